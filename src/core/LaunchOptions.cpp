@@ -1,0 +1,30 @@
+#include "core/LaunchOptions.h"
+
+#include <QCommandLineParser>
+
+LaunchOptions LaunchOptions::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("School athletics app"));
+    const QCommandLineOption storage(QStringList{QStringLiteral("storage-dir")},
+                                     QStringLiteral("Folder for the app's stored files."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption config(QStringList{QStringLiteral("config")},
+                                    QStringLiteral("Configuration file to read instead of assets/config.txt."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption push(QStringList{QStringLiteral("push-payload")},
+                                  QStringLiteral("JSON payload of a tapped push notification, delivered at start."),
+                                  QStringLiteral("json"));
+    parser.addOptions({storage, config, push});
+    parser.addHelpOption();
+
+    LaunchOptions options;
+    if (!parser.parse(arguments)) {
+        options.error = parser.errorText();
+        return options;
+    }
+    options.storageDir = parser.value(storage);
+    options.configFile = parser.value(config);
+    options.pushPayload = parser.value(push);
+    return options;
+}

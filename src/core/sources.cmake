@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    core/LaunchOptions.h core/LaunchOptions.cpp
+)
