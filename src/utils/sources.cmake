@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    utils/Json.h utils/Json.cpp
+)
