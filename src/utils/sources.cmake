@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    utils/PathNames.h utils/PathNames.cpp
+)
