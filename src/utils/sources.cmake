@@ -1,3 +1,10 @@
 list(APPEND APP_SOURCES
+    utils/Json.h utils/Json.cpp
+    utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
+    utils/getSportNameFromID.h utils/getSportNameFromID.cpp
+    utils/getValidSportLevel.h utils/getValidSportLevel.cpp
+    utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
+    utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
+    utils/stripBreakTag.h utils/stripBreakTag.cpp
     utils/PathNames.h utils/PathNames.cpp
 )
