@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    constants/Constants.h constants/Constants.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND APP_SOURCES
+    tulk/toolbelt/ToolbeltConstants.h
+    tulk/toolbelt/Toolbelt.h tulk/toolbelt/Toolbelt.cpp
+)
