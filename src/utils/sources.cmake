@@ -7,4 +7,7 @@ list(APPEND APP_SOURCES
     utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
     utils/PathNames.h utils/PathNames.cpp
+    utils/Logger.h utils/Logger.cpp
+    utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
+    utils/Shared_Object.h utils/Shared_Object.cpp
 )
