@@ -1,6 +1,7 @@
 #include "utils/getRosterSelectedSportIndex.h"
 
 #include "tulk/toolbelt/Toolbelt.h"
+#include "utils/Logger.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,7 +15,9 @@ int getRosterSelectedSportIndex(const QVariant &studentDataProSports, double spo
                 return int(i);
         }
     }
-    // TODO(logging): warn "The sport ID {0} was not found in the student data provided.
-    // Defaulted media array selection to 0" once the logger is in.
+    static const Logger log("getRosterSelectedSportIndex");
+    log.warn(QStringLiteral("The sport ID {0} was not found in the student data provided. "
+                            "Defaulted media array selection to 0"),
+             sportId);
     return 0;
 }
