@@ -8,6 +8,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR=$(realpath "${BUILD_DIR:-build}")
 RUN_DIR=${RUN_DIR:-$(mktemp -d)}
+mkdir -p "$RUN_DIR"
 
 server_log="$RUN_DIR/sample-server.log"
 server_bin="$BUILD_DIR/tools/sample-server/sample-server"
