@@ -1,8 +1,13 @@
+#include "core/Application.h"
+#include "core/FrameClock.h"
 #include "core/LaunchOptions.h"
+#include "core/PopUpManager.h"
+#include "platform/PlatformInfo.h"
+#include "utils/EmailableTraceTarget.h"
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -11,7 +16,8 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    EmailableTraceTarget::install(); // first, so that start-up messages are kept too
+    Application app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Athletics"));
     QGuiApplication::setOrganizationName(QStringLiteral("Athletics"));
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
@@ -21,11 +27,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
+    PlatformInfo::setAppStorageDir(options.storageDir);
+    FrameClock::instance().connectToApplication();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        PopUpManager::instance().attachToWindow(window, &engine);
     return QGuiApplication::exec();
 }
