@@ -136,10 +136,14 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
     }
     if (fault) {
         switch (fault->mode) {
-        case FaultMode::Drop:
+        case FaultMode::Drop: {
+            // Cut off inside the answer, so that clients cannot quietly resend.
             *handled = true;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 4096\r\n\r\n{\"par");
+            socket->flush();
             QTimer::singleShot(0, socket, [socket] { socket->abort(); });
             return {};
+        }
         case FaultMode::Html:
             return {200, "text/html", htmlPage(QStringLiteral("Service unavailable"), QStringLiteral("<p>Try later.</p>"))};
         case FaultMode::Empty:
