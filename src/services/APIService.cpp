@@ -3,6 +3,7 @@
 #include "common/Alert.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
+#include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -91,7 +92,7 @@ QList<QPair<QString, QVariant>> APIService::buildDiagnosticsForm(const QString &
         {QStringLiteral("userId"), text(Shared_Object::getFromOther(QStringLiteral("userId")))},
         {QStringLiteral("isLoggedIn"), flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isLogin")), true))},
         {QStringLiteral("isAdmin"), flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isAdmin")), true))},
-        {QStringLiteral("numberFavorites"), facts.numberFavorites},
+        {QStringLiteral("numberFavorites"), int(NotificationsModel::getInstance().favoriteSportIds().size())},
         {QStringLiteral("orvanTelVersion"), PUSH_PLUGIN_VERSION},
         {QStringLiteral("orvanTelIsSupported"), flag(facts.pushSupported)},
         {QStringLiteral("areNotificationsAvailable"), flag(facts.gcmAvailable)},

@@ -32,11 +32,10 @@ public:
     static constexpr double RETRY_DELAY_SECONDS = 3;
     static constexpr int DIAGNOSTICS_DEBOUNCE_MS = 5000;
 
-    // What the diagnostics form needs of the push service and the
-    // notification settings, which plug in their own source.
+    // What the diagnostics form needs of the push service, which plugs in
+    // its own source.
     struct DiagnosticsFacts
     {
-        int numberFavorites = 0;
         bool pushSupported = false;
         bool gcmAvailable = false;
         bool isAllowed = false;
