@@ -1,5 +1,8 @@
 list(APPEND APP_SOURCES
     utils/Json.h utils/Json.cpp
+    utils/Logger.h utils/Logger.cpp
+    utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
+    utils/Shared_Object.h utils/Shared_Object.cpp
     utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
     utils/getSportNameFromID.h utils/getSportNameFromID.cpp
     utils/getValidSportLevel.h utils/getValidSportLevel.cpp
@@ -10,4 +13,13 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+)
+
+# Web-service client, response cache and request parameters.
+list(APPEND APP_SOURCES
+    utils/QueryBuilder.h utils/QueryBuilder.cpp
+    utils/TextFileManager.h utils/TextFileManager.cpp
+    utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
+    utils/WebTransfer.h utils/WebTransfer.cpp
+    utils/Webservice.h utils/Webservice.cpp
 )
