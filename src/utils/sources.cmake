@@ -10,9 +10,6 @@ list(APPEND APP_SOURCES
     utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
     utils/PathNames.h utils/PathNames.cpp
-    utils/Logger.h utils/Logger.cpp
-    utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
-    utils/Shared_Object.h utils/Shared_Object.cpp
 )
 
 # Web-service client, response cache and request parameters.
