@@ -3,4 +3,10 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+    utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
+    utils/getSportNameFromID.h utils/getSportNameFromID.cpp
+    utils/getValidSportLevel.h utils/getValidSportLevel.cpp
+    utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
+    utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
+    utils/stripBreakTag.h utils/stripBreakTag.cpp
 )
