@@ -10,3 +10,10 @@ list(APPEND APP_SOURCES
     utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
 )
+
+# Web-service client, response cache and request parameters.
+list(APPEND APP_SOURCES
+    utils/QueryBuilder.h utils/QueryBuilder.cpp
+    utils/TextFileManager.h utils/TextFileManager.cpp
+    utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
+)
