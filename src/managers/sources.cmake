@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    managers/BannerAdsRotatorManager.h managers/BannerAdsRotatorManager.cpp
+)
