@@ -16,4 +16,6 @@ list(APPEND APP_SOURCES
     utils/QueryBuilder.h utils/QueryBuilder.cpp
     utils/TextFileManager.h utils/TextFileManager.cpp
     utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
+    utils/WebTransfer.h utils/WebTransfer.cpp
+    utils/Webservice.h utils/Webservice.cpp
 )
