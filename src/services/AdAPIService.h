@@ -27,6 +27,7 @@ public:
     // Aborts the request under way and a pending repeat.
     void cancel();
     bool isBusy() const { return m_reply || m_retry; }
+    bool isRetryPending() const { return m_retry != 0; }
 
 signals:
     // The parsed answer, or null when it was not JSON.

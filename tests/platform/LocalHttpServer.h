@@ -8,13 +8,14 @@
 #include <QUrlQuery>
 
 // A one-answer-per-request HTTP server on 127.0.0.1 with a free port. Records
-// each request's target; answers with `body`, or holds the connection open
-// while `hold` is set.
+// each request's target; answers with `body`, holds the connection open while
+// `hold` is set, or drops it while `drop` is set.
 class LocalHttpServer : public QTcpServer
 {
 public:
     QByteArray body = "{}";
     bool hold = false;
+    bool drop = false; // close without an answer
     QList<QUrl> requests;
 
     LocalHttpServer()
@@ -45,6 +46,10 @@ private:
         requests.append(QUrl(QStringLiteral("http://127.0.0.1") + QString::fromUtf8(line.value(1))));
         if (hold)
             return;
+        if (drop) {
+            socket->abort();
+            return;
+        }
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
                       + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket->disconnectFromHost();
