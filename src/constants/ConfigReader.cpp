@@ -5,6 +5,8 @@
 #include "utils/Json.h"
 #include "vo/ScheduleFiltersVO.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -93,6 +95,14 @@ ConfigReader::Result ConfigReader::apply(const QByteArray &text)
     if (!Toolbelt::isObject(parsed.value))
         return failure(QStringLiteral("The configuration file is not a JSON object"));
     return apply(parsed.value.toMap());
+}
+
+ConfigReader::Result ConfigReader::applyFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("The configuration file %1 cannot be read: %2").arg(path, file.errorString()));
+    return apply(file.readAll());
 }
 
 ConfigReader::Result ConfigReader::apply(const QVariantMap &config)

@@ -25,6 +25,8 @@ public:
     // A text that is not a JSON object changes nothing and reports why.
     static Result apply(const QByteArray &text);
     static Result apply(const QVariantMap &config);
+    // Reads and applies a configuration file; an unreadable file changes nothing.
+    static Result applyFile(const QString &path);
 
     // A colour setting: "0x" and hex digits, or decimal; none or no number gives 0.
     static quint32 colourValue(const QVariant &value);

@@ -5,4 +5,5 @@ list(APPEND APP_SOURCES
     core/UncaughtErrors.h core/UncaughtErrors.cpp
     core/Application.h core/Application.cpp
     core/PopUpManager.h core/PopUpManager.cpp
+    core/AppServices.h core/AppServices.cpp
 )

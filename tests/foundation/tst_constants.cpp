@@ -104,11 +104,16 @@ private slots:
 
     void shippedConfigReads()
     {
-        QFile file(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/assets/config.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const auto r = ConfigReader::apply(file.readAll());
+        const auto r = ConfigReader::applyFile(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/assets/config.txt"));
         QVERIFY2(r.ok, qPrintable(r.error));
         QVERIFY(Constants::BASE_URL.contains(QStringLiteral("&action=")));
+        QCOMPARE(Constants::CONFIG_HEADER_BG_COLOR, 0x161B21u);
+
+        Constants::resetToDefaults();
+        const auto missing = ConfigReader::applyFile(QStringLiteral("/nonexistent/config.txt"));
+        QVERIFY(!missing.ok);
+        QVERIFY(missing.error.contains(QStringLiteral("cannot be read")));
+        QCOMPARE(Constants::BASE_URL, QString());
     }
 
     void resetRestoresDefaults()
