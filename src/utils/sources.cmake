@@ -3,4 +3,6 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+    utils/LoaderCustom.h utils/LoaderCustom.cpp
+    utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
 )
