@@ -3,6 +3,7 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+    utils/PathNames.h utils/PathNames.cpp
     utils/LoaderCustom.h utils/LoaderCustom.cpp
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
 )
