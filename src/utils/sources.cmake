@@ -6,4 +6,6 @@ list(APPEND APP_SOURCES
     utils/PathNames.h utils/PathNames.cpp
     utils/LoaderCustom.h utils/LoaderCustom.cpp
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
+    utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
+    utils/CacheableTexture.h utils/CacheableTexture.cpp
 )
