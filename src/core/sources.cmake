@@ -1,3 +1,6 @@
 list(APPEND APP_SOURCES
     core/LaunchOptions.h core/LaunchOptions.cpp
+    core/Stage.h core/Stage.cpp
+    core/FrameClock.h core/FrameClock.cpp
+    core/UncaughtErrors.h core/UncaughtErrors.cpp
 )

@@ -1,0 +1,155 @@
+#include "core/FrameClock.h"
+
+#include "core/UncaughtErrors.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+
+FrameClock &FrameClock::instance()
+{
+    static FrameClock clock;
+    return clock;
+}
+
+FrameClock::FrameClock(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(16);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &FrameClock::tick);
+}
+
+FrameClock::Id FrameClock::delayedCall(double seconds, const QObject *context, std::function<void()> fn)
+{
+    return add(Entry{m_now, m_now + std::max(0.0, seconds), context != nullptr, context, std::move(fn), {}});
+}
+
+FrameClock::Id FrameClock::tween(double seconds, const QObject *context, std::function<void(double)> onUpdate,
+                                 std::function<void()> onComplete, Easing easing)
+{
+    return add(Entry{m_now, m_now + std::max(0.0, seconds), context != nullptr, context, std::move(onComplete),
+                     std::move(onUpdate), easing});
+}
+
+FrameClock::Id FrameClock::add(Entry entry)
+{
+    const Id id = m_nextId++;
+    m_entries.insert(id, std::move(entry));
+    updateTimer();
+    return id;
+}
+
+void FrameClock::cancel(Id id)
+{
+    m_entries.remove(id);
+    updateTimer();
+}
+
+bool FrameClock::isPending(Id id) const
+{
+    return m_entries.contains(id);
+}
+
+void FrameClock::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    updateTimer();
+    emit activeChanged(active);
+}
+
+void FrameClock::setManual(bool manual)
+{
+    m_manual = manual;
+    updateTimer();
+}
+
+void FrameClock::connectToApplication()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    disconnect(m_appConnection);
+    m_appConnection = connect(app, &QGuiApplication::applicationStateChanged, this,
+                              [this](Qt::ApplicationState state) { setActive(state == Qt::ApplicationActive); });
+    setActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+void FrameClock::updateTimer()
+{
+    const bool run = m_active && !m_manual && !m_entries.isEmpty();
+    if (run && !m_timer.isActive()) {
+        m_sinceTick.start(); // time spent stopped is not clock time
+        m_timer.start();
+    } else if (!run && m_timer.isActive()) {
+        m_timer.stop();
+    }
+}
+
+void FrameClock::tick()
+{
+    const double elapsed = m_sinceTick.restart() / 1000.0;
+    advance(elapsed);
+}
+
+void FrameClock::advance(double seconds)
+{
+    if (!m_active)
+        return;
+    m_now += std::max(0.0, seconds);
+
+    // Entries are handled in order of their end; those added by a callback
+    // wait for the next tick.
+    QList<std::pair<double, Id>> order;
+    order.reserve(m_entries.size());
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        order.append({it->end, it.key()});
+    std::sort(order.begin(), order.end());
+
+    for (const auto &[end, id] : order) {
+        auto it = m_entries.find(id);
+        if (it == m_entries.end())
+            continue; // cancelled by an earlier callback
+        if (it->hasContext && !it->context) {
+            m_entries.erase(it);
+            continue;
+        }
+        const bool done = m_now >= it->end;
+        if (!it->onUpdate && !done)
+            continue;
+        // Copy out: the callbacks may cancel or add entries.
+        Entry entry = done ? m_entries.take(id) : *it;
+        const bool ok = UncaughtErrors::guard(QStringLiteral("frame clock"), [&] {
+            if (entry.onUpdate) {
+                const double span = entry.end - entry.start;
+                const double ratio = span <= 0 ? 1.0 : std::min(1.0, (m_now - entry.start) / span);
+                entry.onUpdate(ease(entry.easing, ratio));
+            }
+            if (done && entry.fn)
+                entry.fn();
+        });
+        if (!ok)
+            m_entries.remove(id); // a failing tween would fail again on every tick
+    }
+    updateTimer();
+}
+
+double FrameClock::ease(Easing easing, double ratio)
+{
+    switch (easing) {
+    case Easing::Linear:
+        return ratio;
+    case Easing::EaseIn:
+        return ratio * ratio * ratio;
+    case Easing::EaseOut: {
+        const double inv = ratio - 1.0;
+        return inv * inv * inv + 1.0;
+    }
+    case Easing::EaseInOut:
+        return ratio < 0.5 ? 0.5 * ease(Easing::EaseIn, ratio * 2.0)
+                           : 0.5 * ease(Easing::EaseOut, ratio * 2.0 - 1.0) + 0.5;
+    }
+    return ratio;
+}

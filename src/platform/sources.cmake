@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    platform/PlatformInfo.h platform/PlatformInfo.cpp
+)

@@ -1,0 +1,155 @@
+#include "utils/Shared_Object.h"
+
+#include "platform/PlatformInfo.h"
+#include "utils/Logger.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+const Logger logger("Shared_Object");
+
+// Every value is wrapped in a map: INI keeps the types of what is inside a
+// map, while top-level numbers, booleans and lists come back as text.
+const QString valueKey = QStringLiteral("value");
+
+struct Stores
+{
+    QString dir;
+    std::unique_ptr<QSettings> local;
+    std::unique_ptr<QSettings> ads;
+};
+
+Stores &stores()
+{
+    static Stores s;
+    return s;
+}
+
+QSettings &store(const QString &name)
+{
+    Stores &s = stores();
+    std::unique_ptr<QSettings> &slot = name == Shared_Object::ADS ? s.ads : s.local;
+    if (!slot) {
+        const QString folder = Shared_Object::storeFolder();
+        QDir().mkpath(folder);
+        slot = std::make_unique<QSettings>(folder + QLatin1Char('/') + name + QStringLiteral(".ini"),
+                                           QSettings::IniFormat);
+    }
+    return *slot;
+}
+
+bool save(QSettings &settings, const QString &storeName)
+{
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    logger.error(QStringLiteral("Could not save the store \"{0}\" (status {1})"), storeName,
+                 int(settings.status()));
+    return false;
+}
+
+bool write(const QString &storeName, const QString &key, const QVariant &value)
+{
+    QSettings &settings = store(storeName);
+    if (!value.isValid() || value.isNull())
+        settings.remove(key);
+    else
+        settings.setValue(key, QVariantMap{{valueKey, value}});
+    return save(settings, storeName);
+}
+
+QVariant read(const QString &storeName, const QString &key)
+{
+    const QVariant stored = store(storeName).value(key);
+    if (!stored.isValid())
+        return {};
+    return stored.toMap().value(valueKey);
+}
+} // namespace
+
+bool Shared_Object::updateOther(const QString &key, const QVariant &value)
+{
+    return write(LOCAL, key, value);
+}
+
+QVariant Shared_Object::getFromOther(const QString &key)
+{
+    return read(LOCAL, key);
+}
+
+bool Shared_Object::setAdState(const QString &key, const QVariant &state)
+{
+    return write(ADS, key, state);
+}
+
+QVariant Shared_Object::getAdState(const QString &key)
+{
+    return read(ADS, key);
+}
+
+void Shared_Object::clearAllExceptLogin()
+{
+    static const QStringList accountKeys{QStringLiteral("userId"),   QStringLiteral("email"),
+                                         QStringLiteral("firstName"), QStringLiteral("lastName"),
+                                         QStringLiteral("isAdmin"),  QStringLiteral("userImage")};
+    const QVariant isLogin = getFromOther(QStringLiteral("isLogin"));
+    QVariantMap account;
+    for (const QString &key : accountKeys)
+        account.insert(key, getFromOther(key));
+
+    for (const QString &name : {LOCAL, ADS}) {
+        QSettings &settings = store(name);
+        settings.clear();
+        save(settings, name);
+    }
+
+    if (!isTruthy(isLogin))
+        return;
+    updateOther(QStringLiteral("isLogin"), isLogin);
+    for (const QString &key : accountKeys) {
+        if (isTruthy(account.value(key)))
+            updateOther(key, account.value(key));
+    }
+}
+
+void Shared_Object::setStorageDir(const QString &dir)
+{
+    Stores &s = stores();
+    s.local.reset();
+    s.ads.reset();
+    s.dir = dir;
+}
+
+QString Shared_Object::storeFolder()
+{
+    const QString base = stores().dir.isEmpty() ? PlatformInfo::appStorageDir() : stores().dir;
+    return base + QLatin1Char('/') + FOLDER_NAME;
+}
+
+bool Shared_Object::isTruthy(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        return d != 0 && !std::isnan(d);
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toLongLong() != 0;
+    default:
+        return true;
+    }
+}

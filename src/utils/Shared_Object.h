@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The values that must survive a restart, in two named stores: "local" (the
+// app's keys) and "ads" (the banner rotation's state). Each store is an INI
+// file in the folder FOLDER_NAME of the app storage directory; every write is
+// saved at once by an atomic file replace. Writing no value (an invalid or
+// null QVariant) removes the key; reading a missing key gives an invalid QVariant.
+class Shared_Object
+{
+public:
+    static inline const QString FOLDER_NAME = QStringLiteral("keyValueStore");
+    static inline const QString LOCAL = QStringLiteral("local");
+    static inline const QString ADS = QStringLiteral("ads");
+
+    // False when the store could not be saved (the failure is logged).
+    static bool updateOther(const QString &key, const QVariant &value);
+    static QVariant getFromOther(const QString &key);
+    static bool setAdState(const QString &key, const QVariant &state);
+    static QVariant getAdState(const QString &key);
+
+    // Empties both stores; a signed-in user keeps the login keys.
+    static void clearAllExceptLogin();
+
+    // Where the stores live: `dir`/FOLDER_NAME. Empty: the app storage
+    // directory of PlatformInfo. Open stores are closed and reopened there.
+    static void setStorageDir(const QString &dir);
+    static QString storeFolder();
+
+    // JavaScript-style truth of a stored value: no value, false, 0, NaN and
+    // empty text are false.
+    static bool isTruthy(const QVariant &value);
+};

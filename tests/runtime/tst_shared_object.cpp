@@ -1,0 +1,158 @@
+#include "platform/PlatformInfo.h"
+#include "utils/Shared_Object.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// What a first run stores and a second run must read back, types included.
+QList<std::pair<QString, QVariant>> storedValues()
+{
+    return {
+        {"text", QString("a b=c;\"d\"")},
+        {"empty text", QString("")},
+        {"int", 42},
+        {"negative int", -9001009},
+        {"double", 2.5},
+        {"bool false", false},
+        {"bool true", true},
+        {"map", QVariantMap{{"bannerTitle", "Pizza"}, {"timeRemaining", 3500}, {"currentIndex", 2}}},
+        {"list", QVariantList{7, "nine", 12.5, true}},
+        {"nested", QVariantMap{{"sports", QVariantList{QVariantMap{{"id", 3}, {"levels", QVariantList{1, 2}}}}},
+                               {"empty", QVariantList{}}}},
+    };
+}
+
+int writeAsFirstRun(const QString &dir)
+{
+    Shared_Object::setStorageDir(dir);
+    for (const auto &[key, value] : storedValues())
+        Shared_Object::updateOther(key, value);
+    Shared_Object::setAdState("main_banners", QVariantMap{{"currentIndex", 1}});
+    return 0; // no explicit save
+}
+} // namespace
+
+class TestSharedObject : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--write-first-run", dir.path()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        Shared_Object::setStorageDir(dir.path());
+    }
+
+    void valuesSurviveARestart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        for (const auto &[key, value] : storedValues())
+            QTest::newRow(qPrintable(key)) << key << value;
+    }
+    void valuesSurviveARestart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        const QVariant read = Shared_Object::getFromOther(key);
+        QCOMPARE(read.typeId(), value.typeId());
+        QCOMPARE(read, value);
+        if (value.typeId() == QMetaType::QVariantList) // equality converts; check the elements' own types
+            for (int i = 0; i < value.toList().size(); ++i)
+                QCOMPARE(read.toList().at(i).typeId(), value.toList().at(i).typeId());
+    }
+
+    void storesLiveInTheirOwnFolder()
+    {
+        QCOMPARE(Shared_Object::getAdState("main_banners").toMap().value("currentIndex"), QVariant(1));
+        QVERIFY(QFile::exists(dir.path() + "/keyValueStore/local.ini"));
+        QVERIFY(QFile::exists(dir.path() + "/keyValueStore/ads.ini"));
+        PlatformInfo::setAppStorageDir(dir.path());
+        Shared_Object::setStorageDir({});
+        QCOMPARE(Shared_Object::storeFolder(), dir.path() + "/keyValueStore");
+        QCOMPARE(Shared_Object::getFromOther("int"), QVariant(42));
+    }
+
+    void noValueRemovesTheKey()
+    {
+        QVERIFY(!Shared_Object::getFromOther("never written").isValid());
+        Shared_Object::updateOther("gone", "x");
+        Shared_Object::updateOther("gone", QVariant::fromValue(nullptr));
+        QVERIFY(!Shared_Object::getFromOther("gone").isValid());
+        Shared_Object::updateOther("gone", "x");
+        Shared_Object::updateOther("gone", QVariant());
+        QVERIFY(!Shared_Object::getFromOther("gone").isValid());
+    }
+
+    void clearAllExceptLogin_data()
+    {
+        QTest::addColumn<QVariantMap>("before");
+        QTest::addColumn<QVariantMap>("after");
+        const QVariantMap other{{"DEVICE_ID", "d1"}, {"SCHOOL_ID", "12"}, {"isFirstTime", false},
+                                {"filters_12_3_4", "1_0_0"}, {"appVersionTesting", "1.0"}};
+        const QVariantMap account{{"isLogin", true}, {"userId", 77}, {"email", "a@b.c"}, {"firstName", "Ann"},
+                                  {"lastName", "Lee"}, {"isAdmin", 1}, {"userImage", "http://h/p.png"}};
+        auto merged = [](QVariantMap a, const QVariantMap &b) {
+            a.insert(b);
+            return a;
+        };
+        QTest::newRow("signed in keeps the account") << merged(other, account) << account;
+        QVariantMap noAdmin = account;
+        noAdmin["isAdmin"] = false;
+        noAdmin["lastName"] = "";
+        QVariantMap noAdminAfter = account;
+        noAdminAfter.remove("isAdmin");
+        noAdminAfter.remove("lastName");
+        QTest::newRow("falsy account values dropped") << merged(other, noAdmin) << noAdminAfter;
+        QVariantMap anonymous = account;
+        anonymous["isLogin"] = false;
+        QTest::newRow("anonymous keeps nothing") << merged(other, anonymous) << QVariantMap{};
+    }
+    void clearAllExceptLogin()
+    {
+        QFETCH(QVariantMap, before);
+        QFETCH(QVariantMap, after);
+        QTemporaryDir scratch;
+        Shared_Object::setStorageDir(scratch.path());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            Shared_Object::updateOther(it.key(), it.value());
+        Shared_Object::setAdState("main_banners", QVariantMap{{"bannerTitle", "x"}});
+
+        Shared_Object::clearAllExceptLogin();
+        Shared_Object::setStorageDir(scratch.path()); // read back from disk
+        QVERIFY(!Shared_Object::getAdState("main_banners").isValid());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(Shared_Object::getFromOther(it.key()), after.value(it.key()));
+        Shared_Object::setStorageDir(dir.path());
+    }
+
+    void unwritableStoreReportsFailure()
+    {
+        QTemporaryDir scratch;
+        QFile blocker(scratch.path() + "/keyValueStore");
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        Shared_Object::setStorageDir(scratch.path());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not save"));
+        QVERIFY(!Shared_Object::updateOther("k", 1));
+        Shared_Object::setStorageDir(dir.path());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == "--write-first-run")
+        return writeAsFirstRun(args.at(2));
+    TestSharedObject test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_shared_object.moc"
