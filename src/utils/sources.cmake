@@ -4,8 +4,17 @@ list(APPEND APP_SOURCES
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
     utils/PathNames.h utils/PathNames.cpp
+)
+
+# Remote pictures, their caches and the photo download queue.
+list(APPEND APP_SOURCES
     utils/LoaderCustom.h utils/LoaderCustom.cpp
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
     utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
     utils/CacheableTexture.h utils/CacheableTexture.cpp
+    utils/TextureCache.h
+    utils/ImageLoader.h utils/ImageLoader.cpp
 )
+# The generated QML type registration includes the headers of QML_ELEMENT
+# types by their bare names.
+include_directories(${CMAKE_CURRENT_LIST_DIR})

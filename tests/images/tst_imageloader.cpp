@@ -1,0 +1,82 @@
+#include "PictureServer.h"
+#include "managers/AssetManager.h"
+#include "utils/ImageLoader.h"
+#include "utils/TextureCache.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestImageLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsAndReportsTapsOnlyToListeners()
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        int pressesBelow = 0;
+        AssetManager assets;
+        ImageLoader below(&assets);
+        below.setParentItem(window.contentItem());
+        below.setSize(QSizeF(100, 100));
+        connect(&below, &ImageLoader::triggered, this, [&] { ++pressesBelow; });
+        ImageLoader loader(&assets);
+        loader.setParentItem(window.contentItem());
+        loader.setSize(QSizeF(100, 100));
+        loader.setFillMode(ImageLoader::PreserveAspectFit);
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        loader.setSource(red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.grabWindow().pixelColor(50, 50), QColor(Qt::red));
+        QCOMPARE(window.grabWindow().pixelColor(50, 10), window.color());   // fitted: bands above and below
+
+        // Nobody listens on top: the tap reaches the item below.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(pressesBelow, 1);
+        QSignalSpy triggered(&loader, &ImageLoader::triggered);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(pressesBelow, 1);
+    }
+
+    void sharedTextureCacheFetchesOnce()
+    {
+        PictureServer server;
+        AssetManager assets;
+        TextureCache cache;
+        const QString address = server.url(QStringLiteral("/ads/30x10/banner.jpg"));
+        ImageLoader first(&assets), second(&assets);
+        first.setTextureCache(&cache);
+        second.setTextureCache(&cache);
+        QSignalSpy firstDone(&first, &ImageLoader::complete);
+        first.loadUrl(address);
+        QVERIFY(first.isLoading());
+        QTRY_COMPARE(firstDone.size(), 1);
+        QSignalSpy secondDone(&second, &ImageLoader::complete);
+        second.loadUrl(address);
+        QCOMPARE(secondDone.size(), 1);
+        QCOMPARE(second.pictureSize(), QSize(30, 10));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void failedLoadReportsAnError()
+    {
+        PictureServer server;
+        AssetManager assets;
+        ImageLoader loader(&assets);
+        loader.setSource(QImage(4, 4, QImage::Format_RGB32));
+        QSignalSpy failed(&loader, &ImageLoader::ioError);
+        loader.loadUrl(server.url(QStringLiteral("/fail/4x4/x.png")));
+        QVERIFY(!loader.hasPicture());
+        QTRY_COMPARE(failed.size(), 1);
+        loader.loadUrl(QStringLiteral("file:///etc/hostname"));   // never read from disk
+        QTRY_COMPARE(failed.size(), 2);
+        QVERIFY(!loader.hasPicture());
+    }
+};
+
+QTEST_MAIN(TestImageLoader)
+#include "tst_imageloader.moc"
