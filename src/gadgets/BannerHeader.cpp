@@ -1,0 +1,107 @@
+#include "gadgets/BannerHeader.h"
+
+#include "managers/BannerAdsRotatorManager.h"
+
+BannerHeader::BannerHeader(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    m_adGroup = new QQuickItem(this);
+    m_adGroup->setObjectName(QStringLiteral("_adGroup"));
+    connect(&BannerAdsRotatorManager::getInstance(), &BannerAdsRotatorManager::adStateChanged, this,
+            &BannerHeader::onAdStateChanged);
+}
+
+void BannerHeader::setBgColor(const QColor &colour)
+{
+    m_bgColor = colour;
+    emit bgColorChanged();
+}
+
+void BannerHeader::setSlotShown(bool shown)
+{
+    m_slotShown = shown;
+    m_adGroup->setVisible(shown);
+}
+
+double BannerHeader::adGroupContentHeight() const
+{
+    double h = 0;
+    const auto children = m_adGroup->childItems();
+    for (const QQuickItem *child : children) {
+        if (child->objectName() != QLatin1String("_adBackdrop"))
+            h = qMax(h, child->height() > 0 ? child->height() : child->implicitHeight());
+    }
+    return h;
+}
+
+void BannerHeader::watchGeometry(QQuickItem *item)
+{
+    connect(item, &QQuickItem::widthChanged, this, &BannerHeader::scheduleLayout, Qt::UniqueConnection);
+    connect(item, &QQuickItem::heightChanged, this, &BannerHeader::scheduleLayout, Qt::UniqueConnection);
+    connect(item, &QQuickItem::implicitWidthChanged, this, &BannerHeader::scheduleLayout, Qt::UniqueConnection);
+    connect(item, &QQuickItem::implicitHeightChanged, this, &BannerHeader::scheduleLayout, Qt::UniqueConnection);
+}
+
+void BannerHeader::scheduleLayout()
+{
+    if (window())
+        polish();
+    else
+        validate();
+}
+
+void BannerHeader::updatePolish()
+{
+    validate();
+}
+
+void BannerHeader::showBanner(const QString &screenName)
+{
+    if (m_disposed)
+        return;
+    m_bannerAdShowAttempted = true;
+    m_lastAttemptedAdScreenName = screenName;
+    auto &manager = BannerAdsRotatorManager::getInstance();
+    if (!manager.hasAds())
+        return;
+    QQuickItem *view = manager.getView();
+    if (view) {
+        m_adView = view;
+        view->setParent(m_adGroup);
+        view->setParentItem(m_adGroup);
+        view->setPosition({0, 0});
+        view->setZ(m_adGroup->childItems().size());
+        watchGeometry(view);
+    }
+    setSlotShown(true);
+    manager.showView().setActiveScreen(screenName).resume();
+    validate();
+}
+
+void BannerHeader::onAdStateChanged(bool hasAds)
+{
+    if (m_disposed || !m_bannerAdShowAttempted)
+        return;
+    if (hasAds) {
+        showBanner(m_lastAttemptedAdScreenName);
+        return;
+    }
+    setSlotShown(false);
+    validate();
+}
+
+void BannerHeader::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_bannerAdShowAttempted = false;
+    m_lastAttemptedAdScreenName = QStringLiteral("unknown");
+    disconnect(&BannerAdsRotatorManager::getInstance(), nullptr, this, nullptr);
+    const auto children = childItems();
+    for (QQuickItem *child : children) {
+        child->setParentItem(nullptr);
+        child->deleteLater();
+    }
+    deleteLater();
+}
