@@ -1,4 +1,5 @@
 #include "core/LaunchOptions.h"
+#include "managers/AssetManager.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -23,7 +24,12 @@ int main(int argc, char *argv[])
     }
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    AssetManager::registerFonts();
+    const QString textures = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/textures/");
+    AssetManager::instance().loadFolder(textures + QStringLiteral("common"));
+    AssetManager::instance().loadFolder(textures + QStringLiteral("uhd"));
     QQmlApplicationEngine engine;
+    AssetManager::registerImageProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -11,3 +11,7 @@ list(APPEND APP_SOURCES
     utils/TextFileManager.h utils/TextFileManager.cpp
     utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
 )
+
+list(APPEND APP_SOURCES
+    utils/PathNames.h utils/PathNames.cpp
+)

@@ -1,0 +1,257 @@
+#include "managers/AssetManager.h"
+
+#include "managers/Fonts.h"
+#include "utils/PathNames.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcAssets, "AssetManager", QtInfoMsg)
+
+namespace {
+
+// Time a loading turn may take before the event loop gets control back.
+constexpr qint64 kStepBudgetMs = 8;
+
+bool isSvg(const QString &suffix)
+{
+    return suffix == QLatin1String("svg");
+}
+
+bool isPictureFile(const QFileInfo &info)
+{
+    const QString suffix = info.suffix().toLower();
+    return isSvg(suffix) || QImageReader::supportedImageFormats().contains(suffix.toLatin1());
+}
+
+QSize fitSize(const QSize &own, const QSize &requested)
+{
+    if (!own.isValid() || own.isEmpty())
+        return requested;
+    if (requested.width() > 0 && requested.height() > 0)
+        return requested;
+    if (requested.width() > 0)
+        return {requested.width(), qMax(1, qRound(double(own.height()) * requested.width() / own.width()))};
+    if (requested.height() > 0)
+        return {qMax(1, qRound(double(own.width()) * requested.height() / own.height())), requested.height()};
+    return own;
+}
+
+class AssetImageProvider : public QQuickImageProvider
+{
+public:
+    AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        QImage image = AssetManager::instance().texture(id, requestedSize);
+        if (image.isNull()) {
+            // A missing texture draws nothing; a null image would be reported as an error.
+            const QSize blank = requestedSize.width() > 0 && requestedSize.height() > 0 ? requestedSize : QSize(1, 1);
+            image = QImage(blank, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        image.setDevicePixelRatio(1);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
+} // namespace
+
+AssetManager &AssetManager::instance()
+{
+    static AssetManager manager;
+    return manager;
+}
+
+AssetManager::AssetManager(QObject *parent) : QObject(parent) {}
+
+AssetManager::~AssetManager() = default;
+
+bool AssetManager::hasTexture(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_textures.contains(name);
+}
+
+QImage AssetManager::texture(const QString &name) const
+{
+    return texture(name, QSize());
+}
+
+QImage AssetManager::texture(const QString &name, const QSize &size) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_textures.find(name);
+    if (it == m_textures.end())
+        return {};
+    QImage image = render(*it, size);
+    if (!size.isValid())
+        image.setDevicePixelRatio(it->scale);
+    return image;
+}
+
+void AssetManager::addTexture(const QString &name, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    QMutexLocker lock(&m_mutex);
+    Entry entry;
+    entry.image = image;
+    m_textures.insert(name, entry);
+}
+
+void AssetManager::removeTexture(const QString &name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_textures.remove(name);
+}
+
+QStringList AssetManager::textureNames(const QString &prefix) const
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList names;
+    for (auto it = m_textures.cbegin(); it != m_textures.cend(); ++it) {
+        if (it.key().startsWith(prefix))
+            names.append(it.key());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void AssetManager::loadFolder(const QString &dir, double textureScale)
+{
+    QList<Pending> files;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (isPictureFile(it.fileInfo()))
+            files.append({it.filePath(), textureScale});
+    }
+    // One order whatever the file system gives, so a name found twice always ends the same.
+    std::sort(files.begin(), files.end(), [](const Pending &a, const Pending &b) { return a.path < b.path; });
+    enqueue(files);
+}
+
+void AssetManager::loadFile(const QString &path, double textureScale)
+{
+    enqueue({{path, textureScale}});
+}
+
+bool AssetManager::isLoading() const
+{
+    return m_stepScheduled || !m_queue.isEmpty();
+}
+
+void AssetManager::registerImageProvider(QQmlEngine &engine)
+{
+    engine.addImageProvider(QStringLiteral("assets"), new AssetImageProvider);
+}
+
+bool AssetManager::registerFonts(const QString &dir)
+{
+    return Fonts::registerFonts(dir);
+}
+
+void AssetManager::enqueue(const QList<Pending> &files)
+{
+    m_queue.append(files);
+    m_queued += int(files.size());
+    scheduleStep();
+}
+
+void AssetManager::scheduleStep()
+{
+    if (m_stepScheduled)
+        return;
+    m_stepScheduled = true;
+    QTimer::singleShot(0, this, &AssetManager::step);
+}
+
+void AssetManager::step()
+{
+    m_stepScheduled = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_queue.isEmpty()) {
+        loadOne(m_queue.takeFirst());
+        ++m_done;
+        if (m_done < m_queued)
+            emit progress(double(m_done) / m_queued);
+        if (clock.elapsed() >= kStepBudgetMs && !m_queue.isEmpty()) {
+            scheduleStep();
+            return;
+        }
+    }
+    m_queued = 0;
+    m_done = 0;
+    emit progress(1.0);
+    emit loaded();
+}
+
+void AssetManager::loadOne(const Pending &file)
+{
+    const QFileInfo info(file.path);
+    const QString name = PathNames::fromSegment(info.completeBaseName());
+    Entry entry;
+    entry.scale = file.scale > 0 ? file.scale : 1;
+    if (isSvg(info.suffix().toLower())) {
+        QFile f(file.path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            qCWarning(lcAssets) << "cannot read" << file.path;
+            return;
+        }
+        entry.svg = f.readAll();
+    } else {
+        QImageReader reader(file.path);
+        entry.image = reader.read();
+        if (entry.image.isNull()) {
+            qCWarning(lcAssets) << "cannot load" << file.path << reader.errorString();
+            return;
+        }
+    }
+    qCDebug(lcAssets) << "loaded" << name << "from" << file.path;
+    QMutexLocker lock(&m_mutex);
+    m_textures.insert(name, entry);
+}
+
+QSvgRenderer *AssetManager::rendererFor(Entry &entry) const
+{
+    if (!entry.renderer)
+        entry.renderer = std::make_shared<QSvgRenderer>(entry.svg);
+    return entry.renderer.get();
+}
+
+QImage AssetManager::render(Entry &entry, const QSize &size) const
+{
+    if (entry.svg.isEmpty()) {
+        const QSize target = fitSize(entry.image.size(), size);
+        if (target == entry.image.size())
+            return entry.image;
+        return entry.image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QSvgRenderer *renderer = rendererFor(entry);
+    if (!renderer->isValid())
+        return {};
+    const QSize target = fitSize(renderer->defaultSize(), size);
+    if (target.isEmpty())
+        return {};
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer->render(&painter, QRectF(QPointF(0, 0), target));
+    return image;
+}

@@ -1,0 +1,4 @@
+list(APPEND APP_SOURCES
+    managers/AssetManager.h managers/AssetManager.cpp
+    managers/Fonts.h managers/Fonts.cpp
+)

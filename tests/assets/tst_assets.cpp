@@ -1,0 +1,246 @@
+#include "managers/AssetManager.h"
+#include "managers/Fonts.h"
+#include "utils/PathNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kSquareSvg = QStringLiteral(
+    "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10' viewBox='0 0 30 10'>"
+    "<rect width='30' height='10' fill='#ff0000'/></svg>");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QImage solid(const QSize &size, QColor color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("APP_SOURCE_DIR");
+}
+
+} // namespace
+
+class TstAssets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pathSegments_data();
+    void pathSegments();
+    void addRemoveLookup();
+    void folderLoading();
+    void loadingMissingFolderStillCompletes();
+    void svgRenderedAtRequestedSize_data();
+    void svgRenderedAtRequestedSize();
+    void imageProviderServesAndHidesMissing();
+    void fontsResolve_data();
+    void fontsResolve();
+};
+
+void TstAssets::pathSegments_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("segment");
+    QTest::newRow("plain") << "menuBtn" << "menuBtn";
+    QTest::newRow("inner dots kept") << "logo.v2" << "logo.v2";
+    QTest::newRow("slash") << "a/b" << "a%2Fb";
+    QTest::newRow("backslash") << "a\\b" << "a%5Cb";
+    QTest::newRow("climb") << "../../etc/passwd" << "..%2F..%2Fetc%2Fpasswd";
+    QTest::newRow("dot dot") << ".." << "%2E%2E";
+    QTest::newRow("dot") << "." << "%2E";
+    QTest::newRow("percent") << "50%" << "50%25";
+    QTest::newRow("control") << QString("a\nb\x01") << "a%0Ab%01";
+    QTest::newRow("delete") << QString("x\x7f") << "x%7F";
+    QTest::newRow("empty") << "" << "%";
+    QTest::newRow("unicode kept") << QString::fromUtf8("équipe") << QString::fromUtf8("équipe");
+}
+
+void TstAssets::pathSegments()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, segment);
+    const QString safe = PathNames::safeSegment(name);
+    QCOMPARE(safe, segment);
+    QVERIFY(!safe.contains('/') && !safe.contains('\\') && safe != ".." && safe != ".");
+    QCOMPARE(PathNames::fromSegment(safe), name);
+}
+
+void TstAssets::addRemoveLookup()
+{
+    AssetManager assets;
+    QVERIFY(!assets.hasTexture("logo"));
+    QVERIFY(assets.texture("logo").isNull());
+
+    assets.addTexture("logo", solid({4, 2}, Qt::blue));
+    assets.addTexture("loadingIcon0001", solid({2, 2}, Qt::red));
+    assets.addTexture("loadingIcon0000", solid({2, 2}, Qt::red));
+    assets.addTexture("nothing", QImage());
+    QVERIFY(assets.hasTexture("logo"));
+    QVERIFY(!assets.hasTexture("nothing"));
+    QCOMPARE(assets.texture("logo").size(), QSize(4, 2));
+    QCOMPARE(assets.texture("logo").pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(assets.textureNames("loadingIcon"), QStringList({"loadingIcon0000", "loadingIcon0001"}));
+
+    assets.addTexture("logo", solid({8, 8}, Qt::green)); // replaces
+    QCOMPARE(assets.texture("logo").size(), QSize(8, 8));
+
+    assets.removeTexture("logo");
+    assets.removeTexture("never-there");
+    QVERIFY(!assets.hasTexture("logo"));
+    QCOMPARE(assets.textureNames(), QStringList({"loadingIcon0000", "loadingIcon0001"}));
+}
+
+void TstAssets::folderLoading()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("sub"));
+    writeFile(dir.filePath("box.svg"), kSquareSvg.toUtf8());
+    QVERIFY(solid({6, 3}, Qt::green).save(dir.filePath("sub/photo.png")));
+    QVERIFY(solid({6, 3}, Qt::green).save(dir.filePath(PathNames::safeSegment("a/b") + ".png")));
+    writeFile(dir.filePath("broken.png"), "not a picture");
+    writeFile(dir.filePath("notes.txt"), "ignored");
+
+    AssetManager assets;
+    QSignalSpy progress(&assets, &AssetManager::progress);
+    QSignalSpy loaded(&assets, &AssetManager::loaded);
+    assets.loadFolder(dir.path());
+    assets.loadFile(dir.filePath("missing.png"));
+    QVERIFY(progress.isEmpty()); // never inside the call
+    QVERIFY(assets.isLoading());
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(!assets.isLoading());
+
+    QList<double> ratios;
+    for (const QList<QVariant> &args : progress)
+        ratios.append(args.at(0).toDouble());
+    QCOMPARE(ratios.size(), 5); // four picture files and the missing one; the text file is no picture
+    QVERIFY(std::is_sorted(ratios.begin(), ratios.end()));
+    QCOMPARE(ratios.last(), 1.0);
+
+    QCOMPARE(assets.textureNames(), QStringList({"a/b", "box", "photo"}));
+    const QImage box = assets.texture("box");
+    QCOMPARE(box.size(), QSize(30, 10));
+    QCOMPARE(box.devicePixelRatio(), 3.0);
+    QCOMPARE(box.pixelColor(15, 5), QColor(Qt::red));
+}
+
+void TstAssets::loadingMissingFolderStillCompletes()
+{
+    AssetManager assets;
+    QSignalSpy progress(&assets, &AssetManager::progress);
+    QSignalSpy loaded(&assets, &AssetManager::loaded);
+    assets.loadFolder(QStringLiteral("/nonexistent/textures"));
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.at(0).at(0).toDouble(), 1.0);
+}
+
+void TstAssets::svgRenderedAtRequestedSize_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("own size") << QSize() << QSize(30, 10);
+    QTest::newRow("exact") << QSize(300, 50) << QSize(300, 50);
+    QTest::newRow("width only") << QSize(90, 0) << QSize(90, 30);
+    QTest::newRow("height only") << QSize(0, 40) << QSize(120, 40);
+}
+
+void TstAssets::svgRenderedAtRequestedSize()
+{
+    QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("box.svg"), kSquareSvg.toUtf8());
+    AssetManager assets;
+    QSignalSpy loaded(&assets, &AssetManager::loaded);
+    assets.loadFolder(dir.path());
+    QTRY_COMPARE(loaded.size(), 1);
+    const QImage image = assets.texture("box", requested);
+    QCOMPARE(image.size(), expected);
+    // Drawn at that size, not scaled up from a small bitmap: the edge stays sharp.
+    QCOMPARE(image.pixelColor(expected.width() - 1, expected.height() - 1), QColor(Qt::red));
+}
+
+void TstAssets::imageProviderServesAndHidesMissing()
+{
+    AssetManager::instance().addTexture("providerBox", solid({10, 10}, Qt::red));
+    QQmlEngine engine;
+    AssetManager::registerImageProvider(engine);
+    auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider("assets"));
+    QVERIFY(provider);
+    QSize size;
+    QCOMPARE(provider->requestImage("providerBox", &size, QSize(20, 20)).size(), QSize(20, 20));
+    QCOMPARE(size, QSize(20, 20));
+
+    // In QML, a missing name shows nothing and reports no error.
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\n"
+                      "Item { property bool found: a.status === Image.Ready; property bool missing: b.status === Image.Ready\n"
+                      "  Image { id: a; source: 'image://assets/providerBox'; sourceSize.width: 40 }\n"
+                      "  Image { id: b; source: 'image://assets/noSuchTexture' } }",
+                      QUrl());
+    QScopedPointer<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QTRY_VERIFY(root->property("found").toBool());
+    QTRY_VERIFY(root->property("missing").toBool());
+    AssetManager::instance().removeTexture("providerBox");
+}
+
+void TstAssets::fontsResolve_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("regular") << "OpenSans" << "Open Sans" << "OpenSans-Regular.ttf";
+    QTest::newRow("light") << "OpenSansLight" << "Open Sans Light" << "OpenSans-Light.ttf";
+    QTest::newRow("bold") << "OpenSansBold" << "OpenSansBold" << "OpenSansBold.ttf";
+    QTest::newRow("semibold") << "OpenSansSemibold" << "Open Sans Semibold" << "OpenSans-Semibold.ttf";
+    QTest::newRow("semibold italic") << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic.ttf";
+    QTest::newRow("condensed") << "HelveticaNeueLTStdBoldCondensed" << "AppHerosCnBold" << "app-heros-cn-bold.otf";
+    QTest::newRow("neue") << "HelveticaNeue" << "TeX Gyre Heros" << "texgyreheros-regular.otf";
+    QTest::newRow("display") << "Coalition" << "Bebas Neue" << "BebasNeue-Regular.otf";
+}
+
+void TstAssets::fontsResolve()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    QFETCH(QString, file);
+    const QString dir = sourceDir() + "/assets/fonts";
+    QVERIFY(Fonts::registerFonts(dir));
+    // A text that names only the family, as QML's font.family does.
+    QFont font(family);
+    font.setPixelSize(40);
+    QCOMPARE(QFontInfo(font).family(), face);
+    // The face drawn is that file's: the same text is exactly as wide.
+    const QString text = QStringLiteral("Hamburgefontsiv 0123");
+    const QRawFont expected(dir + "/" + file, 40);
+    QVERIFY(expected.isValid());
+    qreal width = 0;
+    for (const QPointF &advance : expected.advancesForGlyphIndexes(expected.glyphIndexesForString(text)))
+        width += advance.x();
+    QCOMPARE(qRound(QFontMetricsF(font).horizontalAdvance(text)), qRound(width));
+}
+
+QTEST_MAIN(TstAssets)
+#include "tst_assets.moc"
