@@ -14,3 +14,6 @@ list(APPEND APP_QML_FILES
     common/AppLabelView.qml
     common/AssetImageView.qml
 )
+
+# QML type registration includes the headers by file name.
+include_directories(${CMAKE_CURRENT_LIST_DIR})

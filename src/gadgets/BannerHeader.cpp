@@ -1,14 +1,28 @@
 #include "gadgets/BannerHeader.h"
 
-#include "managers/BannerAdsRotatorManager.h"
+#include <QPointer>
+
+namespace {
+QPointer<BannerSource> g_source;
+}
+
+BannerSource *BannerSource::current()
+{
+    return g_source;
+}
+
+void BannerSource::setCurrent(BannerSource *source)
+{
+    g_source = source;
+}
 
 BannerHeader::BannerHeader(QQuickItem *parent)
     : QQuickItem(parent)
 {
     m_adGroup = new QQuickItem(this);
     m_adGroup->setObjectName(QStringLiteral("_adGroup"));
-    connect(&BannerAdsRotatorManager::getInstance(), &BannerAdsRotatorManager::adStateChanged, this,
-            &BannerHeader::onAdStateChanged);
+    if (BannerSource *source = BannerSource::current())
+        connect(source, &BannerSource::adStateChanged, this, &BannerHeader::onAdStateChanged);
 }
 
 void BannerHeader::setBgColor(const QColor &colour)
@@ -61,10 +75,10 @@ void BannerHeader::showBanner(const QString &screenName)
         return;
     m_bannerAdShowAttempted = true;
     m_lastAttemptedAdScreenName = screenName;
-    auto &manager = BannerAdsRotatorManager::getInstance();
-    if (!manager.hasAds())
+    BannerSource *source = BannerSource::current();
+    if (!source || !source->hasAds())
         return;
-    QQuickItem *view = manager.getView();
+    QQuickItem *view = source->getView();
     if (view) {
         m_adView = view;
         view->setParent(m_adGroup);
@@ -74,7 +88,9 @@ void BannerHeader::showBanner(const QString &screenName)
         watchGeometry(view);
     }
     setSlotShown(true);
-    manager.showView().setActiveScreen(screenName).resume();
+    source->showView();
+    source->setActiveScreen(screenName);
+    source->resume();
     validate();
 }
 
@@ -97,7 +113,8 @@ void BannerHeader::dispose()
     m_disposed = true;
     m_bannerAdShowAttempted = false;
     m_lastAttemptedAdScreenName = QStringLiteral("unknown");
-    disconnect(&BannerAdsRotatorManager::getInstance(), nullptr, this, nullptr);
+    if (BannerSource *source = BannerSource::current())
+        disconnect(source, nullptr, this, nullptr);
     const auto children = childItems();
     for (QQuickItem *child : children) {
         child->setParentItem(nullptr);

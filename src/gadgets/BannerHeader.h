@@ -3,6 +3,27 @@
 #include <QPointer>
 #include <QQuickItem>
 
+// Where headers get their rotating banner views: the banner manager in the
+// app, a fake in tests. "adStateChanged" follows every answer about ads.
+class BannerSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool hasAds() const = 0;
+    virtual QQuickItem *getView() = 0;
+    virtual void showView() = 0;
+    virtual void setActiveScreen(const QString &screenName) = 0;
+    virtual void resume() = 0;
+
+    // The source headers use; the app's banner manager unless one was set.
+    static BannerSource *current();
+    static void setCurrent(BannerSource *source);
+
+signals:
+    void adStateChanged(bool hasAds);
+};
+
 // What both headers share: the banner slot at the top, which asks the banner
 // manager for a rotating view on showBanner and follows its "adStateChanged".
 class BannerHeader : public QQuickItem

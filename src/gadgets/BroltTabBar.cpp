@@ -3,30 +3,18 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
-#include "common/LoadingScreen.h"
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TabBarControl.h"
 
-#include <type_traits>
 
 namespace {
 
-// The loading screen's flag, whether it is kept as a value or behind a function.
-template<class Flag>
-bool readFlag(const Flag &flag)
-{
-    if constexpr (std::is_invocable_v<Flag>)
-        return flag();
-    else
-        return bool(flag);
-}
-
 bool loadingScreenUp()
 {
-    return readFlag(LoadingScreen::isLoadingScreenActive);
+    return BroltTabBar::loadingScreen && BroltTabBar::loadingScreen->property("isLoadingScreenActive").toBool();
 }
 
 } // namespace

@@ -20,6 +20,8 @@ class BroltTabBar : public QQuickItem
 
 public:
     static inline const QString TAB_CHANGED = QStringLiteral("TabChanged");
+    // The app's loading screen (its "isLoadingScreenActive" is read at each change).
+    static inline QPointer<QObject> loadingScreen;
 
     explicit BroltTabBar(QQuickItem *parent = nullptr);
 

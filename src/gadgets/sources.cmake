@@ -17,3 +17,6 @@ list(APPEND APP_QML_FILES
     gadgets/CustomToggleSwitchView.qml
     gadgets/PullToRefreshLayoutView.qml
 )
+
+# QML type registration includes the headers by file name.
+include_directories(${CMAKE_CURRENT_LIST_DIR})
