@@ -7,7 +7,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-class AssetImage;
+#include "common/AssetImage.h"
 
 // The app's push button (and, with `toggle`, the tab bar's toggle button).
 // `name`, `btnId` and `obj` are read at the moment of a tap; buttons made by

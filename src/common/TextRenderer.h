@@ -23,11 +23,11 @@ struct TextRenderer
 public:
     QString font;
     double fontSize = 24.048;
-    QColor color = QColor(0xFFFFFF);
+    QColor color = QColor::fromRgb(0xFFFFFF);
     QString alignment = QStringLiteral("left");
     double leading = 0;
     QString selectedFont;
-    QColor selectedColor = QColor(0xFF0000);
+    QColor selectedColor = QColor::fromRgb(0xFF0000);
 
     // Qt::AlignLeft / AlignHCenter / AlignRight for the view's Text.
     int horizontalAlignment() const;

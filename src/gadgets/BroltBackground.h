@@ -27,5 +27,5 @@ signals:
     void colorChanged();
 
 private:
-    QColor m_color = QColor(0x000000);
+    QColor m_color = QColor::fromRgb(0);
 };

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcAssets, "AssetManager")
+Q_LOGGING_CATEGORY(lcAssets, "AssetManager", QtInfoMsg)
 
 namespace {
 

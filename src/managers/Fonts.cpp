@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 
-Q_LOGGING_CATEGORY(lcFonts, "Fonts")
+Q_LOGGING_CATEGORY(lcFonts, "Fonts", QtInfoMsg)
 
 namespace Fonts {
 

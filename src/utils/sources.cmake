@@ -3,6 +3,16 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+)
+
+# Web-service client, response cache and request parameters.
+list(APPEND APP_SOURCES
+    utils/QueryBuilder.h utils/QueryBuilder.cpp
+    utils/TextFileManager.h utils/TextFileManager.cpp
+    utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
+)
+
+list(APPEND APP_SOURCES
     utils/PathNames.h utils/PathNames.cpp
 )
 

@@ -1,0 +1,19 @@
+list(APPEND APP_SOURCES
+    common/AppButton.h common/AppButton.cpp
+    common/AppButtonFactory.h common/AppButtonFactory.cpp
+    common/AppLabel.h common/AppLabel.cpp
+    common/AssetImage.h common/AssetImage.cpp
+    common/CommonFunctions.h common/CommonFunctions.cpp
+    common/HtmlSubset.h common/HtmlSubset.cpp
+    common/TextRenderer.h common/TextRenderer.cpp
+    common/Units.h
+    common/ViewFactory.h common/ViewFactory.cpp
+)
+list(APPEND APP_QML_FILES
+    common/AppButtonView.qml
+    common/AppLabelView.qml
+    common/AssetImageView.qml
+)
+
+# QML type registration includes the headers by file name.
+include_directories(${CMAKE_CURRENT_LIST_DIR})

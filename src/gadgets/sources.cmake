@@ -1,0 +1,22 @@
+list(APPEND APP_SOURCES
+    gadgets/BannerHeader.h gadgets/BannerHeader.cpp
+    gadgets/BroltBackground.h gadgets/BroltBackground.cpp
+    gadgets/BroltExternalHeader.h gadgets/BroltExternalHeader.cpp
+    gadgets/BroltInternalHeader.h gadgets/BroltInternalHeader.cpp
+    gadgets/BroltListBgWithLineSupported.h gadgets/BroltListBgWithLineSupported.cpp
+    gadgets/BroltTabBar.h gadgets/BroltTabBar.cpp
+    gadgets/CustomToggleSwitch.h gadgets/CustomToggleSwitch.cpp
+    gadgets/PullToRefreshLayout.h gadgets/PullToRefreshLayout.cpp
+    gadgets/SportsLevelsGadget.h
+    gadgets/TabBarControl.h gadgets/TabBarControl.cpp
+    gadgets/TextGadget.h gadgets/TextGadget.cpp
+)
+list(APPEND APP_QML_FILES
+    gadgets/BroltBackgroundView.qml
+    gadgets/BroltInternalHeaderView.qml
+    gadgets/CustomToggleSwitchView.qml
+    gadgets/PullToRefreshLayoutView.qml
+)
+
+# QML type registration includes the headers by file name.
+include_directories(${CMAKE_CURRENT_LIST_DIR})
