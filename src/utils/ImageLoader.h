@@ -38,7 +38,7 @@ public:
     // Fetches the picture at a web address (from the texture cache when it
     // holds it), then shows it and sends "complete"; a failure sends "ioError".
     Q_INVOKABLE void loadUrl(const QString &address);
-    void setSource(const QImage &picture);
+    virtual void setSource(const QImage &picture);
     Q_INVOKABLE void clearSource() { setSource({}); }
 
     // Pictures fetched by address are kept in and taken from this cache.

@@ -24,6 +24,7 @@ list(APPEND APP_SOURCES
     utils/CacheableTexture.h utils/CacheableTexture.cpp
     utils/TextureCache.h
     utils/ImageLoader.h utils/ImageLoader.cpp
+    utils/CacheableImageLoader.h utils/CacheableImageLoader.cpp
 )
 # The generated QML type registration includes the headers of QML_ELEMENT
 # types by their bare names.

@@ -1,46 +1,19 @@
-#include "PictureServer.h"
-#include "constants/Constants.h"
-#include "managers/AssetManager.h"
-#include "platform/PlatformInfo.h"
+#include "CacheFixture.h"
 #include "utils/CacheableTexture.h"
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-namespace {
-QByteArray formatOf(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.format();
-}
-}
-
-class TestImageCaches : public QObject
+class TestImageCaches : public CacheFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AssetManager> m_assets;
-    std::unique_ptr<PictureServer> m_server;
-
-    QString storage(const QString &relative) const { return m_dir->path() + QLatin1Char('/') + relative; }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        PlatformInfo::setAppStorageDir(m_dir->path());
-        m_assets = std::make_unique<AssetManager>();
-        m_server = std::make_unique<PictureServer>();
-        Constants::SELECTED_SPORT = QStringLiteral("Football");
-        Constants::SELECTED_SPORT_ID = 12;
+        resetFixture();
     }
 
     void textureNames_data()
@@ -108,7 +81,7 @@ private slots:
         Constants::SELECTED_SPORT = sport;
         const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(), file);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(m_dir->path()).absolutePath());
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(storageRoot()).absolutePath());
         QVERIFY(ImageCacheFiles::writeImage(QImage(2, 2, QImage::Format_RGB32), path, "PNG"));
         QVERIFY(QFileInfo(path).isFile());
     }
@@ -129,7 +102,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
-        CacheableTexture cache(m_assets.get());
+        CacheableTexture cache(m_assets);
         QSignalSpy cached(&cache, &CacheableTexture::logoCached);
         const QString address = m_server->url(path);
         QVERIFY(cache.isDownloaded(address).isNull());
@@ -145,7 +118,7 @@ private slots:
     // its scheme while the cleaned text names the entry.
     void logoFetchedFromItsOwnAddress()
     {
-        CacheableTexture cache(m_assets.get());
+        CacheableTexture cache(m_assets);
         QSignalSpy cached(&cache, &CacheableTexture::logoCached);
         const QString key = QStringLiteral("http://cdn.invalid/icons/golf.png");
         QVERIFY(cache.isDownloaded(key, QUrl(m_server->url(QStringLiteral("/icons/8x8/golf.png")))).isNull());
@@ -157,7 +130,7 @@ private slots:
 
     void failedLogoIsTriedAgain()
     {
-        CacheableTexture cache(m_assets.get());
+        CacheableTexture cache(m_assets);
         const QString address = m_server->url(QStringLiteral("/fail/8x8/gone.png"));
         cache.isDownloaded(address);
         QTRY_COMPARE(m_server->requests().size(), 1);
@@ -167,7 +140,7 @@ private slots:
 
     void photoCache()
     {
-        CacheableTexture cache(m_assets.get());
+        CacheableTexture cache(m_assets);
         QImage photo(6, 6, QImage::Format_RGB32);
         photo.fill(Qt::green);
         const QString base = QStringLiteral("http://h/album/");
