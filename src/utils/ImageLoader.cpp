@@ -115,8 +115,11 @@ void ImageLoader::mouseReleaseEvent(QMouseEvent *event)
 QSGNode *ImageLoader::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     QImage image = m_picture;
-    if (image.isNull() && isLoading() && m_assets && !m_loadingTexture.isEmpty())
-        image = m_assets->texture(m_loadingTexture);
+    if (image.isNull() && isLoading() && m_assets && !m_loadingTexture.isEmpty() && window()) {
+        // Packaged textures are drawn for the box, so that vector art stays crisp.
+        const QSize pixels = (boundingRect().size() * window()->effectiveDevicePixelRatio()).toSize();
+        image = m_assets->texture(m_loadingTexture, QSize(pixels.width(), 0));
+    }
     if (image.isNull() || width() <= 0 || height() <= 0 || !window()) {
         delete oldNode;
         m_uploadedKey = 0;

@@ -42,6 +42,29 @@ private slots:
         QCOMPARE(pressesBelow, 1);
     }
 
+    void showsTheLoadingTextureWhileFetching()
+    {
+        PictureServer server;
+        server.setDelay(100);
+        AssetManager assets;
+        QImage green(4, 4, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        assets.addTexture(QStringLiteral("loading"), green);
+        QQuickWindow window;
+        window.resize(40, 40);
+        ImageLoader loader(&assets);
+        loader.setParentItem(window.contentItem());
+        loader.setSize(QSizeF(40, 40));
+        loader.setLoadingTexture(QStringLiteral("loading"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy done(&loader, &ImageLoader::complete);
+        loader.loadUrl(server.url(QStringLiteral("/a/8x8/blue.jpg")));
+        QTRY_COMPARE(window.grabWindow().pixelColor(20, 20), QColor(Qt::green));
+        QTRY_COMPARE(done.size(), 1);
+        QTRY_VERIFY(window.grabWindow().pixelColor(20, 20).blue() > 150);
+    }
+
     void sharedTextureCacheFetchesOnce()
     {
         PictureServer server;
