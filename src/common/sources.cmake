@@ -8,11 +8,15 @@ list(APPEND APP_SOURCES
     common/TextRenderer.h common/TextRenderer.cpp
     common/Units.h
     common/ViewFactory.h common/ViewFactory.cpp
+    common/Alert.h common/Alert.cpp
+    common/LoadingScreen.h common/LoadingScreen.cpp
 )
 list(APPEND APP_QML_FILES
     common/AppButtonView.qml
     common/AppLabelView.qml
     common/AssetImageView.qml
+    common/AlertBoxView.qml
+    common/LoadingAnimationView.qml
 )
 
 # QML type registration includes the headers by file name.

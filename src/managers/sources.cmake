@@ -1,4 +1,5 @@
 list(APPEND APP_SOURCES
     managers/AssetManager.h managers/AssetManager.cpp
     managers/Fonts.h managers/Fonts.cpp
+    managers/BannerAdsRotatorManager.h managers/BannerAdsRotatorManager.cpp
 )
