@@ -1,11 +1,17 @@
 #include "PictureServer.h"
 #include "managers/AssetManager.h"
+#include "utils/CacheableImageLoader.h"
 #include "utils/ImageLoader.h"
 #include "utils/TextureCache.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
 #include <QTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 class TestImageLoader : public QObject
 {
@@ -63,6 +69,26 @@ private slots:
         QTRY_COMPARE(window.grabWindow().pixelColor(20, 20), QColor(Qt::green));
         QTRY_COMPARE(done.size(), 1);
         QTRY_VERIFY(window.grabWindow().pixelColor(20, 20).blue() > 150);
+    }
+
+    void usableFromQml()
+    {
+        QImage blue(6, 3, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        AssetManager::instance().addTexture(QStringLiteral("qmlBlue"), blue);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Athletics\n"
+                          "Item { property alias cached: cached\n"
+                          "  ImageLoader { fillMode: ImageLoader.PreserveAspectCrop }\n"
+                          "  CacheableImageLoader { id: cached; Component.onCompleted: loadSource(\"qmlBlue\") } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *cached = root->property("cached").value<CacheableImageLoader *>();
+        QVERIFY(cached);
+        QCOMPARE(cached->pictureSize(), QSize(6, 3));
+        AssetManager::instance().removeTexture(QStringLiteral("qmlBlue"));
     }
 
     void sharedTextureCacheFetchesOnce()
