@@ -30,12 +30,13 @@ void LoaderCustom::load(const QUrl &url)
 {
     unload();
     m_url = url;
+    const quint64 attempt = m_attempt;
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // Reported on the next turn, like any other failure, so callers can
         // connect after calling load().
-        QTimer::singleShot(0, this, [this, url] {
-            if (m_url == url && !m_reply)
+        QTimer::singleShot(0, this, [this, attempt, url] {
+            if (attempt == m_attempt)
                 fail(QStringLiteral("Not a web address: %1").arg(url.toString()));
         });
         return;
@@ -49,6 +50,7 @@ void LoaderCustom::load(const QUrl &url)
 
 void LoaderCustom::unload()
 {
+    ++m_attempt;
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);

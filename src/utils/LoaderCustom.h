@@ -64,4 +64,5 @@ private:
     QPointer<QNetworkReply> m_reply;
     DecodeSize m_decodeSize;
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
+    quint64 m_attempt = 0;   // a refused address's failure belongs to its attempt
 };

@@ -124,6 +124,13 @@ private slots:
         loader.loadUrl(QStringLiteral("file:///etc/hostname"));   // never read from disk
         QTRY_COMPARE(failed.size(), 2);
         QVERIFY(!loader.hasPicture());
+
+        // A refused address replaced at once reports nothing.
+        loader.loadUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml"));
+        loader.setSource(QImage(4, 4, QImage::Format_RGB32));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.size(), 2);
+        QVERIFY(loader.hasPicture());
     }
 };
 
