@@ -18,5 +18,10 @@ list(APPEND APP_QML_FILES
     gadgets/PullToRefreshLayoutView.qml
 )
 
+# Banner views.
+list(APPEND APP_SOURCES
+    gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
+)
+
 # QML type registration includes the headers by file name.
 include_directories(${CMAKE_CURRENT_LIST_DIR})

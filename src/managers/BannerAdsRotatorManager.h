@@ -2,13 +2,14 @@
 
 #include "vo/BannerAdVO.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
+
+#include <utility>
 
 class ViewsRotator;
 
@@ -47,6 +48,9 @@ public:
     QList<BannerAdVO> ads() const { return m_data; }
     QString currentScreen() const { return m_currentScreen; }
 
+    // A tap on a banner: reports the click and opens the ad's link.
+    void reportClick(const BannerAdVO &vo, const QString &currentScreenName);
+
 signals:
     void adStateChanged(bool hasAds);
 
@@ -61,7 +65,10 @@ private:
     void reportPeriod(const BannerAdVO &ad, qint64 durationMs);
     void onDeactivate();
     void onActivate();
-    QString label(const BannerAdVO &ad) const;
+    QQuickItem *makeBanner(const BannerAdVO &vo) const;
+    bool takeResumeState(int *index, int *timeRemaining) const;
+    static int lengthOf(const BannerAdVO &vo);
+    static QString label(const BannerAdVO &ad);
 
     struct ViewCount
     {
@@ -71,7 +78,6 @@ private:
 
     QPointer<ViewsRotator> m_view;
     QList<BannerAdVO> m_data;
-    bool m_hasData = false;
     QString m_uniqueName;
     QString m_currentScreen = BANNER_CURRENT_SCREEN_DEFAULT;
     double m_transitionTime = 0.2;
@@ -81,6 +87,6 @@ private:
     bool m_newInstanceRequested = false;
     int m_currentIndex = 0;
     qint64 m_timeRemaining = 0;
-    QHash<int, ViewCount> m_viewCounts;
-    QList<int> m_viewCountOrder;
+    // Ad id -> completed periods since the app last became inactive, in order of first view.
+    QList<std::pair<int, ViewCount>> m_viewCounts;
 };
