@@ -21,6 +21,7 @@ list(APPEND APP_QML_FILES
 # Banner views.
 list(APPEND APP_SOURCES
     gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
+    gadgets/BannerAd.h gadgets/BannerAd.cpp
 )
 
 # QML type registration includes the headers by file name.
