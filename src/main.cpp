@@ -3,6 +3,7 @@
 #include "core/LaunchOptions.h"
 #include "core/PopUpManager.h"
 #include "managers/AssetManager.h"
+#include "managers/BannerAdsSource.h"
 #include "platform/PlatformInfo.h"
 #include "utils/EmailableTraceTarget.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     const QString textures = QCoreApplication::applicationDirPath() + QStringLiteral("/assets/textures/");
     AssetManager::instance().loadFolder(textures + QStringLiteral("common"));
     AssetManager::instance().loadFolder(textures + QStringLiteral("uhd"));
+    BannerAdsSource::install(); // before any header is made
     QQmlApplicationEngine engine;
     AssetManager::registerImageProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml")));

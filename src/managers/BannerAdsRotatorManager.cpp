@@ -4,6 +4,7 @@
 #include "core/Stage.h"
 #include "gadgets/BannerAd.h"
 #include "gadgets/ViewsRotator.h"
+#include "managers/BannerAdsSource.h"
 #include "platform/PlatformInfo.h"
 #include "services/AdAPIService.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -27,8 +28,10 @@ const QString SCREEN_PROPERTY = QStringLiteral("currentScreenName");
 
 BannerAdsRotatorManager &BannerAdsRotatorManager::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new BannerAdsRotatorManager;
+        BannerAdsSource::instance().attach(*s_instance);
+    }
     return *s_instance;
 }
 
