@@ -58,8 +58,11 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 {
     if (!slot)
         return;
+    // The caller keeps the item for later use; it is no longer the row's.
     if (slot->parentItem() == m_itemsGroup)
         slot->setParentItem(nullptr);
+    if (slot->parent() == m_itemsGroup)
+        slot->setParent(nullptr);
     slot = nullptr;
     validate();
 }

@@ -278,11 +278,6 @@ private slots:
 
     void textureRepositoryRelease()
     {
-        struct Loader : QObject
-        {
-            QUrl m_source{"image://assets/x"};
-            QUrl source() const { return m_source; }
-        };
         auto &assets = AssetManager::instance();
         for (const QString name : {"a", "b", "c"}) {
             assets.addTexture(name, QImage(2, 2, QImage::Format_ARGB32));
