@@ -38,7 +38,7 @@ void ImageLoader::setFillMode(FillMode mode)
 
 bool ImageLoader::isLoading() const
 {
-    return m_loader && m_loader->isLoading();
+    return m_cacheFetching || (m_loader && m_loader->isLoading());
 }
 
 void ImageLoader::setSource(const QImage &picture)
@@ -56,27 +56,42 @@ void ImageLoader::loadUrl(const QString &address)
         return;
     }
     show({});
+    if (m_textureCache) {
+        const quint64 fetch = m_cacheFetch;
+        m_cacheFetching = true;
+        m_textureCache->fetch(address, this, [this, fetch](const QImage &picture, const QString &error) {
+            if (fetch != m_cacheFetch)
+                return;
+            m_cacheFetching = false;
+            if (picture.isNull()) {
+                show({});
+                emit ioError(error);
+            } else {
+                pictureArrived(picture, picture.size());
+            }
+        });
+        emit pictureChanged();
+        return;
+    }
     if (!m_loader) {
         m_loader = std::make_unique<LoaderCustom>();
         m_loader->setDecodeSize([this](const QSize &size) { return decodeSize(size); });
-        connect(m_loader.get(), &LoaderCustom::complete, this, [this] {
-            const QImage picture = m_loader->image();
-            if (m_textureCache)
-                m_textureCache->addTexture(m_requested, picture);
-            pictureArrived(picture, m_loader->originalSize());
-        });
+        connect(m_loader.get(), &LoaderCustom::complete, this,
+                [this] { pictureArrived(m_loader->image(), m_loader->originalSize()); });
         connect(m_loader.get(), &LoaderCustom::ioError, this, [this](const QString &message) {
             show({});
             emit ioError(message);
         });
     }
-    m_requested = address;
     m_loader->load(QUrl(address));
     emit pictureChanged();
 }
 
 void ImageLoader::cancelLoad()
 {
+    // A shared download goes on for the others; its answer no longer comes here.
+    ++m_cacheFetch;
+    m_cacheFetching = false;
     if (m_loader)
         m_loader->unload();
 }

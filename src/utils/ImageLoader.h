@@ -35,8 +35,8 @@ public:
     explicit ImageLoader(AssetManager *assets, QQuickItem *parent = nullptr);
     ~ImageLoader() override;
 
-    // Fetches the picture at a web address (from the texture cache when it
-    // holds it), then shows it and sends "complete"; a failure sends "ioError".
+    // Fetches the picture at a web address (through the texture cache when
+    // there is one), then shows it and sends "complete"; a failure sends "ioError".
     Q_INVOKABLE void loadUrl(const QString &address);
     virtual void setSource(const QImage &picture);
     Q_INVOKABLE void clearSource() { setSource({}); }
@@ -82,7 +82,8 @@ private:
     QString m_loadingTexture;
     FillMode m_fillMode = Stretch;
     QImage m_picture;
-    QString m_requested;   // the address of the download under way
+    quint64 m_cacheFetch = 0;   // answers of older fetches through the cache are dropped
+    bool m_cacheFetching = false;
     std::unique_ptr<LoaderCustom> m_loader;
     bool m_pressed = false;
     qint64 m_uploadedKey = 0;

@@ -30,7 +30,7 @@ list(APPEND APP_SOURCES
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
     utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
     utils/CacheableTexture.h utils/CacheableTexture.cpp
-    utils/TextureCache.h
+    utils/TextureCache.h utils/TextureCache.cpp
     utils/ImageLoader.h utils/ImageLoader.cpp
     utils/CacheableImageLoader.h utils/CacheableImageLoader.cpp
 )

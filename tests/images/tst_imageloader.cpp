@@ -94,20 +94,32 @@ private slots:
     void sharedTextureCacheFetchesOnce()
     {
         PictureServer server;
+        server.setDelay(20);
         AssetManager assets;
         TextureCache cache;
         const QString address = server.url(QStringLiteral("/ads/30x10/banner.jpg"));
-        ImageLoader first(&assets), second(&assets);
-        first.setTextureCache(&cache);
-        second.setTextureCache(&cache);
+        ImageLoader first(&assets), second(&assets), gone(&assets);
+        for (ImageLoader *loader : {&first, &second, &gone})
+            loader->setTextureCache(&cache);
         QSignalSpy firstDone(&first, &ImageLoader::complete);
+        QSignalSpy secondDone(&second, &ImageLoader::complete);
+        QSignalSpy goneDone(&gone, &ImageLoader::complete);
         first.loadUrl(address);
+        second.loadUrl(address);   // joins the download under way
+        gone.loadUrl(address);
+        gone.clearSource();
         QVERIFY(first.isLoading());
         QTRY_COMPARE(firstDone.size(), 1);
-        QSignalSpy secondDone(&second, &ImageLoader::complete);
-        second.loadUrl(address);
-        QCOMPARE(secondDone.size(), 1);
+        QTRY_COMPARE(secondDone.size(), 1);
         QCOMPARE(second.pictureSize(), QSize(30, 10));
+        QVERIFY(!gone.hasPicture());
+        QCOMPARE(goneDone.size(), 0);
+
+        ImageLoader later(&assets);
+        later.setTextureCache(&cache);
+        QSignalSpy laterDone(&later, &ImageLoader::complete);
+        later.loadUrl(address);   // in the cache: shown at once
+        QCOMPARE(laterDone.size(), 1);
         QCOMPARE(server.requests().size(), 1);
     }
 
