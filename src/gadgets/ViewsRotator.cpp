@@ -24,6 +24,8 @@ void ViewsRotator::addToRotation(QQuickItem *child, int delayLength)
 {
     hide(child);
     if (child) {
+        // The views go with the rotator when it is disposed.
+        child->setParent(this);
         child->setParentItem(this);
         setWidth(std::max(width(), child->width()));
         setHeight(std::max(height(), child->height()));

@@ -1,5 +1,28 @@
-# QML type registration includes the headers of QML types by file name.
+list(APPEND APP_SOURCES
+    gadgets/BannerHeader.h gadgets/BannerHeader.cpp
+    gadgets/BroltBackground.h gadgets/BroltBackground.cpp
+    gadgets/BroltExternalHeader.h gadgets/BroltExternalHeader.cpp
+    gadgets/BroltInternalHeader.h gadgets/BroltInternalHeader.cpp
+    gadgets/BroltListBgWithLineSupported.h gadgets/BroltListBgWithLineSupported.cpp
+    gadgets/BroltTabBar.h gadgets/BroltTabBar.cpp
+    gadgets/CustomToggleSwitch.h gadgets/CustomToggleSwitch.cpp
+    gadgets/PullToRefreshLayout.h gadgets/PullToRefreshLayout.cpp
+    gadgets/SportsLevelsGadget.h
+    gadgets/TabBarControl.h gadgets/TabBarControl.cpp
+    gadgets/TextGadget.h gadgets/TextGadget.cpp
+)
+list(APPEND APP_QML_FILES
+    gadgets/BroltBackgroundView.qml
+    gadgets/BroltInternalHeaderView.qml
+    gadgets/CustomToggleSwitchView.qml
+    gadgets/PullToRefreshLayoutView.qml
+)
+
+# Banner views.
 list(APPEND APP_SOURCES
     gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
+    gadgets/BannerAd.h gadgets/BannerAd.cpp
 )
+
+# QML type registration includes the headers by file name.
 include_directories(${CMAKE_CURRENT_LIST_DIR})

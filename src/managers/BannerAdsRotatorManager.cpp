@@ -2,7 +2,9 @@
 
 #include "constants/Constants.h"
 #include "core/Stage.h"
+#include "gadgets/BannerAd.h"
 #include "gadgets/ViewsRotator.h"
+#include "managers/BannerAdsSource.h"
 #include "platform/PlatformInfo.h"
 #include "services/AdAPIService.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -26,8 +28,10 @@ const QString SCREEN_PROPERTY = QStringLiteral("currentScreenName");
 
 BannerAdsRotatorManager &BannerAdsRotatorManager::getInstance()
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new BannerAdsRotatorManager;
+        BannerAdsSource::instance().attach(*s_instance);
+    }
     return *s_instance;
 }
 
@@ -128,13 +132,10 @@ void BannerAdsRotatorManager::onAnswer(const QVariant &answer)
     emit adStateChanged(hasAds());
 }
 
-// Stands in for the banner view: the rotation needs an item per ad that
-// carries the screen name used in click labels.
-QQuickItem *BannerAdsRotatorManager::makeBanner(const BannerAdVO &vo) const
+QQuickItem *BannerAdsRotatorManager::makeBanner(const BannerAdVO &vo)
 {
-    auto *banner = new QQuickItem;
-    banner->setObjectName(vo.banner());
-    banner->setProperty(SCREEN_PROPERTY.toUtf8().constData(), m_currentScreen);
+    auto *banner = new BannerAd(vo, &m_textureCache);
+    banner->setCurrentScreenName(m_currentScreen);
     return banner;
 }
 
@@ -318,7 +319,7 @@ void BannerAdsRotatorManager::onActivate()
 
 void BannerAdsRotatorManager::reportClick(const BannerAdVO &vo, const QString &currentScreenName)
 {
-    if (Toolbelt::textForm(vo.link()).isEmpty())
+    if (!BannerAd::isWebLink(vo.link()))
         return;
     GoogleAnalyticsService::getInstance().trackAppEvent(ANALYTICS_CATEGORY, QStringLiteral("click"),
                                                         label(vo) + QStringLiteral("/") + currentScreenName, 1,

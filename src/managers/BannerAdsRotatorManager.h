@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/TextureCache.h"
 #include "vo/BannerAdVO.h"
 
 #include <QList>
@@ -65,7 +66,7 @@ private:
     void reportPeriod(const BannerAdVO &ad, qint64 durationMs);
     void onDeactivate();
     void onActivate();
-    QQuickItem *makeBanner(const BannerAdVO &vo) const;
+    QQuickItem *makeBanner(const BannerAdVO &vo);
     bool takeResumeState(int *index, int *timeRemaining) const;
     static int lengthOf(const BannerAdVO &vo);
     static QString label(const BannerAdVO &ad);
@@ -77,6 +78,8 @@ private:
     };
 
     QPointer<ViewsRotator> m_view;
+    // Shared by the pictures of every banner this manager builds.
+    TextureCache m_textureCache;
     QList<BannerAdVO> m_data;
     QString m_uniqueName;
     QString m_currentScreen = BANNER_CURRENT_SCREEN_DEFAULT;

@@ -20,3 +20,21 @@ list(APPEND APP_SOURCES
     utils/WebTransfer.h utils/WebTransfer.cpp
     utils/Webservice.h utils/Webservice.cpp
 )
+
+list(APPEND APP_SOURCES
+    utils/PathNames.h utils/PathNames.cpp
+)
+
+# Remote pictures, their caches and the photo download queue.
+list(APPEND APP_SOURCES
+    utils/LoaderCustom.h utils/LoaderCustom.cpp
+    utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
+    utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
+    utils/CacheableTexture.h utils/CacheableTexture.cpp
+    utils/TextureCache.h utils/TextureCache.cpp
+    utils/ImageLoader.h utils/ImageLoader.cpp
+    utils/CacheableImageLoader.h utils/CacheableImageLoader.cpp
+)
+# The generated QML type registration includes the headers of QML_ELEMENT
+# types by their bare names.
+include_directories(${CMAKE_CURRENT_LIST_DIR})

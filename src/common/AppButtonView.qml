@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls.impl
+import Athletics
+
+AppButton {
+    id: root
+    readonly property bool hasIcon: root.currentIcon !== null
+    readonly property bool hasLabel: root.label.length > 0
+    readonly property bool vertical: root.iconPosition === "top"
+    readonly property real iconW: hasIcon ? (root.currentIcon.width > 0 ? root.currentIcon.width : root.currentIcon.implicitWidth) : 0
+    readonly property real iconH: hasIcon ? (root.currentIcon.height > 0 ? root.currentIcon.height : root.currentIcon.implicitHeight) : 0
+    readonly property real spacing: hasIcon && hasLabel ? root.gap : 0
+    readonly property real contentW: vertical ? Math.max(iconW, caption.implicitWidth)
+                                              : iconW + spacing + (hasLabel ? caption.implicitWidth : 0)
+    readonly property real contentH: vertical ? iconH + spacing + (hasLabel ? caption.implicitHeight : 0)
+                                              : Math.max(iconH, hasLabel ? caption.implicitHeight : 0)
+
+    implicitWidth: root.skin ? root.skin.width : Math.max(root.minTouchWidth, contentW)
+    implicitHeight: root.skin ? root.skin.height : Math.max(root.minTouchHeight, contentH)
+    width: implicitWidth
+    height: implicitHeight
+
+    transformOrigin: Item.Center
+    scale: tap.pressed ? root.scaleWhenDown : 1
+
+    Item {
+        id: content
+        width: root.contentW
+        height: root.contentH
+        anchors.centerIn: parent
+
+        IconImage {
+            id: glyph
+            visible: root.hasIcon
+            width: root.iconW
+            height: root.iconH
+            x: root.vertical ? (content.width - width) / 2
+                             : (root.iconPosition === "right" ? content.width - width : 0)
+            y: root.vertical ? 0 : (content.height - height) / 2
+            source: root.hasIcon ? root.currentIcon.source : ""
+            sourceSize: Qt.size(Math.max(1, width * 2), Math.max(1, height * 2))
+            color: root.hasIcon && root.currentIcon.tinted ? root.currentIcon.tint : "transparent"
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            id: caption
+            visible: root.hasLabel
+            text: root.label
+            textFormat: Text.StyledText
+            font.family: root.currentFont
+            font.pixelSize: Math.max(1, Math.round(root.labelRenderer.fontSize))
+            color: root.currentColor
+            x: root.vertical ? (content.width - implicitWidth) / 2
+                             : (root.iconPosition === "right" ? 0 : root.iconW + root.spacing)
+            y: root.vertical ? root.iconH + root.spacing : (content.height - implicitHeight) / 2
+        }
+    }
+
+    TapHandler {
+        id: tap
+        onTapped: root.tap()
+    }
+}

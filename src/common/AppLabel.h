@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/TextRenderer.h"
+
+#include <QMarginsF>
+#include <QQuickItem>
+
+// A one-block text label: HTML subset text in a renderer's format.
+class AppLabel : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
+    Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY rendererChanged)
+    Q_PROPERTY(double paddingTop READ paddingTop NOTIFY rendererChanged)
+    Q_PROPERTY(double paddingLeft READ paddingLeft NOTIFY rendererChanged)
+    Q_PROPERTY(double paddingRight READ paddingRight NOTIFY rendererChanged)
+
+public:
+    explicit AppLabel(QQuickItem *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text); // server HTML is reduced to the app's subset
+    TextRenderer renderer() const { return m_renderer; }
+    void setRenderer(const TextRenderer &renderer);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+    // Paddings around the text; left/top/right/bottom.
+    QMarginsF padding() const { return m_padding; }
+    void setPadding(const QMarginsF &padding);
+    double paddingTop() const { return m_padding.top(); }
+    double paddingLeft() const { return m_padding.left(); }
+    double paddingRight() const { return m_padding.right(); }
+    double paddingBottom() const { return m_padding.bottom(); }
+    // A fixed height instead of the measured one (negative: measured).
+    void setFixedHeight(double height);
+
+    // The text's laid-out size in the renderer's font, paddings included,
+    // word-wrapped at the label's width when wrapping is on.
+    QSizeF measure() const;
+
+signals:
+    void textChanged();
+    void rendererChanged();
+
+private:
+    void remeasure();
+
+    QString m_text;
+    QMarginsF m_padding;
+    double m_fixedHeight = -1;
+    TextRenderer m_renderer;
+    bool m_wordWrap = false;
+};

@@ -1,0 +1,49 @@
+#include "common/AssetImage.h"
+
+#include "managers/AssetManager.h"
+
+AssetImage::AssetImage(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void AssetImage::setTextureName(const QString &name)
+{
+    if (name == m_textureName)
+        return;
+    m_textureName = name;
+    const QImage picture = name.isEmpty() ? QImage() : AssetManager::instance().texture(name);
+    if (picture.isNull())
+        setImplicitSize(0, 0);
+    else
+        setImplicitSize(picture.width() / TEXTURE_SCALE, picture.height() / TEXTURE_SCALE);
+    emit textureNameChanged();
+}
+
+QUrl AssetImage::source() const
+{
+    if (m_textureName.isEmpty())
+        return {};
+    QUrl url(QStringLiteral("image://assets/"));
+    url.setPath(QLatin1Char('/') + m_textureName);
+    return url;
+}
+
+void AssetImage::setTint(const QColor &tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    emit tintChanged();
+}
+
+bool AssetImage::hasPicture() const
+{
+    return !m_textureName.isEmpty() && AssetManager::instance().hasTexture(m_textureName);
+}
+
+void AssetImage::setWidthKeepingAspect(double width)
+{
+    const double ratio = implicitWidth() > 0 ? implicitHeight() / implicitWidth() : 1.0;
+    setSize(QSizeF(width, width * ratio));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Server text reaches QML Text (StyledText) only through here: it keeps the
+// app's subset (font with face, size and color; b, i, u, br) in a canonical
+// form, closes what was left open and escapes everything else, so no tag can
+// load a picture, follow a link or run anything.
+namespace HtmlSubset {
+
+QString sanitize(const QString &html);
+
+} // namespace HtmlSubset

@@ -1,0 +1,127 @@
+#include "gadgets/BroltInternalHeader.h"
+
+#include "common/Units.h"
+#include "common/ViewFactory.h"
+#include "constants/Constants.h"
+
+namespace {
+double itemWidth(const QQuickItem *item)
+{
+    return item->width() > 0 ? item->width() : item->implicitWidth();
+}
+double itemHeight(const QQuickItem *item)
+{
+    return item->height() > 0 ? item->height() : item->implicitHeight();
+}
+} // namespace
+
+BroltInternalHeader::BroltInternalHeader(QQuickItem *parent)
+    : BannerHeader(parent)
+{
+    m_itemsGroup = new QQuickItem(this);
+    m_itemsGroup->setObjectName(QStringLiteral("itemsGroup"));
+    setBgColor(QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR & 0xFFFFFF));
+    // The slot starts visible and empty, so it takes no room.
+    setSlotShown(true);
+    validate();
+}
+
+BroltInternalHeader *BroltInternalHeader::create()
+{
+    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"));
+}
+
+double BroltInternalHeader::minimumRowHeight()
+{
+    return units(186);
+}
+
+double BroltInternalHeader::sideInset()
+{
+    return units(66);
+}
+
+void BroltInternalHeader::place(QPointer<QQuickItem> &slot, QQuickItem *item)
+{
+    if (!item)
+        return;
+    takeOut(slot);
+    slot = item;
+    if (!item->parent())
+        item->setParent(m_itemsGroup);
+    item->setParentItem(m_itemsGroup);
+    watchGeometry(item);
+    validate();
+}
+
+void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
+{
+    if (!slot)
+        return;
+    // The caller keeps the item for later use; it is no longer the row's.
+    if (slot->parentItem() == m_itemsGroup)
+        slot->setParentItem(nullptr);
+    if (slot->parent() == m_itemsGroup)
+        slot->setParent(nullptr);
+    slot = nullptr;
+    validate();
+}
+
+void BroltInternalHeader::UpdateLeftItem(QQuickItem *item)
+{
+    place(m_left, item);
+}
+
+void BroltInternalHeader::UpdateCenterItem(QQuickItem *item)
+{
+    place(m_center, item);
+}
+
+void BroltInternalHeader::UpdateRightItem(QQuickItem *item)
+{
+    place(m_right, item);
+}
+
+void BroltInternalHeader::removeLeftItems()
+{
+    takeOut(m_left);
+}
+
+void BroltInternalHeader::removeCenterItems()
+{
+    takeOut(m_center);
+}
+
+void BroltInternalHeader::removeRightItems()
+{
+    takeOut(m_right);
+}
+
+QString BroltInternalHeader::getCenterItemText() const
+{
+    if (!m_center)
+        return QString(QLatin1String(""));
+    return m_center->property("label").toString();
+}
+
+void BroltInternalHeader::validate()
+{
+    const double width = Constants::STAGE_WIDTH;
+    const double adHeight = bannerSlotShown() ? adGroupContentHeight() : 0;
+    adGroup()->setSize({width, adHeight});
+    double rowHeight = minimumRowHeight();
+    for (const QQuickItem *item : {m_left.data(), m_center.data(), m_right.data()}) {
+        if (item)
+            rowHeight = qMax(rowHeight, itemHeight(item));
+    }
+    m_itemsGroup->setPosition({0, adHeight});
+    m_itemsGroup->setSize({width, rowHeight});
+    if (m_left)
+        m_left->setPosition({sideInset(), (rowHeight - itemHeight(m_left)) / 2});
+    if (m_center)
+        m_center->setPosition({(width - itemWidth(m_center)) / 2, (rowHeight - itemHeight(m_center)) / 2});
+    if (m_right)
+        m_right->setPosition({width - sideInset() - itemWidth(m_right), (rowHeight - itemHeight(m_right)) / 2});
+    setSize({width, adHeight + rowHeight});
+    setImplicitSize(width, adHeight + rowHeight);
+}

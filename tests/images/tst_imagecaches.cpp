@@ -1,0 +1,172 @@
+#include "CacheFixture.h"
+#include "utils/CacheableTexture.h"
+#include "utils/ImageCacheFiles.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestImageCaches : public CacheFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetFixture();
+    }
+
+    void textureNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("qualified");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("sportFile");
+        const QString h = QStringLiteral("http://h/");
+        QTest::newRow("jpg") << h + "77/pic.jpg" << "77pic" << "pic" << "77pic.jpg";
+        QTest::newRow("jpeg cuts five") << h + "logos/crest.jpeg" << "logoscrest" << "crest" << "logoscrest.jpeg";
+        QTest::newRow("JPEG") << h + "x/PIC.JPEG" << "xPIC" << "PIC" << "xPIC.JPEG";
+        QTest::newRow("mixed case is no format") << h + "x/pic.Jpg" << h + "x/pic.Jpg" << "pic" << "xpic.Jpg";
+        QTest::newRow("query keeps the address") << h + "x/a.png?v=2" << h + "x/a.png?v=2" << "a.png" << "xa.png?v=2";
+        QTest::newRow("no extension") << h + "x/img" << h + "x/img" << "" << "ximg";
+    }
+    void textureNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, qualified);
+        QFETCH(QString, plain);
+        QFETCH(QString, sportFile);
+        QCOMPARE(ImageCacheFiles::folderQualifiedName(address), qualified);
+        QCOMPARE(ImageCacheFiles::plainName(address), plain);
+        QCOMPARE(ImageCacheFiles::sportImageFileName(address), sportFile);
+    }
+
+    void cacheFolders_data()
+    {
+        QTest::addColumn<QString>("sport");
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<QString>("sportFolder");
+        QTest::addColumn<QString>("photoFolder");
+        QTest::newRow("number") << "Football" << QVariant(12) << "downloadedTexture_Football_12" << "downloadedPhotos_Football_12";
+        QTest::newRow("numeric text") << "Football" << QVariant("12") << "downloadedTexture_Football_12" << "downloadedPhotos_Football_12";
+        QTest::newRow("nothing chosen") << "" << QVariant() << "downloadedTexture_" << "downloadedPhotos__null";
+        QTest::newRow("empty id") << "Golf" << QVariant("") << "downloadedTexture_Golf" << "downloadedPhotos_Golf_";
+        QTest::newRow("text id") << "Golf" << QVariant("abc") << "downloadedTexture_Golf" << "downloadedPhotos_Golf_abc";
+    }
+    void cacheFolders()
+    {
+        QFETCH(QString, sport);
+        QFETCH(QVariant, id);
+        QFETCH(QString, sportFolder);
+        QFETCH(QString, photoFolder);
+        Constants::SELECTED_SPORT = sport;
+        Constants::SELECTED_SPORT_ID = id;
+        QCOMPARE(ImageCacheFiles::sportImageFolder(), sportFolder);
+        QCOMPARE(ImageCacheFiles::photoFolder(), photoFolder);
+    }
+
+    void cachePathsStayInsideStorage_data()
+    {
+        QTest::addColumn<QString>("sport");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("climbing sport") << "../../etc" << "passwd";
+        QTest::newRow("dot-dot file") << "Golf" << "..";
+        QTest::newRow("separators") << "a/b\\c" << "x/../../y";
+        QTest::newRow("control characters") << "Golf\n" << "p\t.png";
+    }
+    void cachePathsStayInsideStorage()
+    {
+        QFETCH(QString, sport);
+        QFETCH(QString, file);
+        Constants::SELECTED_SPORT = sport;
+        const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(), file);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(storageRoot()).absolutePath());
+        QVERIFY(ImageCacheFiles::writeImage(QImage(2, 2, QImage::Format_RGB32), path, "PNG"));
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    void logoCache_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG in capitals") << "/logos/12x12/logo.PNG" << "logo.PNG" << "logo" << QByteArray("png");
+        QTest::newRow("gif becomes JPEG") << "/logos/12x12/logo.gif" << "logo.gif" << "logo" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "/logos/12x12/crest.jpeg" << "crest.jpeg" << "crest" << QByteArray("jpeg");
+    }
+    void logoCache()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        CacheableTexture cache(m_assets);
+        QSignalSpy cached(&cache, &CacheableTexture::logoCached);
+        const QString address = m_server->url(path);
+        QVERIFY(cache.isDownloaded(address).isNull());
+        QVERIFY(cache.isDownloaded(address).isNull());   // one download per address at a time
+        QTRY_COMPARE(cached.size(), 1);
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(formatOf(storage(QStringLiteral("downloadedTexture/") + file)), format);
+        QCOMPARE(cache.isDownloaded(address).size(), QSize(12, 12));
+        QVERIFY(m_assets->hasTexture(name));
+    }
+
+    // The cache key and the fetched address may differ: a sport icon keeps
+    // its scheme while the cleaned text names the entry.
+    void logoFetchedFromItsOwnAddress()
+    {
+        CacheableTexture cache(m_assets);
+        QSignalSpy cached(&cache, &CacheableTexture::logoCached);
+        const QString key = QStringLiteral("http://cdn.invalid/icons/golf.png");
+        QVERIFY(cache.isDownloaded(key, QUrl(m_server->url(QStringLiteral("/icons/8x8/golf.png")))).isNull());
+        QTRY_COMPARE(cached.size(), 1);
+        QCOMPARE(cached.first().first().toString(), key);
+        QVERIFY(QFileInfo::exists(storage(QStringLiteral("downloadedTexture/golf.png"))));
+        QVERIFY(!cache.isDownloaded(key).isNull());
+    }
+
+    void failedLogoIsTriedAgain()
+    {
+        CacheableTexture cache(m_assets);
+        const QString address = m_server->url(QStringLiteral("/fail/8x8/gone.png"));
+        cache.isDownloaded(address);
+        QTRY_COMPARE(m_server->requests().size(), 1);
+        // Calls while the download is under way start nothing; the next one after the failure does.
+        QTRY_VERIFY((cache.isDownloaded(address), m_server->requests().size() == 2));
+    }
+
+    void photoCache()
+    {
+        CacheableTexture cache(m_assets);
+        QImage photo(6, 6, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        const QString base = QStringLiteral("http://h/album/");
+        cache.savePhotoToAppDir(photo, base + "p.png");
+        QCOMPARE(formatOf(storage(QStringLiteral("downloadedPhotos_Football_12/p.png"))), QByteArray("jpeg"));
+        QVERIFY(m_assets->hasTexture(QStringLiteral("p")));
+        cache.savePhotoToAppDir(photo, base + "q.jpg");
+        cache.savePhotoToAppDir(photo, base + "r.jpg");
+        m_assets->removeTexture(QStringLiteral("p"));
+        m_assets->removeTexture(QStringLiteral("q"));
+        m_assets->removeTexture(QStringLiteral("r"));
+
+        QStringList replies;
+        const auto reply = [&](const QString &value, bool found, const QString &position, const QVariant &holder) {
+            replies << QStringLiteral("%1 %2 %3 %4").arg(value).arg(found).arg(position, holder.toString());
+        };
+        cache.isPhotoDownloaded(base + "p.png", "p", reply, "left", "h1");
+        cache.isPhotoDownloaded(base + "q.jpg", "q", reply, "center", "h2");
+        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "right", "h3");
+        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "center", "h4");   // now in memory
+        cache.isPhotoDownloaded(base + "none.jpg", "none", reply, "left", "h5");
+        QTRY_COMPARE(replies.size(), 5);
+        QCOMPARE(replies, (QStringList{"p 1 left h1", "q 1 center h2", "r 1 right h3", "r 1 center h4",
+                                       base + "none.jpg 0 left h5"}));
+    }
+};
+
+QTEST_MAIN(TestImageCaches)
+#include "tst_imagecaches.moc"

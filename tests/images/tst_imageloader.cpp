@@ -1,0 +1,150 @@
+#include "PictureServer.h"
+#include "managers/AssetManager.h"
+#include "utils/CacheableImageLoader.h"
+#include "utils/ImageLoader.h"
+#include "utils/TextureCache.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+class TestImageLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsAndReportsTapsOnlyToListeners()
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        int pressesBelow = 0;
+        AssetManager assets;
+        ImageLoader below(&assets);
+        below.setParentItem(window.contentItem());
+        below.setSize(QSizeF(100, 100));
+        connect(&below, &ImageLoader::triggered, this, [&] { ++pressesBelow; });
+        ImageLoader loader(&assets);
+        loader.setParentItem(window.contentItem());
+        loader.setSize(QSizeF(100, 100));
+        loader.setFillMode(ImageLoader::PreserveAspectFit);
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        loader.setSource(red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.grabWindow().pixelColor(50, 50), QColor(Qt::red));
+        QCOMPARE(window.grabWindow().pixelColor(50, 10), window.color());   // fitted: bands above and below
+
+        // Nobody listens on top: the tap reaches the item below.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(pressesBelow, 1);
+        QSignalSpy triggered(&loader, &ImageLoader::triggered);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(pressesBelow, 1);
+    }
+
+    void showsTheLoadingTextureWhileFetching()
+    {
+        PictureServer server;
+        server.setDelay(100);
+        AssetManager assets;
+        QImage green(4, 4, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        assets.addTexture(QStringLiteral("loading"), green);
+        QQuickWindow window;
+        window.resize(40, 40);
+        ImageLoader loader(&assets);
+        loader.setParentItem(window.contentItem());
+        loader.setSize(QSizeF(40, 40));
+        loader.setLoadingTexture(QStringLiteral("loading"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy done(&loader, &ImageLoader::complete);
+        loader.loadUrl(server.url(QStringLiteral("/a/8x8/blue.jpg")));
+        QTRY_COMPARE(window.grabWindow().pixelColor(20, 20), QColor(Qt::green));
+        QTRY_COMPARE(done.size(), 1);
+        QTRY_VERIFY(window.grabWindow().pixelColor(20, 20).blue() > 150);
+    }
+
+    void usableFromQml()
+    {
+        QImage blue(6, 3, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        AssetManager::instance().addTexture(QStringLiteral("qmlBlue"), blue);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Athletics\n"
+                          "Item { property alias cached: cached\n"
+                          "  ImageLoader { fillMode: ImageLoader.PreserveAspectCrop }\n"
+                          "  CacheableImageLoader { id: cached; Component.onCompleted: loadSource(\"qmlBlue\") } }",
+                          QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *cached = root->property("cached").value<CacheableImageLoader *>();
+        QVERIFY(cached);
+        QCOMPARE(cached->pictureSize(), QSize(6, 3));
+        AssetManager::instance().removeTexture(QStringLiteral("qmlBlue"));
+    }
+
+    void sharedTextureCacheFetchesOnce()
+    {
+        PictureServer server;
+        server.setDelay(20);
+        AssetManager assets;
+        TextureCache cache;
+        const QString address = server.url(QStringLiteral("/ads/30x10/banner.jpg"));
+        ImageLoader first(&assets), second(&assets), gone(&assets);
+        for (ImageLoader *loader : {&first, &second, &gone})
+            loader->setTextureCache(&cache);
+        QSignalSpy firstDone(&first, &ImageLoader::complete);
+        QSignalSpy secondDone(&second, &ImageLoader::complete);
+        QSignalSpy goneDone(&gone, &ImageLoader::complete);
+        first.loadUrl(address);
+        second.loadUrl(address);   // joins the download under way
+        gone.loadUrl(address);
+        gone.clearSource();
+        QVERIFY(first.isLoading());
+        QTRY_COMPARE(firstDone.size(), 1);
+        QTRY_COMPARE(secondDone.size(), 1);
+        QCOMPARE(second.pictureSize(), QSize(30, 10));
+        QVERIFY(!gone.hasPicture());
+        QCOMPARE(goneDone.size(), 0);
+
+        ImageLoader later(&assets);
+        later.setTextureCache(&cache);
+        QSignalSpy laterDone(&later, &ImageLoader::complete);
+        later.loadUrl(address);   // in the cache: shown at once
+        QCOMPARE(laterDone.size(), 1);
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void failedLoadReportsAnError()
+    {
+        PictureServer server;
+        AssetManager assets;
+        ImageLoader loader(&assets);
+        loader.setSource(QImage(4, 4, QImage::Format_RGB32));
+        QSignalSpy failed(&loader, &ImageLoader::ioError);
+        loader.loadUrl(server.url(QStringLiteral("/fail/4x4/x.png")));
+        QVERIFY(!loader.hasPicture());
+        QTRY_COMPARE(failed.size(), 1);
+        loader.loadUrl(QStringLiteral("file:///etc/hostname"));   // never read from disk
+        QTRY_COMPARE(failed.size(), 2);
+        QVERIFY(!loader.hasPicture());
+
+        // A refused address replaced at once reports nothing.
+        loader.loadUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml"));
+        loader.setSource(QImage(4, 4, QImage::Format_RGB32));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.size(), 2);
+        QVERIFY(loader.hasPicture());
+    }
+};
+
+QTEST_MAIN(TestImageLoader)
+#include "tst_imageloader.moc"

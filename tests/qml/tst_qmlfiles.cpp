@@ -1,0 +1,53 @@
+#include "common/ViewFactory.h"
+#include "managers/AssetManager.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// Every QML file of the module compiles and builds, so a broken view fails CI.
+class TestQmlFiles : public QObject
+{
+    Q_OBJECT
+    QQmlEngine *engine = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        engine = new QQmlEngine(this);
+        ViewFactory::setEngine(engine);
+        AssetManager::registerImageProvider(*engine);
+    }
+
+    void loads_data()
+    {
+        QTest::addColumn<QString>("url");
+        QDirIterator it(QStringLiteral(":/Athletics"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int found = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(path.mid(12))) << QStringLiteral("qrc") + path;
+            ++found;
+        }
+        QVERIFY2(found > 0, "no QML file found in the module");
+    }
+
+    void loads()
+    {
+        QFETCH(QString, url);
+        QQmlComponent component(engine, QUrl(url));
+        QVERIFY2(!component.isError(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> made(component.create());
+        QVERIFY2(made, qPrintable(component.errorString()));
+    }
+};
+
+QTEST_MAIN(TestQmlFiles)
+#include "tst_qmlfiles.moc"
