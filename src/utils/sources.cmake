@@ -1,5 +1,11 @@
 list(APPEND APP_SOURCES
     utils/Json.h utils/Json.cpp
+    utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
+    utils/getSportNameFromID.h utils/getSportNameFromID.cpp
+    utils/getValidSportLevel.h utils/getValidSportLevel.cpp
+    utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
+    utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
+    utils/stripBreakTag.h utils/stripBreakTag.cpp
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp

@@ -45,7 +45,7 @@ qint32 toId(const QVariant &value);
 // boolean counts as 0 or 1; null, missing and objects equal no number.
 bool looseEqualsNumber(const QVariant &value, double number);
 
-// The value's text form as the web client's scripts wrote it: lists joined by
+// The value's text form, as it is compared and shown: lists joined by
 // commas, null elements as "", objects as "[object Object]".
 QString textForm(const QVariant &value);
 

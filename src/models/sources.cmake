@@ -1,0 +1,4 @@
+list(APPEND APP_SOURCES
+    models/SportsLevelsModel.h models/SportsLevelsModel.cpp
+    models/NotificationsModel.h models/NotificationsModel.cpp
+)

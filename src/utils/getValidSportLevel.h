@@ -1,0 +1,6 @@
+#pragma once
+
+#include "vo/SportLevelVO.h"
+
+// The level itself, or a new default level when there is none; never null.
+SportLevelVOPtr getValidSportLevel(const SportLevelVOPtr &sportLevel);
