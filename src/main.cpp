@@ -1,9 +1,14 @@
+#include "core/Application.h"
+#include "core/FrameClock.h"
 #include "core/LaunchOptions.h"
+#include "core/PopUpManager.h"
 #include "managers/AssetManager.h"
+#include "platform/PlatformInfo.h"
+#include "utils/EmailableTraceTarget.h"
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -12,7 +17,8 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    EmailableTraceTarget::install(); // first, so that start-up messages are kept too
+    Application app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Athletics"));
     QGuiApplication::setOrganizationName(QStringLiteral("Athletics"));
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
@@ -22,6 +28,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
+    PlatformInfo::setAppStorageDir(options.storageDir);
+    FrameClock::instance().connectToApplication();
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     AssetManager::registerFonts();
@@ -33,5 +41,7 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        PopUpManager::instance().attachToWindow(window, &engine);
     return QGuiApplication::exec();
 }

@@ -1,4 +1,14 @@
 list(APPEND APP_SOURCES
+    common/Alert.h common/Alert.cpp
+    common/LoadingScreen.h common/LoadingScreen.cpp
+)
+list(APPEND APP_QML_FILES
+    common/AlertBoxView.qml
+    common/LoadingAnimationView.qml
+)
+
+# UI kit: buttons, labels, pictures and the shared helper object.
+list(APPEND APP_SOURCES
     common/AppButton.h common/AppButton.cpp
     common/AppButtonFactory.h common/AppButtonFactory.cpp
     common/AppLabel.h common/AppLabel.cpp
@@ -15,5 +25,6 @@ list(APPEND APP_QML_FILES
     common/AssetImageView.qml
 )
 
-# QML type registration includes the headers by file name.
+# The generated QML type registration includes the headers of QML_ELEMENT
+# types by their bare names.
 include_directories(${CMAKE_CURRENT_LIST_DIR})

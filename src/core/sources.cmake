@@ -3,4 +3,6 @@ list(APPEND APP_SOURCES
     core/Stage.h core/Stage.cpp
     core/FrameClock.h core/FrameClock.cpp
     core/UncaughtErrors.h core/UncaughtErrors.cpp
+    core/Application.h core/Application.cpp
+    core/PopUpManager.h core/PopUpManager.cpp
 )

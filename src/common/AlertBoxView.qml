@@ -1,0 +1,77 @@
+import QtQuick
+import Athletics
+
+// The desktop alert: the message over a dark box with an OK button beneath.
+AlertBox {
+    id: box
+
+    readonly property real s: scaleFactor
+
+    width: column.width + 20
+    height: column.height + 20
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0x1f / 255, 0x25 / 255, 0x2b / 255, 0.9)
+    }
+
+    Column {
+        id: column
+        x: 10
+        y: 10
+        spacing: 10
+
+        Text {
+            id: label
+            objectName: "alertMessage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: box.maxWidth > 0 ? Math.min(implicitWidth, box.maxWidth - 40) : implicitWidth
+            topPadding: 10 * box.s
+            bottomPadding: 10 * box.s
+            leftPadding: 20 * box.s
+            rightPadding: 20 * box.s
+            text: box.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#ffffff"
+            font.family: "OpenSans"
+            font.pixelSize: 50 * box.s
+            font.bold: true
+        }
+
+        Item {
+            id: okButton
+            objectName: "alertOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(skin.implicitWidth, okLabel.implicitWidth)
+            height: Math.max(skin.implicitHeight, okLabel.implicitHeight)
+            scale: box.notchedPhone ? 0.75 : 0.9
+
+            Item {
+                anchors.fill: parent
+                scale: tap.pressed ? 0.9 : 1
+
+                Image {
+                    id: skin
+                    anchors.fill: parent
+                    source: "image://assets/endQuarter-sm"
+                }
+                Text {
+                    id: okLabel
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    text: "OK"
+                    color: "#d7d7d7"
+                    font.family: "OpenSans"
+                    font.pixelSize: 61 * box.s
+                }
+            }
+            MouseArea {
+                id: tap
+                anchors.fill: parent
+                onClicked: box.okTapped()
+            }
+        }
+    }
+}

@@ -1,0 +1,216 @@
+#include "common/LoadingScreen.h"
+
+#include "constants/Constants.h"
+#include "core/PopUpManager.h"
+#include "utils/Logger.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+
+namespace {
+const Logger logger("LoadingScreen");
+
+std::function<QStringList(const QString &)> &frameSource()
+{
+    static std::function<QStringList(const QString &)> source;
+    return source;
+}
+} // namespace
+
+LoadingOverlay::LoadingOverlay(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+}
+
+void LoadingOverlay::setAlpha(double alpha)
+{
+    if (qFuzzyCompare(alpha, m_alpha))
+        return;
+    m_alpha = alpha;
+    update();
+    emit alphaChanged();
+}
+
+QSGNode *LoadingOverlay::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGRectangleNode *>(old);
+    if (!node)
+        node = window()->createRectangleNode();
+    node->setRect(boundingRect());
+    node->setColor(QColor::fromRgbF(0, 0, 0, float(std::clamp(m_alpha, 0.0, 1.0))));
+    return node;
+}
+
+void LoadingOverlay::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LoadingOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LoadingOverlay::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void LoadingOverlay::touchEvent(QTouchEvent *event)
+{
+    event->accept();
+}
+
+void LoadingOverlay::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
+LoadingAnimation::LoadingAnimation(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+LoadingAnimation::~LoadingAnimation()
+{
+    stop();
+}
+
+void LoadingAnimation::setFrames(const QStringList &frames)
+{
+    m_frames = frames;
+    m_frame = 0;
+    emit frameChanged();
+}
+
+void LoadingAnimation::place(double centerX, double topY)
+{
+    m_centerX = centerX;
+    m_topY = topY;
+    emit placeChanged();
+}
+
+void LoadingAnimation::start()
+{
+    if (!m_pending)
+        scheduleNext();
+}
+
+void LoadingAnimation::stop()
+{
+    FrameClock::instance().cancel(m_pending);
+    m_pending = 0;
+}
+
+void LoadingAnimation::scheduleNext()
+{
+    m_pending = FrameClock::instance().delayedCall(1.0 / 60, this, [this] {
+        m_pending = 0;
+        if (m_frames.size() > 1) {
+            m_frame = (m_frame + 1) % int(m_frames.size());
+            emit frameChanged();
+        }
+        scheduleNext();
+    });
+}
+
+LoadingScreen::LoadingScreen(QObject *parent)
+    : QObject(parent)
+{
+}
+
+LoadingScreen::~LoadingScreen()
+{
+    PopUpManager::dispose(m_overlay);
+    PopUpManager::dispose(m_animation);
+}
+
+void LoadingScreen::setFrameNameSource(std::function<QStringList(const QString &)> source)
+{
+    frameSource() = std::move(source);
+}
+
+QStringList LoadingScreen::frameNames()
+{
+    if (frameSource())
+        return frameSource()(FRAME_PREFIX);
+    QStringList names;
+    for (int i = 1; i <= 9; ++i)
+        names << FRAME_PREFIX + QString::number(i);
+    return names;
+}
+
+void LoadingScreen::AddLoader(QQuickItem *parent, double overlayAlpha)
+{
+    // One overlay at a time: a new one replaces the one up, so none is left
+    // behind swallowing touches.
+    if (m_overlay || m_animation)
+        RemoveLoader(m_overlay ? m_overlay->parentItem() : nullptr);
+    if (!parent) {
+        logger.warn(QStringLiteral("AddLoader without a container"));
+    } else {
+        m_overlay = new LoadingOverlay(parent);
+        m_overlay->setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
+        m_overlay->setAlpha(overlayAlpha);
+        m_overlay->setZ(std::numeric_limits<float>::max()); // above every child of the container
+        m_animation = createAnimation(parent);
+    }
+    setActive(true);
+    if (Constants::tabBar_ref)
+        Constants::tabBar_ref->setEnabled(false);
+}
+
+void LoadingScreen::RemoveLoader(QQuickItem *parent)
+{
+    Q_UNUSED(parent); // the overlay knows its container
+    PopUpManager::dispose(m_overlay);
+    if (m_animation)
+        m_animation->stop();
+    PopUpManager::dispose(m_animation);
+    m_overlay = nullptr;
+    m_animation = nullptr;
+    setActive(false);
+    if (Constants::tabBar_ref)
+        Constants::tabBar_ref->setEnabled(true);
+}
+
+void LoadingScreen::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged(active);
+}
+
+LoadingAnimation *LoadingScreen::createAnimation(QQuickItem *parent)
+{
+    // On top of the stage: the pop-up layer when there is one.
+    PopUpManager &popUps = PopUpManager::instance();
+    QQuickItem *top = popUps.layer() ? popUps.layer()
+                                     : (parent->window() ? parent->window()->contentItem() : parent);
+    QQmlEngine *engine = popUps.engine() ? popUps.engine() : qmlEngine(parent);
+    if (!engine) {
+        logger.warn(QStringLiteral("No QML engine for the loading animation"));
+        return nullptr;
+    }
+    QQmlComponent component(engine, ANIMATION_VIEW);
+    auto *animation = qobject_cast<LoadingAnimation *>(component.create());
+    if (!animation) {
+        logger.error(QStringLiteral("Could not create the loading animation: {0}"), component.errorString());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(animation, QQmlEngine::CppOwnership);
+    animation->setParentItem(top);
+    animation->setParent(top);
+    animation->setZ(std::numeric_limits<float>::max());
+    const QPointF origin = top->mapFromItem(parent, QPointF(0, 0));
+    animation->place(origin.x() + m_overlay->width() / 2, origin.y() + m_overlay->height() / 2);
+    animation->setFrames(frameNames());
+    animation->start();
+    return animation;
+}

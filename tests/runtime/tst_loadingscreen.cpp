@@ -1,0 +1,157 @@
+#include "common/Alert.h"
+#include "common/LoadingScreen.h"
+#include "constants/Constants.h"
+#include "core/FrameClock.h"
+#include "core/PopUpManager.h"
+#include "core/Stage.h"
+
+#include <QQmlComponent>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// A screen with a tap counter over its whole area, and a tab bar outside it.
+static const char *const scene = R"(
+import QtQuick
+Item {
+    width: 400; height: 600
+    Item {
+        objectName: "screen"; width: 400; height: 500
+        MouseArea { objectName: "beneath"; anchors.fill: parent; property int taps: 0; onClicked: taps++ }
+    }
+    MouseArea { objectName: "tabBar"; y: 500; width: 400; height: 100; property int taps: 0; onClicked: taps++ }
+}
+)";
+
+class TestLoadingScreen : public QObject
+{
+    Q_OBJECT
+    QQuickView view;
+    QQuickItem *root = nullptr;
+    QQuickItem *screen = nullptr;
+
+    int taps(const char *name) { return root->findChild<QObject *>(name)->property("taps").toInt(); }
+    void tapScreen() { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 250)); }
+    void tapTabBar() { QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 550)); }
+    int overlaysOnScreen() { return int(screen->findChildren<LoadingOverlay *>().size()); }
+
+private slots:
+    void initTestCase()
+    {
+        QQmlComponent component(view.engine());
+        component.setData(scene, QUrl());
+        root = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(view.contentItem());
+        screen = root->findChild<QQuickItem *>("screen");
+        view.resize(400, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PopUpManager::instance().attachToWindow(&view, view.engine());
+        Constants::STAGE_WIDTH = 400;
+        Constants::STAGE_HEIGHT = 600;
+        Constants::tabBar_ref = root->findChild<QQuickItem *>("tabBar");
+        FrameClock::instance().setManual(true);
+    }
+
+    void swallowsTouchesAndBlocksTheTabBarUntilRemoved()
+    {
+        LoadingScreen loading;
+        tapScreen();
+        tapTabBar();
+        QCOMPARE(taps("beneath"), 1);
+        QCOMPARE(taps("tabBar"), 1);
+
+        loading.AddLoader(screen);
+        QVERIFY(loading.isLoadingScreenActive());
+        tapScreen();
+        tapTabBar();
+        QCOMPARE(taps("beneath"), 1);
+        QCOMPARE(taps("tabBar"), 1);
+
+        // The icon runs on the frame clock, centred across with its top at half height.
+        LoadingAnimation *animation = loading.animation();
+        QVERIFY(animation);
+        QCOMPARE(animation->parentItem(), PopUpManager::instance().layer());
+        QCOMPARE(animation->property("topY").toDouble(), 300.0);
+        QCOMPARE(animation->frameName(), QString("loadingIcon0001"));
+        FrameClock::instance().advance(1.0 / 60);
+        QCOMPARE(animation->frameName(), QString("loadingIcon0002"));
+
+        loading.RemoveLoader(screen);
+        QVERIFY(!loading.isLoadingScreenActive());
+        QTRY_COMPARE(overlaysOnScreen(), 0);
+        tapScreen();
+        tapTabBar();
+        QCOMPARE(taps("beneath"), 2);
+        QCOMPARE(taps("tabBar"), 2);
+    }
+
+    void secondAddLoaderReplacesTheFirst()
+    {
+        LoadingScreen loading;
+        loading.AddLoader(screen);
+        loading.AddLoader(screen, 0.7);
+        QTRY_COMPARE(overlaysOnScreen(), 1);
+        QCOMPARE(screen->findChild<LoadingOverlay *>()->alpha(), 0.7);
+        QTRY_COMPARE(PopUpManager::instance().layer()->findChildren<LoadingAnimation *>().size(), 1);
+        loading.RemoveLoader(screen);
+        QTRY_COMPARE(overlaysOnScreen(), 0);
+        const int before = taps("beneath");
+        tapScreen();
+        QCOMPARE(taps("beneath"), before + 1);
+    }
+
+    void removeWithoutAddOnlyClearsState()
+    {
+        LoadingScreen loading;
+        Constants::tabBar_ref->setEnabled(false);
+        loading.RemoveLoader(nullptr);
+        QVERIFY(!loading.isLoadingScreenActive());
+        QVERIFY(Constants::tabBar_ref->isEnabled());
+    }
+
+    void desktopAlertShowsTheMessageAndOkCloses()
+    {
+        QVariantList clicks;
+        QObject listener;
+        Stage::instance().addEventListener("buttonClicked", &listener,
+                                           [&](const StageEvent &e) { clicks << e.data; });
+        showAlert("Error", "Uh oh, an error has occurred. Try again.");
+        auto *box = PopUpManager::instance().layer()->findChild<AlertBox *>();
+        QVERIFY(box);
+        const auto *message = box->findChild<QQuickItem *>("alertMessage");
+        QCOMPARE(message->property("text").toString(), QString("Uh oh, an error has occurred. Try again."));
+        for (const QQuickItem *item : box->findChildren<QQuickItem *>())
+            QVERIFY(item->property("text").toString() != "Error"); // the title is not shown
+        auto *ok = box->findChild<QQuickItem *>("alertOk");
+        QTest::mouseClick(&view, Qt::LeftButton, {}, ok->mapToScene(ok->boundingRect().center()).toPoint());
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().toMap().value("btnName"), QVariant(QString("")));
+        QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
+
+        const AlertCloser close = showAlert("t", "closed by its result");
+        QVERIFY(PopUpManager::instance().layer()->findChild<AlertBox *>());
+        close();
+        QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void recordingPresenterTakesTheAlerts()
+    {
+        RecordingAlertPresenter recorder;
+        setAlertPresenter(&recorder);
+        const AlertCloser close = showAlert("Title", "Message");
+        close();
+        setAlertPresenter(nullptr);
+        QCOMPARE(recorder.alerts.size(), 1);
+        QCOMPARE(recorder.alerts.first().title, QString("Title"));
+        QVERIFY(recorder.alerts.first().closed);
+        QVERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
+    }
+};
+
+QTEST_MAIN(TestLoadingScreen)
+#include "tst_loadingscreen.moc"
