@@ -9,6 +9,12 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+    utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
+    utils/getSportNameFromID.h utils/getSportNameFromID.cpp
+    utils/getValidSportLevel.h utils/getValidSportLevel.cpp
+    utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
+    utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
+    utils/stripBreakTag.h utils/stripBreakTag.cpp
 )
 
 # Web-service client, response cache and request parameters.
@@ -16,6 +22,8 @@ list(APPEND APP_SOURCES
     utils/QueryBuilder.h utils/QueryBuilder.cpp
     utils/TextFileManager.h utils/TextFileManager.cpp
     utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
+    utils/WebTransfer.h utils/WebTransfer.cpp
+    utils/Webservice.h utils/Webservice.cpp
 )
 
 list(APPEND APP_SOURCES

@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    services/APIService.h services/APIService.cpp
+)

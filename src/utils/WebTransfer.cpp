@@ -1,0 +1,104 @@
+#include "utils/WebTransfer.h"
+
+#include "constants/Constants.h"
+#include "utils/QueryBuilder.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+
+namespace WebTransfer {
+
+namespace {
+int g_timeoutMs = 30000;
+}
+
+QNetworkAccessManager &network()
+{
+    static QNetworkAccessManager manager;
+    return manager;
+}
+
+int timeoutMs()
+{
+    return g_timeoutMs;
+}
+
+void setTimeoutMs(int ms)
+{
+    g_timeoutMs = ms;
+}
+
+QUrl getUrl(const QString &action, const QString &params)
+{
+    QString text = Constants::BASE_URL + QueryBuilder::encode(action);
+    if (!params.isEmpty())
+        text += QLatin1Char('&') + params;
+    return QUrl(text, QUrl::TolerantMode);
+}
+
+QNetworkRequest getRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(g_timeoutMs);
+    return request;
+}
+
+QNetworkRequest formRequest(const QUrl &url)
+{
+    QNetworkRequest request = getRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+
+Failure failureOf(const QNetworkReply *reply)
+{
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+        && reply->error() != QNetworkReply::RemoteHostClosedError)
+        return Failure::None;
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        return Failure::None;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // our own aborts are never seen: only the timeout
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return Failure::Stream;
+    case QNetworkReply::SslHandshakeFailedError:
+        return Failure::Security;
+    default:
+        return Failure::Other;
+    }
+}
+
+int errorCode(const QNetworkReply *reply)
+{
+    return failureOf(reply) == Failure::Stream ? STREAM_ERROR : int(reply->error());
+}
+
+QString withoutAddresses(QString text)
+{
+    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S*"));
+    return text.replace(address, QStringLiteral("<address>"));
+}
+
+QString errorText(const QNetworkReply *reply)
+{
+    return withoutAddresses(reply->errorString());
+}
+
+bool isSuccessStatus(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+
+} // namespace WebTransfer

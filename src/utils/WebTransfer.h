@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// What the two web-service clients share about one transfer: the request
+// frame, the timeout and how a failed transfer is classified.
+namespace WebTransfer {
+
+// The error id of a failure to reach the server; it brings the connectivity bar.
+constexpr int STREAM_ERROR = 2032;
+
+enum class Failure {
+    None,     // an HTTP answer came, whatever its status
+    Stream,   // refused, host not found, closed, timed out
+    Security, // TLS
+    Other,
+};
+
+QNetworkAccessManager &network();
+
+// Milliseconds without progress after which a transfer fails as a stream error.
+int timeoutMs();
+void setTimeoutMs(int ms);
+
+// Constants::BASE_URL + action, then "&" + params when there are any.
+QUrl getUrl(const QString &action, const QString &params);
+QNetworkRequest getRequest(const QUrl &url);
+QNetworkRequest formRequest(const QUrl &url);
+
+Failure failureOf(const QNetworkReply *reply);
+// The platform-style code: STREAM_ERROR for a stream error, else Qt's error number.
+int errorCode(const QNetworkReply *reply);
+// The reply's error text with every address taken out, so that no query
+// string (api key, parameters) reaches a log or a diagnostics post.
+QString errorText(const QNetworkReply *reply);
+QString withoutAddresses(QString text);
+// 2xx
+bool isSuccessStatus(const QNetworkReply *reply);
+
+} // namespace WebTransfer

@@ -1,0 +1,277 @@
+#include "utils/Webservice.h"
+
+#include "common/Alert.h"
+#include "common/LoadingScreen.h"
+#include "constants/Constants.h"
+#include "core/PopUpManager.h"
+#include "core/Stage.h"
+#include "platform/PlatformInfo.h"
+#include "popup/NetIOError.h"
+#include "services/APIService.h"
+#include "utils/Json.h"
+#include "utils/Logger.h"
+#include "utils/PullToRefreshExcludedList.h"
+#include "utils/QueryBuilder.h"
+#include "utils/TextFileManager.h"
+#include "utils/WebTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+const Logger logger("Webservice");
+// Mutates a round but is not on the exclusion list: never cached.
+const QString kNeverCached = QStringLiteral("deleteRound");
+// Above every drawn pop-up, below the connectivity bar.
+constexpr double kBlockerZ = 1e4;
+} // namespace
+
+Webservice::Webservice(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Webservice::~Webservice() = default;
+
+Webservice &Webservice::instance()
+{
+    static Webservice client;
+    return client;
+}
+
+Webservice &Webservice::ready()
+{
+    Webservice &self = instance();
+    if (!self.m_initialised)
+        Init();
+    return self;
+}
+
+void Webservice::Init(TextFileManager *cache)
+{
+    Webservice &self = instance();
+    if (cache) {
+        self.m_cache = cache;
+        self.m_ownCache.reset();
+    } else if (!self.m_cache) {
+        self.m_ownCache = std::make_unique<TextFileManager>(PlatformInfo::appStorageDir());
+        self.m_cache = self.m_ownCache.get();
+    }
+    if (!self.m_apiService)
+        self.m_apiService = new APIService(&self);
+    APIService::routeUncaughtErrors();
+    self.m_initialised = true;
+}
+
+TextFileManager *Webservice::textFileManager()
+{
+    return ready().m_cache;
+}
+
+APIService *Webservice::apiService()
+{
+    return ready().m_apiService;
+}
+
+bool Webservice::isCacheable(const QString &action)
+{
+    return !PullToRefreshExcludedListCheck(action) && action != kNeverCached;
+}
+
+void Webservice::CallWebService(const QString &apiFunc, const QString &urlVarsParams, bool ignoreCachedData)
+{
+    Webservice &self = ready();
+    const QString fileName = TextFileManager::cacheFileName(apiFunc, urlVarsParams);
+    const bool mayUseCache = !Constants::IS_PULL_TO_REFRESH && isCacheable(apiFunc) && !ignoreCachedData;
+    if (!mayUseCache || !self.m_cache->IfFileExist(fileName)) {
+        isCallFromCache = false;
+        self.sendGet(apiFunc, urlVarsParams, true, false);
+        return;
+    }
+    const TextFileManager::ReadResult cached = self.m_cache->read(fileName);
+    if (!cached.ok) {
+        logger.error(QStringLiteral("Cached answer of {0} cannot be read, deleted: {1}"), apiFunc, cached.error);
+        self.m_cache->DeleteFile(fileName);
+        isCallFromCache = false;
+        self.sendGet(apiFunc, urlVarsParams, true, false);
+        return;
+    }
+    isCallFromCache = true;
+    self.deliver(cached.value, {false, apiFunc, urlVarsParams, {}, false, true}, true);
+    self.sendGet(apiFunc, urlVarsParams, false, true);
+}
+
+void Webservice::CallWebServiceWithPost(const QString &apiFunc, const QVariantMap &urlVars)
+{
+    ready().sendPost(apiFunc, urlVars);
+}
+
+void Webservice::retryCallWebService()
+{
+    Webservice &self = ready();
+    if (self.m_hasLast)
+        self.resend(self.m_last);
+}
+
+void Webservice::resend(const Sent &sent)
+{
+    if (sent.post)
+        CallWebServiceWithPost(sent.action, sent.form);
+    else
+        CallWebService(sent.action, sent.params, false);
+}
+
+void Webservice::abandonGet()
+{
+    QNetworkReply *reply = m_getReply;
+    m_getReply = nullptr;
+    if (!reply)
+        return;
+    m_inFlight.remove(reply);
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void Webservice::track(QNetworkReply *reply, const Sent &sent)
+{
+    m_inFlight.insert(reply, sent);
+    m_last = sent;
+    m_hasLast = true;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    if (sent.blocks)
+        showLoader();
+}
+
+void Webservice::sendGet(const QString &action, const QString &params, bool withBlocker, bool cachedDelivered)
+{
+    // A blocker put up for the abandoned GET stays until this one ends.
+    const bool inherited = m_getReply && m_inFlight.value(m_getReply).blocks;
+    abandonGet();
+    QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(WebTransfer::getUrl(action, params)));
+    m_getReply = reply;
+    track(reply, {false, action, params, {}, withBlocker || inherited, cachedDelivered});
+}
+
+void Webservice::sendPost(const QString &action, const QVariantMap &form)
+{
+    abandonGet();
+    const QUrl url(Constants::BASE_URL_FOR_POST, QUrl::TolerantMode);
+    QNetworkReply *reply =
+        WebTransfer::network().post(WebTransfer::formRequest(url), QueryBuilder::fromMap(form).toUtf8());
+    track(reply, {true, action, {}, form, true, false});
+}
+
+void Webservice::refreshBlocker()
+{
+    for (const Sent &sent : std::as_const(m_inFlight))
+        if (sent.blocks)
+            return;
+    hideLoader();
+}
+
+void Webservice::onFinished(QNetworkReply *reply)
+{
+    const Sent sent = m_inFlight.take(reply);
+    if (m_getReply == reply)
+        m_getReply = nullptr;
+    reply->deleteLater();
+    refreshBlocker();
+
+    if (WebTransfer::failureOf(reply) != WebTransfer::Failure::None) {
+        onFailure(sent, reply);
+        return;
+    }
+    const QByteArray raw = reply->readAll();
+    const Json::Result parsed = Json::parse(raw);
+    QVariant answer = QVariant::fromValue(nullptr);
+    if (!parsed.ok) {
+        const QString text = QString::fromUtf8(raw);
+        logger.error(QStringLiteral("There was an error while processing service response. Raw Data {0}"), text);
+        showAlert(QString(), UNAVAILABLE_MESSAGE);
+        m_apiService->sendDiagnosticData(
+            QStringLiteral("There was an error while processing service response. Raw Data : ") + text);
+    } else {
+        answer = parsed.value;
+        if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
+            QString error;
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params), &error))
+                logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
+        }
+    }
+    isCallFromCache = false;
+    logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
+    deliver(answer, sent, false);
+}
+
+void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
+{
+    const int code = WebTransfer::errorCode(reply);
+    const QString text = WebTransfer::errorText(reply);
+    logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, sent.action);
+    if (code == WebTransfer::STREAM_ERROR) {
+        if (!sent.cachedDelivered) {
+            NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this, sent] { resend(sent); }, BAR_COLOR);
+            return;
+        }
+    } else {
+        showAlert(ERROR_TITLE, ERROR_MESSAGE);
+    }
+    Stage::instance().dispatchEvent(FAILURE_EVENT, QVariant(),
+                                    {{QStringLiteral("action"), sent.action},
+                                     {QStringLiteral("params"), sent.params},
+                                     {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
+                                     {QStringLiteral("errorCode"), code},
+                                     {QStringLiteral("error"), text}});
+}
+
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache)
+{
+    Stage::instance().dispatchEvent(
+        RESPONSE_EVENT, answer,
+        {{QStringLiteral("action"), sent.action},
+         {QStringLiteral("params"), sent.params},
+         {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
+         {QStringLiteral("isCallFromCache"), fromCache}});
+}
+
+void Webservice::showLoader()
+{
+    Webservice &self = instance();
+    self.m_loaderUp = true;
+    if (self.m_loaderHolder)
+        return;
+    QQuickItem *layer = PopUpManager::instance().layer();
+    if (!layer)
+        return;
+    auto *blocker = new LoadingOverlay(layer);
+    blocker->setObjectName(QStringLiteral("webserviceTouchBlocker"));
+    blocker->setZ(kBlockerZ);
+    auto fit = [blocker, layer] { blocker->setSize(layer->size()); };
+    connect(layer, &QQuickItem::widthChanged, blocker, fit);
+    connect(layer, &QQuickItem::heightChanged, blocker, fit);
+    fit();
+    self.m_loaderHolder = blocker;
+}
+
+void Webservice::hideLoader()
+{
+    Webservice &self = instance();
+    self.m_loaderUp = false;
+    if (QQuickItem *blocker = self.m_loaderHolder) {
+        self.m_loaderHolder = nullptr;
+        blocker->setVisible(false);
+        blocker->setParentItem(nullptr);
+        blocker->deleteLater();
+    }
+}
+
+bool Webservice::isLoaderUp()
+{
+    return instance().m_loaderUp;
+}
+
+QQuickItem *Webservice::loaderHolder()
+{
+    return instance().m_loaderHolder;
+}

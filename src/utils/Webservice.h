@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class APIService;
+class QNetworkReply;
+class TextFileManager;
+
+// The shared client through which the screens talk to the web service. A GET
+// is answered first from the response cache, inside the call, and then from
+// the network; every answer is the stage event "WebServiceResponse" (data: the
+// answer; detail: action, params, method and isCallFromCache). One GET is in
+// flight at a time, and a new GET abandons the one before; a POST is never
+// abandoned. While an uncached GET or a POST is under way a transparent layer
+// swallows every touch.
+class Webservice : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString RESPONSE_EVENT = QStringLiteral("WebServiceResponse");
+    // A transfer failed and no retry follows; detail: action, params, method,
+    // errorCode, error.
+    static inline const QString FAILURE_EVENT = QStringLiteral("WebServiceFailure");
+    static inline const QString UNAVAILABLE_MESSAGE = QStringLiteral("Sorry, content currently unavailable");
+    static inline const QString ERROR_TITLE = QStringLiteral("Error");
+    static inline const QString ERROR_MESSAGE = QStringLiteral("Uh oh, an error has occurred. Try again.");
+    static constexpr quint32 BAR_COLOR = 0x990000;
+
+    // Once, before the first request. Without a cache the client keeps its
+    // own in the app storage directory.
+    static void Init(TextFileManager *cache = nullptr);
+
+    // urlVarsParams: a ready-made parameter string (see QueryBuilder).
+    static void CallWebService(const QString &apiFunc, const QString &urlVarsParams = {},
+                               bool ignoreCachedData = false);
+    // The form names the action in its own field "action".
+    static void CallWebServiceWithPost(const QString &apiFunc, const QVariantMap &urlVars);
+    // Sends the last request again.
+    static void retryCallWebService();
+
+    static void showLoader();
+    static void hideLoader();
+    static bool isLoaderUp();
+    static QQuickItem *loaderHolder();
+
+    // Whether the action's answers may be read from and stored in the cache.
+    static bool isCacheable(const QString &action);
+
+    // True from a cached delivery until a network answer is handled.
+    static inline bool isCallFromCache = false;
+
+    static TextFileManager *textFileManager();
+    static APIService *apiService();
+
+private:
+    struct Sent
+    {
+        bool post = false;
+        QString action;
+        QString params;
+        QVariantMap form;
+        bool blocks = false;
+        bool cachedDelivered = false;
+    };
+
+    explicit Webservice(QObject *parent = nullptr);
+    ~Webservice() override;
+    static Webservice &instance();
+    static Webservice &ready();
+
+    void sendGet(const QString &action, const QString &params, bool withBlocker, bool cachedDelivered);
+    void sendPost(const QString &action, const QVariantMap &form);
+    void track(QNetworkReply *reply, const Sent &sent);
+    void abandonGet();
+    void onFinished(QNetworkReply *reply);
+    void onFailure(const Sent &sent, QNetworkReply *reply);
+    void resend(const Sent &sent);
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache);
+    void refreshBlocker();
+
+    bool m_initialised = false;
+    TextFileManager *m_cache = nullptr;
+    std::unique_ptr<TextFileManager> m_ownCache;
+    APIService *m_apiService = nullptr;
+    QHash<QNetworkReply *, Sent> m_inFlight;
+    QPointer<QNetworkReply> m_getReply;
+    Sent m_last;
+    bool m_hasLast = false;
+    bool m_loaderUp = false;
+    QPointer<QQuickItem> m_loaderHolder;
+};
