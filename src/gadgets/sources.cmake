@@ -11,6 +11,11 @@ list(APPEND APP_SOURCES
     gadgets/TabBarControl.h gadgets/TabBarControl.cpp
     gadgets/TextGadget.h gadgets/TextGadget.cpp
 )
+
+# Banner rotation views.
+list(APPEND APP_SOURCES
+    gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
+)
 list(APPEND APP_QML_FILES
     gadgets/BroltBackgroundView.qml
     gadgets/BroltInternalHeaderView.qml

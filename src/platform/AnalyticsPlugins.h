@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+// The screen-path and event analytics plug-in.
+class GoogleAnalyticsPlugin
+{
+public:
+    virtual ~GoogleAnalyticsPlugin() = default;
+    virtual bool isSupported() const = 0;
+    virtual void setCurrentScreen(const QString &path) = 0;
+    virtual void logEvent(const QString &name, const QVariantMap &params) = 0;
+};
+
+// The product analytics plug-in: screen views and banner events per user.
+class AmplitudePlugin
+{
+public:
+    virtual ~AmplitudePlugin() = default;
+    virtual bool isSupported() const = 0;
+    virtual void initialize(const QString &key) = 0;
+    virtual void setUserId(const QString &userId) = 0;
+    virtual void setUserProperties(const QVariantMap &properties) = 0;
+    virtual void logEvent(const QString &name, const QVariantMap &properties) = 0;
+};
+
+// Nothing is reported from the desktop; each call is written to the log
+// instead, so that a person can see what would have been sent.
+class DesktopGoogleAnalyticsPlugin : public GoogleAnalyticsPlugin
+{
+public:
+    bool isSupported() const override { return false; }
+    void setCurrentScreen(const QString &path) override;
+    void logEvent(const QString &name, const QVariantMap &params) override;
+};
+
+class DesktopAmplitudePlugin : public AmplitudePlugin
+{
+public:
+    bool isSupported() const override { return false; }
+    void initialize(const QString &) override {}
+    void setUserId(const QString &userId) override;
+    void setUserProperties(const QVariantMap &properties) override;
+    void logEvent(const QString &name, const QVariantMap &properties) override;
+};
+
+struct RecordedAnalyticsEvent
+{
+    QString name;
+    QVariantMap params;
+};
+
+// Test doubles that record what the services send.
+class RecordingGoogleAnalyticsPlugin : public GoogleAnalyticsPlugin
+{
+public:
+    QStringList screens;
+    QList<RecordedAnalyticsEvent> events;
+
+    bool isSupported() const override { return true; }
+    void setCurrentScreen(const QString &path) override { screens.append(path); }
+    void logEvent(const QString &name, const QVariantMap &params) override { events.append({name, params}); }
+    void clear()
+    {
+        screens.clear();
+        events.clear();
+    }
+};
+
+class RecordingAmplitudePlugin : public AmplitudePlugin
+{
+public:
+    QString key;
+    QString userId;
+    QVariantMap userProperties;
+    QList<RecordedAnalyticsEvent> events;
+
+    bool isSupported() const override { return true; }
+    void initialize(const QString &k) override { key = k; }
+    void setUserId(const QString &id) override { userId = id; }
+    void setUserProperties(const QVariantMap &properties) override { userProperties = properties; }
+    void logEvent(const QString &name, const QVariantMap &properties) override { events.append({name, properties}); }
+};

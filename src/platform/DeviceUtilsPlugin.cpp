@@ -1,0 +1,30 @@
+#include "platform/DeviceUtilsPlugin.h"
+
+#include "utils/Logger.h"
+
+namespace {
+const Logger logger("getDeviceIdfv");
+DesktopDeviceUtilsPlugin desktopPlugin;
+DeviceUtilsPlugin *currentPlugin = &desktopPlugin;
+} // namespace
+
+DeviceUtilsPlugin &deviceUtilsPlugin()
+{
+    return *currentPlugin;
+}
+
+void setDeviceUtilsPlugin(DeviceUtilsPlugin *plugin)
+{
+    currentPlugin = plugin ? plugin : &desktopPlugin;
+}
+
+QString getDeviceIdfv()
+{
+    if (!currentPlugin->isSupported()) {
+        logger.warn(QStringLiteral("could not get device IDFV. Device Utils not supported"));
+        return {};
+    }
+    const QString idfv = currentPlugin->identifierForVendor();
+    logger.info(QStringLiteral("will return IDFV {0}"), idfv);
+    return idfv;
+}
