@@ -1,4 +1,5 @@
 #include "common/LoadingScreen.h"
+#include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "core/AppServices.h"
 #include "core/Application.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
     BannerAdsSource::install(); // before any header is made
     QQmlApplicationEngine engine;
     AssetManager::registerImageProvider(engine);
+    ViewFactory::setEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/Athletics/AppWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

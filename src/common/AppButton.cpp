@@ -98,10 +98,16 @@ void AppButton::setLabel(const QString &text)
     emit labelChanged();
 }
 
+QString AppButton::styledLabel() const
+{
+    return HtmlSubset::styledTextForm(m_label);
+}
+
 void AppButton::setLabelRenderer(const TextRenderer &renderer)
 {
     m_renderer = renderer;
     emit labelRendererChanged();
+    emit labelChanged();
 }
 
 void AppButton::setIconPosition(const QString &position)

@@ -23,6 +23,7 @@ class AppButton : public QQuickItem
     Q_PROPERTY(AssetImage *selectedIcon READ selectedIcon NOTIFY iconChanged)
     Q_PROPERTY(QQuickItem *skin READ skin WRITE setSkin NOTIFY skinChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    Q_PROPERTY(QString styledLabel READ styledLabel NOTIFY labelChanged)
     Q_PROPERTY(TextRenderer labelRenderer READ labelRenderer WRITE setLabelRenderer NOTIFY labelRendererChanged)
     Q_PROPERTY(QString iconPosition READ iconPosition WRITE setIconPosition NOTIFY layoutChanged)
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY layoutChanged)
@@ -57,6 +58,7 @@ public:
     void setSkin(QQuickItem *skin);
 
     QString label() const { return m_label; }
+    QString styledLabel() const;
     void setLabel(const QString &text); // server HTML is reduced to the app's subset
     TextRenderer labelRenderer() const { return m_renderer; }
     void setLabelRenderer(const TextRenderer &renderer);

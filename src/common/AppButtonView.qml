@@ -17,8 +17,6 @@ AppButton {
 
     implicitWidth: root.skin ? root.skin.width : Math.max(root.minTouchWidth, contentW)
     implicitHeight: root.skin ? root.skin.height : Math.max(root.minTouchHeight, contentH)
-    width: implicitWidth
-    height: implicitHeight
 
     transformOrigin: Item.Center
     scale: tap.pressed ? root.scaleWhenDown : 1
@@ -45,7 +43,7 @@ AppButton {
         Text {
             id: caption
             visible: root.hasLabel
-            text: root.label
+            text: root.styledLabel
             textFormat: Text.StyledText
             font.family: root.currentFont
             font.pixelSize: Math.max(1, Math.round(root.labelRenderer.fontSize))

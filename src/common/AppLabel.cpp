@@ -12,11 +12,17 @@ AppLabel::AppLabel(QQuickItem *parent)
     : QQuickItem(parent)
 {
     connect(this, &AppLabel::textChanged, this, &AppLabel::remeasure);
+    connect(this, &AppLabel::textChanged, this, &AppLabel::rendererChanged);
     connect(this, &AppLabel::rendererChanged, this, &AppLabel::remeasure);
     connect(this, &QQuickItem::widthChanged, this, [this] {
         if (m_wordWrap)
             remeasure();
     });
+}
+
+QString AppLabel::styledText() const
+{
+    return HtmlSubset::styledTextForm(m_text);
 }
 
 void AppLabel::setPadding(const QMarginsF &padding)
@@ -38,7 +44,7 @@ QSizeF AppLabel::measure() const
     QFont font(m_renderer.font);
     font.setPixelSize(qMax(1, qRound(m_renderer.fontSize)));
     doc.setDefaultFont(font);
-    doc.setHtml(m_text);
+    doc.setHtml(styledText());
     if (m_renderer.leading != 0) {
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
             QTextCursor cursor(block);

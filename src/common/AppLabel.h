@@ -11,6 +11,7 @@ class AppLabel : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString styledText READ styledText NOTIFY rendererChanged)
     Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY rendererChanged)
     Q_PROPERTY(double paddingTop READ paddingTop NOTIFY rendererChanged)
@@ -21,6 +22,7 @@ public:
     explicit AppLabel(QQuickItem *parent = nullptr);
 
     QString text() const { return m_text; }
+    QString styledText() const;
     void setText(const QString &text); // server HTML is reduced to the app's subset
     TextRenderer renderer() const { return m_renderer; }
     void setRenderer(const TextRenderer &renderer);

@@ -12,7 +12,7 @@ AppLabel {
         x: root.paddingLeft
         y: root.paddingTop
         width: root.width - root.paddingLeft - root.paddingRight
-        text: root.text
+        text: root.styledText
         textFormat: Text.StyledText
         font: metrics.font
         color: root.renderer.color

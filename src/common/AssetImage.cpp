@@ -16,7 +16,7 @@ void AssetImage::setTextureName(const QString &name)
     if (picture.isNull())
         setImplicitSize(0, 0);
     else
-        setImplicitSize(picture.width() / TEXTURE_SCALE, picture.height() / TEXTURE_SCALE);
+        setImplicitSize(picture.deviceIndependentSize().width(), picture.deviceIndependentSize().height());
     emit textureNameChanged();
 }
 

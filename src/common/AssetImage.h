@@ -18,9 +18,6 @@ class AssetImage : public QQuickItem
     Q_PROPERTY(bool stretch READ stretch WRITE setStretch NOTIFY tintChanged)
 
 public:
-    // Packaged textures are drawn for a 1242-unit stage at three pixels a point.
-    static constexpr double TEXTURE_SCALE = 3.0;
-
     explicit AssetImage(QQuickItem *parent = nullptr);
 
     QString textureName() const { return m_textureName; }

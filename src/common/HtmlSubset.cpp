@@ -130,3 +130,10 @@ QString HtmlSubset::sanitize(const QString &html)
         out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
     return out;
 }
+
+QString HtmlSubset::styledTextForm(const QString &subset)
+{
+    static const QRegularExpression metrics(QStringLiteral(" (face|size)=\"[^\"]*\""));
+    QString out = subset;
+    return out.remove(metrics);
+}

@@ -10,4 +10,9 @@ namespace HtmlSubset {
 
 QString sanitize(const QString &html);
 
+// The subset as Qt Quick's StyledText draws it with pixel-sized fonts: inline
+// faces and sizes are left to the label's own format, colours and styles stay.
+// Measuring uses the same form, so the measured height is the drawn one.
+QString styledTextForm(const QString &subset);
+
 } // namespace HtmlSubset

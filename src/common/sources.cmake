@@ -1,4 +1,14 @@
 list(APPEND APP_SOURCES
+    common/Alert.h common/Alert.cpp
+    common/LoadingScreen.h common/LoadingScreen.cpp
+)
+list(APPEND APP_QML_FILES
+    common/AlertBoxView.qml
+    common/LoadingAnimationView.qml
+)
+
+# UI kit: buttons, labels, pictures and the shared helper object.
+list(APPEND APP_SOURCES
     common/AppButton.h common/AppButton.cpp
     common/AppButtonFactory.h common/AppButtonFactory.cpp
     common/AppLabel.h common/AppLabel.cpp
@@ -8,16 +18,10 @@ list(APPEND APP_SOURCES
     common/TextRenderer.h common/TextRenderer.cpp
     common/Units.h
     common/ViewFactory.h common/ViewFactory.cpp
-    common/Alert.h common/Alert.cpp
-    common/LoadingScreen.h common/LoadingScreen.cpp
 )
 list(APPEND APP_QML_FILES
     common/AppButtonView.qml
     common/AppLabelView.qml
     common/AssetImageView.qml
-    common/AlertBoxView.qml
-    common/LoadingAnimationView.qml
 )
 
-# QML type registration includes the headers by file name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})

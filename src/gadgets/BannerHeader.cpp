@@ -1,5 +1,7 @@
 #include "gadgets/BannerHeader.h"
 
+#include "gadgets/BannerManagerSource.h"
+
 #include <QPointer>
 
 namespace {
@@ -8,7 +10,11 @@ QPointer<BannerSource> g_source;
 
 BannerSource *BannerSource::current()
 {
-    return g_source;
+    if (g_source)
+        return g_source;
+    BannerManagerSource &app = BannerManagerSource::instance();
+    app.manager();
+    return &app;
 }
 
 void BannerSource::setCurrent(BannerSource *source)

@@ -16,7 +16,7 @@ public:
     virtual void setActiveScreen(const QString &screenName) = 0;
     virtual void resume() = 0;
 
-    // The source headers use; the app's banner manager unless one was set.
+    // The source headers use: the app's banner manager unless one was set (tests).
     static BannerSource *current();
     static void setCurrent(BannerSource *source);
 

@@ -1,5 +1,6 @@
 list(APPEND APP_SOURCES
     gadgets/BannerHeader.h gadgets/BannerHeader.cpp
+    gadgets/BannerManagerSource.h gadgets/BannerManagerSource.cpp
     gadgets/BroltBackground.h gadgets/BroltBackground.cpp
     gadgets/BroltExternalHeader.h gadgets/BroltExternalHeader.cpp
     gadgets/BroltInternalHeader.h gadgets/BroltInternalHeader.cpp
@@ -11,6 +12,11 @@ list(APPEND APP_SOURCES
     gadgets/TabBarControl.h gadgets/TabBarControl.cpp
     gadgets/TextGadget.h gadgets/TextGadget.cpp
 )
+
+# Banner rotation views.
+list(APPEND APP_SOURCES
+    gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
+)
 list(APPEND APP_QML_FILES
     gadgets/BroltBackgroundView.qml
     gadgets/BroltInternalHeaderView.qml
@@ -20,9 +26,6 @@ list(APPEND APP_QML_FILES
 
 # Banner views.
 list(APPEND APP_SOURCES
-    gadgets/ViewsRotator.h gadgets/ViewsRotator.cpp
     gadgets/BannerAd.h gadgets/BannerAd.cpp
 )
 
-# QML type registration includes the headers by file name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})

@@ -4,3 +4,4 @@ list(APPEND APP_SOURCES
     managers/BannerAdsRotatorManager.h managers/BannerAdsRotatorManager.cpp
     managers/BannerAdsSource.h managers/BannerAdsSource.cpp
 )
+

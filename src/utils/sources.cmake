@@ -1,14 +1,14 @@
 list(APPEND APP_SOURCES
     utils/Json.h utils/Json.cpp
-    utils/Logger.h utils/Logger.cpp
-    utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
-    utils/Shared_Object.h utils/Shared_Object.cpp
     utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
     utils/getSportNameFromID.h utils/getSportNameFromID.cpp
     utils/getValidSportLevel.h utils/getValidSportLevel.cpp
     utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
     utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
+    utils/Logger.h utils/Logger.cpp
+    utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
+    utils/Shared_Object.h utils/Shared_Object.cpp
     utils/PathNames.h utils/PathNames.cpp
 )
 
@@ -21,9 +21,6 @@ list(APPEND APP_SOURCES
     utils/Webservice.h utils/Webservice.cpp
 )
 
-list(APPEND APP_SOURCES
-    utils/PathNames.h utils/PathNames.cpp
-)
 
 # Remote pictures, their caches and the photo download queue.
 list(APPEND APP_SOURCES
@@ -35,6 +32,3 @@ list(APPEND APP_SOURCES
     utils/ImageLoader.h utils/ImageLoader.cpp
     utils/CacheableImageLoader.h utils/CacheableImageLoader.cpp
 )
-# The generated QML type registration includes the headers of QML_ELEMENT
-# types by their bare names.
-include_directories(${CMAKE_CURRENT_LIST_DIR})

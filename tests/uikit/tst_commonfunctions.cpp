@@ -365,6 +365,8 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, output);
         QCOMPARE(HtmlSubset::sanitize(input), output);
+        // Drawing and measuring keep colours and styles; faces and sizes follow the label.
+        QVERIFY(!HtmlSubset::styledTextForm(output).contains("size="));
     }
 };
 

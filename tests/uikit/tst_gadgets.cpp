@@ -2,6 +2,7 @@
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
+#include "common/LoadingScreen.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
 #include "gadgets/BroltBackground.h"
@@ -276,8 +277,8 @@ private slots:
         const QVariantList tabs{QVariantMap{{"label", "Schedule"}, {"data", "scheduleHome"}},
                                 QVariantMap{{"label", "Roster"}, {"data", "rosterList"}},
                                 QVariantMap{{"label", "News"}, {"data", "newsHome"}}};
-        QObject loadingScreen;
-        loadingScreen.setProperty("isLoadingScreenActive", false);
+        LoadingScreen loadingScreen;
+        QQuickItem stage;
         BroltTabBar::loadingScreen = &loadingScreen;
 
         std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(tabs, -1, 0, 190));
@@ -296,12 +297,14 @@ private slots:
         QCOMPARE(events.last().value("tabId").toInt(), 1);
         QCOMPARE(events.last().value("tabItem").toMap().value("data").toString(), QStringLiteral("rosterList"));
 
-        loadingScreen.setProperty("isLoadingScreenActive", true);
+        loadingScreen.AddLoader(&stage);
+        QVERIFY(!bar->activeTabBar()->isEnabled()); // the last-built bar takes no touches
         bar->tabBar()->tabs().at(0)->tap(); // selects, sends nothing
         QCOMPARE(bar->selectedIndex(), 0);
         QCOMPARE(events.size(), 1);
         QCOMPARE(bar->eventData().value("tabId").toInt(), 1);
-        loadingScreen.setProperty("isLoadingScreenActive", false);
+        loadingScreen.RemoveLoader(&stage);
+        QVERIFY(bar->activeTabBar()->isEnabled());
         static_cast<TabBarControl *>(bar->activeTabBar())->setSelectedIndex(2);
         QCOMPARE(events.size(), 2);
         QVERIFY(bar->tabBar()->tabs().at(2)->isSelected());
