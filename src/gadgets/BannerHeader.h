@@ -53,6 +53,15 @@ signals:
     void bgColorChanged();
 
 protected:
+    // An item's laid-out size, or its natural size before the first layout.
+    static double itemWidth(const QQuickItem *item)
+    {
+        return item->width() > 0 ? item->width() : item->implicitWidth();
+    }
+    static double itemHeight(const QQuickItem *item)
+    {
+        return item->height() > 0 ? item->height() : item->implicitHeight();
+    }
     void setBgColor(const QColor &colour);
     void setSlotShown(bool shown);
     // Height of the slot's content: its tallest rotator.

@@ -8,17 +8,6 @@
 
 #include <cmath>
 
-namespace {
-double itemWidth(const QQuickItem *item)
-{
-    return item->width() > 0 ? item->width() : item->implicitWidth();
-}
-double itemHeight(const QQuickItem *item)
-{
-    return item->height() > 0 ? item->height() : item->implicitHeight();
-}
-} // namespace
-
 BroltExternalHeader::BroltExternalHeader(QQuickItem *parent)
     : BannerHeader(parent)
 {

@@ -4,17 +4,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 
-namespace {
-double itemWidth(const QQuickItem *item)
-{
-    return item->width() > 0 ? item->width() : item->implicitWidth();
-}
-double itemHeight(const QQuickItem *item)
-{
-    return item->height() > 0 ? item->height() : item->implicitHeight();
-}
-} // namespace
-
 BroltInternalHeader::BroltInternalHeader(QQuickItem *parent)
     : BannerHeader(parent)
 {
