@@ -26,5 +26,9 @@ if [ -x "$server_bin" ]; then
   set -- --config "$RUN_DIR/config.txt" "$@"
 fi
 
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$RUN_DIR/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 "$BUILD_DIR/athletics-app" --storage-dir "$RUN_DIR/storage" "$@"
