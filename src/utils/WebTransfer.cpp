@@ -53,8 +53,10 @@ QNetworkRequest formRequest(const QUrl &url)
 
 Failure failureOf(const QNetworkReply *reply)
 {
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
-        && reply->error() != QNetworkReply::RemoteHostClosedError)
+    // Qt's codes below 100 are failures of the connection itself, also after
+    // the head of an answer came (cut off, timed out): the body is incomplete.
+    const bool connectionFailed = reply->error() > QNetworkReply::NoError && reply->error() < 100;
+    if (!connectionFailed && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return Failure::None;
     switch (reply->error()) {
     case QNetworkReply::NoError:

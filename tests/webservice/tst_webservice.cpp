@@ -66,6 +66,9 @@ class TestWebservice : public QObject
     TextFileManager *cache = nullptr;
     std::unique_ptr<Listener> listener;
     QTcpServer notTls; // answers a TLS hello with plain text
+    QTcpServer partial; // sends the head of an answer, then stalls or closes
+    QByteArray partialBytes;
+    bool partialCloses = false;
 
     // The HTTP stack itself sends a GET again twice when its connection drops,
     // so one failure seen by the client takes three dropped connections.
@@ -93,6 +96,14 @@ private slots:
         connect(&notTls, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = notTls.nextPendingConnection())
                 socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+        });
+        QVERIFY(partial.listen(QHostAddress::LocalHost, 0));
+        connect(&partial, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = partial.nextPendingConnection()) {
+                socket->write(partialBytes);
+                if (partialCloses)
+                    socket->disconnectFromHost();
+            }
         });
         cache = new TextFileManager(storage.path());
         Webservice::Init(cache);
@@ -292,6 +303,36 @@ private slots:
         const QJsonArray posted = server.requests("updateFavouriteList");
         QVERIFY(posted.size() >= 2);
         QCOMPARE(posted.last()["form"], posted.first()["form"]);
+    }
+
+    // An answer cut short is no answer: it is neither delivered nor stored.
+    void brokenAnswerIsAStreamError_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("closes");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+        QTest::newRow("stalls after a parsable start") << head + "{}" << false;
+        QTest::newRow("closes after a parsable start") << head + "{}" << true;
+    }
+    void brokenAnswerIsAStreamError()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, closes);
+        partialBytes = bytes;
+        partialCloses = closes;
+        WebTransfer::setTimeoutMs(300);
+        const QString saved = Constants::BASE_URL;
+        Constants::BASE_URL = QString("http://127.0.0.1:%1/v5?action=").arg(partial.serverPort());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032"));
+        Webservice::CallWebService("getSponsorList");
+        Constants::BASE_URL = saved; // the retry reaches the service
+        QTRY_VERIFY(NetIOError::isShown());
+        WebTransfer::setTimeoutMs(30000);
+        QVERIFY(listener->answers.isEmpty());
+        QVERIFY(alerts.alerts.isEmpty());
+        QVERIFY(!cache->IfFileExist("getSponsorList"));
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QVERIFY(listener->answers[0].data.toMap() != QVariantMap());
     }
 
     void otherFailuresAlert_data()
