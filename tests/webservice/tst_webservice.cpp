@@ -121,6 +121,7 @@ private slots:
     void cleanup()
     {
         NetIOError::hideTopNotification();
+        NetIOError::setTickIntervalMs(30);
         QTRY_VERIFY(!Webservice::isLoaderUp());
     }
 
@@ -291,6 +292,26 @@ private slots:
         QVERIFY(!NetIOError::isShown());
         QVERIFY(alerts.alerts.isEmpty());
         QCOMPARE(listener->answers.size(), 1);
+    }
+
+    // The bar retries one request of this client: a failed request whose retry
+    // a later failure took over is reported, so its screen does not wait on.
+    void laterFailureTakesOverTheRetry()
+    {
+        NetIOError::setTickIntervalMs(300);
+        QVERIFY(dropNext("getSchool"));
+        QVERIFY(dropNext("getSponsorList"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSchool"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSponsorList"));
+        Webservice::CallWebService("getSchool");
+        QTRY_VERIFY(NetIOError::isShown());
+        Webservice::CallWebService("getSponsorList");
+        QTRY_COMPARE(listener->failures.size(), 1);
+        QCOMPARE(listener->failures[0].value("action").toString(), QString("getSchool"));
+        QCOMPARE(listener->failures[0].value("errorCode").toInt(), WebTransfer::STREAM_ERROR);
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QCOMPARE(listener->actions(), QStringList{"getSponsorList"});
+        QCOMPARE(listener->failures.size(), 1);
     }
 
     void droppedPostIsPostedAgain()
