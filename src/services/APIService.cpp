@@ -45,6 +45,18 @@ APIService::APIService(QObject *parent)
     connect(&m_debounce, &QTimer::timeout, this, &APIService::postDiagnostics);
 }
 
+// The network owns the replies: without this an unfinished one would stay for the run.
+APIService::~APIService()
+{
+    abandon(m_getReply);
+    abandon(m_diagnosticsReply);
+}
+
+void APIService::abandon(QPointer<QNetworkReply> &reply)
+{
+    WebTransfer::abandon(std::exchange(reply, nullptr), this);
+}
+
 void APIService::routeUncaughtErrors()
 {
     static APIService *route = new APIService(QCoreApplication::instance());
@@ -67,11 +79,7 @@ APIService *APIService::apiGet(const QString &action, const QString &params)
 
 void APIService::sendGet()
 {
-    if (m_getReply) {
-        m_getReply->disconnect(this);
-        m_getReply->abort();
-        m_getReply->deleteLater();
-    }
+    abandon(m_getReply);
     QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(m_getUrl));
     m_getReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Get); });
@@ -131,11 +139,7 @@ void APIService::postDiagnostics()
         body.add(name, value);
     const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery(),
                    QUrl::TolerantMode);
-    if (m_diagnosticsReply) {
-        m_diagnosticsReply->disconnect(this);
-        m_diagnosticsReply->abort();
-        m_diagnosticsReply->deleteLater();
-    }
+    abandon(m_diagnosticsReply);
     QNetworkReply *reply = WebTransfer::network().post(WebTransfer::formRequest(url), body.toString().toUtf8());
     m_diagnosticsReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Diagnostics); });

@@ -51,6 +51,15 @@ QNetworkRequest formRequest(const QUrl &url)
     return request;
 }
 
+void abandon(QNetworkReply *reply, const QObject *receiver)
+{
+    if (!reply)
+        return;
+    QObject::disconnect(reply, nullptr, receiver, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
 Failure failureOf(const QNetworkReply *reply)
 {
     // Qt's codes below 100 are failures of the connection itself, also after

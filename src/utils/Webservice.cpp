@@ -125,12 +125,8 @@ void Webservice::abandonGet()
 {
     QNetworkReply *reply = m_getReply;
     m_getReply = nullptr;
-    if (!reply)
-        return;
     m_inFlight.remove(reply);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    WebTransfer::abandon(reply, this);
 }
 
 void Webservice::track(QNetworkReply *reply, const Sent &sent)

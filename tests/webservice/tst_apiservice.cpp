@@ -8,6 +8,10 @@
 #include "services/APIService.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
+#include "utils/WebTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -182,6 +186,17 @@ private slots:
         QTRY_COMPARE(diagnosticsPosts().size(), 1);
         QCOMPARE(postedMessage(0), QString("report"));
         QCOMPARE(server.requests("getSchools").size(), 1);
+    }
+
+    // A screen's instance may go while its transfers are under way.
+    void transfersGoWithTheInstance()
+    {
+        QVERIFY(server.failNext("getStudent", "delay", 1, 200));
+        auto *api = new APIService;
+        api->apiGet(APIService::ACTION_GET_STUDENT, "student_id=1");
+        delete api;
+        QTest::qWait(400);
+        QTRY_VERIFY(WebTransfer::network().findChildren<QNetworkReply *>().isEmpty());
     }
 
     void uncaughtErrorsArePosted()
