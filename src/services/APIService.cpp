@@ -72,6 +72,7 @@ APIService *APIService::apiGet(const QString &action, const QString &params)
     m_getUrl = WebTransfer::getUrl(action, params);
     m_errorCount = 0;
     FrameClock::instance().cancel(std::exchange(m_getRetry, 0));
+    m_barGet = false; // the new GET takes the place of a failed one
     logger.info(QStringLiteral("API called: {0}"), action);
     sendGet();
     return this;
@@ -189,8 +190,13 @@ void APIService::onFailure(QNetworkReply *reply, Kind kind)
         return;
     }
     if (code == WebTransfer::STREAM_ERROR) {
-        NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this, kind] { resend(kind); },
-                                        Webservice::BAR_COLOR);
+        (kind == Kind::Get ? m_barGet : m_barDiagnostics) = true;
+        NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
+            if (std::exchange(m_barGet, false))
+                resend(Kind::Get);
+            if (std::exchange(m_barDiagnostics, false))
+                resend(Kind::Diagnostics);
+        }, Webservice::BAR_COLOR);
         return;
     }
     showAlert(Webservice::ERROR_TITLE, Webservice::ERROR_MESSAGE);

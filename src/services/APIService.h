@@ -89,4 +89,7 @@ private:
     QTimer m_debounce;
     int m_errorCount = 0;
     FrameClock::Id m_getRetry = 0;
+    // What the connectivity bar sends again; it keeps one retry per instance.
+    bool m_barGet = false;
+    bool m_barDiagnostics = false;
 };
