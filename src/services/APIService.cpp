@@ -45,6 +45,18 @@ APIService::APIService(QObject *parent)
     connect(&m_debounce, &QTimer::timeout, this, &APIService::postDiagnostics);
 }
 
+// The network owns the replies: without this an unfinished one would stay for the run.
+APIService::~APIService()
+{
+    abandon(m_getReply);
+    abandon(m_diagnosticsReply);
+}
+
+void APIService::abandon(QPointer<QNetworkReply> &reply)
+{
+    WebTransfer::abandon(std::exchange(reply, nullptr), this);
+}
+
 void APIService::routeUncaughtErrors()
 {
     static APIService *route = new APIService(QCoreApplication::instance());
@@ -60,6 +72,7 @@ APIService *APIService::apiGet(const QString &action, const QString &params)
     m_getUrl = WebTransfer::getUrl(action, params);
     m_errorCount = 0;
     FrameClock::instance().cancel(std::exchange(m_getRetry, 0));
+    m_barGet = false; // the new GET takes the place of a failed one
     logger.info(QStringLiteral("API called: {0}"), action);
     sendGet();
     return this;
@@ -67,11 +80,7 @@ APIService *APIService::apiGet(const QString &action, const QString &params)
 
 void APIService::sendGet()
 {
-    if (m_getReply) {
-        m_getReply->disconnect(this);
-        m_getReply->abort();
-        m_getReply->deleteLater();
-    }
+    abandon(m_getReply);
     QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(m_getUrl));
     m_getReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Get); });
@@ -131,11 +140,7 @@ void APIService::postDiagnostics()
         body.add(name, value);
     const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery(),
                    QUrl::TolerantMode);
-    if (m_diagnosticsReply) {
-        m_diagnosticsReply->disconnect(this);
-        m_diagnosticsReply->abort();
-        m_diagnosticsReply->deleteLater();
-    }
+    abandon(m_diagnosticsReply);
     QNetworkReply *reply = WebTransfer::network().post(WebTransfer::formRequest(url), body.toString().toUtf8());
     m_diagnosticsReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Diagnostics); });
@@ -185,8 +190,13 @@ void APIService::onFailure(QNetworkReply *reply, Kind kind)
         return;
     }
     if (code == WebTransfer::STREAM_ERROR) {
-        NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this, kind] { resend(kind); },
-                                        Webservice::BAR_COLOR);
+        (kind == Kind::Get ? m_barGet : m_barDiagnostics) = true;
+        NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
+            if (std::exchange(m_barGet, false))
+                resend(Kind::Get);
+            if (std::exchange(m_barDiagnostics, false))
+                resend(Kind::Diagnostics);
+        }, Webservice::BAR_COLOR);
         return;
     }
     showAlert(Webservice::ERROR_TITLE, Webservice::ERROR_MESSAGE);

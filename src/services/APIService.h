@@ -44,6 +44,7 @@ public:
     static void setDiagnosticsFactsSource(std::function<DiagnosticsFacts()> source);
 
     explicit APIService(QObject *parent = nullptr);
+    ~APIService() override;
 
     // params: a ready-made parameter string (see QueryBuilder).
     APIService *apiGet(const QString &action, const QString &params = {});
@@ -77,6 +78,7 @@ private:
     void onFinished(QNetworkReply *reply, Kind kind);
     void onFailure(QNetworkReply *reply, Kind kind);
     void resend(Kind kind);
+    void abandon(QPointer<QNetworkReply> &reply);
 
     QUrl m_getUrl;
     QString m_getAction;
@@ -87,4 +89,7 @@ private:
     QTimer m_debounce;
     int m_errorCount = 0;
     FrameClock::Id m_getRetry = 0;
+    // What the connectivity bar sends again; it keeps one retry per instance.
+    bool m_barGet = false;
+    bool m_barDiagnostics = false;
 };

@@ -51,10 +51,21 @@ QNetworkRequest formRequest(const QUrl &url)
     return request;
 }
 
+void abandon(QNetworkReply *reply, const QObject *receiver)
+{
+    if (!reply)
+        return;
+    QObject::disconnect(reply, nullptr, receiver, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
 Failure failureOf(const QNetworkReply *reply)
 {
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
-        && reply->error() != QNetworkReply::RemoteHostClosedError)
+    // Qt's codes below 100 are failures of the connection itself, also after
+    // the head of an answer came (cut off, timed out): the body is incomplete.
+    const bool connectionFailed = reply->error() > QNetworkReply::NoError && reply->error() < 100;
+    if (!connectionFailed && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return Failure::None;
     switch (reply->error()) {
     case QNetworkReply::NoError:

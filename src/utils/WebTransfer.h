@@ -6,6 +6,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QObject;
 
 // What the two web-service clients share about one transfer: the request
 // frame, the timeout and how a failed transfer is classified.
@@ -31,6 +32,10 @@ void setTimeoutMs(int ms);
 QUrl getUrl(const QString &action, const QString &params);
 QNetworkRequest getRequest(const QUrl &url);
 QNetworkRequest formRequest(const QUrl &url);
+
+// Stops a transfer whose answer nobody takes any more: receiver hears
+// nothing of it and the reply is deleted. Null does nothing.
+void abandon(QNetworkReply *reply, const QObject *receiver);
 
 Failure failureOf(const QNetworkReply *reply);
 // The platform-style code: STREAM_ERROR for a stream error, else Qt's error number.

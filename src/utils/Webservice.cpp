@@ -125,12 +125,8 @@ void Webservice::abandonGet()
 {
     QNetworkReply *reply = m_getReply;
     m_getReply = nullptr;
-    if (!reply)
-        return;
     m_inFlight.remove(reply);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    WebTransfer::abandon(reply, this);
 }
 
 void Webservice::track(QNetworkReply *reply, const Sent &sent)
@@ -211,12 +207,24 @@ void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
     logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, sent.action);
     if (code == WebTransfer::STREAM_ERROR) {
         if (!sent.cachedDelivered) {
-            NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this, sent] { resend(sent); }, BAR_COLOR);
+            // The bar keeps one retry of this client: the one it replaces ends here.
+            if (m_barRetry)
+                reportFailure(m_barRetry->sent, WebTransfer::STREAM_ERROR, m_barRetry->error);
+            m_barRetry = BarRetry{sent, text};
+            NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
+                if (const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt))
+                    resend(retry->sent);
+            }, BAR_COLOR);
             return;
         }
     } else {
         showAlert(ERROR_TITLE, ERROR_MESSAGE);
     }
+    reportFailure(sent, code, text);
+}
+
+void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
+{
     Stage::instance().dispatchEvent(FAILURE_EVENT, QVariant(),
                                     {{QStringLiteral("action"), sent.action},
                                      {QStringLiteral("params"), sent.params},

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class APIService;
 class QNetworkReply;
@@ -83,6 +84,7 @@ private:
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
     void deliver(const QVariant &answer, const Sent &sent, bool fromCache);
+    void reportFailure(const Sent &sent, int code, const QString &error);
     void refreshBlocker();
 
     bool m_initialised = false;
@@ -91,6 +93,13 @@ private:
     APIService *m_apiService = nullptr;
     QHash<QNetworkReply *, Sent> m_inFlight;
     QPointer<QNetworkReply> m_getReply;
+    // The request the connectivity bar will send again, with its error text.
+    struct BarRetry
+    {
+        Sent sent;
+        QString error;
+    };
+    std::optional<BarRetry> m_barRetry;
     Sent m_last;
     bool m_hasLast = false;
     bool m_loaderUp = false;

@@ -8,6 +8,10 @@
 #include "services/APIService.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
+#include "utils/WebTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,7 +56,11 @@ private slots:
         QVERIFY(server.reset());
         alerts.alerts.clear();
     }
-    void cleanup() { NetIOError::hideTopNotification(); }
+    void cleanup()
+    {
+        NetIOError::hideTopNotification();
+        NetIOError::setTickIntervalMs(30);
+    }
 
     void streamErrorsAreRetriedOnTheFrameClockThenTheBar()
     {
@@ -79,6 +87,27 @@ private slots:
         QTRY_COMPARE(complete.size(), 1);
         QVERIFY(complete[0][0].toMap().contains("schools") || complete[0][0].isValid());
         QVERIFY(!NetIOError::isShown());
+    }
+
+    void barRetriesBothTransfersOfAnInstance()
+    {
+        NetIOError::setTickIntervalMs(300);
+        QVERIFY(server.failNext("getSchools", "drop", 1000));
+        APIService api;
+        QSignalSpy complete(&api, &APIService::complete);
+        api.apiGet(APIService::ACTION_SCHOOL_LIST);
+        for (int errors = 1; errors <= APIService::MAX_RETRIES; ++errors)
+            failAndRetry(api, errors);
+        QTRY_VERIFY(NetIOError::isShown());
+        const QString saved = Constants::BASE_URL_FOR_POST;
+        Constants::BASE_URL_FOR_POST = "http://127.0.0.1:1/v5"; // refused
+        api.sendDiagnosticData("report");
+        QTest::qWait(400); // the debounce and the refused post, within the countdown
+        Constants::BASE_URL_FOR_POST = saved;
+        QVERIFY(server.reset());
+        QTRY_COMPARE(complete.size(), 1);
+        QTRY_COMPARE(diagnosticsPosts().size(), 1);
+        QCOMPARE(postedMessage(0), QString("report"));
     }
 
     void otherFailuresAlertAfterTheRetries()
@@ -182,6 +211,17 @@ private slots:
         QTRY_COMPARE(diagnosticsPosts().size(), 1);
         QCOMPARE(postedMessage(0), QString("report"));
         QCOMPARE(server.requests("getSchools").size(), 1);
+    }
+
+    // A screen's instance may go while its transfers are under way.
+    void transfersGoWithTheInstance()
+    {
+        QVERIFY(server.failNext("getStudent", "delay", 1, 200));
+        auto *api = new APIService;
+        api->apiGet(APIService::ACTION_GET_STUDENT, "student_id=1");
+        delete api;
+        QTest::qWait(400);
+        QTRY_VERIFY(WebTransfer::network().findChildren<QNetworkReply *>().isEmpty());
     }
 
     void uncaughtErrorsArePosted()

@@ -66,6 +66,9 @@ class TestWebservice : public QObject
     TextFileManager *cache = nullptr;
     std::unique_ptr<Listener> listener;
     QTcpServer notTls; // answers a TLS hello with plain text
+    QTcpServer partial; // sends the head of an answer, then stalls or closes
+    QByteArray partialBytes;
+    bool partialCloses = false;
 
     // The HTTP stack itself sends a GET again twice when its connection drops,
     // so one failure seen by the client takes three dropped connections.
@@ -94,6 +97,14 @@ private slots:
             while (QTcpSocket *socket = notTls.nextPendingConnection())
                 socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
         });
+        QVERIFY(partial.listen(QHostAddress::LocalHost, 0));
+        connect(&partial, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = partial.nextPendingConnection()) {
+                socket->write(partialBytes);
+                if (partialCloses)
+                    socket->disconnectFromHost();
+            }
+        });
         cache = new TextFileManager(storage.path());
         Webservice::Init(cache);
     }
@@ -110,6 +121,7 @@ private slots:
     void cleanup()
     {
         NetIOError::hideTopNotification();
+        NetIOError::setTickIntervalMs(30);
         QTRY_VERIFY(!Webservice::isLoaderUp());
     }
 
@@ -282,6 +294,26 @@ private slots:
         QCOMPARE(listener->answers.size(), 1);
     }
 
+    // The bar retries one request of this client: a failed request whose retry
+    // a later failure took over is reported, so its screen does not wait on.
+    void laterFailureTakesOverTheRetry()
+    {
+        NetIOError::setTickIntervalMs(300);
+        QVERIFY(dropNext("getSchool"));
+        QVERIFY(dropNext("getSponsorList"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSchool"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSponsorList"));
+        Webservice::CallWebService("getSchool");
+        QTRY_VERIFY(NetIOError::isShown());
+        Webservice::CallWebService("getSponsorList");
+        QTRY_COMPARE(listener->failures.size(), 1);
+        QCOMPARE(listener->failures[0].value("action").toString(), QString("getSchool"));
+        QCOMPARE(listener->failures[0].value("errorCode").toInt(), WebTransfer::STREAM_ERROR);
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QCOMPARE(listener->actions(), QStringList{"getSponsorList"});
+        QCOMPARE(listener->failures.size(), 1);
+    }
+
     void droppedPostIsPostedAgain()
     {
         QVERIFY(dropNext("updateFavouriteList"));
@@ -292,6 +324,36 @@ private slots:
         const QJsonArray posted = server.requests("updateFavouriteList");
         QVERIFY(posted.size() >= 2);
         QCOMPARE(posted.last()["form"], posted.first()["form"]);
+    }
+
+    // An answer cut short is no answer: it is neither delivered nor stored.
+    void brokenAnswerIsAStreamError_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("closes");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n";
+        QTest::newRow("stalls after a parsable start") << head + "{}" << false;
+        QTest::newRow("closes after a parsable start") << head + "{}" << true;
+    }
+    void brokenAnswerIsAStreamError()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, closes);
+        partialBytes = bytes;
+        partialCloses = closes;
+        WebTransfer::setTimeoutMs(300);
+        const QString saved = Constants::BASE_URL;
+        Constants::BASE_URL = QString("http://127.0.0.1:%1/v5?action=").arg(partial.serverPort());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032"));
+        Webservice::CallWebService("getSponsorList");
+        Constants::BASE_URL = saved; // the retry reaches the service
+        QTRY_VERIFY(NetIOError::isShown());
+        WebTransfer::setTimeoutMs(30000);
+        QVERIFY(listener->answers.isEmpty());
+        QVERIFY(alerts.alerts.isEmpty());
+        QVERIFY(!cache->IfFileExist("getSponsorList"));
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QVERIFY(listener->answers[0].data.toMap() != QVariantMap());
     }
 
     void otherFailuresAlert_data()
