@@ -10,6 +10,7 @@ ViewsRotator::ViewsRotator(QQuickItem *parent)
 ViewsRotator::~ViewsRotator()
 {
     pause();
+    emit destroying(m_currentIndex, timeRemaining());
 }
 
 void ViewsRotator::hide(QQuickItem *item)

@@ -57,6 +57,8 @@ signals:
     void currentIndexChanged();
     // At the end of every period, with the values of the entry whose period ended.
     void update(const QVariantMap &data);
+    // The rotator is being destroyed (with its header, say), paused where it stood.
+    void destroying(int currentIndex, qint64 timeRemaining);
 
 private:
     int validLength(int index) const;

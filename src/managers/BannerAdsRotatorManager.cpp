@@ -186,6 +186,7 @@ ViewsRotator *BannerAdsRotatorManager::buildRotator()
         rotator->setTemporaryLengthOverride(index, remaining);
     }
     connect(rotator, &ViewsRotator::update, this, &BannerAdsRotatorManager::onPeriodEnd);
+    connect(rotator, &ViewsRotator::destroying, this, &BannerAdsRotatorManager::onCurrentRotatorDestroyed);
     return rotator;
 }
 
@@ -194,6 +195,16 @@ void BannerAdsRotatorManager::disposeRotator(ViewsRotator *rotator)
     rotator->pause();
     rotator->disconnect(this);
     rotator->dispose();
+}
+
+// A header that took the current rotator has gone, and the rotator with it:
+// a paused stand-in keeps the rotation's place for the next header.
+void BannerAdsRotatorManager::onCurrentRotatorDestroyed(int index, qint64 timeRemaining)
+{
+    m_currentIndex = index;
+    m_timeRemaining = timeRemaining;
+    m_newInstanceRequested = true;
+    m_view = buildRotator();
 }
 
 QQuickItem *BannerAdsRotatorManager::getView()

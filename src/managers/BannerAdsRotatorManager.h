@@ -62,6 +62,7 @@ private:
     void onAnswer(const QVariant &answer);
     ViewsRotator *buildRotator();
     void disposeRotator(ViewsRotator *rotator);
+    void onCurrentRotatorDestroyed(int index, qint64 timeRemaining);
     void onPeriodEnd(const QVariantMap &update);
     void reportPeriod(const BannerAdVO &ad, qint64 durationMs);
     void onDeactivate();

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 QVariantMap ad(int id, int order, const QVariant &length, const QString &title)
 {
@@ -223,6 +225,33 @@ private slots:
         manager.resume();
         QCOMPARE(third->currentIndex(), 1);
         QCOMPARE(third->timeRemaining(), 3000);
+    }
+
+    // A header that goes takes its rotator with it; the next header still
+    // continues the rotation.
+    void headerGoesWithTheCurrentRotator()
+    {
+        BannerAdsRotatorManager &manager = BannerAdsRotatorManager::getInstance();
+        answerAds({ad(1, 1, 3000, "A"), ad(2, 2, 3000, "B")});
+        advance(3.0);
+        advance(0.2);
+        auto slot = std::make_unique<QQuickItem>();
+        QQuickItem *shown = manager.getView();
+        shown->setParent(slot.get());
+        shown->setParentItem(slot.get());
+        manager.resume();
+        advance(1.0);
+        m_google.clear();
+        slot.reset();
+
+        QVERIFY(manager.hasAds());
+        auto *next = qobject_cast<ViewsRotator *>(manager.getView());
+        QVERIFY(next);
+        QCOMPARE(next->currentIndex(), 1);
+        manager.resume();
+        advance(3.0);
+        QCOMPARE(m_google.events.size(), 1);
+        QCOMPARE(m_google.events[0].params.value("event_label"), QVariant("p/2/B"));
     }
 
     void resumeState_data()
