@@ -256,6 +256,28 @@ private slots:
         QCOMPARE(header->getCenterItemText(), QStringLiteral("ROSTER"));
     }
 
+    void centreTextIsTheTitleAsGiven_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("ampersand") << "Track & Field" << "Track &amp; Field";
+        QTest::newRow("quote and tag") << "\"A\" <img src=x>" << "&quot;A&quot; &lt;img src=x&gt;";
+    }
+    void centreTextIsTheTitleAsGiven()
+    {
+        // The router compares the centre text with the sport's name; only the drawn form is escaped.
+        QFETCH(QString, title);
+        QFETCH(QString, drawn);
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        AppButton *button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, title);
+        header->UpdateCenterItem(button);
+        QCOMPARE(header->getCenterItemText(), title);
+        QCOMPARE(button->styledLabel(), drawn);
+        std::unique_ptr<AppLabel> label(CommonFunctions().GenerateLabel(title, "OpenSans", 20, 0xFFFFFF));
+        QCOMPARE(label->text(), title);
+        QCOMPARE(label->styledText(), drawn);
+    }
+
     void externalHeaderLayout()
     {
         Constants::STAGE_WIDTH = 1242;
