@@ -217,6 +217,23 @@ private slots:
         BannerSource::setCurrent(nullptr);
     }
 
+    void headerKeepsOnlyItsNewestRotator()
+    {
+        FakeBanners banners;
+        banners.ads = true;
+        BannerSource::setCurrent(&banners);
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        for (const QString screen : {"a", "b", "c"})
+            header->showBanner(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(banners.views.size(), 3);
+        QVERIFY(!banners.views.at(0) && !banners.views.at(1));
+        QCOMPARE(header->adView(), banners.views.at(2).data());
+        QCOMPARE(header->adGroup()->childItems(), QList<QQuickItem *>{header->adView()});
+        QCOMPARE(header->height(), 186.0 + 200);
+        BannerSource::setCurrent(nullptr);
+    }
+
     void twoHeadersTakeTurnsAndDisposeTheirRotators()
     {
         FakeBanners banners;
