@@ -91,16 +91,15 @@ void AppButton::fitToSkin()
 
 void AppButton::setLabel(const QString &text)
 {
-    const QString clean = HtmlSubset::sanitize(text);
-    if (clean == m_label)
+    if (text == m_label)
         return;
-    m_label = clean;
+    m_label = text;
     emit labelChanged();
 }
 
 QString AppButton::styledLabel() const
 {
-    return HtmlSubset::styledTextForm(m_label);
+    return HtmlSubset::styledTextForm(HtmlSubset::sanitize(m_label));
 }
 
 void AppButton::setLabelRenderer(const TextRenderer &renderer)

@@ -59,7 +59,8 @@ public:
 
     QString label() const { return m_label; }
     QString styledLabel() const;
-    void setLabel(const QString &text); // server HTML is reduced to the app's subset
+    // Kept as given (callers compare it); drawn reduced to the app's HTML subset.
+    void setLabel(const QString &text);
     TextRenderer labelRenderer() const { return m_renderer; }
     void setLabelRenderer(const TextRenderer &renderer);
 

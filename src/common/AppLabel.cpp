@@ -22,7 +22,7 @@ AppLabel::AppLabel(QQuickItem *parent)
 
 QString AppLabel::styledText() const
 {
-    return HtmlSubset::styledTextForm(m_text);
+    return HtmlSubset::styledTextForm(HtmlSubset::sanitize(m_text));
 }
 
 void AppLabel::setPadding(const QMarginsF &padding)
@@ -71,10 +71,9 @@ void AppLabel::remeasure()
 
 void AppLabel::setText(const QString &text)
 {
-    const QString clean = HtmlSubset::sanitize(text);
-    if (clean == m_text)
+    if (text == m_text)
         return;
-    m_text = clean;
+    m_text = text;
     emit textChanged();
 }
 

@@ -23,7 +23,8 @@ public:
 
     QString text() const { return m_text; }
     QString styledText() const;
-    void setText(const QString &text); // server HTML is reduced to the app's subset
+    // Kept as given; drawn and measured reduced to the app's HTML subset.
+    void setText(const QString &text);
     TextRenderer renderer() const { return m_renderer; }
     void setRenderer(const TextRenderer &renderer);
     bool wordWrap() const { return m_wordWrap; }

@@ -12,11 +12,9 @@ void AssetImage::setTextureName(const QString &name)
     if (name == m_textureName)
         return;
     m_textureName = name;
-    const QImage picture = name.isEmpty() ? QImage() : AssetManager::instance().texture(name);
-    if (picture.isNull())
-        setImplicitSize(0, 0);
-    else
-        setImplicitSize(picture.deviceIndependentSize().width(), picture.deviceIndependentSize().height());
+    // Only the size is needed here; drawing the picture is left to the view.
+    const QSizeF own = name.isEmpty() ? QSizeF(0, 0) : AssetManager::instance().textureSize(name);
+    setImplicitSize(own.width(), own.height());
     emit textureNameChanged();
 }
 

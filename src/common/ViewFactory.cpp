@@ -8,12 +8,14 @@
 
 namespace {
 QPointer<QQmlEngine> g_engine;
-QHash<QString, QQmlComponent *> g_components;
+// The components are the engine's children: they go with it.
+QHash<QString, QPointer<QQmlComponent>> g_components;
 }
 
 void ViewFactory::setEngine(QQmlEngine *engine)
 {
-    qDeleteAll(g_components);
+    for (const QPointer<QQmlComponent> &component : std::as_const(g_components))
+        delete component.data();
     g_components.clear();
     g_engine = engine;
     if (engine)

@@ -86,6 +86,12 @@ void BannerHeader::showBanner(const QString &screenName)
         return;
     QQuickItem *view = source->getView();
     if (view) {
+        // The rotator shown before is paused by the manager and would only pile up
+        // under the new one for as long as the header lives.
+        if (m_adView && m_adView != view) {
+            m_adView->setParentItem(nullptr);
+            m_adView->deleteLater();
+        }
         m_adView = view;
         view->setParent(m_adGroup);
         view->setParentItem(m_adGroup);

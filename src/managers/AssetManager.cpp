@@ -104,6 +104,22 @@ QImage AssetManager::texture(const QString &name, const QSize &size) const
     return image;
 }
 
+QSizeF AssetManager::textureSize(const QString &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_textures.find(name);
+    if (it == m_textures.end())
+        return QSizeF(0, 0);
+    QSize own = it->image.size();
+    if (!it->svg.isEmpty()) {
+        QSvgRenderer *renderer = rendererFor(*it);
+        own = renderer->isValid() ? renderer->defaultSize() : QSize();
+    }
+    if (own.isEmpty())
+        return QSizeF(0, 0);
+    return QSizeF(own) / it->scale;
+}
+
 void AssetManager::addTexture(const QString &name, const QImage &image)
 {
     if (image.isNull())

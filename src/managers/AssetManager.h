@@ -37,6 +37,9 @@ public:
     // with one dimension 0 keeps the aspect ratio; an invalid size gives the own size.
     // Null when missing.
     QImage texture(const QString &name, const QSize &size) const;
+    // The picture's own size in stage units (pixels over the texture scale), without
+    // drawing it. 0 by 0 when missing.
+    QSizeF textureSize(const QString &name) const;
     void addTexture(const QString &name, const QImage &image);
     void removeTexture(const QString &name);
     // Sorted names; with a prefix only those that begin with it (an animation's frames).

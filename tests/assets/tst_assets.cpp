@@ -142,6 +142,10 @@ void TstAssets::folderLoading()
     QCOMPARE(box.size(), QSize(30, 10));
     QCOMPARE(box.devicePixelRatio(), 3.0);
     QCOMPARE(box.pixelColor(15, 5), QColor(Qt::red));
+    // The size in stage units comes without drawing the picture.
+    QCOMPARE(assets.textureSize("box"), box.deviceIndependentSize());
+    QCOMPARE(assets.textureSize("photo"), QSizeF(2, 1));
+    QVERIFY(assets.textureSize("broken").isEmpty());
 }
 
 void TstAssets::loadingMissingFolderStillCompletes()

@@ -1,3 +1,5 @@
+#include "common/AppButton.h"
+#include "common/CommonFunctions.h"
 #include "common/ViewFactory.h"
 #include "managers/AssetManager.h"
 
@@ -46,6 +48,18 @@ private slots:
         QVERIFY2(!component.isError(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> made(component.create());
         QVERIFY2(made, qPrintable(component.errorString()));
+    }
+
+    void factoryMovesToANewEngine()
+    {
+        // Components made for an engine go with it; a later engine builds its own.
+        for (int round = 0; round < 2; ++round) {
+            QQmlEngine other;
+            ViewFactory::setEngine(&other);
+            std::unique_ptr<AppButton> button(CommonFunctions().GenerateBtn(QStringLiteral("menuBtn")));
+            QVERIFY(!button->childItems().isEmpty()); // built from its view
+        }
+        ViewFactory::setEngine(engine);
     }
 };
 

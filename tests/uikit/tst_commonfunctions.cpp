@@ -108,6 +108,18 @@ private slots:
         QCOMPARE(t->currentFont(), QStringLiteral("OpenSans")); // no selected font: the normal one
     }
 
+    void iconImageTakesTheTextureSize()
+    {
+        QImage picture(12, 6, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        AssetManager::instance().addTexture("cfIcon", picture);
+        std::unique_ptr<AssetImage> icon(cf.GetIconAsImage("cfIcon"));
+        QCOMPARE(icon->size(), QSizeF(12, 6));
+        std::unique_ptr<AssetImage> missing(cf.GetIconAsImage("cfNoSuchIcon"));
+        QCOMPARE(missing->size(), QSizeF(0, 0));
+        AssetManager::instance().removeTexture("cfIcon");
+    }
+
     void headerTitleSize_data()
     {
         QTest::addColumn<int>("length");

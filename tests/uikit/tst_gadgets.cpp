@@ -217,6 +217,23 @@ private slots:
         BannerSource::setCurrent(nullptr);
     }
 
+    void headerKeepsOnlyItsNewestRotator()
+    {
+        FakeBanners banners;
+        banners.ads = true;
+        BannerSource::setCurrent(&banners);
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        for (const QString screen : {"a", "b", "c"})
+            header->showBanner(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(banners.views.size(), 3);
+        QVERIFY(!banners.views.at(0) && !banners.views.at(1));
+        QCOMPARE(header->adView(), banners.views.at(2).data());
+        QCOMPARE(header->adGroup()->childItems(), QList<QQuickItem *>{header->adView()});
+        QCOMPARE(header->height(), 186.0 + 200);
+        BannerSource::setCurrent(nullptr);
+    }
+
     void twoHeadersTakeTurnsAndDisposeTheirRotators()
     {
         FakeBanners banners;
@@ -254,6 +271,28 @@ private slots:
         AppButton *title = cf.GenerateBtn("", 1, nullptr, 0, "ROSTER");
         header->UpdateCenterItem(title);
         QCOMPARE(header->getCenterItemText(), QStringLiteral("ROSTER"));
+    }
+
+    void centreTextIsTheTitleAsGiven_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("ampersand") << "Track & Field" << "Track &amp; Field";
+        QTest::newRow("quote and tag") << "\"A\" <img src=x>" << "&quot;A&quot; &lt;img src=x&gt;";
+    }
+    void centreTextIsTheTitleAsGiven()
+    {
+        // The router compares the centre text with the sport's name; only the drawn form is escaped.
+        QFETCH(QString, title);
+        QFETCH(QString, drawn);
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        AppButton *button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, title);
+        header->UpdateCenterItem(button);
+        QCOMPARE(header->getCenterItemText(), title);
+        QCOMPARE(button->styledLabel(), drawn);
+        std::unique_ptr<AppLabel> label(CommonFunctions().GenerateLabel(title, "OpenSans", 20, 0xFFFFFF));
+        QCOMPARE(label->text(), title);
+        QCOMPARE(label->styledText(), drawn);
     }
 
     void externalHeaderLayout()
