@@ -6,7 +6,6 @@
 #include "core/LaunchOptions.h"
 #include "core/PopUpManager.h"
 #include "managers/AssetManager.h"
-#include "managers/BannerAdsSource.h"
 #include "platform/PlatformInfo.h"
 #include "services/PushNotificationService.h"
 #include "utils/EmailableTraceTarget.h"
@@ -56,7 +55,6 @@ int main(int argc, char *argv[])
     AssetManager::instance().loadFolder(textures + QStringLiteral("uhd"));
     LoadingScreen::setFrameNameSource(
         [](const QString &prefix) { return AssetManager::instance().textureNames(prefix); });
-    BannerAdsSource::install(); // before any header is made
     QQmlApplicationEngine engine;
     AssetManager::registerImageProvider(engine);
     ViewFactory::setEngine(&engine);

@@ -1,6 +1,6 @@
 #include "gadgets/BannerHeader.h"
 
-#include "gadgets/BannerManagerSource.h"
+#include "managers/BannerAdsSource.h"
 
 #include <QPointer>
 
@@ -10,11 +10,9 @@ QPointer<BannerSource> g_source;
 
 BannerSource *BannerSource::current()
 {
-    if (g_source)
-        return g_source;
-    BannerManagerSource &app = BannerManagerSource::instance();
-    app.manager();
-    return &app;
+    if (!g_source)
+        BannerAdsSource::install();
+    return g_source;
 }
 
 void BannerSource::setCurrent(BannerSource *source)

@@ -1,6 +1,5 @@
 list(APPEND APP_SOURCES
     gadgets/BannerHeader.h gadgets/BannerHeader.cpp
-    gadgets/BannerManagerSource.h gadgets/BannerManagerSource.cpp
     gadgets/BroltBackground.h gadgets/BroltBackground.cpp
     gadgets/BroltExternalHeader.h gadgets/BroltExternalHeader.cpp
     gadgets/BroltInternalHeader.h gadgets/BroltInternalHeader.cpp
