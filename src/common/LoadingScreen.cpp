@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QSGRectangleNode>
 
+#include <cmath>
+
 namespace {
 const Logger logger("LoadingScreen");
 
@@ -97,8 +99,10 @@ void LoadingAnimation::place(double centerX, double topY)
 
 void LoadingAnimation::start()
 {
-    if (!m_pending)
-        scheduleNext();
+    if (m_pending)
+        return;
+    m_startedAt = FrameClock::instance().now();
+    scheduleNext();
 }
 
 void LoadingAnimation::stop()
@@ -109,11 +113,17 @@ void LoadingAnimation::stop()
 
 void LoadingAnimation::scheduleNext()
 {
-    m_pending = FrameClock::instance().delayedCall(1.0 / 60, this, [this] {
+    // Every tick shows the frame for the clock time: the clock's ticks do not
+    // fall on 1/60 s, and a call due 1/60 s later would land on every other one.
+    m_pending = FrameClock::instance().delayedCall(0, this, [this] {
         m_pending = 0;
         if (m_frames.size() > 1) {
-            m_frame = (m_frame + 1) % int(m_frames.size());
-            emit frameChanged();
+            const double frames = (FrameClock::instance().now() - m_startedAt) * FRAMES_PER_SECOND;
+            const int frame = int(std::fmod(std::floor(frames + 1e-6), double(m_frames.size())));
+            if (frame != m_frame) {
+                m_frame = frame;
+                emit frameChanged();
+            }
         }
         scheduleNext();
     });

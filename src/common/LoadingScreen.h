@@ -62,8 +62,11 @@ signals:
 private:
     void scheduleNext();
 
+    static constexpr double FRAMES_PER_SECOND = 60;
+
     QStringList m_frames;
     int m_frame = 0;
+    double m_startedAt = 0;
     double m_centerX = 0;
     double m_topY = 0;
     FrameClock::Id m_pending = 0;

@@ -239,13 +239,6 @@ struct Constants
     static inline const QString SCHEDULE_TYPE_EVENT = QStringLiteral("scheduleTypeEvent");
     static inline const QString NOTIFICATION_OPTION_TYPE_SCHEDULE = QStringLiteral("schedule");
 
-
-
-
-
-
-
-
     // --- Web-service settings ---
     static inline const QString DATA_FILE_EXTENSION = QStringLiteral(".txt");
     static inline const QString APP_AD_MAIN_ROTATOR_KEY = QStringLiteral("main_banners");

@@ -7,4 +7,8 @@ class QGuiApplication;
 // diagnostics post reads the push facts, and uncaught errors reach the post.
 namespace AppServices {
 void connect(QGuiApplication &app);
+
+// The stage's "deactivate" when the app leaves the active state and
+// "activate" when it comes back, once each, around the frame clock.
+void connectActivity(QGuiApplication &app);
 }

@@ -8,10 +8,19 @@
 
 namespace {
 
-QVariantList listOf(const QVariantMap &entry, const char *key)
+// The object entries of a member list; a member that is no list, and entries
+// that are no objects, give nothing.
+QList<QVariantMap> objectsOf(const QVariantMap &entry, const char *key)
 {
+    QList<QVariantMap> objects;
     const QVariant value = entry.value(QLatin1String(key));
-    return Toolbelt::isList(value) ? value.toList() : QVariantList();
+    if (!Toolbelt::isList(value))
+        return objects;
+    for (const QVariant &element : value.toList()) {
+        if (Toolbelt::isObject(element))
+            objects.append(element.toMap());
+    }
+    return objects;
 }
 
 } // namespace
@@ -40,8 +49,7 @@ bool NotificationsModel::setNotificationSettingsList(const QVariant &rawList)
         const qint32 sportId = Toolbelt::toId(sport.value(QStringLiteral("sport_id")));
 
         QList<SportLevelVOPtr> levels;
-        for (const QVariant &levelEntry : listOf(sport, "levels")) {
-            const QVariantMap level = levelEntry.toMap();
+        for (const QVariantMap &level : objectsOf(sport, "levels")) {
             levels.append(std::make_shared<SportLevelVO>(
                 sportId, Toolbelt::toId(level.value(QStringLiteral("level_id"))),
                 level.value(QStringLiteral("level_name")),
@@ -49,8 +57,7 @@ bool NotificationsModel::setNotificationSettingsList(const QVariant &rawList)
         }
 
         QList<NotificationOptionVOPtr> options;
-        for (const QVariant &optionEntry : listOf(sport, "settings")) {
-            const QVariantMap option = optionEntry.toMap();
+        for (const QVariantMap &option : objectsOf(sport, "settings")) {
             options.append(std::make_shared<NotificationOptionVO>(
                 sportId, Toolbelt::toId(option.value(QStringLiteral("level_id"))),
                 option.value(QStringLiteral("level_name")),

@@ -3,10 +3,20 @@
 #include "utils/Logger.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cstdio>
 
 namespace {
+// Qt's own threads (image decoding, QML loading, the render loop) log through
+// the message handler too, so the buffer and the output are taken in turn.
+QMutex &bufferLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 QStringList &buffer()
 {
     static QStringList statements;
@@ -120,6 +130,7 @@ void EmailableTraceTarget::log(const QString &name, const QString &shortName, Le
     const QString text = parameters.isEmpty() ? message : Logger::format(message, parameters);
     const QString statement =
         formatStatement(shortName.isEmpty() ? shortNameOf(name) : shortName, level, timeStamp, text, person);
+    const QMutexLocker locker(&bufferLock());
     std::fprintf(stderr, "%s\n", statement.toUtf8().constData());
     std::fflush(stderr);
 
@@ -133,6 +144,7 @@ void EmailableTraceTarget::log(const QString &name, const QString &shortName, Le
 QString EmailableTraceTarget::getLogOutput()
 {
     QString out = QStringLiteral("LOG BLOCK START -------------------\n\n");
+    const QMutexLocker locker(&bufferLock());
     for (const QString &statement : std::as_const(buffer()))
         out += statement + QLatin1Char('\n');
     out += QStringLiteral("LOG BLOCK END ----------------\n\n");
@@ -141,6 +153,7 @@ QString EmailableTraceTarget::getLogOutput()
 
 void EmailableTraceTarget::clearLogOutput()
 {
+    const QMutexLocker locker(&bufferLock());
     buffer().clear();
 }
 

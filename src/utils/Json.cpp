@@ -65,9 +65,12 @@ Result parse(const QByteArray &text)
     // QJsonDocument only takes an object or array at the root: wrap the text in an
     // array so bare numbers, texts, booleans and null parse too, and insist on
     // exactly one element so "1,2" is not taken for JSON.
+    // A UTF-8 byte order mark (some editors and servers write one) would land
+    // inside the wrapper, where the parser no longer skips it.
+    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
     QByteArray wrapped;
-    wrapped.reserve(text.size() + 3);
-    wrapped.append('[').append(text).append("\n]");
+    wrapped.reserve(body.size() + 3);
+    wrapped.append('[').append(body).append("\n]");
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())

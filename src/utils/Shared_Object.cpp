@@ -1,12 +1,12 @@
 #include "utils/Shared_Object.h"
 
 #include "platform/PlatformInfo.h"
+#include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Logger.h"
 
 #include <QDir>
 #include <QSettings>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,7 +55,10 @@ bool save(QSettings &settings, const QString &storeName)
 bool write(const QString &storeName, const QString &key, const QVariant &value)
 {
     QSettings &settings = store(storeName);
-    if (!value.isValid() || value.isNull())
+    // A null QString is how texts say "none" here; Qt 6 does not count it as a null QVariant.
+    const bool none = !value.isValid() || value.isNull()
+        || (value.typeId() == QMetaType::QString && value.toString().isNull());
+    if (none)
         settings.remove(key);
     else
         settings.setValue(key, QVariantMap{{valueKey, value}});
@@ -107,11 +110,11 @@ void Shared_Object::clearAllExceptLogin()
         save(settings, name);
     }
 
-    if (!isTruthy(isLogin))
+    if (!Toolbelt::isTruthy(isLogin))
         return;
     updateOther(QStringLiteral("isLogin"), isLogin);
     for (const QString &key : accountKeys) {
-        if (isTruthy(account.value(key)))
+        if (Toolbelt::isTruthy(account.value(key)))
             updateOther(key, account.value(key));
     }
 }
@@ -128,28 +131,4 @@ QString Shared_Object::storeFolder()
 {
     const QString base = stores().dir.isEmpty() ? PlatformInfo::appStorageDir() : stores().dir;
     return base + QLatin1Char('/') + FOLDER_NAME;
-}
-
-bool Shared_Object::isTruthy(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QString:
-        return !value.toString().isEmpty();
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        return d != 0 && !std::isnan(d);
-    }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return value.toLongLong() != 0;
-    default:
-        return true;
-    }
 }

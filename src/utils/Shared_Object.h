@@ -7,7 +7,8 @@
 // app's keys) and "ads" (the banner rotation's state). Each store is an INI
 // file in the folder FOLDER_NAME of the app storage directory; every write is
 // saved at once by an atomic file replace. Writing no value (an invalid or
-// null QVariant) removes the key; reading a missing key gives an invalid QVariant.
+// null QVariant, or a null QString) removes the key; reading a missing key
+// gives an invalid QVariant.
 class Shared_Object
 {
 public:
@@ -28,8 +29,4 @@ public:
     // directory of PlatformInfo. Open stores are closed and reopened there.
     static void setStorageDir(const QString &dir);
     static QString storeFolder();
-
-    // JavaScript-style truth of a stored value: no value, false, 0, NaN and
-    // empty text are false.
-    static bool isTruthy(const QVariant &value);
 };

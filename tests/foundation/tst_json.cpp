@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("bare text") << QByteArray(R"("hi")") << QVariant("hi");
         QTest::newRow("bare bool") << QByteArray(" false ") << QVariant(false);
         QTest::newRow("list") << QByteArray("[1,2]") << QVariant(QVariantList{1, 2});
+        QTest::newRow("byte order mark first") << QByteArray("\xEF\xBB\xBF{\"a\":1}") << QVariant(QVariantMap{{"a", 1}});
     }
     void parsesAnyRoot()
     {

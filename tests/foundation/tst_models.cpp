@@ -238,9 +238,15 @@ private slots:
 
     void entriesOfTheWrongShapeAreTolerated()
     {
-        QVERIFY(notifications().setNotificationSettingsList(json(R"([null, {"sport_id":3}, 5])")));
-        QCOMPARE(notifications().notificationSportSettings().size(), 1);
+        QVERIFY(notifications().setNotificationSettingsList(json(R"([null, {"sport_id":3}, 5,
+            {"sport_id":4,"levels":[null,"x",{"level_id":1,"is_favorite":1}],"settings":[7,{"notification_uid":"u"}]}])")));
+        QCOMPARE(notifications().notificationSportSettings().size(), 2);
         QVERIFY(notifications().getSettingsForSport(3)->availableLevels().isEmpty());
+        const auto record = notifications().getSettingsForSport(4);
+        QCOMPARE(record->availableLevels().size(), 1);
+        QCOMPARE(record->availableLevels().at(0)->levelId(), 1);
+        QCOMPARE(record->notificationOptions().size(), 1);
+        QCOMPARE(record->notificationOptions().at(0)->uid(), QStringLiteral("u"));
     }
 
     // --- lookups ---

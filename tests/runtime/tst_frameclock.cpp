@@ -1,4 +1,6 @@
+#include "core/AppServices.h"
 #include "core/FrameClock.h"
+#include "core/Stage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -58,6 +60,28 @@ private slots:
         QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
         QVERIFY(clock.isActive());
         QVERIFY(spy.count() >= 2);
+    }
+
+    // The stage hears one "deactivate" per stay in the background, with the
+    // clock still running, and one "activate" once it runs again.
+    void stageHearsEachActivityChangeOnce()
+    {
+        auto setState = [](Qt::ApplicationState state) {
+            QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, state));
+        };
+        AppServices::connectActivity(*qApp);
+        setState(Qt::ApplicationActive);
+        QStringList heard;
+        QObject listener;
+        for (const QString type : {"activate", "deactivate"})
+            Stage::instance().addEventListener(type, &listener, [&, type](const StageEvent &) {
+                heard << type + (clock.isActive() ? " running" : " stopped");
+            });
+        for (auto state : {Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationInactive,
+                           Qt::ApplicationActive, Qt::ApplicationHidden})
+            setState(state);
+        QCOMPARE(heard, (QStringList{"deactivate running", "activate running", "deactivate running"}));
+        setState(Qt::ApplicationActive);
     }
 
     void ticksByItselfOnlyWhileActive()

@@ -79,6 +79,10 @@ private slots:
         QCOMPARE(animation->frameName(), QString("loadingIcon0001"));
         FrameClock::instance().advance(1.0 / 60);
         QCOMPARE(animation->frameName(), QString("loadingIcon0002"));
+        // Ticks of 16 ms, as the clock makes them, still show 60 frames a second.
+        for (int tick = 0; tick < 3; ++tick)
+            FrameClock::instance().advance(0.016);
+        QCOMPARE(animation->frameName(), QString("loadingIcon0004"));
 
         loading.RemoveLoader(screen);
         QVERIFY(!loading.isLoadingScreenActive());

@@ -3,6 +3,10 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 namespace {
 const Logger logger("Webservice");
@@ -92,6 +96,26 @@ private slots:
         QCOMPARE(lines.size(), kept.last() - kept.first() + 1);
         for (int n : kept)
             QCOMPARE(lines.at(n - kept.first()), "n" + QString::number(n));
+    }
+
+    // Qt's own threads (image decoding, QML loading, the render loop) log too:
+    // the buffer must come through statements from several threads whole.
+    void statementsFromOtherThreads()
+    {
+        constexpr int threads = 4;
+        constexpr int perThread = 2000;
+        std::vector<std::unique_ptr<QThread>> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(QThread::create([] {
+                for (int i = 0; i < perThread; ++i)
+                    logger.info("from a thread {0}", i);
+            }));
+        for (auto &worker : workers)
+            worker->start();
+        for (auto &worker : workers)
+            QVERIFY(worker->wait(60000));
+        // Every 21st statement empties the buffer.
+        QCOMPARE(keptStatements().size(), (threads * perThread) % (EmailableTraceTarget::BUFFER_SIZE + 1));
     }
 
     void targetFormatsFields()

@@ -80,14 +80,19 @@ private slots:
         QCOMPARE(Shared_Object::getFromOther("int"), QVariant(42));
     }
 
+    void noValueRemovesTheKey_data()
+    {
+        QTest::addColumn<QVariant>("none");
+        QTest::newRow("null") << QVariant::fromValue(nullptr);
+        QTest::newRow("missing") << QVariant();
+        QTest::newRow("text without value") << QVariant(QString());
+    }
     void noValueRemovesTheKey()
     {
+        QFETCH(QVariant, none);
         QVERIFY(!Shared_Object::getFromOther("never written").isValid());
         Shared_Object::updateOther("gone", "x");
-        Shared_Object::updateOther("gone", QVariant::fromValue(nullptr));
-        QVERIFY(!Shared_Object::getFromOther("gone").isValid());
-        Shared_Object::updateOther("gone", "x");
-        Shared_Object::updateOther("gone", QVariant());
+        Shared_Object::updateOther("gone", none);
         QVERIFY(!Shared_Object::getFromOther("gone").isValid());
     }
 
