@@ -11,10 +11,11 @@ Application::Application(int &argc, char **argv)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // Taken before delivery: a handler may delete its receiver and then throw.
+    const char *className = receiver ? receiver->metaObject()->className() : "none";
     try {
         return QGuiApplication::notify(receiver, event);
     } catch (...) {
-        const char *className = receiver ? receiver->metaObject()->className() : "none";
         UncaughtErrors::handleCurrent(QStringLiteral("event %1 of %2").arg(int(event->type())).arg(QLatin1String(className)));
     }
     return false;
