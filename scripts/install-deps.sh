@@ -13,7 +13,6 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qt-labs-settings qml6-module-qttest
   qml6-module-qtwebengine qml6-module-qtwebview
-  xvfb xauth x11-apps imagemagick
 )
 
 missing=()
