@@ -394,12 +394,16 @@ private slots:
     void diagnosticsPostIsLogged()
     {
         const SampleServer::Reply reply = server->post(server->baseUrl() + "/diagnostics?os=linux",
-                                                       form({{"message", "boom"}, {"platform", "DESKTOP"}}));
+                                                       form({{"message", "boom"}, {"platform", "DESKTOP"},
+                                                             {QString(100000, QLatin1Char('n')), "x"}}));
         QCOMPARE(at(reply.json(), QStringLiteral("status")).toInt(), 1);
         const QJsonArray log = server->requests(QStringLiteral("diagnostics"));
         QCOMPARE(log.size(), 1);
         QCOMPARE(at(log.at(0), QStringLiteral("form.message")).toString(), QStringLiteral("boom"));
         QCOMPARE(at(log.at(0), QStringLiteral("params.os")).toString(), QStringLiteral("linux"));
+        // Huge names and values are shortened in the log.
+        for (const QString &name : log.at(0)[QStringLiteral("form")].toObject().keys())
+            QVERIFY2(name.size() < 100, qPrintable(name.left(100)));
     }
 };
 
