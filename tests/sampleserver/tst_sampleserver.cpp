@@ -227,6 +227,9 @@ private slots:
         QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 409);
         // Home game: the left side (team a) is the opponent.
         QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&round=1&team_a_score=3&time=02:10&team_b_score=7&isHomeGame=true"), 200);
+        // A refused close changes nothing: no highlight, the round stays open.
+        QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=1&highlight=Refused&addPK=true"), 400);
+        QVERIFY(at(ok(QStringLiteral("boxScore"), kFootballToday), QStringLiteral("scores.0.round_status")).isNull());
         QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=1&highlight=Opening%20drive%20%26%20score"), 200);
         QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&round=2&team_a_score=0&time=00:00&team_b_score=14&isHomeGame=true"), 200);
         QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&round=9&team_a_score=0&time=00:00&team_b_score=1&isHomeGame=true"), 400);
@@ -259,6 +262,8 @@ private slots:
             R"({"panelty_kick":[{"team_a_flag":true,"team_b_flag":false},{"team_a_flag":false,"team_b_flag":true},)"
             R"({"team_a_flag":true,"team_b_flag":false},{"team_a_flag":false,"team_b_flag":false},{"team_a_flag":false,"team_b_flag":false}]})"));
         QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + QString::fromLatin1(kicks) + "&isHomeGame=false"), 200);
+        // Closing the last extra round again keeps the kicks entered.
+        QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=4&highlight=&isOT=true&addPK=true"), 200);
         // The score sheet reads the opponent as team a, the game pages the school.
         const QJsonValue box = ok(QStringLiteral("boxScore"), kSoccerToday);
         QCOMPARE(at(box, QStringLiteral("scores.4.panelty_kick.0.team_b_score")).toInt(), 1);
@@ -389,12 +394,16 @@ private slots:
     void diagnosticsPostIsLogged()
     {
         const SampleServer::Reply reply = server->post(server->baseUrl() + "/diagnostics?os=linux",
-                                                       form({{"message", "boom"}, {"platform", "DESKTOP"}}));
+                                                       form({{"message", "boom"}, {"platform", "DESKTOP"},
+                                                             {QString(100000, QLatin1Char('n')), "x"}}));
         QCOMPARE(at(reply.json(), QStringLiteral("status")).toInt(), 1);
         const QJsonArray log = server->requests(QStringLiteral("diagnostics"));
         QCOMPARE(log.size(), 1);
         QCOMPARE(at(log.at(0), QStringLiteral("form.message")).toString(), QStringLiteral("boom"));
         QCOMPARE(at(log.at(0), QStringLiteral("params.os")).toString(), QStringLiteral("linux"));
+        // Huge names and values are shortened in the log.
+        for (const QString &name : log.at(0)[QStringLiteral("form")].toObject().keys())
+            QVERIFY2(name.size() < 100, qPrintable(name.left(100)));
     }
 };
 

@@ -456,20 +456,25 @@ DemoSchool::Answer DemoSchool::endRound(const FrameRequest &r)
     const bool penaltyRound = g.hasPenalties && round == g.rounds.size() + 1;
     if (!penaltyRound && (round < 1 || round > g.rounds.size()))
         throw Refusal{400, QStringLiteral("round"), QStringLiteral("No such round")};
+    const bool endGame = r.param(QStringLiteral("isEndGame")) == QLatin1String("true");
+    const bool addPenalties = !endGame && r.param(QStringLiteral("addPK")) == QLatin1String("true");
+    // Refuse before anything changes, so a refused request leaves no trace.
+    if (addPenalties && (!penalties || round != regulation + extra))
+        throw Refusal{400, QStringLiteral("addPK"), QStringLiteral("No penalty round follows this round")};
     if (!penaltyRound)
         g.rounds[round - 1].finished = true;
     const QString highlight = r.param(QStringLiteral("highlight")).left(250);
     if (!highlight.isEmpty())
         g.highlights << highlight;
-    if (r.param(QStringLiteral("isEndGame")) == QLatin1String("true")) {
+    if (endGame) {
         g.ended = true;
         for (Round &rd : g.rounds)
             rd.finished = true;
-    } else if (r.param(QStringLiteral("addPK")) == QLatin1String("true")) {
-        if (!penalties || round != regulation + extra)
-            throw Refusal{400, QStringLiteral("addPK"), QStringLiteral("No penalty round follows this round")};
+    } else if (addPenalties) {
+        // Ending the last extra round again keeps the kicks already entered.
+        if (!g.hasPenalties)
+            g.kicks = QList<Kick>(5);
         g.hasPenalties = true;
-        g.kicks = QList<Kick>(5);
     } else if (!penaltyRound && round == g.rounds.size() && round < regulation + extra) {
         g.rounds.append(Round{});
     }

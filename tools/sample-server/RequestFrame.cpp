@@ -53,7 +53,9 @@ static QJsonObject maskedPairs(const QHash<QString, QString> &pairs)
             value = value.isEmpty() ? QString() : QStringLiteral("***");
         else if (value.size() > 512)
             value = QStringLiteral("<%1 characters>").arg(value.size());
-        out.insert(it.key(), value);
+        // A name is outside input too: a huge one must not fill the log.
+        const QString name = it.key().size() > 64 ? it.key().left(64) + QStringLiteral("...") : it.key();
+        out.insert(name, value);
     }
     return out;
 }
