@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    views/AppEntry.h views/AppEntry.cpp
+)
