@@ -1,0 +1,6 @@
+# The outer frame: the screen navigator and its screens' base, the drawers
+# container, and the frame with its services and command router.
+list(APPEND APP_SOURCES
+    views/frame/NavigatorScreen.h views/frame/NavigatorScreen.cpp
+    views/frame/ScreenNavigator.h views/frame/ScreenNavigator.cpp
+)
