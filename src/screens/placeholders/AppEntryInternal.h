@@ -37,4 +37,14 @@ public:
         overlay = made;
         PlaceholderScreen::initialize();
     }
+
+    // A section sliding out has no overlay any more: the routers flip only the newest one.
+    void dispose() override
+    {
+        if (overlay && overlay->parentItem() == this) {
+            overlay->deleteLater();
+            overlay = nullptr;
+        }
+        PlaceholderScreen::dispose();
+    }
 };
