@@ -8,6 +8,7 @@ MenuDrawerView::MenuDrawerView(QQuickItem *parent)
     : PlaceholderScreen(QStringLiteral("Menu"), parent)
 {
     setScreenID(QStringLiteral("menuDrawer"));
+    m_faceColor = QColor(0x15, 0x1A, 0x1E); // set apart from the content beside it
     Constants::MENU_DRAWER_VIEW = this;
     resetList();
 }

@@ -7,7 +7,7 @@ Rectangle {
     id: face
     property var screen: null
     anchors.fill: parent
-    color: "#1F252B"
+    color: face.screen ? face.screen.faceColor : "#1F252B"
 
     Column {
         anchors.fill: parent

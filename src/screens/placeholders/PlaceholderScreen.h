@@ -2,6 +2,7 @@
 
 #include "views/frame/NavigatorScreen.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
@@ -23,6 +24,7 @@ class PlaceholderScreen : public NavigatorScreen
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString details READ details NOTIFY contentChanged)
     Q_PROPERTY(QStringList actionLabels READ actionLabels NOTIFY contentChanged)
+    Q_PROPERTY(QColor faceColor MEMBER m_faceColor NOTIFY contentChanged)
 
 public:
     static inline const QString FACE_VIEW = QStringLiteral("screens/placeholders/PlaceholderFace.qml");
@@ -64,6 +66,11 @@ private:
     QString m_title;
     std::vector<Action> m_actions;
     QStringList m_shownProperties;
+
+protected:
+    QColor m_faceColor = QColor(0x1F, 0x25, 0x2B);
+
+private:
     // The face is this item's child.
     QPointer<QQuickItem> m_face;
 };
