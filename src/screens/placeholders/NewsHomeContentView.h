@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/placeholders/PlaceholderScreen.h"
-#include "views/frame/OuterFrame.h"
 
 // Stand-in for the news list (footer tab 2).
 class NewsHomeContentView : public PlaceholderScreen
@@ -13,9 +12,6 @@ public:
     explicit NewsHomeContentView(QQuickItem *parent = nullptr)
         : PlaceholderScreen(QStringLiteral("News"), parent)
     {
-        addAction(QStringLiteral("First article"), [] {
-            if (OuterFrame *f = frame())
-                f->displayNewsDetail(1);
-        });
+        addNewsCard(QStringLiteral("First article"));
     }
 };

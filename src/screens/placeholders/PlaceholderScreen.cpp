@@ -70,10 +70,26 @@ void PlaceholderScreen::addAction(const QString &label, std::function<void()> ru
 
 void PlaceholderScreen::addSend(const QString &label, const QString &btnName, const QVariantMap &extra)
 {
-    addAction(label, [btnName, extra] {
-        QVariantMap data = extra;
-        data.insert(QStringLiteral("btnName"), btnName);
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, data);
+    addAction(label, [btnName, extra] { send(btnName, extra); });
+}
+
+void PlaceholderScreen::send(const QString &btnName, const QVariantMap &extra)
+{
+    QVariantMap data = extra;
+    data.insert(QStringLiteral("btnName"), btnName);
+    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, data);
+}
+
+void PlaceholderScreen::addNewsCard(const QString &label, bool fromRoster)
+{
+    addAction(label, [fromRoster] {
+        OuterFrame *f = frame();
+        if (!f)
+            return;
+        if (fromRoster)
+            f->displayNewsDetailFromRoster(1);
+        else
+            f->displayNewsDetail(1);
     });
 }
 

@@ -51,6 +51,10 @@ protected:
     void addAction(const QString &label, std::function<void()> run);
     // A button that sends "buttonClicked" with this btnName and extra data.
     void addSend(const QString &label, const QString &btnName, const QVariantMap &extra = {});
+    // A news card: opens the article through the frame.
+    void addNewsCard(const QString &label, bool fromRoster = false);
+    // Sends "buttonClicked" with this btnName and extra data.
+    static void send(const QString &btnName, const QVariantMap &extra = {});
     void addMenuButton() { addSend(QStringLiteral("Menu"), QStringLiteral("menuBtn")); }
     void addBackButton(const QString &btnName) { addSend(QStringLiteral("Back"), btnName); }
     void clearActions();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/placeholders/PlaceholderScreen.h"
-#include "views/frame/OuterFrame.h"
 
 // Stand-in for a pro athlete's profile.
 class ProRoster : public PlaceholderScreen
@@ -16,9 +15,6 @@ public:
         addSend(QStringLiteral("Photos"), QStringLiteral("photosBtnProRoster"));
         addSend(QStringLiteral("News"), QStringLiteral("newsBtnProRoster"));
         addSend(QStringLiteral("Videos"), QStringLiteral("videoBtnProRoster"));
-        addAction(QStringLiteral("Latest news"), [] {
-            if (OuterFrame *f = frame())
-                f->displayNewsDetail(1);
-        });
+        addNewsCard(QStringLiteral("Latest news"));
     }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/placeholders/PlaceholderScreen.h"
-#include "views/frame/OuterFrame.h"
 
 // Stand-in for a pro athlete's photos, news and videos.
 class ProRosterMoreContent : public PlaceholderScreen
@@ -13,9 +12,6 @@ public:
     explicit ProRosterMoreContent(QQuickItem *parent = nullptr)
         : PlaceholderScreen(QStringLiteral("Pro athlete: more"), parent)
     {
-        addAction(QStringLiteral("Athlete news"), [] {
-            if (OuterFrame *f = frame())
-                f->displayNewsDetailFromRoster(1);
-        });
+        addNewsCard(QStringLiteral("Athlete news"), true);
     }
 };

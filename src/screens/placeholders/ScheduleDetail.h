@@ -2,7 +2,6 @@
 
 #include "constants/Constants.h"
 #include "screens/placeholders/PlaceholderScreen.h"
-#include "views/frame/OuterFrame.h"
 
 // Stand-in for a game, practice or event page; Constants::scheduleDetail_ref while shown.
 class ScheduleDetail : public PlaceholderScreen
@@ -16,10 +15,7 @@ public:
     {
         addSend(QStringLiteral("Game album"), QStringLiteral("albumNameBtnFromPreAndPostGame"),
                 {{QStringLiteral("btnId"), 1}});
-        addAction(QStringLiteral("Game news"), [] {
-            if (OuterFrame *f = frame())
-                f->displayNewsDetail(1);
-        });
+        addNewsCard(QStringLiteral("Game news"));
     }
 
     void initialize() override

@@ -24,8 +24,7 @@ private:
     {
         addAction(label, [btnName, type] {
             Constants::SELECTED_SCHEDULE_TYPE = type;
-            Stage::instance().dispatchEvent(QStringLiteral("buttonClicked"),
-                                            QVariantMap{{QStringLiteral("btnName"), btnName}});
+            send(btnName);
         });
     }
 };

@@ -2,7 +2,6 @@
 
 #include "constants/Constants.h"
 #include "screens/placeholders/PlaceholderScreen.h"
-#include "views/frame/OuterFrame.h"
 
 // Stand-in for the sports home, the root of every sport section, handed
 // `maintainLastLevelSelection`. It is Constants::HOME_PAGE while shown.
@@ -21,10 +20,7 @@ public:
         addSend(QStringLiteral("Notification settings"), QStringLiteral("settingBtn"));
         addAction(QStringLiteral("Last game"), [] { openGame(QStringLiteral("postGame")); });
         addAction(QStringLiteral("Next game"), [] { openGame(QStringLiteral("preGame")); });
-        addAction(QStringLiteral("Latest news"), [] {
-            if (OuterFrame *f = frame())
-                f->displayNewsDetail(1);
-        });
+        addNewsCard(QStringLiteral("Latest news"));
     }
 
     void initialize() override
@@ -48,9 +44,7 @@ private:
     {
         Constants::SCHEDULE_VIEW_FROM = QStringLiteral("HOME");
         Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
-        Stage::instance().dispatchEvent(QStringLiteral("buttonClicked"),
-                                        QVariantMap{{QStringLiteral("btnName"), btnName},
-                                                    {QStringLiteral("supressTabEvent"), true}});
+        send(btnName, {{QStringLiteral("supressTabEvent"), true}});
     }
 
     bool m_maintainLastLevelSelection = false;
