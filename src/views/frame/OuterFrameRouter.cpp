@@ -1,0 +1,179 @@
+// The outer command router: the "buttonClicked" names of the outer screens,
+// the menu drawer and the account chooser.
+#include "views/frame/OuterFrame.h"
+
+#include "AppEntryInternal.h"
+#include "common/LoadingScreen.h"
+#include "constants/Constants.h"
+#include "core/PopUpManager.h"
+#include "models/SportsLevelsModel.h"
+#include "services/AmplitudeAnalyticsService.h"
+#include "tulk/toolbelt/Toolbelt.h"
+#include "utils/Shared_Object.h"
+#include "views/AppEntry.h"
+#include "views/frame/DrawersContainer.h"
+#include "views/frame/ScreenNavigator.h"
+
+#include <QHash>
+
+namespace {
+QString text(const char *s)
+{
+    return QString::fromLatin1(s);
+}
+} // namespace
+
+// A drawer row that replaces the outer screen unless it is already shown.
+struct OuterFrame::DrawerDestination
+{
+    QString screen;
+    QString amplitudeKey; // empty: no screen view
+    bool resetsScrollPosition;
+    bool rowsToTop;
+};
+
+bool OuterFrame::isActive(const QString &screenId) const
+{
+    return m_navigator && m_navigator->activeScreenID() == screenId;
+}
+
+void OuterFrame::toggleDrawer()
+{
+    if (m_drawers)
+        m_drawers->toggleLeftDrawer(true);
+}
+
+void OuterFrame::hideOverlay()
+{
+    if (AppEntry::overlay)
+        AppEntry::overlay->setVisible(false);
+}
+
+void OuterFrame::drawerRowsToTop()
+{
+    if (Constants::MENU_DRAWER_VIEW)
+        QMetaObject::invokeMethod(Constants::MENU_DRAWER_VIEW.data(), "ResetScrollPositionToTop");
+}
+
+void OuterFrame::logAmplitudeView(const QString &key)
+{
+    const QVariant screens = Constants::APP_DATA.value(text("screens"));
+    if (screens.typeId() != QMetaType::QVariantMap)
+        return;
+    // A school whose app data names no view for this screen sends none.
+    const QVariant name = screens.toMap().value(key);
+    if (!Toolbelt::hasValue(name, true))
+        return;
+    AmplitudeAnalyticsService::getInstance().logScreenView(name.toString());
+}
+
+void OuterFrame::openDrawerDestination(const DrawerDestination &destination)
+{
+    if (destination.resetsScrollPosition)
+        Constants::lastScrollPosition = 0;
+    if (!isActive(destination.screen)) {
+        m_navigator->replaceScreen(destination.screen);
+        if (destination.rowsToTop)
+            drawerRowsToTop();
+        if (!destination.amplitudeKey.isEmpty())
+            logAmplitudeView(destination.amplitudeKey);
+    }
+    hideOverlay();
+    toggleDrawer();
+}
+
+void OuterFrame::_navigateToFavoritesScreen(bool isPrompt)
+{
+    if (!m_navigator)
+        return;
+    m_navigator->getScreen(Constants::FAVORITE_SPORTS_HOME)->setProperty(text("isPrompt"), isPrompt);
+    m_navigator->pushScreen(Constants::FAVORITE_SPORTS_HOME);
+    drawerRowsToTop();
+    hideOverlay();
+    logAmplitudeView(text("favorites"));
+}
+
+void OuterFrame::OnClickBtn(const StageEvent &event)
+{
+    const QVariantMap data = event.data.toMap();
+    Constants::lastClickedBtn = data.value(text("btnName")).toString();
+    if (!Toolbelt::hasValue(Constants::SCHOOL_ID, true))
+        return;
+    if (LoadingScreen *loading = AppEntry::loadingScreen(); loading && loading->isLoadingScreenActive())
+        return;
+    if (!m_navigator)
+        return;
+
+    if (data.contains(text("screenToLoad"))) {
+        // The drawer has set the sport already.
+        hideOverlay();
+        toggleDrawer();
+        m_navigator->replaceScreen(Constants::APP_ENTRY_INTERNAL);
+        return;
+    }
+
+    static const QHash<QString, DrawerDestination> destinations{
+        {text("notificationCenter"), {Constants::NOTIFICATION_CENTER, text("notificationcenter"), true, true}},
+        {text("sponsor"), {Constants::SPONSER_HOME, text("sponsors"), true, true}},
+        {text("liveStream"), {Constants::LIVE_STREAM_HOME, text("livestream"), false, true}},
+        {text("Staff"), {Constants::STAFF_HOME, text("staff"), true, false}},
+        {text("About School"), {Constants::ABOUT_SCHOOL_HOME, text("about"), false, false}},
+        {text("Zarv"), {Constants::ABOUT_COMPANY_HOME, {}, false, false}},
+        {text("Switch Schools"), {Constants::SCHOOLS_LIST, {}, false, false}},
+    };
+    const QString name = Constants::lastClickedBtn;
+    if (const auto it = destinations.constFind(name); it != destinations.constEnd()) {
+        openDrawerDestination(*it);
+        return;
+    }
+
+    const QVariantMap obj = data.value(text("obj")).toMap();
+    if (name == text("drawerItemFavoriteEditButton")) {
+        Constants::NotificationOpenFrom = text("external");
+        ScreenNavigatorItem *item = m_navigator->getScreen(Constants::NOTIFICATION_EXTERNAL);
+        item->setProperty(text("currentLevel"), obj.value(text("levelId")).toInt());
+        item->setProperty(text("currentSettings"), obj.value(text("settings")));
+        m_navigator->pushScreen(Constants::NOTIFICATION_EXTERNAL);
+    } else if (name == text("favSportBtn")) {
+        Constants::SELECTED_SPORT_ID = data.value(text("btnId"));
+        Constants::SELECTED_SPORT = obj.value(text("sport_name")).toString();
+        const qint32 level = obj.value(text("levelId")).toInt();
+        SportsLevelsModel::getInstance().setPendingLevelID(level);
+        SportsLevelsModel::getInstance().setLastSelectedLevelID(level);
+        m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
+        toggleDrawer();
+        drawerRowsToTop();
+        hideOverlay();
+    } else if (name == text("notificationsBackButton")) {
+        m_navigator->popScreen();
+    } else if (name == text("backBtnExt")) {
+        if (QQuickItem *popup = Constants::ACTIVE_POPUP) {
+            PopUpManager::instance().removePopUp(popup);
+            Constants::ACTIVE_POPUP = nullptr;
+        }
+        m_navigator->popScreen();
+    } else if (name == text("menuBtn")) {
+        flip(AppEntryInternal::overlay);
+        flip(AppEntry::overlay);
+        toggleDrawer();
+        if (m_drawers && m_drawers->isLeftDrawerOpen())
+            drawerRowsToTop();
+    } else if (name == text("favorite")) {
+        _navigateToFavoritesScreen(false);
+        toggleDrawer();
+    } else if (name == text("sponsorDetail")) {
+        m_navigator->getScreen(Constants::SPONSER_DETAIL)->setProperty(text("sponsorId"), data.value(text("sponsorId")));
+        m_navigator->pushScreen(Constants::SPONSER_DETAIL);
+        hideOverlay();
+    } else if (name == text("signInBtn")) {
+        if (Shared_Object::getFromOther(text("isLogin")).isValid())
+            return;
+        OpenLeftDrawer(true);
+        m_navigator->pushScreen(Constants::SIGNIN_SIGNUP);
+        logAmplitudeView(text("login"));
+    } else if (name == text("emailSignup")) {
+        m_navigator->pushScreen(Constants::SIGNUP);
+    } else if (name == text("loginButton")) {
+        m_navigator->pushScreen(Constants::LOGIN);
+    }
+}
