@@ -131,7 +131,7 @@ public:
     }
 
     // Control interface.
-    // mode: "drop", "html", "empty", "null", "delay" (with delayMs) or "http500".
+    // mode: "drop", "close", "html", "empty", "null", "delay" (with delayMs) or "http500".
     bool failNext(const QString &action, const QString &mode, int count = 1, int delayMs = 0)
     {
         const QJsonObject order{{QStringLiteral("action"), action}, {QStringLiteral("mode"), mode},
