@@ -70,6 +70,7 @@ bool DemoSchool::loadAll(QString *error)
         m_apiKeys << k.toString();
     m_schoolId = m_service.value(QStringLiteral("demo_school_id")).toInt();
     m_seasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("season_id")).toInt();
+    m_previousSeasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("previous_season_id")).toInt();
 
     // The demo school's content comes in five files; a second school's in one.
     const auto addContent = [this](int school, const QJsonObject &f) {
@@ -316,7 +317,9 @@ int DemoSchool::checkSeason(const FrameRequest &r) const
     const QString season = r.param(QStringLiteral("season_id"));
     if (season.isEmpty() || season == QLatin1String("NotUsed"))
         return m_seasonId;
-    return intParam(r, QStringLiteral("season_id"));
+    // Last season by its id; any other id (the app starts out with "1") is this one.
+    const int asked = intParam(r, QStringLiteral("season_id"));
+    return asked == m_previousSeasonId ? asked : m_seasonId;
 }
 
 int DemoSchool::seasonOf(const QJsonObject &fixture) const

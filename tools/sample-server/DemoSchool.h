@@ -197,6 +197,7 @@ private:
     QStringList m_apiKeys;
     int m_schoolId = 0;
     int m_seasonId = 0;
+    int m_previousSeasonId = 0;
     QList<Sport> m_sports;
     QHash<QString, QJsonObject> m_opponents;
     QList<Game> m_games;
