@@ -30,6 +30,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(APP_VERSION));
 
     const LaunchOptions options = LaunchOptions::parse(QGuiApplication::arguments());
+    if (options.showHelp) {
+        std::fprintf(stdout, "%s", qPrintable(options.helpText));
+        return 0;
+    }
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;

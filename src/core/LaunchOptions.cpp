@@ -16,11 +16,16 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
                                   QStringLiteral("JSON payload of a tapped push notification, delivered at start."),
                                   QStringLiteral("json"));
     parser.addOptions({storage, config, push});
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
 
     LaunchOptions options;
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
+        return options;
+    }
+    options.helpText = parser.helpText();
+    if (parser.isSet(help)) {
+        options.showHelp = true;
         return options;
     }
     options.storageDir = parser.value(storage);

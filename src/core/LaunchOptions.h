@@ -11,6 +11,8 @@ struct LaunchOptions
     QString configFile;   // empty: assets/config.txt in the application directory
     QString pushPayload;  // JSON of a tapped push notification to deliver at start
     QString error;        // set when the arguments could not be read
+    bool showHelp = false; // --help: print helpText and end the run successfully
+    QString helpText;
 
     static LaunchOptions parse(const QStringList &arguments);
 };

@@ -90,6 +90,8 @@ void NetIOError::showTopNotification(const QString &position, const QObject *cli
 void NetIOError::hideTopNotification()
 {
     NetIOError &self = instance();
+    // A bar taken down without its countdown runs none of its retries.
+    self.m_retries.clear();
     self.m_timer.stop();
     self.m_tickCount = START_COUNT;
     self.m_shown = false;

@@ -16,7 +16,7 @@
 // not reach the web service, counting down three seconds, then "Connecting..."
 // and the retry. At most one bar is up; it keeps one pending retry per client
 // (the shared client, each API client), and every one of them runs once when
-// the countdown ends.
+// the countdown ends; hiding the bar drops them.
 class NetIOError : public QObject
 {
     Q_OBJECT

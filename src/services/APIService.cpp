@@ -141,7 +141,7 @@ void APIService::postDiagnostics()
     const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery(),
                    QUrl::TolerantMode);
     abandon(m_diagnosticsReply);
-    QNetworkReply *reply = WebTransfer::network().post(WebTransfer::formRequest(url), body.toString().toUtf8());
+    QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), body.toString().toUtf8());
     m_diagnosticsReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Diagnostics); });
 }

@@ -22,10 +22,14 @@ QVariant toVariant(const QJsonValue &value)
     case QJsonValue::Bool:
         return value.toBool();
     case QJsonValue::Double: {
-        // Whole numbers in range stay integers, so ids compare and print as ints.
+        // Whole numbers stay integers, so ids compare and print as ints; one
+        // written as an integer keeps every digit, beyond 2^53 too.
+        const QVariant exact = value.toVariant();
         const double d = value.toDouble();
-        if (d == std::trunc(d) && std::fabs(d) <= 9007199254740992.0) {
-            const qint64 i = static_cast<qint64>(d);
+        const bool whole = exact.typeId() == QMetaType::LongLong || exact.typeId() == QMetaType::ULongLong
+                           || (d == std::trunc(d) && std::fabs(d) <= 9007199254740992.0);
+        if (whole) {
+            const qint64 i = exact.typeId() == QMetaType::LongLong ? value.toInteger() : static_cast<qint64>(d);
             if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
                 return int(i);
             return QVariant::fromValue<qlonglong>(i);

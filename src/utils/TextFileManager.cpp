@@ -262,13 +262,19 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
     };
     const QString path = cacheFilePath(fileName);
     if (path.isEmpty())
-        return fail(QStringLiteral("refused cache name %1").arg(fileName));
+        return fail(QStringLiteral("refused cache name"));
     QString why;
     const QByteArray bytes = encode(value, &why);
     if (bytes.isEmpty())
         return fail(why);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(SAVED_DATA_FOLDER));
+    // Most fresh answers equal the stored one; that costs a read, not a synced write.
+    if (QFileInfo(path).size() == bytes.size()) {
+        QFile stored(path);
+        if (stored.open(QIODevice::ReadOnly) && stored.readAll() == bytes)
+            return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(file.errorString());
@@ -279,7 +285,7 @@ TextFileManager::ReadResult TextFileManager::read(const QString &fileName) const
 {
     const QString path = cacheFilePath(fileName);
     if (path.isEmpty())
-        return {{}, false, QStringLiteral("refused cache name %1").arg(fileName)};
+        return {{}, false, QStringLiteral("refused cache name")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, false, file.errorString()};
@@ -291,7 +297,8 @@ QVariant TextFileManager::ReadTextFile(const QString &fileName) const
     ReadResult result = read(fileName);
     if (result.ok)
         return result.value;
-    logger.error(QStringLiteral("Cannot read the cache file {0}: {1}"), fileName, result.error);
+    // The name holds the parameter string, which no log line carries.
+    logger.error(QStringLiteral("Cannot read a cache file: {0}"), result.error);
     return QVariantMap{{QStringLiteral("data"), QVariant::fromValue(nullptr)}};
 }
 

@@ -24,6 +24,11 @@ enum class Failure {
 
 QNetworkAccessManager &network();
 
+// Sends a form that the HTTP stack cannot send a second time (it resends a
+// request whose connection closed before the answer): the service receives it
+// at most once, and such a close is a stream error that the bar may retry.
+QNetworkReply *postOnce(const QNetworkRequest &request, const QByteArray &body);
+
 // Milliseconds without progress after which a transfer fails as a stream error.
 int timeoutMs();
 void setTimeoutMs(int ms);

@@ -146,15 +146,14 @@ void Webservice::sendGet(const QString &action, const QString &params, bool with
     abandonGet();
     QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(WebTransfer::getUrl(action, params)));
     m_getReply = reply;
-    track(reply, {false, action, params, {}, withBlocker || inherited, cachedDelivered});
+    track(reply, {false, action, params, {}, withBlocker || inherited, cachedDelivered, ++m_getSerial});
 }
 
 void Webservice::sendPost(const QString &action, const QVariantMap &form)
 {
     abandonGet();
     const QUrl url(Constants::BASE_URL_FOR_POST, QUrl::TolerantMode);
-    QNetworkReply *reply =
-        WebTransfer::network().post(WebTransfer::formRequest(url), QueryBuilder::fromMap(form).toUtf8());
+    QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), QueryBuilder::fromMap(form).toUtf8());
     track(reply, {true, action, {}, form, true, false});
 }
 
@@ -212,7 +211,14 @@ void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
                 reportFailure(m_barRetry->sent, WebTransfer::STREAM_ERROR, m_barRetry->error);
             m_barRetry = BarRetry{sent, text};
             NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
-                if (const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt))
+                const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt);
+                if (!retry)
+                    return;
+                // A newer GET is in flight or answered: sending the old one
+                // again would abandon it, so the old one ends here.
+                if (!retry->sent.post && retry->sent.getSerial != m_getSerial)
+                    reportFailure(retry->sent, WebTransfer::STREAM_ERROR, retry->error);
+                else
                     resend(retry->sent);
             }, BAR_COLOR);
             return;

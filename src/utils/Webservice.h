@@ -69,6 +69,8 @@ private:
         QVariantMap form;
         bool blocks = false;
         bool cachedDelivered = false;
+        // Which GET of this client it is, counted from 1; 0 for a POST.
+        quint64 getSerial = 0;
     };
 
     explicit Webservice(QObject *parent = nullptr);
@@ -93,6 +95,7 @@ private:
     APIService *m_apiService = nullptr;
     QHash<QNetworkReply *, Sent> m_inFlight;
     QPointer<QNetworkReply> m_getReply;
+    quint64 m_getSerial = 0;
     // The request the connectivity bar will send again, with its error text.
     struct BarRetry
     {

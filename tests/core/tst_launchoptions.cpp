@@ -31,6 +31,25 @@ private slots:
             QCOMPARE(o.configFile, config);
         }
     }
+
+    // Qt's own help option would print and exit inside the parser; the run
+    // ends through main instead, with the options listed and status 0.
+    void helpListsTheOptions_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("long") << "--help";
+        QTest::newRow("short") << "-h";
+    }
+    void helpListsTheOptions()
+    {
+        QFETCH(QString, flag);
+        const LaunchOptions o = LaunchOptions::parse({"app", flag});
+        QVERIFY(o.showHelp);
+        QVERIFY(o.error.isEmpty());
+        for (const char *option : {"--storage-dir", "--config", "--push-payload"})
+            QVERIFY2(o.helpText.contains(QLatin1String(option)), option);
+        QVERIFY(!LaunchOptions::parse({"app"}).showHelp);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLaunchOptions)

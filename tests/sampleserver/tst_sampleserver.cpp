@@ -57,85 +57,177 @@ private slots:
     }
     void init() { QVERIFY(server->reset()); }
 
-    // Every action answers with the fields its readers take.
+    // Every action answers with the fields its readers take, of the types
+    // they read: "path:t" where t lists the allowed kinds, n number, s text,
+    // b boolean, o object, a list, z null ("" is the root).
     void answerShapes_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("params");
-        QTest::addColumn<QStringList>("paths");
-        const auto row = [](const char *name, const QString &action, const QString &params, const QStringList &paths) {
-            QTest::newRow(name) << action << params << paths;
+        QTest::addColumn<QString>("postForm");
+        QTest::addColumn<QStringList>("fields");
+        const auto get = [](const char *name, const QString &action, const QString &params, const QStringList &fields) {
+            QTest::newRow(name) << action << params << QString() << fields;
         };
-        row("getSchools", "getSchools", "", {"0.id", "0.name", "0.mascot", "0.city", "0.state", "0.apple_store", "0.google_store", "0.logo", "1.apple_store"});
-        row("getAppData", "getAppData", "", {"appData.school_name", "appData.school_logo", "appData.school_color", "appData.school_color2",
-                                             "appData.background_color", "appData.sport_list.0.sport_id", "appData.sport_list.0.sport_name",
-                                             "appData.sport_list.0.path", "appData.sport_list.0.screen", "appData.has_livestream",
-                                             "appData.sponsorButtonName", "appData.gaprefix", "appData.analytics_key", "appData.slug",
-                                             "appData.app_name", "appData.screens.logout", "appData.screens.favorites"});
-        row("getList", "getList", "notification_groups=true&user_id=9002",
-            {"status", "notification_list.0.sport_id", "notification_list.0.levels.0.level_id", "notification_list.0.levels.0.level_name",
-             "notification_list.0.levels.0.is_favorite", "notification_list.0.settings.0.notification_uid",
-             "notification_list.0.settings.0.notification_id", "notification_list.0.settings.0.notification_title",
-             "notification_list.0.settings.0.notification_flag", "notification_list.0.settings.0.notification_group",
-             "notification_list.0.settings.0.level_id", "notification_list.0.settings.0.level_name"});
-        row("getAdDetail", "getAdDetail", "", {"ad_details.0.id", "ad_details.0.length", "ad_details.0.order", "ad_details.0.banner_title",
-                                               "ad_details.0.url", "ad_details.0.image", "ad_details.0.banner"});
-        row("getSport several levels", "getSport", "sport_id=1&level_id=11",
-            {"season_list.season_id", "sport_levels.2.level_name", "sport_photo", "sport_record", "is_scoring_allowed", "last_game.game_id",
-             "last_game.game_result", "last_game.school_score", "last_game.opp_logo", "last_game.day_of_week", "next_game.game_time",
-             "next_game.opp_name", "latest_video.video_video_cover", "latest_video.video_url", "latest_news.news_id",
-             "latest_photos.0.photo_thumb", "screens"});
-        row("getSport one level", "getSport", "sport_id=5", {"sport_levels.0.level_id", "is_scoring_allowed", "next_game.game_id"});
-        row("getEventList", "getEventList", "sport_id=1&level_id=11&season_id=12",
-            {"data.game_list.0.sort_date", "data.game_list.0.game_id", "data.game_list.0.game_date", "data.game_list.0.formal_date",
-             "data.game_list.0.gameFlag", "data.game_list.0.game_vs_at", "data.game_list.0.record", "data.practice_list.0.id",
-             "data.practice_list.0.date", "data.practice_list.0.time_start", "data.event_list.0.title", "data.event_list.0.description"});
-        row("getEvent game", "getEvent", "user_id=9002&sport_id=2&level_id=21&season_id=12&event_id=1021",
-            {"root_sport", "data.gameFlag", "data.school_nick", "data.opp_nick", "data.record", "data.isEndGame", "data.scores.0.team_a_score",
-             "data.scores.4.panelty_kick.0.team_a_flag", "data.isAdmin", "data.follow", "data.isScoreGameActive", "data.formal_date",
-             "data.location_address", "data.game_photos.0.photos.0.photo_large", "data.game_news.0.news_id", "data.game_video.0.video_type"});
-        row("getEvent practice", "getEvent", "user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=2001",
-            {"data.title", "data.date", "data.time", "data.location_image", "data.photos", "data.news", "data.video"});
-        row("getGame", "getGame", "sport_id=1&level_id=11&season_id=12&game_id=1001", {"data.root_sport", "data.game_photos.0.album_id"});
-        row("getLivestream", "getLivestream", "", {"liveStreamUrl", "liveStreamDesc", "liveStreamNextDate"});
-        row("boxScore", "boxScore", "sport_id=2&game_id=1021", {"isEndGame", "root_sport", "scores.3.time", "scores.4.panelty_kick.4.team_b_score"});
-        row("getRoster", "getRoster", "sport_id=1&level_id=11&season_id=12",
-            {"student_list.0.student_id", "student_list.0.student_number", "student_list.0.student_photo", "student_list.0.student_name",
-             "student_list.0.student_height", "student_list.0.student_weight", "student_list.0.student_position", "student_list.0.pLevel",
-             "student_list.0.screen"});
-        row("getStudent pro", "getStudent", "sport_id=1&level_id=11&season_id=NotUsed&student_id=501",
-            {"0.0.first_name", "0.0.student_year", "0.0.pro_head_photo", "0.0.pro_cover_photo", "0.0.pro_flag", "custom_fields.0.custom_label",
-             "pro_sports.0.sport_id", "pro_sports.0.photos.0.photo_large", "pro_sports.0.news.0.news_title", "pro_sports.0.videos.0.video_url"});
-        row("getNewsList", "getNewsList", "sport_id=1&level_id=11&season_id=12", {"news_list.0.news_id", "news_list.0.news_date", "news_list.0.screen"});
-        row("getNews", "getNews", "news_id=801&sport_id=1", {"news_list.news_title", "news_list.news_content", "news_list.news_credit", "news_list.news_date"});
-        row("getMedia", "getMedia", "sport_id=1&season_id=12&student_id=1&level_id=-9001009",
-            {"albums.album.0.album_name", "albums.album.0.album_date", "albums.album.0.screen", "albums.album.0.photos.0.photo_thumb",
-             "albums.videos.0.video_cover", "albums.videos.2.video_type"});
-        row("getAlbum", "getAlbum", "sport_id=1&season_id=12&album_id=901", {"album_name", "album_date", "photos.5.photo_large"});
-        row("getStaffList", "getStaffList", "", {"staff_list.0.staff_id", "staff_list.0.staff_name", "staff_list.0.staff_title", "staff_list.0.staff_photo",
-                                                 "staff_list.0.staff_bio", "staff_list.0.staff_email", "staff_list.0.staff_phone"});
-        row("getSocial", "getSocial", "sport_id=1&level_id=11", {"facebook", "twitter", "instagram"});
-        row("getUserMessages", "getUserMessages", "user_id=9002",
-            {"0.date", "0.notifications.0.time", "0.notifications.0.sport", "0.notifications.0.category", "0.notifications.0.message",
-             "0.notifications.0.route.screenName", "0.notifications.0.route.schoolId", "1.notifications.0.route.sportId"});
-        row("getSponsorList", "getSponsorList", "", {"sponsor_list.0.sponsor_id", "sponsor_list.0.sponsor_name", "sponsor_list.0.sponsor_logo"});
-        row("getSponsor", "getSponsor", "sponsor_id=42",
-            {"sponsor_color", "sponsor_tagline", "sponsor_video", "video_type", "video_cover", "sponsor_phone", "twitter_url"});
-        row("getSchool", "getSchool", "", {"school_logo", "school_tagline", "school_video", "zip", "school_phone", "instagram_url"});
-        row("getAboutCompany", "getAboutCompany", "", {"company_logo", "bg_color", "company_bio", "company_email", "review_android", "review_ios"});
-        row("resetPassword", "resetPassword", "email=fan@harborpoint.example", {"status"});
+        const auto post = [](const char *name, const QString &action, const QString &form, const QStringList &fields) {
+            QTest::newRow(name) << action << QString() << form << fields;
+        };
+        const QStringList account{":o", "status:n", "user_id:n", "email:s", "first_name:s", "last_name:s", "user_image_url:s|z", "is_admin:n"};
+        const QStringList status{":o", "status:n"};
+        const QString coach = QStringLiteral("user_id=9001&");
+
+        get("getSchools", "getSchools", "", {":a", "0.id:s", "0.name:s", "0.mascot:s", "0.city:s", "0.state:s", "0.apple_store:s",
+                                             "0.google_store:s", "0.logo:s", "1.apple_store:s"});
+        get("getAppData", "getAppData", "", {"appData:o", "appData.school_name:s", "appData.school_logo:s", "appData.school_color:s",
+                                             "appData.school_color2:s", "appData.background_color:s", "appData.sport_list:a",
+                                             "appData.sport_list.0.sport_id:n", "appData.sport_list.0.sport_name:s",
+                                             "appData.sport_list.0.path:s", "appData.sport_list.0.screen:s", "appData.has_livestream:n",
+                                             "appData.sponsorButtonName:s", "appData.gaprefix:s", "appData.analytics_key:s",
+                                             "appData.slug:s", "appData.app_name:s", "appData.screens:o", "appData.screens.logout:s",
+                                             "appData.screens.favorites:s"});
+        get("deviceRegister", "deviceRegister", "device_id=d1&device_id_old=123&is_ios=0", {":n"});
+        get("getList", "getList", "notification_groups=true&user_id=9002",
+            {"status:n", "notification_list:a", "notification_list.0.sport_id:n", "notification_list.0.levels:a",
+             "notification_list.0.levels.0.level_id:n", "notification_list.0.levels.0.level_name:s",
+             "notification_list.0.levels.0.is_favorite:n", "notification_list.0.settings:a",
+             "notification_list.0.settings.0.notification_uid:s", "notification_list.0.settings.0.notification_id:n",
+             "notification_list.0.settings.0.notification_title:s", "notification_list.0.settings.0.notification_flag:n",
+             "notification_list.0.settings.0.notification_group:s", "notification_list.0.settings.0.level_id:n",
+             "notification_list.0.settings.0.level_name:s"});
+        get("getList unknown user", "getList", "notification_groups=true&user_id=1", {"status:n", "errors:o"});
+        get("updateDeviceToken", "updateDeviceToken", "user_id=9002&device_token=tok&device_id=d1&is_ios=0", status);
+        get("getAdDetail", "getAdDetail", "", {"ad_details:a", "ad_details.0.id:n", "ad_details.0.length:n", "ad_details.0.order:n",
+                                               "ad_details.0.banner_title:s", "ad_details.0.url:s", "ad_details.0.image:s",
+                                               "ad_details.0.banner:s"});
+        get("getSport several levels", "getSport", "sport_id=1&level_id=11",
+            {"season_list:o", "season_list.season_id:n|s", "sport_levels:a", "sport_levels.2.level_id:n", "sport_levels.2.level_name:s",
+             "sport_photo:s", "sport_record:s", "is_scoring_allowed:n", "last_game:o", "last_game.game_id:n", "last_game.game_result:s",
+             "last_game.school_score:n", "last_game.opp_logo:s", "last_game.day_of_week:s", "last_game.game_date:s",
+             "next_game:o", "next_game.game_time:s", "next_game.opp_name:s", "next_game.game_result:z",
+             "latest_video:o", "latest_video.video_video_cover:s|z", "latest_video.video_url:s", "latest_video.video_type:s",
+             "latest_news:o", "latest_news.news_id:n", "latest_news.news_title:s", "latest_photos:a", "latest_photos.0.photo_thumb:s",
+             "screens:o"});
+        get("getSport not scored", "getSport", "sport_id=5", {"sport_levels.0.level_id:n", "is_scoring_allowed:n", "next_game.game_id:n"});
+        get("favourite", "favourite", "user_id=9002&sport_id=2&level_id=21", status);
+        get("unFavourite", "unFavourite", "user_id=9002&sport_id=1&level_id=11", status);
+        get("getEventList", "getEventList", "sport_id=1&level_id=11&season_id=12",
+            {":o", "game_list:a", "event_list:a", "practice_list:a", "game_list.0.sort_date:n", "game_list.0.game_id:n",
+             "game_list.0.game_date:s", "game_list.0.formal_date:s", "game_list.0.day_of_week:s", "game_list.0.game_time:s",
+             "game_list.0.gameFlag:n", "game_list.0.game_vs_at:s", "game_list.0.opp_name:s", "game_list.0.opp_nick:s",
+             "game_list.0.opp_logo:s", "game_list.0.school_score:n", "game_list.0.opp_score:n", "game_list.0.game_result:s",
+             "game_list.0.record:s", "game_list.8.school_score:z", "game_list.8.game_result:z", "practice_list.0.id:n",
+             "practice_list.0.date:s", "practice_list.0.sort_date:n", "practice_list.0.time_start:s", "practice_list.0.time_end:s",
+             "practice_list.0.title:s", "event_list.0.title:s", "event_list.0.description:s", "event_list.0.formal_date:s"});
+        get("getEvent game", "getEvent", "user_id=9002&sport_id=2&level_id=21&season_id=12&event_id=1021",
+            {":o", "root_sport:n", "gameFlag:n", "game_vs_at:s", "school_name:s", "school_nick:s", "opp_name:s", "opp_nick:s",
+             "school_logo:s", "opp_logo:s", "school_score:n", "opp_score:n", "record:s", "isEndGame:n", "scores:a", "scores.0.round:n",
+             "scores.0.team_a_score:n", "scores.0.team_b_score:n", "scores.0.time:s", "scores.0.round_status:n",
+             "scores.4.panelty_kick:a", "scores.4.panelty_kick.0.team_a_flag:b", "scores.4.panelty_kick.0.team_b_flag:b",
+             "isAdmin:n", "follow:n", "isScoreGameActive:n", "game_date:s", "formal_date:s", "location_name:s", "location_address:s",
+             "location_image:s", "description:s", "dismissal:s", "departure:s", "highlights:a", "game_photos:a",
+             "game_photos.0.album_id:n", "game_photos.0.photo_album_name:s", "game_photos.0.photo_album_date:s",
+             "game_photos.0.photos.0.photo_id:n", "game_photos.0.photos.0.photo_thumb:s", "game_photos.0.photos.0.photo_large:s",
+             "game_news:a", "game_news.0.news_id:n", "game_news.0.news_title:s", "game_news.0.news_photo:s", "game_news.0.news_date:s",
+             "game_video:a", "game_video.0.video_id:n", "game_video.0.video_title:s", "game_video.0.video_type:s",
+             "game_video.0.video_url:s", "game_video.0.video_date:s", "game_video.0.video_cover:s|z"});
+        get("getEvent game not started", "getEvent", "user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=1006",
+            {"scores:z", "school_score:z", "gameFlag:n"});
+        get("getEvent practice", "getEvent", "user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=2001",
+            {":o", "root_sport:n", "title:s", "date:s", "time:s", "location_name:s", "location_address:s", "location_image:s",
+             "description:s", "dismissal:s", "departure:s", "photos:a", "photos.0.album_id:n", "photos.0.photo_album_name:s",
+             "photos.0.photos.0.photo_large:s", "news:a", "news.0.news_id:n", "news.0.news_date:s", "video:a", "video.0.video_url:s",
+             "video.0.video_type:s"});
+        get("getEvent event", "getEvent", "user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=3001",
+            {"title:s", "photos.0.photos.0.photo_thumb:s", "news.0.news_title:s", "video.0.video_title:s"});
+        get("getGame", "getGame", "sport_id=1&level_id=11&season_id=12&game_id=1001",
+            {":o", "root_sport:n", "gameFlag:n", "game_photos:a", "game_photos.1.album_id:n", "game_photos.0.photos.0.photo_large:s"});
+        get("followGame", "followGame", "sport_id=1&game_id=1007&user_id=9002&follow=1&device_token=t&is_ios=0", {"status:n", "follow:n"});
+        get("getLivestream", "getLivestream", "", {"liveStreamUrl:s", "liveStreamDesc:s", "liveStreamNextDate:s"});
+        get("boxScore", "boxScore", "sport_id=2&game_id=1021",
+            {"isEndGame:n", "root_sport:n", "game_id:n", "scores:a", "scores.3.time:s", "scores.3.team_a_score:n",
+             "scores.4.panelty_kick:a", "scores.4.panelty_kick.4.team_b_score:n"});
+        get("startGame", "startGame", coach + kFootballToday, status);
+        get("updateScore", "updateScore", coach + "sport_id=6&game_id=1104&round=3&team_a_score=0&team_b_score=3&time=top&isHomeGame=true", status);
+        get("endRound", "endRound", coach + "sport_id=6&game_id=1104&round=3&highlight=", status);
+        get("deleteRound", "deleteRound", coach + "sport_id=2&game_id=1021&round=5&isOT=true&penalty_kick=true", status);
+        get("getRoster", "getRoster", "sport_id=1&level_id=11&season_id=12",
+            {"student_list:a", "student_list.0.student_id:n", "student_list.0.student_number:s", "student_list.0.student_photo:s",
+             "student_list.0.student_name:s", "student_list.0.student_height:s", "student_list.0.student_weight:s",
+             "student_list.0.student_position:s", "student_list.0.pLevel:s", "student_list.0.pro_flag:n", "student_list.0.screen:s"});
+        get("getStudent pro", "getStudent", "sport_id=1&level_id=11&season_id=NotUsed&student_id=501",
+            {"0:a", "0.0.first_name:s", "0.0.last_name:s", "0.0.student_year:s", "0.0.pro_head_photo:s", "0.0.pro_cover_photo:s",
+             "0.0.pro_flag:n", "custom_fields:a", "custom_fields.0.custom_label:s", "custom_fields.0.custom_data:s", "pro_sports:a",
+             "pro_sports.0.sport_id:n", "pro_sports.0.sport_name:s", "pro_sports.0.photos.0.photo_large:s",
+             "pro_sports.0.news.0.news_title:s", "pro_sports.0.videos.0.video_url:s"});
+        get("getNewsList", "getNewsList", "sport_id=1&level_id=11&season_id=12",
+            {"news_list:a", "news_list.0.news_id:n", "news_list.0.news_title:s", "news_list.0.news_photo:s", "news_list.0.news_date:s",
+             "news_list.0.screen:s"});
+        get("getNews", "getNews", "news_id=801&sport_id=1",
+            {"news_list:o", "news_list.news_title:s", "news_list.news_content:s", "news_list.news_credit:s", "news_list.news_date:s",
+             "news_list.news_photo:s"});
+        get("getMedia", "getMedia", "sport_id=1&season_id=12&student_id=1&level_id=-9001009",
+            {"albums:o", "albums.album:a", "albums.album.0.album_id:n", "albums.album.0.album_name:s", "albums.album.0.album_date:s",
+             "albums.album.0.screen:s", "albums.album.0.photos.0.photo_thumb:s", "albums.videos:a", "albums.videos.0.video_cover:s|z",
+             "albums.videos.2.video_type:s", "albums.videos.0.screen:s"});
+        get("getAlbum", "getAlbum", "sport_id=1&season_id=12&album_id=901",
+            {":o", "album_id:n", "album_name:s", "album_date:s", "photos:a", "photos.5.photo_id:n", "photos.5.photo_large:s"});
+        get("getStaffList", "getStaffList", "",
+            {"staff_list:a", "staff_list.0.staff_id:n", "staff_list.0.staff_name:s", "staff_list.0.staff_title:s",
+             "staff_list.0.staff_photo:s", "staff_list.0.staff_bio:s", "staff_list.0.staff_email:s", "staff_list.0.staff_phone:s"});
+        get("getSocial", "getSocial", "sport_id=1&level_id=11", {":o", "facebook:s", "twitter:s", "instagram:s"});
+        get("signIn", "signIn", "user_id=undefined&email=fan%40harborpoint.example&paswd=herons-fan&device_id=d1&device_id_old=123", account);
+        get("signIn refused", "signIn", "user_id=undefined&email=fan%40harborpoint.example&paswd=wrong&device_id=d1&device_id_old=123",
+            {"status:n", "errors:o"});
+        get("resetPassword", "resetPassword", "email=fan@harborpoint.example", status);
+        post("signUp", "signUp", "school_id=1&api_key=demo-app-key&first_name=Pat&last_name=Lee&email=pat%40example.org&paswd=pw"
+                                 "&user_image=null&udid=1234&action=signUp&user_id=undefined", account);
+        post("editProfile", "editProfile", "school_id=1&api_key=demo-app-key&first_name=Sam&last_name=Rivers"
+                                           "&email=fan%40harborpoint.example&user_id=9002&action=editProfile", account);
+        post("updateFavouriteList", "updateFavouriteList",
+             "action=updateFavouriteList&user_id=9002&favorites_json=%5B%5D", status);
+        get("notification", "notification", "user_id=9002&sport_id=1&uid=11_news&flag=0&level_id=11", status);
+        get("getUserMessages", "getUserMessages", "user_id=9002",
+            {":a", "0.date:s", "0.notifications:a", "0.notifications.0.time:s", "0.notifications.0.sport:s",
+             "0.notifications.0.category:s", "0.notifications.0.message:s", "0.notifications.0.route:o",
+             "0.notifications.0.route.screenName:s", "0.notifications.0.route.schoolId:s", "0.notifications.0.route.sportId:n",
+             "0.notifications.0.route.levelId:n"});
+        get("getSponsorList", "getSponsorList", "",
+            {"sponsor_list:a", "sponsor_list.0.sponsor_id:n", "sponsor_list.0.sponsor_name:s", "sponsor_list.0.sponsor_logo:s"});
+        get("getSponsor", "getSponsor", "sponsor_id=42",
+            {":o", "sponsor_color:s", "sponsor_tagline:s", "sponsor_video:s", "video_type:s", "video_cover:s|z", "sponsor_phone:s",
+             "twitter_url:s"});
+        get("getSchool", "getSchool", "", {":o", "school_logo:s", "school_tagline:s", "school_video:s", "zip:s", "school_phone:s",
+                                           "instagram_url:s"});
+        get("getAboutCompany", "getAboutCompany", "", {":o", "company_logo:s", "bg_color:s", "company_bio:s", "company_email:s",
+                                                       "review_android:s", "review_ios:s"});
     }
     void answerShapes()
     {
         QFETCH(QString, action);
         QFETCH(QString, params);
-        QFETCH(QStringList, paths);
-        const SampleServer::Reply reply = server->getAction(action, params);
-        QCOMPARE(reply.httpStatus, 200);
+        QFETCH(QString, postForm);
+        QFETCH(QStringList, fields);
+        const SampleServer::Reply reply = postForm.isEmpty() ? server->getAction(action, params)
+                                                             : server->postBody(server->baseUrl(), postForm.toUtf8());
+        QVERIFY2(reply.httpStatus == 200 || reply.httpStatus == 404 || reply.httpStatus == 400,
+                 qPrintable(QString::number(reply.httpStatus)));
         const QJsonValue root = reply.json();
-        for (const QString &path : paths)
-            QVERIFY2(!at(root, path).isUndefined(), qPrintable(path + QStringLiteral(" missing in ") + QString::fromUtf8(reply.body.left(300))));
+        QVERIFY2(!root.isUndefined(), reply.body.constData());
+        static const QHash<QChar, QJsonValue::Type> kinds{{'n', QJsonValue::Double}, {'s', QJsonValue::String},
+                                                          {'b', QJsonValue::Bool},   {'o', QJsonValue::Object},
+                                                          {'a', QJsonValue::Array},  {'z', QJsonValue::Null}};
+        for (const QString &field : fields) {
+            const qsizetype colon = field.lastIndexOf(QLatin1Char(':'));
+            QVERIFY2(colon >= 0, qPrintable(field));
+            const QJsonValue value = at(root, field.left(colon));
+            bool allowed = false;
+            for (const QString &kind : field.mid(colon + 1).split(QLatin1Char('|')))
+                allowed = allowed || (kind.size() == 1 && kinds.value(kind.at(0), QJsonValue::Undefined) == value.type());
+            QVERIFY2(allowed, qPrintable(field + QStringLiteral(" is ") + QString::number(int(value.type())) + QStringLiteral(" in ")
+                                         + QString::fromUtf8(reply.body.left(400))));
+        }
         QVERIFY2(!reply.body.contains("img:") && !reply.body.contains("host:/"), "unexpanded picture reference");
+        QVERIFY2(!reply.body.contains("\"data\":{"), "an answer in an envelope");
     }
 
     void deviceRegisterAnswersBareId()
@@ -216,13 +308,116 @@ private slots:
         QCOMPARE(at(ok(QStringLiteral("boxScore"), QStringLiteral("sport_id=2&game_id=1021")), QStringLiteral("scores")).toArray().size(), 5);
     }
 
+    void unscoredSportIsRefused()
+    {
+        // Cross Country is not scored live, whoever asks.
+        QCOMPARE(at(ok(QStringLiteral("getSport"), QStringLiteral("sport_id=5")), QStringLiteral("is_scoring_allowed")).toInt(), 0);
+        QCOMPARE(statusOf(QStringLiteral("startGame"), QStringLiteral("user_id=9001&sport_id=5&game_id=1059")), 403);
+        QVERIFY(at(ok(QStringLiteral("getEvent"), QStringLiteral("user_id=9001&sport_id=5&level_id=51&event_id=1059")),
+                   QStringLiteral("scores")).isNull());
+        // A race has places, not wins: its finals carry no result letter.
+        const QJsonArray games = at(ok(QStringLiteral("getEventList"), QStringLiteral("sport_id=5&level_id=51&season_id=12")),
+                                    QStringLiteral("game_list")).toArray();
+        QVERIFY(!games.isEmpty());
+        for (const QJsonValue &g : games) {
+            QVERIFY(g[QStringLiteral("game_result")].isNull());
+            QVERIFY(g[QStringLiteral("school_score")].isNull());
+        }
+    }
+
+    // What the next screens need to be tried by hand and in tests.
+    void demoCoversTheScreens_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<int>("sport");
+        QTest::addColumn<int>("level");
+        QTest::newRow("innings") << 1 << 6 << 61;
+        QTest::newRow("penalty shots") << 26 << 7 << 71;
+        QTest::newRow("hockey") << 34 << 8 << 81;
+    }
+    void demoCoversTheScreens()
+    {
+        QFETCH(int, root);
+        QFETCH(int, sport);
+        QFETCH(int, level);
+        const QString params = QStringLiteral("sport_id=%1&level_id=%2&season_id=12").arg(sport).arg(level);
+        int finals = 0;
+        for (const QJsonValue &g : at(ok(QStringLiteral("getEventList"), params), QStringLiteral("game_list")).toArray()) {
+            if (g[QStringLiteral("gameFlag")].toInt() != 2)
+                continue;
+            ++finals;
+            const QJsonValue record = ok(QStringLiteral("getEvent"), params + QStringLiteral("&event_id=%1").arg(g[QStringLiteral("game_id")].toInt()));
+            QCOMPARE(at(record, QStringLiteral("root_sport")).toInt(), root);
+            QVERIFY(at(record, QStringLiteral("scores")).toArray().size() >= 2);
+            QVERIFY(!at(record, QStringLiteral("game_result")).toString().isEmpty());
+        }
+        QVERIFY(finals >= 2);
+    }
+
+    void demoHasTheRestOfItsCases()
+    {
+        // A game in progress: started, its current round open, not final.
+        const QJsonValue live = ok(QStringLiteral("getEvent"), QStringLiteral("sport_id=6&level_id=61&season_id=12&event_id=1104"));
+        QCOMPARE(at(live, QStringLiteral("gameFlag")).toInt(), 1);
+        QVERIFY(at(live, QStringLiteral("scores.2.round_status")).isNull());
+        QCOMPARE(at(live, QStringLiteral("scores.1.round_status")).toInt(), 2);
+        // A penalty-shot final and a game with two albums.
+        QVERIFY(at(ok(QStringLiteral("getEvent"), QStringLiteral("sport_id=7&level_id=71&event_id=1112")), QStringLiteral("scores.4.panelty_kick")).isArray());
+        QCOMPARE(at(ok(QStringLiteral("getEvent"), QStringLiteral("sport_id=1&level_id=11&event_id=1001")), QStringLiteral("game_photos")).toArray().size(), 2);
+        // Last season: its own games and album, none of this season's.
+        const QJsonValue last = ok(QStringLiteral("getEventList"), QStringLiteral("sport_id=1&level_id=11&season_id=11"));
+        QCOMPARE(at(last, QStringLiteral("game_list")).toArray().size(), 2);
+        QCOMPARE(at(last, QStringLiteral("game_list.0.game_id")).toInt(), 1131);
+        QCOMPARE(at(ok(QStringLiteral("getMedia"), QStringLiteral("sport_id=1&season_id=11&level_id=11")), QStringLiteral("albums.album.0.album_id")).toInt(), 921);
+        // The stream address carries a query of its own.
+        QVERIFY(QUrl(at(ok(QStringLiteral("getLivestream")), QStringLiteral("liveStreamUrl")).toString()).hasQuery());
+
+        // Notification-centre routes of every kind, one into another school.
+        QSet<QString> kinds;
+        QSet<QString> schools;
+        for (const QJsonValue &day : ok(QStringLiteral("getUserMessages"), QStringLiteral("user_id=9002")).toArray())
+            for (const QJsonValue &n : day[QStringLiteral("notifications")].toArray()) {
+                kinds.insert(n[QStringLiteral("route")][QStringLiteral("screenName")].toString());
+                schools.insert(n[QStringLiteral("route")][QStringLiteral("schoolId")].toString());
+            }
+        for (const char *kind : {"scheduleHome", "rosterList", "newsHome", "photo", "video", "newsDetail", "scheduleDetail",
+                                 "proRoster", "proRosterMoreContent", "mediaAlbumGalleryDetailView"})
+            QVERIFY2(kinds.contains(QLatin1String(kind)), kind);
+        QVERIFY(schools.contains(QStringLiteral("4")));
+    }
+
+    void secondSchoolHasContent()
+    {
+        const auto atSchool = [&](const QString &action, const QString &params) {
+            const QString url = server->baseUrl() + QStringLiteral("?school_id=4&api_key=%1&action=%2&%3").arg(QLatin1String(SampleServer::ApiKey), action, params);
+            return server->get(url);
+        };
+        const SampleServer::Reply app = atSchool(QStringLiteral("getAppData"), {});
+        QCOMPARE(app.httpStatus, 200);
+        const QJsonArray sports = at(app.json(), QStringLiteral("appData.sport_list")).toArray();
+        QVERIFY(!sports.isEmpty());
+        const int sport = sports.at(0)[QStringLiteral("sport_id")].toInt();
+        const QJsonValue home = atSchool(QStringLiteral("getSport"), QStringLiteral("sport_id=%1").arg(sport)).json();
+        QVERIFY(at(home, QStringLiteral("last_game.game_id")).isDouble());
+        const QString level = QString::number(at(home, QStringLiteral("sport_levels.0.level_id")).toInt());
+        QVERIFY(!at(atSchool(QStringLiteral("getEventList"), QStringLiteral("sport_id=%1&level_id=%2").arg(sport).arg(level)).json(),
+                    QStringLiteral("game_list")).toArray().isEmpty());
+        QVERIFY(!at(atSchool(QStringLiteral("getRoster"), QStringLiteral("sport_id=%1&level_id=%2").arg(sport).arg(level)).json(),
+                    QStringLiteral("student_list")).toArray().isEmpty());
+        QCOMPARE(atSchool(QStringLiteral("getStaffList"), {}).json()[QStringLiteral("staff_list")].toArray().size(), 1);
+        QVERIFY(atSchool(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=9002")).json()[QStringLiteral("notification_list")].toArray().size() == sports.size());
+        // Each school sees only its own sports.
+        QCOMPARE(atSchool(QStringLiteral("getSport"), QStringLiteral("sport_id=1")).httpStatus, 404);
+        QCOMPARE(statusOf(QStringLiteral("getSport"), QStringLiteral("sport_id=%1").arg(sport)), 404);
+    }
+
     void liveScoringShowsOnTheGamePages()
     {
         const QString coach = QStringLiteral("user_id=9001&") + kFootballToday;
         const QString event = QStringLiteral("getEvent");
         const QString eventParams = QStringLiteral("user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006");
-        QCOMPARE(at(ok(event, eventParams), QStringLiteral("data.isAdmin")).toInt(), 1);
-        QVERIFY(at(ok(event, eventParams), QStringLiteral("data.scores")).isNull());
+        QCOMPARE(at(ok(event, eventParams), QStringLiteral("isAdmin")).toInt(), 1);
+        QVERIFY(at(ok(event, eventParams), QStringLiteral("scores")).isNull());
         QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
         QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 409);
         // Home game: the left side (team a) is the opponent.
@@ -238,15 +433,15 @@ private slots:
         QCOMPARE(at(box, QStringLiteral("scores.0.team_a_score")).toInt(), 3);
         QCOMPARE(at(box, QStringLiteral("scores.0.team_b_score")).toInt(), 7);
         const QJsonValue record = ok(event, eventParams);
-        QCOMPARE(at(record, QStringLiteral("data.scores.0.team_a_score")).toInt(), 7); // the school
-        QCOMPARE(at(record, QStringLiteral("data.school_score")).toInt(), 21);
-        QCOMPARE(at(record, QStringLiteral("data.highlights.0")).toString(), QStringLiteral("Opening drive & score"));
+        QCOMPARE(at(record, QStringLiteral("scores.0.team_a_score")).toInt(), 7); // the school
+        QCOMPARE(at(record, QStringLiteral("school_score")).toInt(), 21);
+        QCOMPARE(at(record, QStringLiteral("highlights.0")).toString(), QStringLiteral("Opening drive & score"));
 
         QCOMPARE(statusOf(QStringLiteral("deleteRound"), coach + "&round=2"), 400); // regulation rounds stay
         QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=2&highlight=&isEndGame=true"), 200);
         const QJsonValue final = ok(event, eventParams);
-        QCOMPARE(at(final, QStringLiteral("data.gameFlag")).toInt(), 2);
-        QCOMPARE(at(final, QStringLiteral("data.game_result")).toString(), QStringLiteral("W"));
+        QCOMPARE(at(final, QStringLiteral("gameFlag")).toInt(), 2);
+        QCOMPARE(at(final, QStringLiteral("game_result")).toString(), QStringLiteral("W"));
     }
 
     void penaltyRoundRoundTrip()
@@ -269,7 +464,7 @@ private slots:
         QCOMPARE(at(box, QStringLiteral("scores.4.panelty_kick.0.team_b_score")).toInt(), 1);
         QCOMPARE(at(box, QStringLiteral("scores.4.panelty_kick.1.team_a_score")).toInt(), 1);
         const QJsonValue record = ok(QStringLiteral("getEvent"), QStringLiteral("user_id=9001&sport_id=2&level_id=21&season_id=12&event_id=1025"));
-        QCOMPARE(at(record, QStringLiteral("data.scores.4.panelty_kick.0.team_a_flag")).toBool(), true);
+        QCOMPARE(at(record, QStringLiteral("scores.4.panelty_kick.0.team_a_flag")).toBool(), true);
         QCOMPARE(statusOf(QStringLiteral("deleteRound"), coach + "&round=5&isOT=true&penalty_kick=true"), 200);
         QVERIFY(at(ok(QStringLiteral("boxScore"), kSoccerToday), QStringLiteral("scores.4")).isUndefined());
     }
@@ -342,9 +537,9 @@ private slots:
     {
         const QString params = QStringLiteral("user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=1007");
         QCOMPARE(statusOf(QStringLiteral("followGame"), "sport_id=1&game_id=1007&user_id=9002&follow=1&device_token=t&is_ios=0"), 200);
-        QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("data.follow")).toInt(), 1);
+        QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("follow")).toInt(), 1);
         QVERIFY(server->reset());
-        QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("data.follow")).toInt(), 0);
+        QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("follow")).toInt(), 0);
     }
 
     void failureModes_data()

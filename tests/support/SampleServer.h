@@ -122,8 +122,16 @@ public:
         return run(request, body, true, timeoutMs);
     }
 
+    // A form body exactly as given, already encoded.
+    Reply postBody(const QString &url, const QByteArray &body, int timeoutMs = 10000)
+    {
+        QNetworkRequest request{QUrl(url)};
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return run(request, body, true, timeoutMs);
+    }
+
     // Control interface.
-    // mode: "drop", "html", "empty", "null", "delay" (with delayMs) or "http500".
+    // mode: "drop", "close", "html", "empty", "null", "delay" (with delayMs) or "http500".
     bool failNext(const QString &action, const QString &mode, int count = 1, int delayMs = 0)
     {
         const QJsonObject order{{QStringLiteral("action"), action}, {QStringLiteral("mode"), mode},

@@ -85,7 +85,10 @@ private slots:
         QVERIFY(alerts.alerts.isEmpty());
         QVERIFY(server.reset()); // the service is back before the countdown ends
         QTRY_COMPARE(complete.size(), 1);
-        QVERIFY(complete[0][0].toMap().contains("schools") || complete[0][0].isValid());
+        // The school list itself: a list of schools with their names.
+        const QVariantList schools = complete[0][0].toList();
+        QVERIFY(!schools.isEmpty());
+        QCOMPARE(schools.first().toMap().value("name").toString(), QString("Harbor Point High School"));
         QVERIFY(!NetIOError::isShown());
     }
 

@@ -118,7 +118,7 @@ private slots:
         TextFileManager cache(dir.path());
         writeFile(cache.cacheFilePath("getNewsList"), content);
         QVERIFY(!cache.read("getNewsList").ok);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot read the cache file getNewsList"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot read a cache file: (?!.*getNewsList)"));
         const QVariant record = cache.ReadTextFile("getNewsList");
         QCOMPARE(record.toMap().keys(), QStringList{"data"});
         QVERIFY(record.toMap().value("data").isNull());
@@ -157,8 +157,14 @@ private slots:
         const QString name = TextFileManager::cacheFileName(action, params);
         const QString folder = dir.path() + "/savedDataFiles/";
         QCOMPARE(cache.cacheFilePath(name), file.isEmpty() ? QString() : folder + file);
-        QCOMPARE(cache.SaveTextFile(1, name), !file.isEmpty());
+        QString error;
+        QCOMPARE(cache.SaveTextFile(1, name, &error), !file.isEmpty());
         QCOMPARE(cache.IfFileExist(name), !file.isEmpty());
+        // The reason may reach a log: it never carries the parameter string.
+        if (!params.isEmpty()) {
+            QVERIFY2(!error.contains(params), qPrintable(error));
+            QVERIFY2(!cache.read(name).error.contains(params), qPrintable(cache.read(name).error));
+        }
     }
 
     void foldersOfTheStorageDirectory()

@@ -70,9 +70,10 @@ class TestWebservice : public QObject
     QByteArray partialBytes;
     bool partialCloses = false;
 
-    // The HTTP stack itself sends a GET again twice when its connection drops,
-    // so one failure seen by the client takes three dropped connections.
-    bool dropNext(const QString &action) { return server.failNext(action, "drop", 3); }
+    // However often the HTTP stack itself tries again, every connection of the
+    // action drops until the client has given up; then the action answers.
+    bool dropNext(const QString &action) { return server.failNext(action, "drop", 1000); }
+    bool stopDropping(const QString &action) { return server.failNext(action, "delay", 1, 0); }
 
     // Stores a known answer for the action as an earlier run would have.
     void storeEarlierAnswer(const QString &name) { QVERIFY(cache->SaveTextFile(QVariantMap{{"earlier", true}}, name)); }
@@ -136,7 +137,9 @@ private slots:
         QVERIFY(!Webservice::isLoaderUp());
         QVERIFY(cache->IfFileExist("getStaffList"));
         const QVariant fresh = listener->answers[0].data;
-        QVERIFY(fresh.toMap().contains("staff_list") || fresh.isValid());
+        const QVariantList staff = fresh.toMap().value("staff_list").toList();
+        QVERIFY(!staff.isEmpty());
+        QVERIFY(!staff.first().toMap().value("staff_name").toString().isEmpty());
 
         Webservice::CallWebService("getStaffList");
         // The cached copy comes inside the call, without the blocker.
@@ -273,6 +276,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*\\(action getSponsorList\\)"));
         Webservice::CallWebService("getSponsorList", "sponsor_type=1");
         QTRY_VERIFY(NetIOError::isShown());
+        QVERIFY(stopDropping("getSponsorList"));
         QVERIFY(!Webservice::isLoaderUp());
         QVERIFY(listener->answers.isEmpty());
         QVERIFY(listener->failures.isEmpty());
@@ -305,8 +309,10 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSponsorList"));
         Webservice::CallWebService("getSchool");
         QTRY_VERIFY(NetIOError::isShown());
+        QVERIFY(stopDropping("getSchool"));
         Webservice::CallWebService("getSponsorList");
         QTRY_COMPARE(listener->failures.size(), 1);
+        QVERIFY(stopDropping("getSponsorList"));
         QCOMPARE(listener->failures[0].value("action").toString(), QString("getSchool"));
         QCOMPARE(listener->failures[0].value("errorCode").toInt(), WebTransfer::STREAM_ERROR);
         QTRY_COMPARE(listener->answers.size(), 1);
@@ -314,16 +320,78 @@ private slots:
         QCOMPARE(listener->failures.size(), 1);
     }
 
-    void droppedPostIsPostedAgain()
+    // One dropped connection: the service has the form once, and only the
+    // bar's retry sends it again.
+    void droppedPostIsPostedOnceThenByTheBar()
     {
-        QVERIFY(dropNext("updateFavouriteList"));
+        // A kept-alive connection first, as an earlier request leaves it.
+        Webservice::CallWebService("getSchool");
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QVERIFY(server.failNext("updateFavouriteList", "close", 1));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032"));
         Webservice::CallWebServiceWithPost("updateFavouriteList", {{"action", "updateFavouriteList"}, {"user_id", "9"}});
         QTRY_VERIFY(NetIOError::isShown());
-        QTRY_COMPARE(listener->answers.size(), 1);
+        QCOMPARE(server.requests("updateFavouriteList").size(), 1);
+        QTRY_COMPARE(listener->answers.size(), 2);
         const QJsonArray posted = server.requests("updateFavouriteList");
-        QVERIFY(posted.size() >= 2);
+        QCOMPARE(posted.size(), 2);
         QCOMPARE(posted.last()["form"], posted.first()["form"]);
+    }
+
+    // The bar's retry of a GET that a newer GET has overtaken is dropped and
+    // reported: it would abandon the newer one.
+    void staleRetryIsReportedNotSent()
+    {
+        NetIOError::setTickIntervalMs(200);
+        QVERIFY(dropNext("getSchool"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*getSchool"));
+        Webservice::CallWebService("getSchool");
+        QTRY_VERIFY(NetIOError::isShown());
+        QVERIFY(stopDropping("getSchool"));
+        const int sentBefore = server.requests("getSchool").size();
+        Webservice::CallWebService("getSponsorList");
+        QTRY_COMPARE(listener->answers.size(), 1);
+        QTRY_VERIFY(!NetIOError::isShown());
+        QTRY_COMPARE(listener->failures.size(), 1);
+        QCOMPARE(listener->failures[0].value("action").toString(), QString("getSchool"));
+        QCOMPARE(listener->actions(), QStringList{"getSponsorList"});
+        QCOMPARE(server.requests("getSchool").size(), sentBefore);
+    }
+
+    void hidingTheBarDropsItsRetries()
+    {
+        NetIOError::setTickIntervalMs(200);
+        QVERIFY(dropNext("getSchool"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032"));
+        Webservice::CallWebService("getSchool");
+        QTRY_VERIFY(NetIOError::isShown());
+        QVERIFY(stopDropping("getSchool"));
+        const int sent = server.requests("getSchool").size();
+        NetIOError::hideTopNotification();
+        QCOMPARE(NetIOError::pendingRetries(), 0);
+        QTest::qWait(900);
+        QCOMPARE(server.requests("getSchool").size(), sent);
+        QVERIFY(listener->answers.isEmpty());
+    }
+
+    // A fresh answer equal to the stored one costs no write.
+    void equalAnswerLeavesTheCacheFileAlone()
+    {
+        Webservice::CallWebService("getSchool");
+        QTRY_COMPARE(listener->answers.size(), 1);
+        const QString path = cache->cacheFilePath("getSchool");
+        const QDateTime stamp = QDateTime::currentDateTime().addSecs(-3600);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        Webservice::CallWebService("getSchool");
+        QTRY_COMPARE(listener->answers.size(), 3);
+        QCOMPARE(QFileInfo(path).lastModified(), stamp);
+        // A changed answer is written.
+        QVERIFY(cache->SaveTextFile(QVariantMap{{"other", 1}}, "getSchool"));
+        QVERIFY(QFileInfo(path).lastModified() != stamp);
     }
 
     // An answer cut short is no answer: it is neither delivered nor stored.

@@ -96,9 +96,11 @@ QJsonObject DemoSchool::accountAnswer(const Account &a) const
 QJsonArray DemoSchool::notificationList(qint64 userId) const
 {
     const User u = m_users.value(userId);
-    const QJsonArray options = m_school.value(QStringLiteral("notification_options")).toArray();
+    const QJsonArray options = pages().value(QStringLiteral("notification_options")).toArray();
     QJsonArray list;
     for (const Sport &s : m_sports) {
+        if (!findSport(s.id))
+            continue; // another school's sport
         QJsonArray levels, settings;
         for (const Level &l : s.levels) {
             levels.append(QJsonObject{{QStringLiteral("level_id"), l.id},

@@ -35,6 +35,9 @@ void DemoSchool::roundModel(int root, int *regulation, int *extra, bool *penalti
     }
 }
 
+// Cross country, swimming, track and field: places, not wins.
+bool DemoSchool::isRace(int root) { return root == 5 || root == 13 || root == 16; }
+
 int DemoSchool::rootOf(const Game &g) const
 {
     const Sport *s = findSport(g.sportId);
@@ -59,7 +62,7 @@ QPair<int, int> DemoSchool::totals(const Game &g) const
 
 QString DemoSchool::result(const Game &g) const
 {
-    if (!g.ended)
+    if (!g.ended || isRace(rootOf(g)))
         return {};
     auto [school, opp] = totals(g);
     if (school == opp && g.hasPenalties) {
@@ -79,7 +82,7 @@ QString DemoSchool::seasonRecord(int sportId, int levelId) const
 {
     int w = 0, l = 0, t = 0;
     for (const Game &g : m_games) {
-        if (g.sportId != sportId || g.levelId != levelId)
+        if (g.sportId != sportId || g.levelId != levelId || g.season != m_seasonId)
             continue;
         const QString res = result(g);
         w += res == QLatin1String("W");
@@ -124,6 +127,7 @@ QJsonObject DemoSchool::gameListItem(const Game &g) const
     const auto [school, oppScore] = totals(g);
     const QString res = result(g);
     const QString time = g.fixture.value(QStringLiteral("time")).toString();
+    const bool scored = g.started && !isRace(rootOf(g));
     return {{QStringLiteral("game_id"), g.id},
             {QStringLiteral("sport_id"), g.sportId},
             {QStringLiteral("level_id"), g.levelId},
@@ -137,8 +141,8 @@ QJsonObject DemoSchool::gameListItem(const Game &g) const
             {QStringLiteral("opp_name"), opp.value(QStringLiteral("name"))},
             {QStringLiteral("opp_nick"), opp.value(QStringLiteral("nick"))},
             {QStringLiteral("opp_logo"), opp.value(QStringLiteral("logo"))},
-            {QStringLiteral("school_score"), g.started ? QJsonValue(school) : QJsonValue()},
-            {QStringLiteral("opp_score"), g.started ? QJsonValue(oppScore) : QJsonValue()},
+            {QStringLiteral("school_score"), scored ? QJsonValue(school) : QJsonValue()},
+            {QStringLiteral("opp_score"), scored ? QJsonValue(oppScore) : QJsonValue()},
             {QStringLiteral("game_result"), res.isEmpty() ? QJsonValue() : QJsonValue(res)},
             {QStringLiteral("record"), seasonRecord(g.sportId, g.levelId)},
             {QStringLiteral("screen"), QStringLiteral("Game vs ") + opp.value(QStringLiteral("nick")).toString()}};
@@ -158,13 +162,15 @@ QJsonObject DemoSchool::gameRecord(const Game &g, std::optional<qint64> userId) 
 {
     QJsonObject o = gameListItem(g);
     const QDate day = dayAt(g.dayOffset);
-    const QJsonObject app = m_school.value(QStringLiteral("appData")).toObject();
+    const QJsonObject app = pages().value(QStringLiteral("appData")).toObject();
     const QJsonObject &f = g.fixture;
     o.insert(QStringLiteral("id"), g.id);
     o.insert(QStringLiteral("root_sport"), rootOf(g));
     o.insert(QStringLiteral("game_date"), QLocale::c().toString(day, QStringLiteral("dddd, MMMM d")));
     o.insert(QStringLiteral("school_name"), app.value(QStringLiteral("school_name")));
-    o.insert(QStringLiteral("school_nick"), QStringLiteral("Herons"));
+    for (const QJsonValue &school : m_service.value(QStringLiteral("schools")).toArray())
+        if (school[QStringLiteral("id")].toString().toInt() == m_requestSchool)
+            o.insert(QStringLiteral("school_nick"), school[QStringLiteral("mascot")]);
     o.insert(QStringLiteral("school_logo"), app.value(QStringLiteral("school_logo")));
     o.insert(QStringLiteral("isEndGame"), g.ended ? 1 : 0);
     o.insert(QStringLiteral("scores"), scoresForEvent(g));
@@ -174,10 +180,7 @@ QJsonObject DemoSchool::gameRecord(const Game &g, std::optional<qint64> userId) 
     o.insert(QStringLiteral("follow"), userId && g.followers.contains(*userId) ? 1 : 0);
     for (const char *key : {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
         o.insert(QLatin1String(key), f.value(QLatin1String(key)));
-    QJsonArray albums;
-    for (const QJsonValue &id : f.value(QStringLiteral("album_ids")).toArray())
-        albums.append(gameAlbum(m_albums.value(id.toInt())));
-    o.insert(QStringLiteral("game_photos"), albums);
+    o.insert(QStringLiteral("game_photos"), byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
     o.insert(QStringLiteral("game_news"), byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
     o.insert(QStringLiteral("game_video"), byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
     return o;
@@ -215,9 +218,9 @@ QJsonObject DemoSchool::itemRecord(const Item &i) const
                                          + f.value(QStringLiteral("time_end")).toString());
     for (const char *key : {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
         o.insert(QLatin1String(key), f.value(QLatin1String(key)));
-    o.insert(QStringLiteral("photos"), QJsonArray());
-    o.insert(QStringLiteral("news"), QJsonArray());
-    o.insert(QStringLiteral("video"), QJsonArray());
+    o.insert(QStringLiteral("photos"), byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
+    o.insert(QStringLiteral("news"), byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
+    o.insert(QStringLiteral("video"), byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
     return o;
 }
 
@@ -241,7 +244,7 @@ DemoSchool::Answer DemoSchool::getSport(const FrameRequest &r)
     const Game *last = nullptr;
     const Game *next = nullptr;
     for (const Game &g : m_games) {
-        if (g.sportId != sport.id || g.levelId != level)
+        if (g.sportId != sport.id || g.levelId != level || g.season != m_seasonId)
             continue;
         if (g.ended && (!last || g.dayOffset > last->dayOffset))
             last = &g;
@@ -289,17 +292,17 @@ DemoSchool::Answer DemoSchool::getEventList(const FrameRequest &r)
 {
     const Sport &sport = sportParam(r);
     const int level = levelOf(sport, r);
-    checkSeason(r);
+    const int season = checkSeason(r);
     QJsonArray games, practices, events;
     for (const Game &g : m_games)
-        if (g.sportId == sport.id && g.levelId == level)
+        if (g.sportId == sport.id && g.levelId == level && g.season == season)
             games.append(gameListItem(g));
     for (const Item &i : m_items)
-        if (i.sportId == sport.id && i.levelId == level)
+        if (i.sportId == sport.id && i.levelId == level && i.season == season)
             (i.practice ? practices : events).append(itemListItem(i));
-    return {QJsonObject{{QStringLiteral("data"), QJsonObject{{QStringLiteral("game_list"), games},
-                                                             {QStringLiteral("event_list"), events},
-                                                             {QStringLiteral("practice_list"), practices}}}}};
+    return {QJsonObject{{QStringLiteral("game_list"), games},
+                        {QStringLiteral("event_list"), events},
+                        {QStringLiteral("practice_list"), practices}}};
 }
 
 DemoSchool::Game &DemoSchool::gameParam(const FrameRequest &r, const QString &name)
@@ -321,13 +324,11 @@ DemoSchool::Answer DemoSchool::getEvent(const FrameRequest &r)
     const QString idName = r.has(QStringLiteral("event_id")) ? QStringLiteral("event_id") : QStringLiteral("game_id");
     const int id = intParam(r, idName);
     for (const Game &g : m_games)
-        if (g.id == id && g.sportId == sport.id) {
-            const QJsonObject record = gameRecord(g, userId);
-            return {QJsonObject{{QStringLiteral("data"), record}, {QStringLiteral("root_sport"), rootOf(g)}}};
-        }
+        if (g.id == id && g.sportId == sport.id)
+            return {gameRecord(g, userId)};
     for (const Item &i : m_items)
         if (i.id == id && i.sportId == sport.id)
-            return {QJsonObject{{QStringLiteral("data"), itemRecord(i)}, {QStringLiteral("root_sport"), sport.root}}};
+            return {itemRecord(i)};
     throw Refusal{404, idName, QStringLiteral("Unknown game or event")};
 }
 
@@ -356,6 +357,8 @@ DemoSchool::Game &DemoSchool::scorableGame(const FrameRequest &r)
         throw Refusal{404, QStringLiteral("game_id"), QStringLiteral("The game is not of this sport")};
     if (!isAdminOf(userParam(r), g))
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Only an administrator of this game may score it")};
+    if (!sport.scoring)
+        throw Refusal{403, QStringLiteral("sport_id"), QStringLiteral("This sport is not scored live")};
     return g;
 }
 

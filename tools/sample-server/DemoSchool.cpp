@@ -60,7 +60,8 @@ bool DemoSchool::loadAll(QString *error)
     const QJsonObject schedule = error->isEmpty() ? readFixture(QStringLiteral("schedule.json"), error) : QJsonObject();
     const QJsonObject people = error->isEmpty() ? readFixture(QStringLiteral("people.json"), error) : QJsonObject();
     const QJsonObject media = error->isEmpty() ? readFixture(QStringLiteral("media.json"), error) : QJsonObject();
-    m_school = error->isEmpty() ? readFixture(QStringLiteral("school.json"), error) : QJsonObject();
+    const QJsonObject pages = error->isEmpty() ? readFixture(QStringLiteral("school.json"), error) : QJsonObject();
+    const QJsonObject second = error->isEmpty() ? readFixture(QStringLiteral("second-school.json"), error) : QJsonObject();
     const QJsonObject accounts = error->isEmpty() ? readFixture(QStringLiteral("accounts.json"), error) : QJsonObject();
     if (!error->isEmpty())
         return false;
@@ -69,63 +70,79 @@ bool DemoSchool::loadAll(QString *error)
         m_apiKeys << k.toString();
     m_schoolId = m_service.value(QStringLiteral("demo_school_id")).toInt();
     m_seasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("season_id")).toInt();
+    m_previousSeasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("previous_season_id")).toInt();
 
-    for (const QJsonValue &v : sports.value(QStringLiteral("sports")).toArray()) {
-        const QJsonObject o = v.toObject();
-        Sport s;
-        s.id = o.value(QStringLiteral("sport_id")).toInt();
-        s.name = o.value(QStringLiteral("sport_name")).toString();
-        s.root = o.value(QStringLiteral("root_sport")).toInt();
-        s.scoring = o.value(QStringLiteral("is_scoring_allowed")).toInt();
-        s.icon = o.value(QStringLiteral("icon")).toString();
-        s.photo = o.value(QStringLiteral("sport_photo")).toString();
-        s.social = o.value(QStringLiteral("social")).toObject();
-        s.screens = o.value(QStringLiteral("screens")).toObject();
-        for (const QJsonValue &l : o.value(QStringLiteral("levels")).toArray())
-            s.levels.append({l[QStringLiteral("level_id")].toInt(), l[QStringLiteral("level_name")].toString()});
-        m_sports.append(s);
-    }
-    for (const QJsonValue &v : sports.value(QStringLiteral("opponents")).toArray())
-        m_opponents.insert(v[QStringLiteral("key")].toString(), v.toObject());
-
-    for (const QJsonValue &v : schedule.value(QStringLiteral("games")).toArray()) {
-        const QJsonObject o = v.toObject();
-        Game g;
-        g.fixture = o;
-        g.id = o.value(QStringLiteral("game_id")).toInt();
-        g.sportId = o.value(QStringLiteral("sport_id")).toInt();
-        g.levelId = o.value(QStringLiteral("level_id")).toInt();
-        g.dayOffset = o.value(QStringLiteral("day_offset")).toInt();
-        g.home = o.value(QStringLiteral("home")).toBool();
-        g.ended = o.value(QStringLiteral("final")).toBool();
-        for (const QJsonValue &r : o.value(QStringLiteral("rounds")).toArray())
-            g.rounds.append({r[QStringLiteral("school")].toInt(), r[QStringLiteral("opp")].toInt(),
-                             r[QStringLiteral("time")].toString(), true});
-        g.started = g.ended || !g.rounds.isEmpty();
-        const QJsonArray kicks = o.value(QStringLiteral("penalty_kicks")).toArray();
-        g.hasPenalties = !kicks.isEmpty();
-        for (const QJsonValue &k : kicks)
-            g.kicks.append({k[QStringLiteral("school")].toBool(), k[QStringLiteral("opp")].toBool()});
-        for (const QJsonValue &h : o.value(QStringLiteral("highlights")).toArray())
-            g.highlights << h.toString();
-        m_games.append(g);
-    }
-    const auto addItems = [this](const QJsonArray &list, bool practice) {
-        for (const QJsonValue &v : list) {
+    // The demo school's content comes in five files; a second school's in one.
+    const auto addContent = [this](int school, const QJsonObject &f) {
+        for (const QJsonValue &v : f.value(QStringLiteral("sports")).toArray()) {
             const QJsonObject o = v.toObject();
-            m_items.append({o, o.value(QStringLiteral("id")).toInt(), o.value(QStringLiteral("sport_id")).toInt(),
-                            o.value(QStringLiteral("level_id")).toInt(), o.value(QStringLiteral("day_offset")).toInt(),
-                            practice});
+            Sport s;
+            s.id = o.value(QStringLiteral("sport_id")).toInt();
+            s.name = o.value(QStringLiteral("sport_name")).toString();
+            s.root = o.value(QStringLiteral("root_sport")).toInt();
+            s.scoring = o.value(QStringLiteral("is_scoring_allowed")).toInt();
+            s.school = school;
+            s.icon = o.value(QStringLiteral("icon")).toString();
+            s.photo = o.value(QStringLiteral("sport_photo")).toString();
+            s.social = o.value(QStringLiteral("social")).toObject();
+            s.screens = o.value(QStringLiteral("screens")).toObject();
+            for (const QJsonValue &l : o.value(QStringLiteral("levels")).toArray())
+                s.levels.append({l[QStringLiteral("level_id")].toInt(), l[QStringLiteral("level_name")].toString()});
+            m_sports.append(s);
         }
-    };
-    addItems(schedule.value(QStringLiteral("practices")).toArray(), true);
-    addItems(schedule.value(QStringLiteral("events")).toArray(), false);
+        for (const QJsonValue &v : f.value(QStringLiteral("opponents")).toArray())
+            m_opponents.insert(v[QStringLiteral("key")].toString(), v.toObject());
 
-    indexById(people.value(QStringLiteral("students")).toArray(), QStringLiteral("student_id"), &m_students, &m_studentOrder);
-    indexById(people.value(QStringLiteral("staff")).toArray(), QStringLiteral("staff_id"), &m_staff, &m_staffOrder);
-    indexById(media.value(QStringLiteral("news")).toArray(), QStringLiteral("news_id"), &m_news, &m_newsOrder);
-    indexById(media.value(QStringLiteral("albums")).toArray(), QStringLiteral("album_id"), &m_albums, &m_albumOrder);
-    indexById(media.value(QStringLiteral("videos")).toArray(), QStringLiteral("video_id"), &m_videos, &m_videoOrder);
+        for (const QJsonValue &v : f.value(QStringLiteral("games")).toArray()) {
+            const QJsonObject o = v.toObject();
+            Game g;
+            g.fixture = o;
+            g.id = o.value(QStringLiteral("game_id")).toInt();
+            g.sportId = o.value(QStringLiteral("sport_id")).toInt();
+            g.levelId = o.value(QStringLiteral("level_id")).toInt();
+            g.dayOffset = o.value(QStringLiteral("day_offset")).toInt();
+            g.season = seasonOf(o);
+            g.home = o.value(QStringLiteral("home")).toBool();
+            g.ended = o.value(QStringLiteral("final")).toBool();
+            // A game in progress marks its current round unfinished.
+            for (const QJsonValue &r : o.value(QStringLiteral("rounds")).toArray())
+                g.rounds.append({r[QStringLiteral("school")].toInt(), r[QStringLiteral("opp")].toInt(),
+                                 r[QStringLiteral("time")].toString(), r[QStringLiteral("finished")].toBool(true)});
+            g.started = g.ended || !g.rounds.isEmpty();
+            const QJsonArray kicks = o.value(QStringLiteral("penalty_kicks")).toArray();
+            g.hasPenalties = !kicks.isEmpty();
+            for (const QJsonValue &k : kicks)
+                g.kicks.append({k[QStringLiteral("school")].toBool(), k[QStringLiteral("opp")].toBool()});
+            for (const QJsonValue &h : o.value(QStringLiteral("highlights")).toArray())
+                g.highlights << h.toString();
+            m_games.append(g);
+        }
+        const auto addItems = [this](const QJsonArray &list, bool practice) {
+            for (const QJsonValue &v : list) {
+                const QJsonObject o = v.toObject();
+                m_items.append({o, o.value(QStringLiteral("id")).toInt(), o.value(QStringLiteral("sport_id")).toInt(),
+                                o.value(QStringLiteral("level_id")).toInt(), o.value(QStringLiteral("day_offset")).toInt(),
+                                seasonOf(o), practice});
+            }
+        };
+        addItems(f.value(QStringLiteral("practices")).toArray(), true);
+        addItems(f.value(QStringLiteral("events")).toArray(), false);
+
+        indexById(f.value(QStringLiteral("students")).toArray(), QStringLiteral("student_id"), &m_students, &m_studentOrder);
+        indexById(f.value(QStringLiteral("staff")).toArray(), QStringLiteral("staff_id"), &m_staff, &m_staffOrder);
+        indexById(f.value(QStringLiteral("news")).toArray(), QStringLiteral("news_id"), &m_news, &m_newsOrder);
+        indexById(f.value(QStringLiteral("albums")).toArray(), QStringLiteral("album_id"), &m_albums, &m_albumOrder);
+        indexById(f.value(QStringLiteral("videos")).toArray(), QStringLiteral("video_id"), &m_videos, &m_videoOrder);
+    };
+    QJsonObject demo = sports;
+    for (const QJsonObject &part : {schedule, people, media})
+        for (auto it = part.begin(); it != part.end(); ++it)
+            demo.insert(it.key(), it.value());
+    addContent(m_schoolId, demo);
+    m_pages.insert(m_schoolId, pages);
+    const int secondId = second.value(QStringLiteral("school_id")).toInt();
+    addContent(secondId, second);
+    m_pages.insert(secondId, second.value(QStringLiteral("pages")).toObject());
 
     for (const QJsonValue &v : accounts.value(QStringLiteral("accounts")).toArray()) {
         const QJsonObject o = v.toObject();
@@ -222,9 +239,12 @@ DemoSchool::Answer DemoSchool::handle(const FrameRequest &r)
                               || action == QLatin1String("signUp") || action == QLatin1String("editProfile");
         if (needsKey && !m_apiKeys.contains(r.param(QStringLiteral("api_key"))))
             throw Refusal{401, QStringLiteral("api_key"), QStringLiteral("Unknown application")};
+        m_requestSchool = 0;
         if (!actionsWithoutSchool().contains(action)) {
             const int school = intParam(r, QStringLiteral("school_id"));
-            if (school != m_schoolId) {
+            if (hasContent(school)) {
+                m_requestSchool = school;
+            } else {
                 bool listed = false;
                 for (const QJsonValue &s : m_service.value(QStringLiteral("schools")).toArray())
                     listed = listed || s[QStringLiteral("id")].toString().toInt() == school;
@@ -265,10 +285,11 @@ std::optional<int> DemoSchool::optionalIntParam(const FrameRequest &r, const QSt
     return value;
 }
 
+// Only the sports of the school that the request names.
 const DemoSchool::Sport *DemoSchool::findSport(int id) const
 {
     for (const Sport &s : m_sports)
-        if (s.id == id)
+        if (s.id == id && (m_requestSchool == 0 || s.school == m_requestSchool))
             return &s;
     return nullptr;
 }
@@ -290,13 +311,20 @@ int DemoSchool::levelOf(const Sport &sport, const FrameRequest &r) const
     return sport.levels.isEmpty() ? 0 : sport.levels.first().id;
 }
 
-void DemoSchool::checkSeason(const FrameRequest &r) const
+int DemoSchool::checkSeason(const FrameRequest &r) const
 {
     // Deep links carry "NotUsed" for the season by design.
     const QString season = r.param(QStringLiteral("season_id"));
     if (season.isEmpty() || season == QLatin1String("NotUsed"))
-        return;
-    intParam(r, QStringLiteral("season_id"));
+        return m_seasonId;
+    // Last season by its id; any other id (the app starts out with "1") is this one.
+    const int asked = intParam(r, QStringLiteral("season_id"));
+    return asked == m_previousSeasonId ? asked : m_seasonId;
+}
+
+int DemoSchool::seasonOf(const QJsonObject &fixture) const
+{
+    return fixture.value(QStringLiteral("season_id")).toInt(m_seasonId);
 }
 
 std::optional<qint64> DemoSchool::userParam(const FrameRequest &r) const
@@ -405,8 +433,8 @@ DemoSchool::Answer DemoSchool::getSchools(const FrameRequest &)
 DemoSchool::Answer DemoSchool::getAppData(const FrameRequest &r)
 {
     const int school = intParam(r, QStringLiteral("school_id"));
-    if (school != m_schoolId) {
-        // Schools other than the demo one answer with their name and logo only.
+    if (!hasContent(school)) {
+        // Schools without content answer with their name and logo only.
         for (const QJsonValue &s : m_service.value(QStringLiteral("schools")).toArray()) {
             if (s[QStringLiteral("id")].toString().toInt() != school)
                 continue;
@@ -419,20 +447,21 @@ DemoSchool::Answer DemoSchool::getAppData(const FrameRequest &r)
                                              {QStringLiteral("sport_list"), QJsonArray()}}}}};
         }
     }
-    QJsonObject app = m_school.value(QStringLiteral("appData")).toObject();
+    QJsonObject app = pages().value(QStringLiteral("appData")).toObject();
     QJsonArray list;
     for (const Sport &s : m_sports)
-        list.append(QJsonObject{{QStringLiteral("sport_id"), s.id},
+        if (s.school == school)
+            list.append(QJsonObject{{QStringLiteral("sport_id"), s.id},
                                 {QStringLiteral("sport_name"), s.name},
                                 {QStringLiteral("path"), s.icon},
-                                {QStringLiteral("screen"), QStringLiteral("Herons ") + s.name}});
+                                    {QStringLiteral("screen"), app.value(QStringLiteral("app_name")).toString() + QLatin1Char(' ') + s.name}});
     app.insert(QStringLiteral("sport_list"), list);
     return {QJsonObject{{QStringLiteral("appData"), app}}};
 }
 
 DemoSchool::Answer DemoSchool::getAdDetail(const FrameRequest &)
 {
-    return {QJsonObject{{QStringLiteral("ad_details"), m_school.value(QStringLiteral("ads"))}}};
+    return {QJsonObject{{QStringLiteral("ad_details"), pages().value(QStringLiteral("ads"))}}};
 }
 
 // ---------------------------------------------------------------- team content
@@ -532,11 +561,11 @@ DemoSchool::Answer DemoSchool::getMedia(const FrameRequest &r)
 {
     const Sport &sport = sportParam(r);
     levelOf(sport, r);
-    checkSeason(r);
+    const int season = checkSeason(r);
     optionalIntParam(r, QStringLiteral("student_id"));
     QJsonArray albums, videos;
     for (int id : m_albumOrder)
-        if (m_albums.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id)
+        if (m_albums.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id && seasonOf(m_albums.value(id)) == season)
             albums.append(mediaAlbum(m_albums.value(id)));
     for (int id : m_videoOrder)
         if (m_videos.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id)
@@ -560,7 +589,8 @@ DemoSchool::Answer DemoSchool::getStaffList(const FrameRequest &)
     QJsonArray list;
     for (int id : m_staffOrder) {
         QJsonObject s = m_staff.value(id);
-        s.remove(QStringLiteral("sport_id"));
+        if (!findSport(s.take(QStringLiteral("sport_id")).toInt()))
+            continue;
         list.append(s);
     }
     return {QJsonObject{{QStringLiteral("staff_list"), list}}};
@@ -577,7 +607,7 @@ DemoSchool::Answer DemoSchool::getSocial(const FrameRequest &r)
 
 DemoSchool::Answer DemoSchool::getLivestream(const FrameRequest &)
 {
-    const QJsonObject live = m_school.value(QStringLiteral("livestream")).toObject();
+    const QJsonObject live = pages().value(QStringLiteral("livestream")).toObject();
     const QDate next = dayAt(live.value(QStringLiteral("next_stream_day_offset")).toInt());
     return {QJsonObject{{QStringLiteral("liveStreamUrl"), live.value(QStringLiteral("liveStreamUrl"))},
                         {QStringLiteral("liveStreamDesc"), live.value(QStringLiteral("liveStreamDesc"))},
@@ -589,7 +619,7 @@ DemoSchool::Answer DemoSchool::getLivestream(const FrameRequest &)
 DemoSchool::Answer DemoSchool::getSponsorList(const FrameRequest &)
 {
     QJsonArray list;
-    for (const QJsonValue &s : m_school.value(QStringLiteral("sponsors")).toArray())
+    for (const QJsonValue &s : pages().value(QStringLiteral("sponsors")).toArray())
         list.append(QJsonObject{{QStringLiteral("sponsor_id"), s[QStringLiteral("sponsor_id")]},
                                 {QStringLiteral("sponsor_name"), s[QStringLiteral("sponsor_name")]},
                                 {QStringLiteral("sponsor_logo"), s[QStringLiteral("sponsor_logo")]}});
@@ -599,15 +629,15 @@ DemoSchool::Answer DemoSchool::getSponsorList(const FrameRequest &)
 DemoSchool::Answer DemoSchool::getSponsor(const FrameRequest &r)
 {
     const int id = intParam(r, QStringLiteral("sponsor_id"));
-    for (const QJsonValue &s : m_school.value(QStringLiteral("sponsors")).toArray())
+    for (const QJsonValue &s : pages().value(QStringLiteral("sponsors")).toArray())
         if (s[QStringLiteral("sponsor_id")].toInt() == id)
             return {s};
     throw Refusal{404, QStringLiteral("sponsor_id"), QStringLiteral("Unknown sponsor")};
 }
 
-DemoSchool::Answer DemoSchool::getSchool(const FrameRequest &) { return {m_school.value(QStringLiteral("school"))}; }
+DemoSchool::Answer DemoSchool::getSchool(const FrameRequest &) { return {pages().value(QStringLiteral("school"))}; }
 
-DemoSchool::Answer DemoSchool::getAboutCompany(const FrameRequest &) { return {m_school.value(QStringLiteral("company"))}; }
+DemoSchool::Answer DemoSchool::getAboutCompany(const FrameRequest &) { return {pages().value(QStringLiteral("company"))}; }
 
 DemoSchool::Answer DemoSchool::getUserMessages(const FrameRequest &r)
 {
@@ -622,7 +652,7 @@ DemoSchool::Answer DemoSchool::getUserMessages(const FrameRequest &r)
                                       {QStringLiteral("notifications"), current}});
         current = QJsonArray();
     };
-    for (const QJsonValue &v : m_school.value(QStringLiteral("messages")).toArray()) {
+    for (const QJsonValue &v : pages().value(QStringLiteral("messages")).toArray()) {
         const QJsonObject m = v.toObject();
         const int day = m.value(QStringLiteral("day_offset")).toInt();
         if (day != currentDay)
@@ -637,11 +667,14 @@ DemoSchool::Answer DemoSchool::getUserMessages(const FrameRequest &r)
                 if (l.id == level)
                     sportLabel = sport->name + QStringLiteral(" (") + l.name + QLatin1Char(')');
         }
+        if (sportLabel.isEmpty())
+            sportLabel = m.value(QStringLiteral("sport_label")).toString(); // another school's sport
         if (m.value(QStringLiteral("route")).isObject()) {
             QJsonObject rt = m.value(QStringLiteral("route")).toObject();
             rt.insert(QStringLiteral("sportId"), m.value(QStringLiteral("sport_id")));
             rt.insert(QStringLiteral("levelId"), m.value(QStringLiteral("level_id")));
-            rt.insert(QStringLiteral("schoolId"), QString::number(m_schoolId));
+            // An entry may point into another school of the service.
+            rt.insert(QStringLiteral("schoolId"), QString::number(m.value(QStringLiteral("school_id")).toInt(m_requestSchool)));
             route = rt;
         }
         current.append(QJsonObject{{QStringLiteral("time"), m.value(QStringLiteral("time"))},

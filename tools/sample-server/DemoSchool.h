@@ -50,6 +50,7 @@ private:
         QString name;
         int root = 0;
         int scoring = 0;
+        int school = 0;
         QString icon, photo;
         QJsonObject social, screens;
         QList<Level> levels;
@@ -59,7 +60,7 @@ private:
     struct Game
     {
         QJsonObject fixture;
-        int id = 0, sportId = 0, levelId = 0, dayOffset = 0;
+        int id = 0, sportId = 0, levelId = 0, dayOffset = 0, season = 0;
         bool home = true;
         bool started = false, ended = false, hasPenalties = false;
         QList<Round> rounds;
@@ -67,7 +68,7 @@ private:
         QStringList highlights;
         QSet<qint64> followers;
     };
-    struct Item { QJsonObject fixture; int id = 0, sportId = 0, levelId = 0, dayOffset = 0; bool practice = false; };
+    struct Item { QJsonObject fixture; int id = 0, sportId = 0, levelId = 0, dayOffset = 0, season = 0; bool practice = false; };
     struct Account
     {
         qint64 userId = 0;
@@ -92,7 +93,9 @@ private:
     std::optional<int> optionalIntParam(const FrameRequest &r, const QString &name) const;
     const Sport &sportParam(const FrameRequest &r) const;
     int levelOf(const Sport &sport, const FrameRequest &r) const;
-    void checkSeason(const FrameRequest &r) const;
+    // The season asked for; the current one when the request names none.
+    int checkSeason(const FrameRequest &r) const;
+    int seasonOf(const QJsonObject &fixture) const;
     std::optional<qint64> userParam(const FrameRequest &r) const;
     qint64 knownUser(const FrameRequest &r);
     Game &gameParam(const FrameRequest &r, const QString &name);
@@ -115,6 +118,7 @@ private:
 
     // Games.
     static void roundModel(int root, int *regulation, int *extra, bool *penalties);
+    static bool isRace(int root);
     int rootOf(const Game &g) const;
     QPair<int, int> totals(const Game &g) const;
     QString result(const Game &g) const;
@@ -182,10 +186,18 @@ private:
 
     QString m_dir;
     QDate m_today;
-    QJsonObject m_service, m_school;
+    // The pages of the school a request names (app data, ads, sponsors, ...).
+    QJsonObject pages() const { return m_pages.value(m_requestSchool); }
+    bool hasContent(int school) const { return m_pages.contains(school); }
+
+    QJsonObject m_service;
+    QHash<int, QJsonObject> m_pages;
+    // The school of the request in hand; 0 while a request names none.
+    int m_requestSchool = 0;
     QStringList m_apiKeys;
     int m_schoolId = 0;
     int m_seasonId = 0;
+    int m_previousSeasonId = 0;
     QList<Sport> m_sports;
     QHash<QString, QJsonObject> m_opponents;
     QList<Game> m_games;

@@ -42,7 +42,7 @@ SampleServer::SampleServer(DemoSchool *school, QObject *parent)
 std::optional<SampleServer::FaultMode> SampleServer::faultModeFromName(const QString &name)
 {
     static const QHash<QString, FaultMode> modes{
-        {QStringLiteral("drop"), FaultMode::Drop},         {QStringLiteral("html"), FaultMode::Html},
+        {QStringLiteral("drop"), FaultMode::Drop},         {QStringLiteral("close"), FaultMode::Close},         {QStringLiteral("html"), FaultMode::Html},
         {QStringLiteral("empty"), FaultMode::Empty},       {QStringLiteral("null"), FaultMode::JsonNull},
         {QStringLiteral("delay"), FaultMode::Delay},       {QStringLiteral("http500"), FaultMode::Error500}};
     const auto it = modes.constFind(name);
@@ -144,6 +144,12 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
             QTimer::singleShot(0, socket, [socket] { socket->abort(); });
             return {};
         }
+        case FaultMode::Close:
+            // Closed before a byte of the answer, as a kept-alive connection
+            // that the server times out.
+            *handled = true;
+            QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+            return {};
         case FaultMode::Html:
             return {200, "text/html", htmlPage(QStringLiteral("Service unavailable"), QStringLiteral("<p>Try later.</p>"))};
         case FaultMode::Empty:
@@ -304,7 +310,7 @@ SampleServer::Reply SampleServer::control(const QHttpServerRequest &request)
         const int count = o.value(QStringLiteral("count")).toInt(1);
         const int delay = o.value(QStringLiteral("delay_ms")).toInt(0);
         if (action.isEmpty() || !mode || count < 1 || delay < 0 || delay > 60000)
-            return bad(QStringLiteral("expected {action, mode: drop|html|empty|null|delay|http500, count >= 1, delay_ms}"));
+            return bad(QStringLiteral("expected {action, mode: drop|close|html|empty|null|delay|http500, count >= 1, delay_ms}"));
         m_faults.insert(action, {*mode, count, delay});
         return json(QJsonObject{{QStringLiteral("ok"), true}});
     }

@@ -19,7 +19,7 @@ public:
     explicit SampleServer(DemoSchool *school, QObject *parent = nullptr);
 
     // Ways in which the next answers of an action can fail.
-    enum class FaultMode { Drop, Html, Empty, JsonNull, Delay, Error500 };
+    enum class FaultMode { Drop, Close, Html, Empty, JsonNull, Delay, Error500 };
     static std::optional<FaultMode> faultModeFromName(const QString &name);
 
 protected:
