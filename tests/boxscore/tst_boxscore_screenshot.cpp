@@ -93,6 +93,16 @@ class TestBoxScoreScreenshot : public QObject
         Constants::APP_DATA = {{"school_color", "#2E8BFF"}};
     }
 
+    // A phone-sized window on the page background, its views built by `engine`.
+    static QQuickItem *page(QQuickWindow &window, QQmlEngine &engine)
+    {
+        ViewFactory::setEngine(&engine);
+        AssetManager::registerImageProvider(engine);
+        window.resize(414, 896);
+        put(CommonFunctions().GetMainBg(), window.contentItem(), 0, 0);
+        return window.contentItem();
+    }
+
     static QImage grab(QQuickWindow &window, const QString &name)
     {
         window.show();
@@ -110,13 +120,9 @@ private slots:
     void boxScores()
     {
         QQmlEngine engine;
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
-        CommonFunctions cf;
         QQuickWindow window;
-        window.resize(414, 896);
-        QQuickItem *root = window.contentItem();
-        put(cf.GetMainBg(), root, 0, 0);
+        QQuickItem *root = page(window, engine);
+        CommonFunctions cf;
 
         double y = 20;
         y = boxScore(root, y, 3, "Girls Basketball · Final",
@@ -150,13 +156,9 @@ private slots:
     void galleryAndHeader()
     {
         QQmlEngine engine;
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
-        CommonFunctions cf;
         QQuickWindow window;
-        window.resize(414, 896);
-        QQuickItem *root = window.contentItem();
-        put(cf.GetMainBg(), root, 0, 0);
+        QQuickItem *root = page(window, engine);
+        CommonFunctions cf;
 
         auto *cover = BroltCropAndBlurHeader::create("samplePhoto4");
         put(cover, root, 0, 0);

@@ -6,7 +6,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "models/scoring/RootSportRoundModel.h"
@@ -35,7 +34,7 @@ int nextTitle(const QVariantList &titles)
 } // namespace
 
 BoxScoreGadget::BoxScoreGadget(QQuickItem *parent)
-    : QQuickItem(parent)
+    : BuiltOnDisplay(parent)
 {
 }
 
@@ -84,19 +83,6 @@ int BoxScoreGadget::winnerRow(const QVariant &total1, const QVariant &total2)
     return *a > *b ? 1 : 2;
 }
 
-void BoxScoreGadget::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemSceneChange && value.window)
-        UncaughtErrors::guard(QStringLiteral("BoxScoreGadget build"), [this] { validate(); });
-    QQuickItem::itemChange(change, value);
-}
-
-void BoxScoreGadget::validate()
-{
-    if (!m_built)
-        build();
-}
-
 QQuickItem *BoxScoreGadget::makeRow(double top)
 {
     auto *row = new QQuickItem(m_container);
@@ -126,7 +112,6 @@ void BoxScoreGadget::addLine(double x, double y, double w, double h)
 
 void BoxScoreGadget::build()
 {
-    m_built = true;
     setSize({Constants::STAGE_WIDTH, units(TABLE_HEIGHT)});
 
     m_totalRound = RootSportRoundModel::lookup(Constants::CURRENT_ROOT_SPORT).totalRound;

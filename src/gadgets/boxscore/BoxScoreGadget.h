@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gadgets/layout/BuiltOnDisplay.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -17,7 +19,7 @@ class BroltBackground;
 //
 // The record: teamName1/teamName2 (upper/lower row), columnHeaderTitles,
 // lastColumnHeaderTitle, team1Scores, team2Scores, finalScore1, finalScore2.
-class BoxScoreGadget : public QQuickItem
+class BoxScoreGadget : public BuiltOnDisplay
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,9 +60,6 @@ public:
     explicit BoxScoreGadget(QQuickItem *parent = nullptr);
     static BoxScoreGadget *create(const QVariantMap &data, bool isGameEnd);
 
-    // Builds the table now if it is not built yet (also done on first display).
-    void validate();
-
     QVariantMap record() const { return m_data; }
     bool isGameEnd() const { return m_isGameEnd; }
     // The padding count; -1 until built.
@@ -87,10 +86,9 @@ signals:
     void built();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void build() override;
 
 private:
-    void build();
     QQuickItem *makeRow(double top);
     AppLabel *makeCell(QQuickItem *row, const QVariant &text, const QString &font, double fontSize, quint32 colour,
                        const QString &alignment, double left, double width);
@@ -98,7 +96,6 @@ private:
 
     QVariantMap m_data;
     bool m_isGameEnd = false;
-    bool m_built = false;
     int m_totalRound = -1;
     int m_numOfColumns = 0;
     Grid m_grid;

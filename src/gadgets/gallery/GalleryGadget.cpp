@@ -9,7 +9,7 @@
 #include "utils/CacheableImageLoader.h"
 
 GalleryGadget::GalleryGadget(QQuickItem *parent)
-    : QQuickItem(parent)
+    : BuiltOnDisplay(parent)
 {
 }
 
@@ -72,18 +72,8 @@ void GalleryGadget::setShowFirstItemId(const QVariant &id)
     emit mediaChanged();
 }
 
-void GalleryGadget::itemChange(ItemChange change, const ItemChangeData &value)
+void GalleryGadget::build()
 {
-    if (change == ItemSceneChange && value.window)
-        UncaughtErrors::guard(QStringLiteral("GalleryGadget build"), [this] { validate(); });
-    QQuickItem::itemChange(change, value);
-}
-
-void GalleryGadget::validate()
-{
-    if (m_built)
-        return;
-    m_built = true;
     if (m_singleRow)
         setSize({Constants::STAGE_WIDTH, stripHeight()});
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/MediaHolder.h"
+#include "gadgets/layout/BuiltOnDisplay.h"
 
 #include <QList>
 #include <QPointer>
@@ -14,7 +15,7 @@ class CacheableImageLoader;
 // `items` are {src, id} records in display order; `mediaData` holds the
 // caller's photo records in the same order, handed to the viewer. Nothing is
 // built until first display, and a built gallery never changes.
-class GalleryGadget : public QQuickItem, public MediaHolder
+class GalleryGadget : public BuiltOnDisplay, public MediaHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,13 +50,9 @@ public:
     static GalleryGadget *create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
                                  bool singleRow, const QVariantList &items, double leftPadding = 0);
 
-    // Builds now if not built yet (also done on first display).
-    void validate();
-    bool isBuilt() const { return m_built; }
-
     bool singleRow() const { return m_singleRow; }
     QVariantList items() const { return m_items; }
-    QVariantList stripItems() const { return m_built && m_singleRow ? m_items : QVariantList(); }
+    QVariantList stripItems() const { return isBuilt() && m_singleRow ? m_items : QVariantList(); }
     double itemWidth() const { return m_itemWidth; }
     double itemHeight() const { return m_itemHeight; }
     double leftPadding() const { return m_leftPadding; }
@@ -90,7 +87,7 @@ signals:
     void mediaChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void build() override;
 
 private:
     void buildGrid();
@@ -102,7 +99,6 @@ private:
     bool m_singleRow = true;
     QVariantList m_items;
     double m_leftPadding = 0;
-    bool m_built = false;
     QVariant m_mediaData = QVariantList();
     QString m_dataType = QStringLiteral("null");
     QVariant m_showFirstItemId;

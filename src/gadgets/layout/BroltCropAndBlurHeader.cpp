@@ -12,7 +12,7 @@
 #include "utils/CacheableImageLoader.h"
 
 BroltCropAndBlurHeader::BroltCropAndBlurHeader(QQuickItem *parent)
-    : QQuickItem(parent)
+    : BuiltOnDisplay(parent)
 {
     m_picture = new CacheableImageLoader(&AssetManager::instance(), true, false, this);
     m_picture->setFillMode(ImageLoader::Stretch);
@@ -59,22 +59,8 @@ void BroltCropAndBlurHeader::open()
     MediaPopupRequest::open(this);
 }
 
-void BroltCropAndBlurHeader::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemSceneChange && value.window)
-        UncaughtErrors::guard(QStringLiteral("BroltCropAndBlurHeader build"), [this] { validate(); });
-    QQuickItem::itemChange(change, value);
-}
-
-void BroltCropAndBlurHeader::validate()
-{
-    if (!m_built)
-        build();
-}
-
 void BroltCropAndBlurHeader::build()
 {
-    m_built = true;
     const QSizeF size(Constants::STAGE_WIDTH, units(HEIGHT));
     setSize(size);
 

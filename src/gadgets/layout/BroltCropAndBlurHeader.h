@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/MediaHolder.h"
+#include "gadgets/layout/BuiltOnDisplay.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -13,7 +14,7 @@ class BroltBackground;
 // The cover picture at the top of a profile; a tap opens the frame's photo
 // viewer on `mediaData`, a request record {data: [photo records], isCustom,
 // dataType, showFirstItemId}. Nothing is cropped or blurred.
-class BroltCropAndBlurHeader : public QQuickItem, public MediaHolder
+class BroltCropAndBlurHeader : public BuiltOnDisplay, public MediaHolder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +29,6 @@ public:
     explicit BroltCropAndBlurHeader(QQuickItem *parent = nullptr);
     // The picture loader is made here; it loads on first display.
     static BroltCropAndBlurHeader *create(const QString &bgImageUrl);
-
-    void validate();
 
     QString bgImageUrl() const { return m_url; }
     QVariant mediaData() const { return m_mediaData; }
@@ -53,14 +52,12 @@ signals:
     void mediaChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void build() override;
 
 private:
-    void build();
 
     QString m_url;
     QVariant m_mediaData;
-    bool m_built = false;
     // Children of this header.
     QPointer<CacheableImageLoader> m_picture;
     QPointer<BroltBackground> m_backing;

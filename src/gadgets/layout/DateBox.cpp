@@ -6,11 +6,10 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/layout/LayoutPlacement.h"
 
 DateBox::DateBox(QQuickItem *parent)
-    : QQuickItem(parent)
+    : BuiltOnDisplay(parent)
 {
 }
 
@@ -27,22 +26,8 @@ bool DateBox::isNotched()
     return Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;
 }
 
-void DateBox::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemSceneChange && value.window)
-        UncaughtErrors::guard(QStringLiteral("DateBox build"), [this] { validate(); });
-    QQuickItem::itemChange(change, value);
-}
-
-void DateBox::validate()
-{
-    if (!m_built)
-        build();
-}
-
 void DateBox::build()
 {
-    m_built = true;
     const bool notched = isNotched();
     CommonFunctions cf;
 
@@ -72,8 +57,8 @@ void DateBox::build()
         AppLabel *made = cf.GenerateLabel(text, renderer.font, renderer.fontSize, colour, renderer.alignment);
         made->setRenderer(renderer);
         adopt(made, row);
+        // At its row's top: the rows overlap so that the two lines of type sit close.
         made->setWidth(units(ROW_WIDTH));
-        centreVertically(made, row);
         return made;
     };
     m_monthLabel = label(m_monthRow, m_month, m_monthRenderer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TextRenderer.h"
+#include "gadgets/layout/BuiltOnDisplay.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -10,7 +11,7 @@ class AssetImage;
 
 // The date badge of news and video cards: the month over the day on the
 // "leftPanel" picture, which gives the badge its size. Built on first display.
-class DateBox : public QQuickItem
+class DateBox : public BuiltOnDisplay
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +29,6 @@ public:
     // The `date` and `month` texts of CommonFunctions::dateFormated.
     static DateBox *create(const QString &day, const QString &month);
 
-    void validate();
-
     QString day() const { return m_day; }
     QString month() const { return m_month; }
     AssetImage *panel() const { return m_panel; }
@@ -46,14 +45,12 @@ public:
     static bool isNotched();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void build() override;
 
 private:
-    void build();
 
     QString m_day;
     QString m_month;
-    bool m_built = false;
     TextRenderer m_monthRenderer;
     TextRenderer m_dayRenderer;
     // Children of this badge.

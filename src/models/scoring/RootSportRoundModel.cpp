@@ -17,56 +17,36 @@ struct Group
     Entry entry;
 };
 
-Entry timed(int rounds, int extra, Entry::Penalty penalty, const QString &unit, bool timeHeading, bool zeroFill)
+// One named row of the table.
+Entry named(int rounds, int extra, Entry::Penalty penalty, const QString &endBtn, const QString &prompt,
+            Entry::RowKind rowKind, const QString &gameEnd, const QString &addExtra, const QString &deleteExtra,
+            bool timeHeading, bool postGameZeroFill)
 {
     Entry e;
     e.named = true;
     e.totalRound = rounds;
     e.totalOT = extra;
     e.penalty = penalty;
-    e.endBtnName = QStringLiteral("END ") + unit.toUpper();
-    e.highligPrompt = QStringLiteral("Enter in %1 highlight").arg(unit);
-    e.rowKind = Entry::RowKind::Timed;
-    e.gameEndLabel = QStringLiteral("End Game");
-    e.addExtraRoundLabel = QStringLiteral("Add Overtime");
-    e.deleteExtraRoundLabel = QStringLiteral("Delete<br>OT");
+    e.endBtnName = endBtn;
+    e.highligPrompt = prompt;
+    e.rowKind = rowKind;
+    e.gameEndLabel = gameEnd;
+    e.addExtraRoundLabel = addExtra;
+    e.deleteExtraRoundLabel = deleteExtra;
     e.timeHeading = timeHeading;
-    e.freshRoundFill = Entry::FreshRoundFill::RunningTotalsAndTime;
-    e.postGameExtraRoundZeroFill = zeroFill;
+    e.freshRoundFill = rowKind == Entry::RowKind::Timed ? Entry::FreshRoundFill::RunningTotalsAndTime
+                                                        : Entry::FreshRoundFill::Empty;
+    e.postGameExtraRoundZeroFill = postGameZeroFill;
+    e.headerTotal = rowKind == Entry::RowKind::Set ? Entry::HeaderTotal::SetsWon : Entry::HeaderTotal::SumOfRounds;
     return e;
 }
 
-Entry volleyball()
+// A timed sport of halves, quarters or periods.
+Entry timed(int rounds, int extra, Entry::Penalty penalty, const QString &unit, bool timeHeading, bool zeroFill)
 {
-    Entry e;
-    e.named = true;
-    e.totalRound = 2;
-    e.totalOT = 3;
-    e.endBtnName = QStringLiteral("END SET");
-    e.highligPrompt = QStringLiteral("Enter in set highlight");
-    e.rowKind = Entry::RowKind::Set;
-    e.gameEndLabel = QStringLiteral("End Match");
-    e.addExtraRoundLabel = QStringLiteral("Add Set");
-    e.deleteExtraRoundLabel = QStringLiteral("Delete<br>Set");
-    e.freshRoundFill = Entry::FreshRoundFill::Empty;
-    e.headerTotal = Entry::HeaderTotal::SetsWon;
-    return e;
-}
-
-Entry innings()
-{
-    Entry e;
-    e.named = true;
-    e.totalRound = 7;
-    e.totalOT = 5;
-    e.endBtnName = QStringLiteral("END INNING");
-    e.highligPrompt = QStringLiteral("Enter inning highlight");
-    e.rowKind = Entry::RowKind::Inning;
-    e.gameEndLabel = QStringLiteral("End Game");
-    e.addExtraRoundLabel = QStringLiteral("Add Inning");
-    e.deleteExtraRoundLabel = QStringLiteral("Delete<br>Inning");
-    e.freshRoundFill = Entry::FreshRoundFill::Empty;
-    return e;
+    return named(rounds, extra, penalty, QStringLiteral("END ") + unit.toUpper(),
+                 QStringLiteral("Enter in %1 highlight").arg(unit), Entry::RowKind::Timed, QStringLiteral("End Game"),
+                 QStringLiteral("Add Overtime"), QStringLiteral("Delete<br>OT"), timeHeading, zeroFill);
 }
 
 Entry singleRound()
@@ -81,6 +61,7 @@ Entry singleRound()
 const std::array<Group, 9> &groups()
 {
     using P = Entry::Penalty;
+    using R = Entry::RowKind;
     static const std::array<Group, 9> table{{
         {{SportIds::BOYS_SOCCER, SportIds::GIRLS_SOCCER}, timed(2, 2, P::Kicks, QStringLiteral("half"), true, true)},
         {{SportIds::FIELD_HOCKEY}, timed(2, 2, P::Shots, QStringLiteral("half"), true, true)},
@@ -89,8 +70,13 @@ const std::array<Group, 9> &groups()
          timed(4, 5, P::None, QStringLiteral("quarter"), true, true)},
         {{SportIds::BOYS_LACROSSE}, timed(4, 5, P::None, QStringLiteral("quarter"), true, false)},
         {{SportIds::GIRLS_LACROSSE}, timed(2, 5, P::None, QStringLiteral("half"), true, false)},
-        {{SportIds::BOYS_VOLLEYBALL, SportIds::GIRLS_VOLLEYBALL}, volleyball()},
-        {{SportIds::BASEBALL, SportIds::SOFTBALL}, innings()},
+        {{SportIds::BOYS_VOLLEYBALL, SportIds::GIRLS_VOLLEYBALL},
+         named(2, 3, P::None, QStringLiteral("END SET"), QStringLiteral("Enter in set highlight"), R::Set,
+               QStringLiteral("End Match"), QStringLiteral("Add Set"), QStringLiteral("Delete<br>Set"), false, false)},
+        {{SportIds::BASEBALL, SportIds::SOFTBALL},
+         named(7, 5, P::None, QStringLiteral("END INNING"), QStringLiteral("Enter inning highlight"), R::Inning,
+               QStringLiteral("End Game"), QStringLiteral("Add Inning"), QStringLiteral("Delete<br>Inning"), false,
+               false)},
         {{SportIds::BOYS_HOCKEY, SportIds::GIRLS_HOCKEY}, timed(3, 3, P::None, QStringLiteral("period"), false, false)},
         {{}, singleRound()},
     }};
