@@ -183,8 +183,10 @@ private slots:
         QCOMPARE(m_frame->calls.size(), 1);
         const MediaPopupRecorder::Call &call = m_frame->calls.at(0);
         QCOMPARE(call.operation, QString("displayMediaPopup"));
+        QCOMPARE(call.picture.data(), tiles.at(4));
         QCOMPARE(call.holder.data(), gallery);
         QCOMPARE(call.showFirstItemId, QVariant("4"));
+        QCOMPARE(gallery->showFirstItemId(), QVariant("4"));
         QCOMPARE(call.holderData, photos(5));
         QCOMPARE(call.holderDataType, QString("photo"));
     }
@@ -222,6 +224,7 @@ private slots:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(header));
         QCOMPARE(m_frame->calls.size(), 1);
         QCOMPARE(m_frame->calls.at(0).holder.data(), header);
+        QCOMPARE(m_frame->calls.at(0).showFirstItemId, QVariant(0));
         QCOMPARE(m_frame->calls.at(0).holderData, QVariantList{cover});
         QCOMPARE(m_frame->calls.at(0).holderDataType, QString("photo"));
     }

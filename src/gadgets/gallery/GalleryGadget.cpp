@@ -114,7 +114,7 @@ void GalleryGadget::openFromStrip(int index)
 
 void GalleryGadget::openTile(int index)
 {
-    // The frame opens the holder's records at the tile's name.
-    setShowFirstItemId(QString::number(index));
-    MediaPopupRequest::open(this);
+    // The frame sets showFirstItemId from the tile's name and opens the records there.
+    if (index >= 0 && index < m_tiles.size())
+        MediaPopupRequest::open(m_tiles.at(index));
 }

@@ -17,10 +17,11 @@ QObject *frame(const char *operation)
 }
 } // namespace
 
-bool MediaPopupRequest::open(QObject *holder)
+bool MediaPopupRequest::open(QObject *tappedPicture)
 {
     QObject *entry = frame("displayMediaPopup");
-    return entry && QMetaObject::invokeMethod(entry, "displayMediaPopup", Q_ARG(QObject *, holder));
+    return entry && QMetaObject::invokeMethod(entry, "displayMediaPopup",
+                                              Q_ARG(QVariant, QVariant::fromValue(tappedPicture)));
 }
 
 bool MediaPopupRequest::openFromList(const QVariantList &photos, int index)

@@ -9,8 +9,10 @@ class QObject;
 // Both return false, after a warning, when there is no frame to ask.
 namespace MediaPopupRequest {
 
-// The viewer for a MediaHolder: its records at its showFirstItemId.
-bool open(QObject *holder);
+// The viewer for a tapped picture inside a MediaHolder: the frame takes the
+// holder's records and opens them at the picture's name ("0", "1", ...; an
+// unnamed picture opens the first).
+bool open(QObject *tappedPicture);
 // The photo viewer over `photos`, at `index`.
 bool openFromList(const QVariantList &photos, int index);
 

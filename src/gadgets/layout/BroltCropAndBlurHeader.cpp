@@ -56,7 +56,7 @@ void BroltCropAndBlurHeader::setShowFirstItemId(const QVariant &id)
 
 void BroltCropAndBlurHeader::open()
 {
-    MediaPopupRequest::open(this);
+    MediaPopupRequest::open(m_picture);
 }
 
 void BroltCropAndBlurHeader::build()
