@@ -664,6 +664,8 @@ void AppEntry::buildFrame()
     };
     Constants::APP_ENTRY_EXTERNAL_INSTANCE = frame;
     m_screenInitialized = true;
+    log().info(QStringLiteral("Frame built for {0}, first screen {1}"), frame->property("title"),
+               frame->property("activeScreen"));
 }
 
 void AppEntry::teardownFrame()
