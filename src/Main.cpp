@@ -43,8 +43,6 @@ const Logger &log()
     return logger;
 }
 
-const QString kActivate = QStringLiteral("activate");
-const QString kDeactivate = QStringLiteral("deactivate");
 const QUrl kWindow(QStringLiteral("qrc:/Athletics/AppWindow.qml"));
 const QUrl kLaunchImageView(QStringLiteral("qrc:/Athletics/views/LaunchImageView.qml"));
 constexpr int kLaunchImageMs = 3000;
@@ -141,8 +139,8 @@ Main::Main(const LaunchOptions &options, QObject *parent)
 
 Main::~Main()
 {
-    Stage::instance().removeEventListener(kDeactivate, this);
-    Stage::instance().removeEventListener(kActivate, this);
+    Stage::instance().removeEventListener(AppEntry::DEACTIVATE, this);
+    Stage::instance().removeEventListener(AppEntry::ACTIVATE, this);
     // The window and AppEntry go with the engine.
     if (m_launchImage)
         PopUpManager::dispose(m_launchImage);
@@ -380,8 +378,8 @@ void Main::LoaderInfoCompleteHandler()
         m_launchImage = PopUpManager::instance().createOnLayer(kLaunchImageView, {{QStringLiteral("picture"), m_launchPicturePath}});
         QTimer::singleShot(kLaunchImageMs, this, [this] { removeLaunchImageWithTransition(); });
     }
-    Stage::instance().addEventListener(kDeactivate, this, [this](const StageEvent &) { stage_deactivateHandler(); });
-    Stage::instance().addEventListener(kActivate, this, [this](const StageEvent &) { stage_activateHandler(); });
+    Stage::instance().addEventListener(AppEntry::DEACTIVATE, this, [this](const StageEvent &) { stage_deactivateHandler(); });
+    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) { stage_activateHandler(); });
     RootCreatedHandler();
 }
 

@@ -39,8 +39,6 @@ const Logger &log()
     return logger;
 }
 
-const QString kActivate = QStringLiteral("activate");
-const QString kDeactivate = QStringLiteral("deactivate");
 const QString kButtonClicked = QStringLiteral("buttonClicked");
 const QString kPlaceholderView = QStringLiteral("views/PlaceholderView.qml");
 
@@ -234,10 +232,10 @@ void AppEntry::Start(AssetManager *assetManager)
     if (PlatformInfo::isAndroid())
         QCoreApplication::instance()->installEventFilter(this);
 
-    stage.addEventListener(kDeactivate, this, [this](const StageEvent &) {
+    stage.addEventListener(DEACTIVATE, this, [this](const StageEvent &) {
         UncaughtErrors::guard(QStringLiteral("deactivate"), [&] { _stageIsInactiveHandler(); });
     });
-    stage.addEventListener(kActivate, this, [this](const StageEvent &) {
+    stage.addEventListener(ACTIVATE, this, [this](const StageEvent &) {
         UncaughtErrors::guard(QStringLiteral("activate"), [&] { _stageIsActiveHandler(); });
     });
 
@@ -631,24 +629,30 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
 
 // ---------------------------------------------------------------- the frame
 
+QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
+{
+    auto *item = qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
+    if (!item)
+        item = new QQuickItem;
+    item->setObjectName(name);
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setSize(size());
+    connect(this, &QQuickItem::widthChanged, item, [this, item] { item->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, item, [this, item] { item->setHeight(height()); });
+    item->setProperty("text", text);
+    return item;
+}
+
 void AppEntry::buildFrame()
 {
     removeSchoolListView();
     hideLoading();
-    auto *frame = qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
-    if (!frame)
-        frame = new QQuickItem;
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setParent(this);
-    frame->setParentItem(this);
-    frame->setSize(size());
-    connect(this, &QQuickItem::widthChanged, frame, [this, frame] { frame->setWidth(width()); });
-    connect(this, &QQuickItem::heightChanged, frame, [this, frame] { frame->setHeight(height()); });
+    QQuickItem *frame = makePlaceholder(QStringLiteral("frame"), QStringLiteral("Frame"));
     const QVariant firstTime = stored("isFirstTime");
     const bool welcome = !firstTime.isValid() || firstTime.isNull()
                          || Toolbelt::textForm(firstTime).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     frame->setProperty("title", Toolbelt::toText(Constants::APP_DATA.value(QStringLiteral("school_name"))));
-    frame->setProperty("text", QStringLiteral("Frame"));
     frame->setProperty("activeScreen", welcome ? Constants::WELCOME_HOME : Constants::APP_ENTRY_INTERNAL);
     frame->setProperty("drawerOpen", !welcome);
     m_frame = frame;
@@ -684,15 +688,7 @@ void AppEntry::SetupSchoolListView()
     if (m_schoolListView)
         return;
     hideLoading();
-    auto *picker = qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
-    if (!picker)
-        picker = new QQuickItem;
-    picker->setObjectName(QStringLiteral("schoolListView"));
-    picker->setParent(this);
-    picker->setParentItem(this);
-    picker->setSize(size());
-    picker->setProperty("text", QStringLiteral("Select school"));
-    m_schoolListView = picker;
+    m_schoolListView = makePlaceholder(QStringLiteral("schoolListView"), QStringLiteral("Select school"));
 }
 
 void AppEntry::removeSchoolListView()

@@ -38,6 +38,9 @@ public:
     enum class Step { Schools, AppData, DeviceRegister, List, Done };
     Q_ENUM(Step)
 
+    // The app's activity as the stage announces it.
+    static inline const QString ACTIVATE = QStringLiteral("activate");
+    static inline const QString DEACTIVATE = QStringLiteral("deactivate");
     static inline const QString SCHOOL_ID_SELECTED = QStringLiteral("SchoolIDSelected");
     static inline const QString ACTION_APP_DATA = QStringLiteral("getAppData");
     static inline const QString ACTION_DEVICE_REGISTER = QStringLiteral("deviceRegister");
@@ -140,6 +143,8 @@ private:
     // The only places that know the frame and the pre-frame picker.
     void buildFrame();
     void teardownFrame();
+    // A child item filling the frame that stands where a screen of its own will go.
+    QQuickItem *makePlaceholder(const QString &name, const QString &text);
     void SetupSchoolListView();
     void removeSchoolListView();
 

@@ -141,22 +141,20 @@ private slots:
     void chainReachesTheFrame_data()
     {
         QTest::addColumn<bool>("picker");
-        QTest::addColumn<bool>("storedSchool");
         QTest::addColumn<bool>("storedUser");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("firstScreen");
         const QStringList firstRun{"getAppData", "deviceRegister", "getList"};
-        QTest::newRow("fixed school, first run") << false << true << false << firstRun << "welcomeScreen";
-        QTest::newRow("fixed school, later run") << false << true << true << QStringList{"getAppData", "getList"}
+        QTest::newRow("fixed school, first run") << false << false << firstRun << "welcomeScreen";
+        QTest::newRow("fixed school, later run") << false << true << QStringList{"getAppData", "getList"}
                                                  << "appEntryInternal";
-        QTest::newRow("picker with a stored school") << true << true << false << (QStringList{"getSchools"} + firstRun)
+        QTest::newRow("picker with a stored school") << true << false << (QStringList{"getSchools"} + firstRun)
                                                      << "welcomeScreen";
     }
 
     void chainReachesTheFrame()
     {
         QFETCH(bool, picker);
-        QFETCH(bool, storedSchool);
         QFETCH(bool, storedUser);
         QFETCH(QStringList, expected);
         QFETCH(QString, firstScreen);
@@ -164,8 +162,6 @@ private slots:
             Constants::SHOW_SCHOOL_SELECTION = true;
             Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
         }
-        if (!storedSchool)
-            Constants::SCHOOL_ID = QString();
         if (storedUser) {
             Shared_Object::updateOther("userId", knownUserId());
             Shared_Object::updateOther("isFirstTime", false);
@@ -371,6 +367,17 @@ private slots:
         Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", 1}});
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(entry->frame()->property("title").toString(), QString("Harbor Point High School"));
+    }
+
+    void schoolIdFromOutsideStaysOneParameter()
+    {
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1&api_key=other"}});
+        QVERIFY(Constants::BASE_URL.contains("school_id=1%26api_key%3Dother&api_key=demo-app-key&"));
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1&api_key=other"));
+        QCOMPARE(lastParams("getAppData").value("api_key").toString(), QString("demo-app-key"));
     }
 
     void backKeyOnAndroid()
