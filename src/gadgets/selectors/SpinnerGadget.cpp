@@ -230,6 +230,9 @@ void SpinnerGadget::onTabUpdate(const QVariantMap &data)
     if (m_eventsAreSupressed)
         return;
     const QVariantMap item = data.value(QStringLiteral("tabItem")).toMap();
+    // A tab bar left without tabs selects nothing to announce.
+    if (item.isEmpty())
+        return;
     emit SPINNER_GADGET_PICK({{QStringLiteral("id"), item.value(QStringLiteral("id"))}, {QStringLiteral("item"), item}});
 }
 
