@@ -4,6 +4,8 @@ import Athletics
 // A list of ExtendedListRenderer rows over an ExtendedListModel; rows are reused while scrolling.
 ListView {
     id: list
+    // The rows' items and selection; the list's model.
+    property ExtendedListModel rows: null
     property string listType: ""
     property bool listBg2Skin: false
     // Roster lists: positions longer than these counts are cut, or drawn smaller (-1: off).
@@ -11,6 +13,7 @@ ListView {
     property int positionScaleDownCount: -1
     property real positionScaleDownSize: 0
 
+    model: rows
     clip: true
     reuseItems: true
     delegate: ExtendedListRendererView {
@@ -19,7 +22,7 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         listType: list.listType
         listBg2Skin: list.listBg2Skin
-        owner: list.model
+        owner: list.rows
         rowIndex: index
         record: model.record
         Component.onCompleted: {

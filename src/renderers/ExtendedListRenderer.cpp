@@ -20,10 +20,10 @@ namespace {
 
 constexpr int TITLE_MAX = 32;
 
-// Neither missing nor null.
+// Neither missing nor null (a null text counts as null).
 bool present(const QVariant &v)
 {
-    return v.isValid() && !v.isNull();
+    return v.isValid() && !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isNull());
 }
 
 // Has a value, empty texts counting as none.

@@ -5,17 +5,10 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
-class AppButton;
-class DateLocationGadget;
-class DateScheduleGadget;
-class DayGadget;
-class ExtendedListModel;
-class ResultGadget;
-class SchedulePracticeEventLabelGadget;
-class ScoreGadget;
-class TeamLogoNameGadget;
-class TextGadget;
-class ThumbnailGadget;
+#include "common/AppButton.h"
+#include "gadgets/TextGadget.h"
+#include "gadgets/rows/ListRowCells.h"
+#include "renderers/ExtendedListModel.h"
 
 // The one row of the schedule, "Last Game"/"Next Game", roster and staff lists.
 // Each commit brings the whole row in line with its item: which cells show,
