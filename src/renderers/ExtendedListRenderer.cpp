@@ -375,6 +375,26 @@ void ExtendedListRenderer::commitPracticeEvent(bool isPractice)
     }
 }
 
+void ExtendedListRenderer::showThumbnail(const QVariant &photo, double cellWidth)
+{
+    if (!present(photo)) {
+        dispose(m_thumbnail);
+        return;
+    }
+    if (m_thumbnail && std::abs(m_thumbnail->width() - units(cellWidth)) > 0.01)
+        dispose(m_thumbnail);
+    if (!m_thumbnail) {
+        // Both lists stretch the photo to 144 by 164 units.
+        m_thumbnail = ThumbnailGadget::create(cellWidth, 164, 144);
+        m_thumbnail->setParent(this);
+        m_thumbnail->setParentItem(this);
+    } else {
+        // A reused picture lets go of the last item's photo first.
+        m_thumbnail->setFields(QVariant());
+    }
+    m_thumbnail->setFields(photo);
+}
+
 void ExtendedListRenderer::commitRoster()
 {
     removeGameCells();
@@ -401,19 +421,7 @@ void ExtendedListRenderer::commitRoster()
         m_sNo->setText(serial.toString());
     }
 
-    const QVariant photo = d.value(QStringLiteral("tn"));
-    if (!present(photo)) {
-        dispose(m_thumbnail);
-    } else {
-        if (!m_thumbnail) {
-            m_thumbnail = ThumbnailGadget::create(200, 164, 144);
-            m_thumbnail->setParent(this);
-            m_thumbnail->setParentItem(this);
-        } else {
-            m_thumbnail->setFields(QVariant());
-        }
-        m_thumbnail->setFields(photo);
-    }
+    showThumbnail(d.value(QStringLiteral("tn")), 200);
 
     const QVariant name = d.value(QStringLiteral("pName"));
     if (!present(name)) {
@@ -496,20 +504,9 @@ void ExtendedListRenderer::commitStaff()
     const QVariantMap &d = m_data;
     const double h = units(ROW_HEIGHT);
 
-    const QVariant photo = d.value(QStringLiteral("tn"));
-    if (!present(photo)) {
-        dispose(m_thumbnail);
-    } else {
-        if (!m_thumbnail) {
-            m_thumbnail = ThumbnailGadget::create(274, 164, 144);
-            m_thumbnail->setParent(this);
-            m_thumbnail->setParentItem(this);
-        } else {
-            m_thumbnail->setFields(QVariant());
-        }
+    showThumbnail(d.value(QStringLiteral("tn")), 274);
+    if (m_thumbnail)
         m_thumbnail->setPosition({0, 0});
-        m_thumbnail->setFields(photo);
-    }
 
     // The name block is made anew for every item.
     dispose(m_pName);

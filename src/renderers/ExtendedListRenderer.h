@@ -125,6 +125,7 @@ private:
     void removePracticeEventCells();
     void removeRosterCells();
     void removeStaffCells();
+    void showThumbnail(const QVariant &photo, double cellWidth);
     template<class Cell>
     Cell *place(Cell *cell, double &x);
     void setRowSize(double designHeight);

@@ -1,6 +1,7 @@
 #include "gadgets/score/IconWithTextGadget.h"
 
 #include "common/Units.h"
+#include "gadgets/score/ShownSize.h"
 
 namespace {
 
@@ -8,11 +9,6 @@ constexpr double LOGO_WIDTH = 300;
 constexpr double LOGO_HEIGHT = 120;
 constexpr double LOGO_TOP_PADDING = 20;
 
-QSizeF ownSize(const QQuickItem *item)
-{
-    return {item->width() > 0 ? item->width() : item->implicitWidth(),
-            item->height() > 0 ? item->height() : item->implicitHeight()};
-}
 
 } // namespace
 
@@ -116,7 +112,7 @@ void IconWithTextGadget::layout()
         if (!text)
             continue;
         const Placement &p = m_placements[slot];
-        const QSizeF size = ownSize(text);
+        const QSizeF size = shownSize(text);
         // Each text's side that faces the logo is measured from the logo; the others from the block.
         const double leftFrom = slot == RightText ? logo.right() : 0;
         const double rightFrom = slot == LeftText ? logo.left() : width();

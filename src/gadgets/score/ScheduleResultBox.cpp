@@ -2,18 +2,9 @@
 
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
+#include "gadgets/score/ShownSize.h"
 #include "constants/Constants.h"
 #include "gadgets/score/IconWithTextGadget.h"
-
-namespace {
-
-QSizeF ownSize(const QQuickItem *item)
-{
-    return {item->width() > 0 ? item->width() : item->implicitWidth(),
-            item->height() > 0 ? item->height() : item->implicitHeight()};
-}
-
-} // namespace
 
 ScheduleResultBox::ScheduleResultBox(QQuickItem *parent)
     : QQuickItem(parent)
@@ -80,11 +71,11 @@ void ScheduleResultBox::layout()
 {
     const double inset = units(20);
     if (m_center) {
-        const QSizeF s = ownSize(m_center);
+        const QSizeF s = shownSize(m_center);
         m_center->setPosition({(width() - s.width()) / 2, (height() - s.height()) / 2});
     }
     if (m_left)
         m_left->setPosition({inset, 0});
     if (m_right)
-        m_right->setPosition({width() - inset - ownSize(m_right).width(), 0});
+        m_right->setPosition({width() - inset - shownSize(m_right).width(), 0});
 }

@@ -2,4 +2,5 @@
 list(APPEND APP_SOURCES
     gadgets/score/IconWithTextGadget.h gadgets/score/IconWithTextGadget.cpp
     gadgets/score/ScheduleResultBox.h gadgets/score/ScheduleResultBox.cpp
+    gadgets/score/ShownSize.h
 )

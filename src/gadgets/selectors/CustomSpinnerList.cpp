@@ -178,6 +178,14 @@ void SpinnerList::animateTo(double target, double duration)
         THROW_EASING);
 }
 
+double SpinnerList::snapped(double target) const
+{
+    // Snapping to pages: a target strictly inside the bounds goes to the nearest whole page.
+    if (target > 0 && target < maxPosition() && pageWidth() > 0)
+        return std::round(target / pageWidth()) * pageWidth();
+    return target;
+}
+
 void SpinnerList::throwToPage(int pageIndex, double duration)
 {
     const int page = qBound(0, pageIndex, qMax(0, count() - 1));
@@ -187,9 +195,7 @@ void SpinnerList::throwToPage(int pageIndex, double duration)
 
 void SpinnerList::throwTo(double target, double duration)
 {
-    const double max = maxPosition();
-    if (target > 0 && target < max)
-        target = std::round(target / pageWidth()) * pageWidth();
+    target = snapped(target);
     stopAnimation();
     if (target == m_position) {
         endScroll();
@@ -451,9 +457,7 @@ void CustomSpinnerList::throwToPage(int pageIndex, double duration)
 
 void CustomSpinnerList::throwTo(double target, double duration)
 {
-    const double max = maxPosition();
-    if (target > 0 && target < max)
-        target = std::round(target / pageWidth()) * pageWidth();
+    target = snapped(target);
     stopAnimation();
     if (target == scrollPosition()) {
         endScroll();

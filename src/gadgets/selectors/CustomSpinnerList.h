@@ -108,6 +108,7 @@ protected:
     void animateTo(double target, double duration);
     void stopAnimation();
     void selectQuietly(int index);
+    double snapped(double target) const;
 
     double m_paddingLeft = 0;
     double m_paddingRight = 0;
