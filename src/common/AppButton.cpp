@@ -94,12 +94,8 @@ void AppButton::setLabel(const QString &text)
     if (text == m_label)
         return;
     m_label = text;
+    m_drawnLabel = HtmlSubset::drawnForm(text);
     emit labelChanged();
-}
-
-QString AppButton::styledLabel() const
-{
-    return HtmlSubset::styledTextForm(HtmlSubset::sanitize(m_label));
 }
 
 void AppButton::setLabelRenderer(const TextRenderer &renderer)
@@ -153,7 +149,7 @@ QString AppButton::currentFont() const
 {
     if (m_toggle && m_selected && !m_renderer.selectedFont.isEmpty())
         return m_renderer.selectedFont;
-    return m_renderer.font;
+    return m_renderer.family();
 }
 
 QColor AppButton::currentColor() const

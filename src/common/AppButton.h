@@ -58,7 +58,8 @@ public:
     void setSkin(QQuickItem *skin);
 
     QString label() const { return m_label; }
-    QString styledLabel() const;
+    // The label as drawn: the sanitised subset in rich-text form.
+    QString styledLabel() const { return m_drawnLabel; }
     // Kept as given (callers compare it); drawn reduced to the app's HTML subset.
     void setLabel(const QString &text);
     TextRenderer labelRenderer() const { return m_renderer; }
@@ -110,6 +111,7 @@ private:
     QPointer<AssetImage> m_selectedIcon;
     QPointer<QQuickItem> m_skin;
     QString m_label;
+    QString m_drawnLabel; // sanitised once, when the label is set
     TextRenderer m_renderer;
     QString m_iconPosition = QStringLiteral("left");
     double m_gap = 0;

@@ -15,8 +15,10 @@ AppButton {
     readonly property real contentH: vertical ? iconH + spacing + (hasLabel ? caption.implicitHeight : 0)
                                               : Math.max(iconH, hasLabel ? caption.implicitHeight : 0)
 
-    implicitWidth: root.skin ? root.skin.width : Math.max(root.minTouchWidth, contentW)
-    implicitHeight: root.skin ? root.skin.height : Math.max(root.minTouchHeight, contentH)
+    // The layout size is the content's; the minimum touch area only grows the
+    // region that takes taps, centred on the button.
+    implicitWidth: root.skin ? root.skin.width : contentW
+    implicitHeight: root.skin ? root.skin.height : contentH
 
     transformOrigin: Item.Center
     scale: tap.pressed ? root.scaleWhenDown : 1
@@ -25,7 +27,9 @@ AppButton {
         id: content
         width: root.contentW
         height: root.contentH
-        anchors.centerIn: parent
+        // Centred; a box narrower than the content (a cut title) shows its start.
+        x: Math.max(0, (root.width - width) / 2)
+        y: (root.height - height) / 2
 
         IconImage {
             id: glyph
@@ -44,7 +48,7 @@ AppButton {
             id: caption
             visible: root.hasLabel
             text: root.styledLabel
-            textFormat: Text.StyledText
+            textFormat: Text.RichText
             font.family: root.currentFont
             font.pixelSize: Math.max(1, Math.round(root.labelRenderer.fontSize))
             color: root.currentColor
@@ -54,8 +58,14 @@ AppButton {
         }
     }
 
-    TapHandler {
-        id: tap
-        onTapped: root.tap()
+    Item {
+        objectName: "touchArea"
+        anchors.centerIn: parent
+        width: Math.max(root.minTouchWidth, root.width)
+        height: Math.max(root.minTouchHeight, root.height)
+        TapHandler {
+            id: tap
+            onTapped: root.tap()
+        }
     }
 }

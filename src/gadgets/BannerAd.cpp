@@ -4,7 +4,9 @@
 #include "managers/BannerAdsRotatorManager.h"
 #include "utils/ImageLoader.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSGRectangleNode>
 #include <QUrl>
 
@@ -30,6 +32,13 @@ bool BannerAd::isWebLink(const QString &link)
     const QUrl url(link, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QSize BannerAd::pictureBox()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return (QSizeF(Constants::STAGE_WIDTH, HEIGHT_UNITS * Constants::SCALE_FACTOR) * ratio).toSize();
 }
 
 void BannerAd::setCurrentScreenName(const QString &name)

@@ -47,6 +47,12 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 {
     if (!slot)
         return;
+    if (&slot == &m_center && m_centreCut) {
+        // Handed back whole, for its next use.
+        m_center->resetWidth();
+        m_center->setClip(false);
+        m_centreCut = false;
+    }
     // The caller keeps the item for later use; it is no longer the row's.
     if (slot->parentItem() == m_itemsGroup)
         slot->setParentItem(nullptr);
@@ -93,6 +99,30 @@ QString BroltInternalHeader::getCenterItemText() const
     return m_center->property("label").toString();
 }
 
+// The title never runs under the side items: it is cut to the room between
+// them, kept symmetric about the middle of the row.
+void BroltInternalHeader::fitCentre(double rowWidth)
+{
+    const double natural = m_center->implicitWidth();
+    if (natural <= 0)
+        return;
+    const double leftEdge = m_left ? sideInset() + itemWidth(m_left) + centreGap() : 0;
+    const double rightEdge = m_right ? sideInset() + itemWidth(m_right) + centreGap() : 0;
+    const double room = qMax(0.0, rowWidth - 2 * qMax(leftEdge, rightEdge));
+    const bool cut = natural > room;
+    if (cut)
+        m_center->setWidth(room);
+    else if (m_centreCut)
+        m_center->resetWidth();
+    m_center->setClip(cut);
+    m_centreCut = cut;
+}
+
+double BroltInternalHeader::centreGap()
+{
+    return units(20);
+}
+
 void BroltInternalHeader::validate()
 {
     const double width = Constants::STAGE_WIDTH;
@@ -107,8 +137,10 @@ void BroltInternalHeader::validate()
     m_itemsGroup->setSize({width, rowHeight});
     if (m_left)
         m_left->setPosition({sideInset(), (rowHeight - itemHeight(m_left)) / 2});
-    if (m_center)
+    if (m_center) {
+        fitCentre(width);
         m_center->setPosition({(width - itemWidth(m_center)) / 2, (rowHeight - itemHeight(m_center)) / 2});
+    }
     if (m_right)
         m_right->setPosition({width - sideInset() - itemWidth(m_right), (rowHeight - itemHeight(m_right)) / 2});
     setSize({width, adHeight + rowHeight});

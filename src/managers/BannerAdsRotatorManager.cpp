@@ -134,6 +134,7 @@ void BannerAdsRotatorManager::onAnswer(const QVariant &answer)
 
 QQuickItem *BannerAdsRotatorManager::makeBanner(const BannerAdVO &vo)
 {
+    m_textureCache.setDecodeBox(BannerAd::pictureBox());
     auto *banner = new BannerAd(vo, &m_textureCache);
     banner->setCurrentScreenName(m_currentScreen);
     return banner;

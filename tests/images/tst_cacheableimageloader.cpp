@@ -4,6 +4,7 @@
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,7 +114,10 @@ private slots:
         QSignalSpy complete(loader.get(), &CacheableImageLoader::complete);
         loader->loadSource(m_server->url(QStringLiteral("/pics/3000x1000/wide.png")));
         QTRY_COMPARE(complete.size(), 2);
-        const QImage stored(storage(QStringLiteral("downloadedTexture_Football_12/3000x1000wide.png")));
+        // The cache file is written by a worker.
+        const QString file = storage(QStringLiteral("downloadedTexture_Football_12/3000x1000wide.png"));
+        QTRY_VERIFY(QFileInfo::exists(file));
+        const QImage stored(file);
         QCOMPARE(stored.size(), QSize(2048, 682));
         QCOMPARE(qAlpha(stored.pixel(10, 10)), 255);
 
