@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(repositoryPage(QStringLiteral("10x10late")), QStringLiteral("news-details"));
     }
 
+    // A reused or released loader takes the picture it added away with it.
+    void reusedLoaderDropsItsDownload_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::newRow("new address") << false;
+        QTest::newRow("cleared, then a new address") << true;
+    }
+    void reusedLoaderDropsItsDownload()
+    {
+        QFETCH(bool, clearFirst);
+        auto loader = newLoader();
+        QSignalSpy complete(loader.get(), &CacheableImageLoader::complete);
+        const QString first = m_server->url(QStringLiteral("/pics/20x20/first.png"));
+        loader->loadSource(first);
+        QTRY_COMPARE(complete.size(), 2);
+        QVERIFY(m_assets->hasTexture(first));
+        if (clearFirst)
+            loader->loadSource(QVariant());
+        const QString second = m_server->url(QStringLiteral("/pics/20x20/second.png"));
+        loader->loadSource(second);
+        QTRY_COMPARE(complete.size(), 4);
+        QVERIFY(!m_assets->hasTexture(first));
+        QVERIFY(m_assets->hasTexture(second));
+        loader.reset();
+        QVERIFY(!m_assets->hasTexture(second));
+    }
+
     void bigDownloadsAreCappedAndFlattened()
     {
         auto loader = newLoader();
