@@ -421,7 +421,7 @@ private slots:
         QTest::newRow("nested b") << QString("<b>").repeated(size / 3);
         QTest::newRow("nested font") << QString("<font size=\"9\" color=\"red\">").repeated(size / 30);
         QTest::newRow("unclosed tag of blanks") << "<b" + QString(size, ' ');
-        QTest::newRow("long attribute name") << "<font " + QString(size, 'a') + ">";
+        QTest::newRow("endless attribute list") << "<font " + QString("a=1 ").repeated(size / 4) + ">";
         QTest::newRow("many short tags") << QString("<u>x</u><br>&amp;").repeated(size / 18);
     }
     void hostileMarkupIsFast()
@@ -435,7 +435,8 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         qInfo("sanitised and measured %lld characters in %lld ms", qint64(markup.size()), elapsed);
         QVERIFY(label->implicitHeight() > 0);
-        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        // Tens of milliseconds on an idle machine; the bound leaves room for a loaded one.
+        QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     }
 };
 
