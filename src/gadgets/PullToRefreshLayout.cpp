@@ -25,8 +25,18 @@ void PullToRefreshLayout::initialize()
     m_initialized = true;
     m_frames = AssetManager::instance().textureNames(QStringLiteral("loadingIcon000"));
     m_frames.sort();
+    m_clip = new LoadingAnimation;
+    m_clip->setParent(this);
+    m_clip->setFrames(m_frames);
+    connect(m_clip, &LoadingAnimation::frameChanged, this, &PullToRefreshLayout::frameChanged);
+    m_clip->start();
     m_animating = true;
     setVisible(false);
+}
+
+QString PullToRefreshLayout::frameName() const
+{
+    return m_clip ? m_clip->frameName() : QString();
 }
 
 double PullToRefreshLayout::indicatorSize() const

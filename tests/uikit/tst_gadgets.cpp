@@ -14,6 +14,7 @@
 #include "gadgets/PullToRefreshLayout.h"
 #include "gadgets/TabBarControl.h"
 #include "gadgets/TextGadget.h"
+#include "managers/AssetManager.h"
 
 #include <QtTest>
 #include <cmath>
@@ -159,6 +160,31 @@ private slots:
         QVERIFY(layout.shouldRefresh(-80, false));
         QVERIFY(!layout.shouldRefresh(-40, false));
         QVERIFY(!layout.shouldRefresh(-80, true));
+    }
+
+    // The indicator's clip follows the frame clock, so it stops while the app is inactive.
+    void pullToRefreshClipRunsOnTheFrameClock()
+    {
+        QImage frame(4, 4, QImage::Format_ARGB32);
+        frame.fill(Qt::white);
+        const QStringList names{"loadingIcon0001", "loadingIcon0002", "loadingIcon0003"};
+        for (const QString &name : names)
+            AssetManager::instance().addTexture(name, frame);
+        PullToRefreshLayout layout;
+        layout.addLoader();
+        FrameClock::instance().advance(0);
+        QCOMPARE(layout.frameName(), names.at(0));
+        FrameClock::instance().advance(1.0 / 60 + 1e-4);
+        QCOMPARE(layout.frameName(), names.at(1));
+        FrameClock::instance().setActive(false);
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCOMPARE(layout.frameName(), names.at(1));
+        FrameClock::instance().setActive(true);
+        FrameClock::instance().advance(1.0 / 60 + 1e-4);
+        QCOMPARE(layout.frameName(), names.at(2));
+        for (const QString &name : names)
+            AssetManager::instance().removeTexture(name);
     }
 
     void pullToRefreshDisposedWhileLoadingClearsTheFlag()
