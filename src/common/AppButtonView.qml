@@ -40,7 +40,8 @@ AppButton {
                              : (root.iconPosition === "right" ? content.width - width : 0)
             y: root.vertical ? 0 : (content.height - height) / 2
             source: root.hasIcon ? root.currentIcon.source : ""
-            sourceSize: Qt.size(Math.max(1, width * 2), Math.max(1, height * 2))
+            sourceSize.width: Math.max(1, width * 2)
+            sourceSize.height: Math.max(1, height * 2)
             color: root.hasIcon && root.currentIcon.tinted ? root.currentIcon.tint : "transparent"
             fillMode: Image.PreserveAspectFit
         }

@@ -16,6 +16,7 @@ PullToRefreshLayout {
             yScale: root.indicatorScaleY
         }
         source: root.frameName ? "image://assets/" + root.frameName : ""
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
     }
 }
