@@ -1,5 +1,7 @@
 #include "common/AppButton.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/AssetImage.h"
 #include "common/HtmlSubset.h"
 
@@ -166,5 +168,7 @@ AssetImage *AppButton::currentIcon() const
 
 void AppButton::tap()
 {
-    emit triggered();
+    UncaughtErrors::guard(QStringLiteral("AppButton::tap"), [&] {
+        emit triggered();
+    });
 }

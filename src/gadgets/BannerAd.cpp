@@ -1,5 +1,7 @@
 #include "gadgets/BannerAd.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "constants/Constants.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "utils/ImageLoader.h"
@@ -57,10 +59,12 @@ void BannerAd::mousePressEvent(QMouseEvent *event)
 
 void BannerAd::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && contains(event->position()))
-        BannerAdsRotatorManager::getInstance().reportClick(m_vo, m_currentScreenName);
+    UncaughtErrors::guard(QStringLiteral("BannerAd::mouseReleaseEvent"), [&] {
+        const bool wasPressed = m_pressed;
+        m_pressed = false;
+        if (wasPressed && contains(event->position()))
+            BannerAdsRotatorManager::getInstance().reportClick(m_vo, m_currentScreenName);
+    });
 }
 
 QSGNode *BannerAd::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

@@ -1,5 +1,7 @@
 #include "gadgets/BroltInternalHeader.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
@@ -64,32 +66,44 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 
 void BroltInternalHeader::UpdateLeftItem(QQuickItem *item)
 {
-    place(m_left, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateLeftItem"), [&] {
+        place(m_left, item);
+    });
 }
 
 void BroltInternalHeader::UpdateCenterItem(QQuickItem *item)
 {
-    place(m_center, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateCenterItem"), [&] {
+        place(m_center, item);
+    });
 }
 
 void BroltInternalHeader::UpdateRightItem(QQuickItem *item)
 {
-    place(m_right, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateRightItem"), [&] {
+        place(m_right, item);
+    });
 }
 
 void BroltInternalHeader::removeLeftItems()
 {
-    takeOut(m_left);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeLeftItems"), [&] {
+        takeOut(m_left);
+    });
 }
 
 void BroltInternalHeader::removeCenterItems()
 {
-    takeOut(m_center);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeCenterItems"), [&] {
+        takeOut(m_center);
+    });
 }
 
 void BroltInternalHeader::removeRightItems()
 {
-    takeOut(m_right);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeRightItems"), [&] {
+        takeOut(m_right);
+    });
 }
 
 QString BroltInternalHeader::getCenterItemText() const
