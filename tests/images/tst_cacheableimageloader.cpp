@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(repositoryNames(), QStringList{"30x20pic"});
         if (where == QLatin1String("network")) {
             QCOMPARE(loader->pictureSize(), QSize(30, 20));
-            QCOMPARE(formatOf(file), QByteArray("png"));   // PNG also under a ".jpg" name
+            QTRY_COMPARE(formatOf(file), QByteArray("png"));   // PNG also under a ".jpg" name, written by a worker
             // Under the full address: later loaders take the disk copy by name.
             QCOMPARE(m_assets->texture(address).size(), QSize(30, 20));
             QVERIFY(!m_assets->hasTexture(QStringLiteral("30x20pic")));
