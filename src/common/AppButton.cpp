@@ -131,6 +131,14 @@ void AppButton::setMinTouchSize(const QSizeF &size)
     emit layoutChanged();
 }
 
+void AppButton::setLabelMaxWidth(double width)
+{
+    if (qFuzzyCompare(width + 1, m_labelMaxWidth + 1))
+        return;
+    m_labelMaxWidth = qMax(0.0, width);
+    emit layoutChanged();
+}
+
 void AppButton::setToggle(bool toggle)
 {
     if (toggle == m_toggle)

@@ -29,6 +29,8 @@ class AppButton : public QQuickItem
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY layoutChanged)
     Q_PROPERTY(double scaleWhenDown READ scaleWhenDown WRITE setScaleWhenDown NOTIFY layoutChanged)
     Q_PROPERTY(double minTouchWidth READ minTouchWidth NOTIFY layoutChanged)
+    // Widest the label may draw (0: its own width); a longer label wraps.
+    Q_PROPERTY(double labelMaxWidth READ labelMaxWidth WRITE setLabelMaxWidth NOTIFY layoutChanged)
     Q_PROPERTY(double minTouchHeight READ minTouchHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool toggle READ isToggle WRITE setToggle NOTIFY selectedChanged)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
@@ -74,6 +76,8 @@ public:
     double minTouchWidth() const { return m_minTouch.width(); }
     double minTouchHeight() const { return m_minTouch.height(); }
     void setMinTouchSize(const QSizeF &size);
+    double labelMaxWidth() const { return m_labelMaxWidth; }
+    void setLabelMaxWidth(double width);
 
     bool isToggle() const { return m_toggle; }
     void setToggle(bool toggle);
@@ -117,6 +121,7 @@ private:
     double m_gap = 0;
     double m_scaleWhenDown = 1;
     QSizeF m_minTouch;
+    double m_labelMaxWidth = 0;
     bool m_toggle = false;
     bool m_selected = false;
 };

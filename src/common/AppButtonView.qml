@@ -10,8 +10,8 @@ AppButton {
     readonly property real iconW: hasIcon ? (root.currentIcon.width > 0 ? root.currentIcon.width : root.currentIcon.implicitWidth) : 0
     readonly property real iconH: hasIcon ? (root.currentIcon.height > 0 ? root.currentIcon.height : root.currentIcon.implicitHeight) : 0
     readonly property real spacing: hasIcon && hasLabel ? root.gap : 0
-    readonly property real contentW: vertical ? Math.max(iconW, caption.implicitWidth)
-                                              : iconW + spacing + (hasLabel ? caption.implicitWidth : 0)
+    readonly property real contentW: vertical ? Math.max(iconW, caption.width)
+                                              : iconW + spacing + (hasLabel ? caption.width : 0)
     readonly property real contentH: vertical ? iconH + spacing + (hasLabel ? caption.implicitHeight : 0)
                                               : Math.max(iconH, hasLabel ? caption.implicitHeight : 0)
 
@@ -50,10 +50,16 @@ AppButton {
             visible: root.hasLabel
             text: root.styledLabel
             textFormat: Text.RichText
+            // Within labelMaxWidth (beside the icon when they share a row), wrapping.
+            readonly property real room: root.labelMaxWidth <= 0 ? -1
+                                         : Math.max(1, root.labelMaxWidth - (root.vertical ? 0 : root.iconW + root.spacing))
+            width: room > 0 ? Math.min(implicitWidth, room) : implicitWidth
+            wrapMode: room > 0 ? Text.Wrap : Text.NoWrap
+            horizontalAlignment: Text.AlignHCenter
             font.family: root.currentFont
             font.pixelSize: Math.max(1, Math.round(root.labelRenderer.fontSize))
             color: root.currentColor
-            x: root.vertical ? (content.width - implicitWidth) / 2
+            x: root.vertical ? (content.width - width) / 2
                              : (root.iconPosition === "right" ? 0 : root.iconW + root.spacing)
             y: root.vertical ? root.iconH + root.spacing : (content.height - implicitHeight) / 2
         }

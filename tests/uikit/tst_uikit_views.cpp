@@ -7,6 +7,8 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "gadgets/BroltInternalHeader.h"
+#include "gadgets/BroltTabBar.h"
+#include "gadgets/TabBarControl.h"
 #include "managers/AssetManager.h"
 
 #include <QQmlEngine>
@@ -147,6 +149,27 @@ private slots:
         QVERIFY(label->implicitHeight() > 40);
         QCOMPARE(text->property("font").value<QFont>().family(), QStringLiteral("OpenSans"));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::RichText));
+    }
+
+    // Level tabs with long names keep their labels inside their own tab.
+    void longTabNamesFitTheirTab()
+    {
+        const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JUNIOR VARSITY"}},
+                                  QVariantMap{{"label", "FRESHMAN SOPHOMORE"}}};
+        BroltTabBar *bar = BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
+                                               "OpenSansSemibold", units(40), 0xFFFFFF, "center", 0.99, 0x095F9C,
+                                               "OpenSansBold", false, true);
+        put(bar);
+        const auto tabs = bar->tabBar()->tabs();
+        QCOMPARE(tabs.size(), 3);
+        for (const auto &tab : tabs) {
+            QQuickItem *caption = textOf(tab);
+            QVERIFY(caption);
+            QTRY_VERIFY(caption->width() > 0);
+            const QRectF drawn = caption->mapRectToItem(tab, QRectF(0, 0, caption->width(), caption->height()));
+            QVERIFY2(drawn.left() >= 0 && drawn.right() <= tab->width() + 0.5,
+                     qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(tab->label()).arg(drawn.left()).arg(drawn.right()).arg(tab->width())));
+        }
     }
 
     // A replaced or removed picture is drawn anew, not kept by Qt Quick's cache.
