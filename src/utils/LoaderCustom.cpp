@@ -10,6 +10,28 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace {
+// A reader over a copy of a downloaded body; the copy lives as long as the reader.
+struct BodyReader
+{
+    QByteArray bytes;
+    QBuffer buffer;
+    QImageReader reader;
+
+    explicit BodyReader(const QByteArray &body) : bytes(body), buffer(&bytes)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setAutoTransform(true);
+    }
+};
+
+QString tooLarge(const QUrl &url, qint64 limit)
+{
+    return QStringLiteral("The picture at %1 is larger than %2 bytes").arg(url.toString()).arg(limit);
+}
+} // namespace
+
 LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent) : QObject(parent), m_data(data)
 {
     m_deadline = new QTimer(this);
@@ -90,7 +112,7 @@ void LoaderCustom::checkSize(QNetworkReply *reply)
         return;
     const QUrl url = m_url;
     unload();
-    fail(QStringLiteral("The picture at %1 is larger than %2 bytes").arg(url.toString()).arg(m_maxBytes));
+    fail(tooLarge(url, m_maxBytes));
 }
 
 void LoaderCustom::finished(QNetworkReply *reply)
@@ -105,20 +127,15 @@ void LoaderCustom::finished(QNetworkReply *reply)
         return;
     }
     if (reply->bytesAvailable() > m_maxBytes) {
-        fail(QStringLiteral("The picture at %1 is larger than %2 bytes").arg(m_url.toString()).arg(m_maxBytes));
+        fail(tooLarge(m_url, m_maxBytes));
         return;
     }
     const QByteArray body = reply->readAll();
     // Only the header is read here, to choose the decode size.
     QSize wanted;
-    {
-        QByteArray header = body;
-        QBuffer buffer(&header);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);
-        const QSize own = reader.size();
-        if (m_decodeSize && own.isValid())
+    if (m_decodeSize) {
+        const QSize own = BodyReader(body).reader.size();
+        if (own.isValid())
             wanted = m_decodeSize(own);
     }
     const quint64 attempt = m_attempt;
@@ -130,11 +147,8 @@ void LoaderCustom::finished(QNetworkReply *reply)
 LoaderCustom::Decoded LoaderCustom::decode(const QByteArray &body, const QSize &wanted)
 {
     Decoded out;
-    QByteArray bytes = body;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
+    BodyReader source(body);
+    QImageReader &reader = source.reader;
     out.originalSize = reader.size();
     if (wanted.isValid() && !wanted.isEmpty() && wanted != reader.size())
         reader.setScaledSize(wanted);
