@@ -101,17 +101,7 @@ void AboutSchoolHomeContentView::buildContents()
                 QStringLiteral("center"));
     }
     addDivider();
-    const QString font = QStringLiteral("OpenSansSemibold");
-    if (present(d, QStringLiteral("school_url"))) {
-        addButton(QStringLiteral("urlLabel"), text("school_url"), font, units(50), 0xFFFFFF);
-        addDivider();
-    }
-    if (present(d, QStringLiteral("school_email"))) {
-        addButton(QStringLiteral("emailLabel"), text("school_email"), font, units(50), 0xFFFFFF);
-        addDivider();
-    }
-    if (present(d, QStringLiteral("school_phone")))
-        addButton(QStringLiteral("phoneLabel"), text("school_phone"), font, units(50), 0xFFFFFF, {0, 0, 0, units(40)});
+    addContactButtons();
     addSocialRow(true, Constants::BOTTOM_BAR_HEIGHT);
     layoutColumn(units(40), 0, 0);
 }

@@ -165,6 +165,23 @@ void ContentScreen::restoreScrollPosition()
         emit scrollRequested(Constants::lastScrollPosition);
 }
 
+double ContentScreen::stackTop(QQuickItem *strip, QQuickItem *header)
+{
+    setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
+    double y = 0;
+    for (QQuickItem *item : {strip, header}) {
+        if (!item)
+            continue;
+        item->setPosition({0, y});
+        y += item->height();
+    }
+    if (m_loader) {
+        m_loader->setPosition({0, y});
+        m_loader->setWidth(Constants::STAGE_WIDTH);
+    }
+    return y;
+}
+
 void ContentScreen::trackScreen(const QString &path) const
 {
     GoogleAnalyticsService::getInstance().trackScreenView(path);

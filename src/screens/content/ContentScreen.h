@@ -113,6 +113,10 @@ protected:
     void load(bool bypassCache = false);
     void stopListening();
     void restoreScrollPosition();
+    // Sizes the page to the stage and stacks the strip and the header (either
+    // may be null) from its top, with the indicator below them; returns where
+    // the content starts.
+    double stackTop(QQuickItem *strip, QQuickItem *header);
     void trackScreen(const QString &path) const;
     void showBanner(BannerHeader *header) const;
 

@@ -169,6 +169,22 @@ AppButton *InformationPage::addButton(const QString &name, const QString &html, 
     return button;
 }
 
+void InformationPage::addContactButtons()
+{
+    const QString font = QStringLiteral("OpenSansSemibold");
+    if (present(m_details, m_fields.url)) {
+        addButton(QStringLiteral("urlLabel"), m_details.value(m_fields.url).toString(), font, units(50), 0xFFFFFF);
+        addDivider();
+    }
+    if (present(m_details, m_fields.email)) {
+        addButton(QStringLiteral("emailLabel"), m_details.value(m_fields.email).toString(), font, units(50), 0xFFFFFF);
+        addDivider();
+    }
+    if (present(m_details, m_fields.phone))
+        addButton(QStringLiteral("phoneLabel"), m_details.value(m_fields.phone).toString(), font, units(50), 0xFFFFFF,
+                  {0, 0, 0, units(40)});
+}
+
 void InformationPage::addDivider()
 {
     BroltBackground *divider = BroltBackground::plain(units(400), units(2), QColor::fromRgb(DIVIDER_COLOUR));
@@ -257,20 +273,7 @@ void InformationPage::layoutColumn(double gap, double paddingTop, double padding
 
 void InformationPage::layoutPage()
 {
-    setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
-    double y = 0;
-    if (m_strip) {
-        m_strip->setPosition({0, 0});
-        y += m_strip->height();
-    }
-    if (m_header) {
-        m_header->setPosition({0, y});
-        y += m_header->height();
-    }
-    if (PullToRefreshLayout *loader = pullToRefreshLoader()) {
-        loader->setPosition({0, y});
-        loader->setWidth(Constants::STAGE_WIDTH);
-    }
+    const double y = stackTop(m_strip, m_header);
     m_scrollTop = y;
     m_scrollHeight = qMax(0.0, Constants::STAGE_HEIGHT - y);
     m_column->setPosition({0, m_host ? 0 : y});

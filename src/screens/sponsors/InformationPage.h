@@ -10,7 +10,7 @@
 
 class AppButton;
 class AppLabel;
-class BroltExternalHeader;
+#include "gadgets/BroltExternalHeader.h"
 class QQuickItem;
 
 // The layout of the sponsor page that the about pages reuse: a status-bar
@@ -94,6 +94,8 @@ protected:
     AppButton *addButton(const QString &name, const QString &html, const QString &font, double size, quint32 colour,
                          const QMarginsF &padding = {});
     void addDivider();
+    // Web site, e-mail and phone, each when present, with a divider after the first two.
+    void addContactButtons();
     void addPhotoCard(const QString &address);
     void addVideoCard(const QString &cover, const QString &address, const QString &provider);
     // The social row; stage-wide rows share the width, others are 414 units a button.

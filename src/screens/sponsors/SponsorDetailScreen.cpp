@@ -86,18 +86,7 @@ void SponsorDetailScreen::build()
                                                       units(50), 0xFFFFFF),
             QStringLiteral("OpenSansLight"), units(50), 0xFFFFFF, QStringLiteral("center"));
     addDivider();
-    const QString font = QStringLiteral("OpenSansSemibold");
-    if (present(d, QStringLiteral("sponsor_url"))) {
-        addButton(QStringLiteral("urlLabel"), text("sponsor_url"), font, units(50), 0xFFFFFF);
-        addDivider();
-    }
-    if (present(d, QStringLiteral("sponsor_email"))) {
-        addButton(QStringLiteral("emailLabel"), text("sponsor_email"), font, units(50), 0xFFFFFF);
-        addDivider();
-    }
-    if (present(d, QStringLiteral("sponsor_phone")))
-        addButton(QStringLiteral("phoneLabel"), text("sponsor_phone"), font, units(50), 0xFFFFFF,
-                  {0, 0, 0, units(40)});
+    addContactButtons();
     addSocialRow(false, 0);
     layoutColumn(units(60), Constants::STATUS_BAR_HEIGHT, Constants::BOTTOM_BAR_HEIGHT);
 }

@@ -48,19 +48,7 @@ void SponsorHomeContentView::setupPage()
 
 void SponsorHomeContentView::layout()
 {
-    setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
-    double y = 0;
-    if (m_strip)
-        y += m_strip->height();
-    if (m_header) {
-        m_header->setPosition({0, y});
-        y += m_header->height();
-    }
-    if (PullToRefreshLayout *loader = pullToRefreshLoader()) {
-        loader->setPosition({0, y});
-        loader->setWidth(Constants::STAGE_WIDTH);
-    }
-    m_listTop = y;
+    m_listTop = stackTop(m_strip, m_header);
     m_listHeight = qMax(0.0, Constants::STAGE_HEIGHT - Constants::STATUS_BAR_HEIGHT - Constants::BOTTOM_BAR_HEIGHT
                                  - (m_header ? m_header->height() : 0));
     emit layoutChanged();

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVariantList>
 
-class BroltInternalHeader;
+#include "gadgets/BroltInternalHeader.h"
 
 // The list of the school's sponsors, one row each; a tap asks the shell for
 // the sponsor's page. Drawn from a cached answer at once and again from the

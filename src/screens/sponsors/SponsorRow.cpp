@@ -40,8 +40,9 @@ SponsorRow::SponsorRow(QQuickItem *parent)
     m_label->setWordWrap(true);
     m_label->setWidth(width - width / 3 - 50);
     m_label->setX(units(20) + width / 3 + units(50));
-    connect(m_label, &QQuickItem::heightChanged, this,
-            [this] { m_label->setY((units(314) - m_label->height()) / 2); });
+    const auto centre = [this] { m_label->setY((units(314) - m_label->height()) / 2); };
+    connect(m_label, &QQuickItem::heightChanged, this, centre);
+    connect(m_label, &AppLabel::textChanged, this, centre);
 }
 
 void SponsorRow::setRecord(const QVariantMap &record)
