@@ -161,12 +161,12 @@ void OuterFrame::registerScreens()
         .on(Constants::FAVORITE_SPORTS_HOME, [this](const QVariantMap &data) {
             _navigateToFavoritesScreen(data.value(QStringLiteral("isPrompt")).toBool());
         });
-    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>());
-    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>());
+    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
+    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
     nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>());
     nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
-    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>());
-    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>());
+    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
+    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
     nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>());
     nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>());
     nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>());
