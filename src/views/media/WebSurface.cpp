@@ -1,0 +1,82 @@
+#include "views/media/WebSurface.h"
+
+#include "common/ViewFactory.h"
+#include "core/UncaughtErrors.h"
+#include "utils/Logger.h"
+
+namespace {
+const Logger &log()
+{
+    static const Logger logger("WebSurface");
+    return logger;
+}
+}
+
+WebSurface::WebSurface(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+WebSurface::~WebSurface() = default;
+
+WebSurface *WebSurface::create()
+{
+    return ViewFactory::create<WebSurface>(QStringLiteral("views/media/WebSurfaceView.qml"));
+}
+
+bool WebSurface::isLoadableUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool WebSurface::loadUrl(const QUrl &url)
+{
+    if (!isLoadableUrl(url)) {
+        log().warn(QStringLiteral("Refused to load an address of scheme \"{0}\""), url.scheme());
+        return false;
+    }
+    m_requestedUrl = url;
+    emit loadUrlRequested(url);
+    return true;
+}
+
+void WebSurface::loadHtml(const QString &html, const QUrl &baseUrl)
+{
+    m_requestedUrl = QUrl();
+    emit loadHtmlRequested(html, baseUrl);
+}
+
+void WebSurface::runJavaScript(const QString &script, ScriptResult onResult)
+{
+    const int id = m_nextScript++;
+    if (onResult)
+        m_scripts.insert(id, std::move(onResult));
+    emit runJavaScriptRequested(script, id);
+}
+
+bool WebSurface::allowNavigation(const QUrl &url, bool appStarted, bool mainFrame)
+{
+    bool allow = true;
+    UncaughtErrors::guard(QStringLiteral("WebSurface.allowNavigation"), [&] {
+        if (appStarted || !mainFrame || m_pageNavigation == PageNavigation::Allow)
+            return;
+        allow = false;
+        emit navigationCancelled(url);
+    });
+    return allow;
+}
+
+void WebSurface::reportLoad(bool succeeded, const QUrl &url)
+{
+    UncaughtErrors::guard(QStringLiteral("WebSurface.reportLoad"), [&] { emit loadFinished(succeeded, url); });
+}
+
+void WebSurface::reportScriptResult(int id, const QVariant &result)
+{
+    UncaughtErrors::guard(QStringLiteral("WebSurface.reportScriptResult"), [&] {
+        if (ScriptResult done = m_scripts.take(id))
+            done(result);
+    });
+}
