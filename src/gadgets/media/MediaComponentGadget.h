@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class AssetImage;
+#include "common/AssetImage.h"
 class CacheableImageLoader;
 class QNetworkReply;
 class TextGadget;

@@ -2,3 +2,10 @@
 list(APPEND APP_SOURCES
     gadgets/media/MediaComponentGadget.h gadgets/media/MediaComponentGadget.cpp
 )
+list(APPEND APP_SOURCES
+    gadgets/media/RichTextNewsGadget.h gadgets/media/RichTextNewsGadget.cpp
+    gadgets/media/WebviewLocChangePrevented.h gadgets/media/WebviewLocChangePrevented.cpp
+)
+list(APPEND APP_QML_FILES
+    gadgets/media/WebviewLocChangePreventedView.qml
+)
