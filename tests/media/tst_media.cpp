@@ -198,6 +198,12 @@ private slots:
     {
         SampleServer server;
         QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+        AssetManager &packaged = AssetManager::instance();
+        packaged.loadFolder(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/textures/common");
+        packaged.loadFolder(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/textures/uhd");
+        QTRY_VERIFY_WITH_TIMEOUT(packaged.hasTexture(MediaComponentGadget::FAILURE_COVER) && !packaged.isLoading(), 20000);
+        const QSize failure = packaged.texture(MediaComponentGadget::FAILURE_COVER).size();
+        QVERIFY(!failure.isEmpty());
         QQuickWindow window;
         const auto cover = [&](const QString &source) {
             auto *card = new MediaComponentGadget("image", 1, source, "c", 414, 200);
@@ -211,9 +217,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(record->cover()->hasPicture() && !record->cover()->address().isEmpty(), 10000);
         QVERIFY(record->cover()->address().contains("/img/cover/clip-42"));
         QTRY_COMPARE_WITH_TIMEOUT(notPicture->cover()->picture().size(),
-                                  m_assets->texture(MediaComponentGadget::FAILURE_COVER).size(), 10000);
+                                  failure, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(badRecord->cover()->picture().size(),
-                                  m_assets->texture(MediaComponentGadget::FAILURE_COVER).size(), 10000);
+                                  failure, 10000);
     }
 
     // ---------------------------------------------------------------- player

@@ -154,12 +154,19 @@ void RichTextNewsGadget::onLocationChange()
         emit newsRefreshRequested();
         return;
     }
-    const QUrl url(target);
+    const QUrl url = linkTarget(target);
     if (!PlatformInfo::isOpenableUrl(url)) {
         log().warn(QStringLiteral("Ignored a link of scheme \"{0}\""), url.scheme());
         return;
     }
     PlatformInfo::openUrl(url);
+}
+
+QUrl RichTextNewsGadget::linkTarget(const QString &target)
+{
+    if (target.startsWith(LINK_PREFIX))
+        return QUrl(QUrl::fromPercentEncoding(target.mid(LINK_PREFIX.size()).toUtf8()), QUrl::StrictMode);
+    return QUrl(target);
 }
 
 void RichTextNewsGadget::dispose()

@@ -25,6 +25,10 @@ public:
     // The template's own address: a name that never resolves.
     static inline const QUrl TEMPLATE_BASE_URL = QUrl(QStringLiteral("https://news.invalid/article"));
     static inline const QString REFRESH_MARKER = QStringLiteral("?REFRESH");
+    // Where the template sends links the web engine would not report (mail, phone).
+    static inline const QString LINK_PREFIX = QStringLiteral("https://news.invalid/link?to=");
+    // The address a navigation target stands for.
+    static QUrl linkTarget(const QString &target);
 
     explicit RichTextNewsGadget(QQuickItem *parent = nullptr);
     ~RichTextNewsGadget() override;

@@ -17,7 +17,7 @@ class CacheableTexture;
 class LoaderCustom;
 class PhotoDownloadQueue;
 class PhotoGallery;
-class Zooming;
+#include "views/media/Zooming.h"
 
 // The full-screen photo viewer: photos one at a time over the whole stage,
 // swiped between neighbours, pinched (Zooming), saved to the gallery, shared,

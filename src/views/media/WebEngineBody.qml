@@ -11,6 +11,8 @@ WebEngineView {
     anchors.fill: parent
     backgroundColor: "black"
     profile: WebEngineProfile { offTheRecord: true }
+    // Links of other schemes (mail, phone) come to the surface like any other, never straight to the system.
+    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
     onNavigationRequested: function(request) {
         if (view.surface && !view.surface.allowNavigation(request.url,
