@@ -283,6 +283,9 @@ private slots:
         QCOMPARE(page.webView()->requestedUrl(), QUrl("https://social.example/feed"));
         QCOMPARE(page.webView()->y(), 50.0);
         QSignalSpy requested(page.webView(), &WebSurface::loadUrlRequested);
+        page.webView()->viewReady();   // the address asked for before the view existed is sent now
+        QCOMPARE(requested.count(), 1);
+        requested.clear();
         page.LoadUrl("javascript:alert(1)");
         page.LoadUrl("file:///etc/passwd");
         page.LoadUrl("http:relative");

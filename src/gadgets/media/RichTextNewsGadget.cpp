@@ -98,6 +98,11 @@ void RichTextNewsGadget::build()
             log().error(QStringLiteral("Cannot read the news template: {0}"), file.errorString());
     }
     WebviewLocChangePrevented *view = sharedWebView();
+    if (!view->parentItem()) {
+        // The engine view is made on a window; this view stays hidden until it draws.
+        view->setParentItem(this);
+        view->setSize(size());
+    }
     m_locationConnection = connect(view, &WebviewLocChangePrevented::locationChange, this, [this] {
         UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.locationChange"), [this] { onLocationChange(); });
     });

@@ -4,6 +4,8 @@
 #include "core/UncaughtErrors.h"
 #include "utils/Logger.h"
 
+#include <utility>
+
 namespace {
 const Logger &log()
 {
@@ -38,14 +40,14 @@ bool WebSurface::loadUrl(const QUrl &url)
         return false;
     }
     m_requestedUrl = url;
-    emit loadUrlRequested(url);
+    send([this, url] { emit loadUrlRequested(url); }, true);
     return true;
 }
 
 void WebSurface::loadHtml(const QString &html, const QUrl &baseUrl)
 {
     m_requestedUrl = QUrl();
-    emit loadHtmlRequested(html, baseUrl);
+    send([this, html, baseUrl] { emit loadHtmlRequested(html, baseUrl); }, true);
 }
 
 void WebSurface::runJavaScript(const QString &script, ScriptResult onResult)
@@ -53,7 +55,33 @@ void WebSurface::runJavaScript(const QString &script, ScriptResult onResult)
     const int id = m_nextScript++;
     if (onResult)
         m_scripts.insert(id, std::move(onResult));
-    emit runJavaScriptRequested(script, id);
+    send([this, script, id] { emit runJavaScriptRequested(script, id); }, false);
+}
+
+void WebSurface::send(std::function<void()> request, bool isLoad)
+{
+    if (m_viewReady) {
+        request();
+    } else if (isLoad) {
+        m_pendingLoad = std::move(request);   // a newer load replaces the older and what ran on it
+        m_pendingScripts.clear();
+    } else {
+        m_pendingScripts.append(std::move(request));
+    }
+}
+
+void WebSurface::viewReady()
+{
+    UncaughtErrors::guard(QStringLiteral("WebSurface.viewReady"), [this] {
+        if (m_viewReady)
+            return;
+        m_viewReady = true;
+        if (auto load = std::exchange(m_pendingLoad, {}))
+            load();
+        const auto scripts = std::exchange(m_pendingScripts, {});
+        for (const auto &script : scripts)
+            script();
+    });
 }
 
 bool WebSurface::allowNavigation(const QUrl &url, bool appStarted, bool mainFrame)

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE bool allowNavigation(const QUrl &url, bool appStarted, bool mainFrame);
     Q_INVOKABLE void reportLoad(bool succeeded, const QUrl &url);
     Q_INVOKABLE void reportScriptResult(int id, const QVariant &result);
+    // The view exists from now on: the load and scripts asked for before it are sent.
+    Q_INVOKABLE void viewReady();
+    bool isViewReady() const { return m_viewReady; }
 
     static bool isLoadableUrl(const QUrl &url);
 
@@ -58,8 +61,14 @@ signals:
     void navigationCancelled(const QUrl &url);
 
 private:
+    void send(std::function<void()> request, bool isLoad);
+
     PageNavigation m_pageNavigation = PageNavigation::Allow;
     QUrl m_requestedUrl;
     int m_nextScript = 1;
     QHash<int, ScriptResult> m_scripts;
+    bool m_viewReady = false;
+    // Until the view exists: the last load asked for, and the scripts after it.
+    std::function<void()> m_pendingLoad;
+    QList<std::function<void()>> m_pendingScripts;
 };
