@@ -10,6 +10,7 @@
 #include "utils/LoaderCustom.h"
 #include "utils/Logger.h"
 #include "views/AppEntry.h"
+#include "views/media/WebSurface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -201,18 +202,14 @@ bool MediaComponentGadget::isVideoRecordAddress(const QString &source)
 {
     static const QRegularExpression recordPath(QStringLiteral("^/api/v2/video/[0-9]+\\.json$"));
     const QUrl url(source, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-        && url.query().isEmpty() && recordPath.match(url.path()).hasMatch();
+    return WebSurface::isLoadableUrl(url) && url.query().isEmpty() && recordPath.match(url.path()).hasMatch();
 }
 
 QString MediaComponentGadget::recordPicture(const QByteArray &answer)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(answer);
     const QJsonValue picture = doc.array().at(0).toObject().value(QStringLiteral("thumbnail_large"));
-    const QUrl url(picture.toString(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+    if (!WebSurface::isLoadableUrl(QUrl(picture.toString(), QUrl::StrictMode)))
         return {};
     return picture.toString();
 }
