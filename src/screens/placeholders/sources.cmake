@@ -3,7 +3,6 @@
 list(APPEND APP_SOURCES
     screens/placeholders/AboutCompanyScreen.h
     screens/placeholders/AboutSchoolHomeContentView.h
-    screens/placeholders/AppEntryInternal.h
     screens/placeholders/EditProfile.h
     screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
