@@ -1,7 +1,8 @@
 import QtQuick
 import Athletics
 
-// The desktop alert: the message over a dark box with an OK button beneath.
+// The desktop alert: the message over a dark box with an OK button beneath,
+// or a dialog's options in its place.
 AlertBox {
     id: box
 
@@ -41,6 +42,7 @@ AlertBox {
 
         Item {
             id: okButton
+            visible: box.options.length === 0
             objectName: "alertOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(skin.implicitWidth, okLabel.implicitWidth)
@@ -71,6 +73,44 @@ AlertBox {
                 id: tap
                 anchors.fill: parent
                 onClicked: box.okTapped()
+            }
+        }
+
+        // A dialog's options side by side, the confirming one (style 3) in bold.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 20 * box.s
+            visible: box.options.length > 0
+
+            Repeater {
+                model: box.options
+
+                Rectangle {
+                    id: option
+                    required property int index
+                    required property string modelData
+                    objectName: "alertOption" + index
+                    width: optionLabel.implicitWidth + 80 * box.s
+                    height: optionLabel.implicitHeight + 40 * box.s
+                    radius: 8 * box.s
+                    color: optionTap.pressed ? "#3a434c" : "#2a3139"
+
+                    Text {
+                        id: optionLabel
+                        anchors.centerIn: parent
+                        text: option.modelData
+                        textFormat: Text.PlainText
+                        color: "#ffffff"
+                        font.family: "OpenSans"
+                        font.pixelSize: 50 * box.s
+                        font.bold: box.optionStyles[option.index] === 3
+                    }
+                    MouseArea {
+                        id: optionTap
+                        anchors.fill: parent
+                        onClicked: box.optionTapped(option.index)
+                    }
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "vo/ScheduleFiltersVO.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <cmath>
 #include <optional>
@@ -76,8 +77,9 @@ quint32 ConfigReader::colourValue(const QVariant &value)
 
 QString ConfigReader::baseUrlWithSchool()
 {
+    // The school may come from a pick or a route: encoded, it stays one parameter.
     return addressPart(Constants::BASE_URL_FOR_POST) + QStringLiteral("?school_id=")
-        + addressPart(Constants::SCHOOL_ID) + QStringLiteral("&api_key=") + addressPart(Constants::API_ID)
+        + QString::fromLatin1(QUrl::toPercentEncoding(addressPart(Constants::SCHOOL_ID))) + QStringLiteral("&api_key=") + addressPart(Constants::API_ID)
         + QStringLiteral("&action=");
 }
 
