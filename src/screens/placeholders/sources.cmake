@@ -18,7 +18,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationsCenter.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ProRosterMoreContent.h
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h

@@ -7,6 +7,10 @@
 #include "constants/FontNames.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/layout/DateBox.h"
+// The card header names its parts by forward declaration only.
+#include "common/AppLabel.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "tulk/toolbelt/Toolbelt.h"
 

@@ -3,6 +3,10 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
+// The card header names its parts by forward declaration only.
+#include "common/AppLabel.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "screens/roster/MediaCards.h"
 #include "screens/roster/ProfileScroller.h"

@@ -2,6 +2,10 @@
 
 #include "common/Units.h"
 #include "constants/Constants.h"
+// The card header names its parts by forward declaration only.
+#include "common/AppLabel.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/roster/MediaCards.h"

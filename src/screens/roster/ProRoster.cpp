@@ -13,6 +13,9 @@
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
 #include "managers/AssetManager.h"
 #include "screens/roster/DetailSectionProRoster.h"
+#include "screens/roster/MediaCards.h"
+#include "gadgets/TextGadget.h"
+#include "gadgets/media/MediaComponentGadget.h"
 #include "screens/roster/ProfileScroller.h"
 #include "screens/roster/StudentData.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -37,6 +40,9 @@ constexpr double COVER_GAP = 103;
 constexpr double SECTION_SPACER = 70;
 constexpr double SECTION_ROW_HEIGHT = 110;
 constexpr double STRIP_ITEM = 340;
+constexpr double CARD_HEIGHT = 570;
+constexpr double CARD_CAPTION_BOTTOM = 36;
+constexpr double CARD_BADGE_TOP = 28;
 
 template<class T>
 T *adopt(T *item, QQuickItem *parent)
@@ -269,12 +275,30 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
         m_strip->validate();
         addSection(block, y, QStringLiteral("Photos"), 45, PHOTOS_BUTTON, m_strip);
     }
+    // An empty list keeps its heading and shows no card.
     const QVariant news = proSport.value(QStringLiteral("news"));
-    if (StudentData::present(news))
-        addSection(block, y, QStringLiteral("News"), 40, NEWS_BUTTON, nullptr);
+    if (StudentData::present(news)) {
+        const QVariantList entries = news.toList();
+        QQuickItem *card = nullptr;
+        if (!entries.isEmpty()) {
+            const QVariantMap first = entries.constFirst().toMap();
+            card = MediaCards::newsCard(first, units(CARD_HEIGHT), units(CARD_CAPTION_BOTTOM),
+                                        MediaCards::dateBox(first.value(QStringLiteral("news_date"))),
+                                        units(CARD_BADGE_TOP), [](const QVariant &id) {
+                                            if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
+                                                QMetaObject::invokeMethod(frame, "displayNewsDetail",
+                                                                          Q_ARG(QVariant, id));
+                                        });
+        }
+        addSection(block, y, QStringLiteral("News"), 40, NEWS_BUTTON, card);
+    }
     const QVariant videos = proSport.value(QStringLiteral("videos"));
-    if (StudentData::present(videos))
-        addSection(block, y, QStringLiteral("Videos"), 40, VIDEOS_BUTTON, nullptr);
+    if (StudentData::present(videos)) {
+        const QVariantList entries = videos.toList();
+        QQuickItem *card = entries.isEmpty() ? nullptr
+                                             : MediaCards::videoCard(entries.constFirst().toMap(), units(CARD_HEIGHT));
+        addSection(block, y, QStringLiteral("Videos"), 40, VIDEOS_BUTTON, card);
+    }
     block->setSize({Constants::STAGE_WIDTH, y});
     return block;
 }
