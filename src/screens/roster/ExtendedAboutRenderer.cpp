@@ -9,27 +9,13 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
 #include "managers/AssetManager.h"
+#include "screens/roster/ProfileScroller.h"
 #include "screens/roster/StudentData.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/CacheableImageLoader.h"
 
 #include <QMetaObject>
 #include <cmath>
-
-namespace {
-template<class T>
-T *adopt(T *item, QQuickItem *parent)
-{
-    item->setParent(parent);
-    item->setParentItem(parent);
-    return item;
-}
-
-QString shown(const QVariant &value)
-{
-    return Toolbelt::textForm(CommonFunctions().nullValidation(value));
-}
-} // namespace
 
 ExtendedAboutRenderer::ExtendedAboutRenderer(double availableHeight, const QVariantList &customFields,
                                              QQuickItem *parent)
@@ -115,7 +101,7 @@ void ExtendedAboutRenderer::setData(const QVariantMap &item)
         const QVariant value = item.value(QLatin1String(key));
         if (!StudentData::present(value))
             return;
-        QString text = shown(value);
+        QString text = StudentData::shown(value);
         if (pounds && !text.isEmpty())
             text += QStringLiteral(" lbs");
         setLine(index, m_captions.at(index), text);

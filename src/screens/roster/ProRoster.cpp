@@ -44,19 +44,6 @@ constexpr double CARD_HEIGHT = 570;
 constexpr double CARD_CAPTION_BOTTOM = 36;
 constexpr double CARD_BADGE_TOP = 28;
 
-template<class T>
-T *adopt(T *item, QQuickItem *parent)
-{
-    item->setParent(parent);
-    item->setParentItem(parent);
-    return item;
-}
-
-QString emptyRule(const QVariant &value)
-{
-    return Toolbelt::textForm(CommonFunctions().nullValidation(value));
-}
-
 bool isNotchedButNotMax()
 {
     return (Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR) && !Constants::IS_IPHONEXS_MAX;
@@ -64,12 +51,7 @@ bool isNotchedButNotMax()
 } // namespace
 
 ProRoster::ProRoster(QQuickItem *parent)
-    : ContentScreen({.id = QStringLiteral("pro-roster"),
-                     .action = StudentData::ACTION,
-                     .ownFields = {QStringLiteral("0")},
-                     .answers = Answers::FirstOnly,
-                     .loadsOnOpen = false},
-                    parent)
+    : AthletePage(QStringLiteral("pro-roster"), parent)
 {
     // A plain timer, stopped when the page leaves.
     m_rebuild.setSingleShot(true);
@@ -81,20 +63,20 @@ ProRoster::ProRoster(QQuickItem *parent)
 
 QString ProRoster::nameLine(const QVariantMap &record)
 {
-    const QString number = emptyRule(record.value(QStringLiteral("student_number")));
+    const QString number = StudentData::shown(record.value(QStringLiteral("student_number")));
     const QString name = StudentData::fullName(record);
     return number.isEmpty() ? name : number + QLatin1Char(' ') + name;
 }
 
 QString ProRoster::measurementsLine(const QVariantMap &record)
 {
-    const QString height = emptyRule(record.value(QStringLiteral("student_height")));
-    const QString year = emptyRule(record.value(QStringLiteral("student_year")));
-    const QString position = stripBreakTag(emptyRule(record.value(QStringLiteral("student_position"))));
+    const QString height = StudentData::shown(record.value(QStringLiteral("student_height")));
+    const QString year = StudentData::shown(record.value(QStringLiteral("student_year")));
+    const QString position = stripBreakTag(StudentData::shown(record.value(QStringLiteral("student_position"))));
     const QVariant weight = record.value(QStringLiteral("student_weight"));
     if (StudentData::weightMissing(weight))
         return height + QLatin1Char(' ') + year + QStringLiteral(" - ") + position;
-    return height + QLatin1Char(' ') + emptyRule(weight) + QStringLiteral(" lbs ") + year + QStringLiteral(" - ")
+    return height + QLatin1Char(' ') + StudentData::shown(weight) + QStringLiteral(" lbs ") + year + QStringLiteral(" - ")
         + position;
 }
 
@@ -112,20 +94,9 @@ int ProRoster::proSportIndex(const QVariant &answer)
     return -1;
 }
 
-QString ProRoster::requestParams() const
-{
-    return StudentData::reloadParams();
-}
-
 void ProRoster::setupPage()
 {
-    m_scroller = ProfileScroller::create();
-    m_scroller->setObjectName(QStringLiteral("scroller"));
-    m_scroller->setParent(this);
-    m_scroller->setParentItem(this);
-    connect(m_scroller, &ProfileScroller::scrolled, this, &ContentScreen::onListScroll);
-    if (PullToRefreshLayout *loader = pullToRefreshLoader())
-        connect(loader, &PullToRefreshLayout::stateChanged, this, &ProRoster::layout);
+    makeScroller([this] { layout(); });
     layout();
     build();
 }
@@ -133,29 +104,29 @@ void ProRoster::setupPage()
 void ProRoster::layout()
 {
     const double top = stackTop(nullptr, nullptr) + loaderRoom();
-    m_scroller->setPosition({0, top});
-    m_scroller->setSize({Constants::STAGE_WIDTH, qMax(0.0, getCalculatedSportsContentHeight())});
+    scroller()->setPosition({0, top});
+    scroller()->setSize({Constants::STAGE_WIDTH, qMax(0.0, getCalculatedSportsContentHeight())});
 }
 
 void ProRoster::build()
 {
-    m_scroller->clear();
+    scroller()->clear();
     m_buttons.clear();
     const QVariantMap record = StudentData::record(Constants::STUDENT_DATA);
     StudentData::showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + page().id);
     trackScreen(StudentData::athletePath(record));
     if (record.isEmpty())
         return;
-    m_scroller->addItem(makeCover(record));
+    scroller()->addItem(makeCover(record));
     m_details = new DetailSectionProRoster;
     m_details->setObjectName(QStringLiteral("detailSection"));
     m_details->initialize();
-    m_scroller->addItem(m_details, units(COVER_GAP));
+    scroller()->addItem(m_details, units(COVER_GAP));
     const int index = proSportIndex(Constants::STUDENT_DATA);
     if (index >= 0) {
         Constants::ROSTER_SELECTED_SPORT = index;
         // No gap: without custom fields the block still starts the cover's gap below it.
-        m_scroller->addItem(makeMediaBlock(StudentData::proSport(Constants::STUDENT_DATA, index)));
+        scroller()->addItem(makeMediaBlock(StudentData::proSport(Constants::STUDENT_DATA, index)));
     }
 }
 
@@ -182,7 +153,7 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
     m_photo->setSize(area.size());
     connect(m_photo, &ImageLoader::complete, m_photo, [photo = m_photo.data(), area] { photo->setSize(area.size()); });
     connect(m_photo, &ImageLoader::triggered, this, &ProRoster::tapPhoto);
-    const QString shown = emptyRule(record.value(QStringLiteral("student_photo")));
+    const QString shown = StudentData::shown(record.value(QStringLiteral("student_photo")));
     m_photo->loadSource(shown.isEmpty() ? PHOTO_PLACEHOLDER : shown);
 
     const double photoBottom = units(PHOTO_Y + PHOTO_HEIGHT);

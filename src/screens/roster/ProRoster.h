@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/content/ContentScreen.h"
+#include "screens/roster/AthletePage.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -19,7 +19,7 @@
 // school's own fields, and for the sport in view the athlete's photos, first
 // article and first video under buttons that open the media tabs. A pull
 // reloads the athlete and rebuilds the page 300 ms after the answer.
-class ProRoster : public ContentScreen
+class ProRoster : public AthletePage
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,6 @@ public:
     // The index in pro_sports of the first entry of the sport in view; -1: none.
     static int proSportIndex(const QVariant &answer);
 
-    ProfileScroller *scroller() const { return m_scroller; }
     BroltCropAndBlurHeader *cover() const { return m_cover; }
     CacheableImageLoader *photo() const { return m_photo; }
     AppLabel *nameLabel() const { return m_name; }
@@ -58,7 +57,6 @@ public:
     Q_INVOKABLE void tapPhoto();
 
 protected:
-    QString requestParams() const override;
     void setupPage() override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
@@ -70,7 +68,6 @@ private:
     void addSection(QQuickItem *block, double &y, const QString &label, double fontSize, const QString &buttonName,
                     QQuickItem *content);
 
-    QPointer<ProfileScroller> m_scroller; // the page's child
     // Parts of the scroller's items.
     QPointer<BroltCropAndBlurHeader> m_cover;
     QPointer<CacheableImageLoader> m_photo;

@@ -34,12 +34,7 @@ QString listKey(const QString &label)
 } // namespace
 
 ProRosterMoreContent::ProRosterMoreContent(QQuickItem *parent)
-    : ContentScreen({.id = {},
-                     .action = StudentData::ACTION,
-                     .ownFields = {QStringLiteral("0")},
-                     .answers = Answers::FirstOnly,
-                     .loadsOnOpen = false},
-                    parent)
+    : AthletePage({}, parent)
 {
 }
 
@@ -56,11 +51,6 @@ QStringList ProRosterMoreContent::tabLabels(const QVariantMap &proSport)
 QVariantMap ProRosterMoreContent::shownProSport()
 {
     return StudentData::proSport(Constants::STUDENT_DATA, Constants::ROSTER_SELECTED_SPORT.value_or(-1));
-}
-
-QString ProRosterMoreContent::requestParams() const
-{
-    return StudentData::reloadParams();
 }
 
 void ProRosterMoreContent::setupPage()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/content/ContentScreen.h"
+#include "screens/roster/AthletePage.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +14,7 @@
 // "Videos" (a tab only for a list that is present). Drawn from that answer
 // when it opens; a pull inside a tab's view reloads the athlete and redraws
 // the view shown. Each view sets its own page id.
-class ProRosterMoreContent : public ContentScreen
+class ProRosterMoreContent : public AthletePage
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +42,6 @@ public:
     void dispose() override;
 
 protected:
-    QString requestParams() const override;
     void setupPage() override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 

@@ -5,6 +5,15 @@
 #include <QPointer>
 #include <QQuickItem>
 
+// Makes `item` the child of `parent`, which then owns and draws it.
+template<class T>
+T *adopt(T *item, QQuickItem *parent)
+{
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
+
 // The vertical scroll container of the athlete pages and their media views:
 // a column of items stacked from the top and centred across, with a gap
 // before each item but the first. Its view puts the column into a Flickable

@@ -10,12 +10,7 @@
 #include "utils/stripBreakTag.h"
 
 RosterBasicScreen::RosterBasicScreen(QQuickItem *parent)
-    : ContentScreen({.id = QStringLiteral("roster-main"),
-                     .action = StudentData::ACTION,
-                     .ownFields = {QStringLiteral("0")},
-                     .answers = Answers::FirstOnly,
-                     .loadsOnOpen = false},
-                    parent)
+    : AthletePage(QStringLiteral("roster-main"), parent)
 {
 }
 
@@ -37,20 +32,9 @@ QVariantMap RosterBasicScreen::profileItem(const QVariant &answer)
             {QStringLiteral("custom_label_data"), answer.toMap().value(QStringLiteral("custom_fields")).toList()}};
 }
 
-QString RosterBasicScreen::requestParams() const
-{
-    return StudentData::reloadParams();
-}
-
 void RosterBasicScreen::setupPage()
 {
-    m_scroller = ProfileScroller::create();
-    m_scroller->setObjectName(QStringLiteral("scroller"));
-    m_scroller->setParent(this);
-    m_scroller->setParentItem(this);
-    connect(m_scroller, &ProfileScroller::scrolled, this, &ContentScreen::onListScroll);
-    if (PullToRefreshLayout *loader = pullToRefreshLoader())
-        connect(loader, &PullToRefreshLayout::stateChanged, this, &RosterBasicScreen::layout);
+    makeScroller([this] { layout(); });
     layout();
     buildProfile();
 }
@@ -60,8 +44,8 @@ void RosterBasicScreen::layout()
     const double pageHeight = Constants::STAGE_HEIGHT - Constants::INTERNAL_HEADER_HEIGHT;
     const double top = stackTop(nullptr, nullptr) + loaderRoom();
     setHeight(pageHeight);
-    m_scroller->setPosition({0, top});
-    m_scroller->setSize({Constants::STAGE_WIDTH, pageHeight});
+    scroller()->setPosition({0, top});
+    scroller()->setSize({Constants::STAGE_WIDTH, pageHeight});
 }
 
 void RosterBasicScreen::buildProfile()
@@ -73,18 +57,18 @@ void RosterBasicScreen::buildProfile()
     StudentData::showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + Constants::currentScreenName);
     const QVariantMap item = profileItem(Constants::STUDENT_DATA);
     const QVariantList fields = item.value(QStringLiteral("custom_label_data")).toList();
-    const double pageHeight = m_scroller->height();
+    const double pageHeight = scroller()->height();
     m_panel = new ExtendedAboutRenderer(pageHeight, fields);
     m_panel->setObjectName(QStringLiteral("panel"));
     m_panel->setData(item);
-    m_scroller->setMinContentHeight(pageHeight + units(CUSTOM_FIELD_EXTRA) * fields.size());
-    m_scroller->addItem(m_panel);
+    scroller()->setMinContentHeight(pageHeight + units(CUSTOM_FIELD_EXTRA) * fields.size());
+    scroller()->addItem(m_panel);
 }
 
 void RosterBasicScreen::handleAnswer(const QVariant &answer, const Delivery &)
 {
     // The reload replaces the whole panel; without a record the page stays empty.
-    m_scroller->clear();
+    scroller()->clear();
     if (!StudentData::hasRecord(answer))
         return;
     Constants::STUDENT_DATA = answer;

@@ -26,10 +26,6 @@ const Logger &log()
     return logger;
 }
 
-QString emptyRule(const QVariant &value)
-{
-    return Toolbelt::textForm(CommonFunctions().nullValidation(value));
-}
 } // namespace
 
 RosterHomeContentView::RosterHomeContentView(QQuickItem *parent)
@@ -52,13 +48,13 @@ RosterHomeContentView::~RosterHomeContentView()
 QVariantMap RosterHomeContentView::rowItem(const QVariantMap &student)
 {
     return {{QStringLiteral("type"), ExtendedListRenderer::LIST_TYPE_ROSTER_LIST},
-            {QStringLiteral("serial"), emptyRule(student.value(QStringLiteral("student_number")))},
+            {QStringLiteral("serial"), StudentData::shown(student.value(QStringLiteral("student_number")))},
             {QStringLiteral("tn"), student.value(QStringLiteral("student_photo"))},
             {QStringLiteral("pName"), student.value(QStringLiteral("student_name"))},
             {QStringLiteral("pDetail"),
              detailLine(student.value(QStringLiteral("student_height")), student.value(QStringLiteral("student_weight")))},
-            {QStringLiteral("pPosition"), emptyRule(student.value(QStringLiteral("student_position")))},
-            {QStringLiteral("pLevel"), emptyRule(student.value(QStringLiteral("pLevel")))},
+            {QStringLiteral("pPosition"), StudentData::shown(student.value(QStringLiteral("student_position")))},
+            {QStringLiteral("pLevel"), StudentData::shown(student.value(QStringLiteral("pLevel")))},
             {QStringLiteral("id"), student.value(QStringLiteral("student_id"))},
             {QStringLiteral("screen"), student.value(QStringLiteral("screen"))}};
 }
@@ -66,8 +62,8 @@ QVariantMap RosterHomeContentView::rowItem(const QVariantMap &student)
 QString RosterHomeContentView::detailLine(const QVariant &height, const QVariant &weight)
 {
     if (StudentData::weightMissing(weight))
-        return emptyRule(height);
-    return emptyRule(height) + QLatin1Char(' ') + emptyRule(weight) + QStringLiteral(" lbs");
+        return StudentData::shown(height);
+    return StudentData::shown(height) + QLatin1Char(' ') + StudentData::shown(weight) + QStringLiteral(" lbs");
 }
 
 double RosterHomeContentView::positionScaleDownSize() const

@@ -1,5 +1,6 @@
 #include "screens/roster/StudentData.h"
 
+#include "common/CommonFunctions.h"
 #include "constants/Constants.h"
 #include "gadgets/BannerHeader.h"
 #include "models/SportsLevelsModel.h"
@@ -59,6 +60,11 @@ void StudentData::showBanner(const QString &pageName)
 {
     if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
         header->showBanner(pageName);
+}
+
+QString StudentData::shown(const QVariant &value)
+{
+    return Toolbelt::textForm(CommonFunctions().nullValidation(value));
 }
 
 bool StudentData::present(const QVariant &value)

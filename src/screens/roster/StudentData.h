@@ -26,6 +26,8 @@ QString levelName();
 QString athletePath(const QVariantMap &record);
 // Asks the sport section's header for the banner of this page name.
 void showBanner(const QString &pageName);
+// The text of a value after the empty-text rule (absent, null, "null", "" and " " give "").
+QString shown(const QVariant &value);
 // A value counts as present when it is neither absent nor null.
 bool present(const QVariant &value);
 // A weight without value: absent, null, "" or the number 0.

@@ -1,5 +1,6 @@
 # The Roster tab, the basic and pro athlete profiles and the pro media tabs.
 list(APPEND APP_SOURCES
+    screens/roster/AthletePage.h screens/roster/AthletePage.cpp
     screens/roster/DetailSectionProRoster.h screens/roster/DetailSectionProRoster.cpp
     screens/roster/ExtendedAboutRenderer.h screens/roster/ExtendedAboutRenderer.cpp
     screens/roster/MediaCards.h screens/roster/MediaCards.cpp
