@@ -17,10 +17,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationsCenter.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ProRoster.h
-    screens/placeholders/ProRosterMoreContent.h
-    screens/placeholders/RosterBasicScreen.h
-    screens/placeholders/RosterHomeContentView.h
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h
