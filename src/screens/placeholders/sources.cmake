@@ -25,7 +25,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/Signup.h
     screens/placeholders/SocialHome.h
     screens/placeholders/SportsHomeContentView.h
-    screens/placeholders/StaffHome.h
     screens/placeholders/WelcomeMain.h
 )
 list(APPEND APP_QML_FILES
