@@ -486,6 +486,8 @@ private slots:
             {"user_image", photo}, {"udid", "1234"}, {"action", "signUp"}, {"user_id", anonymous}}));
         QCOMPARE(at(signUp.json(), QStringLiteral("status")).toInt(), 1);
         QCOMPARE(at(signUp.json(), QStringLiteral("user_id")).toInteger(), anonymous.toLongLong()); // favourites kept
+        // The account's own requests from here on carry its session.
+        server->bearer = signUp.sessionToken;
         const QString image = at(signUp.json(), QStringLiteral("user_image_url")).toString();
         QVERIFY(!QImage::fromData(server->get(image).body).isNull());
         QCOMPARE(at(server->post(server->baseUrl(), form({{"school_id", "1"}, {"api_key", SampleServer::ApiKey}, {"first_name", "A"},
@@ -531,6 +533,54 @@ private slots:
         QCOMPARE(at(signUps.at(0), QStringLiteral("form.paswd")).toString(), QStringLiteral("***"));
         QCOMPARE(at(signUps.at(0), QStringLiteral("form.email")).toString(), QStringLiteral("pat+herons@example.org"));
         QCOMPARE(at(server->requests(QStringLiteral("signIn")).at(0), QStringLiteral("params.paswd")).toString(), QStringLiteral("***"));
+    }
+
+    // An account's user id opens its profile, favourites, options and
+    // messages only with a session token issued to that account.
+    void sessionTokenGuardsAccounts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("editProfile") << "POST" << "editProfile"
+                                     << "school_id=1&api_key=demo-app-key&first_name=Fan&last_name=Two&email=fan%40harborpoint.example";
+        QTest::newRow("updateFavouriteList") << "POST" << "updateFavouriteList" << "favorites_json=%5B%5D";
+        QTest::newRow("notification") << "GET" << "notification" << "sport_id=1&uid=11_news&flag=0&level_id=11";
+        QTest::newRow("getUserMessages") << "GET" << "getUserMessages" << "";
+    }
+    void sessionTokenGuardsAccounts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, action);
+        QFETCH(QString, fields);
+        const auto signIn = [&](const QString &email, const QString &password) {
+            const SampleServer::Reply r = server->getAction(QStringLiteral("signIn"),
+                "user_id=undefined&email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password + "&device_id=d1&device_id_old=123");
+            return std::pair{QString::number(at(r.json(), QStringLiteral("user_id")).toInteger()), r.sessionToken};
+        };
+        const auto [fan, fanToken] = signIn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"));
+        const auto [parent, parentToken] = signIn(QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent"));
+        const SampleServer::Reply device = server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d2&device_id_old=123&is_ios=0"));
+        const QString anonymous = QString::number(device.json().toInteger());
+        QCOMPARE(fanToken.size(), 64);
+        QVERIFY(parentToken != fanToken);
+        QCOMPARE(device.sessionToken.size(), 64);
+
+        const auto send = [&](const QString &user, const QByteArray &token) {
+            server->bearer = token;
+            const QString all = (fields.isEmpty() ? QString() : fields + "&") + "user_id=" + user;
+            const SampleServer::Reply r = method == QLatin1String("POST")
+                ? server->postBody(server->baseUrl(), ("action=" + action + "&" + all).toUtf8())
+                : server->getAction(action, all);
+            server->bearer.clear();
+            return r.httpStatus;
+        };
+        QCOMPARE(send(fan, {}), 403);
+        QCOMPARE(send(fan, parentToken), 403);
+        QCOMPARE(send(fan, "0123"), 403);
+        QCOMPARE(send(fan, fanToken), 200);
+        if (action != QLatin1String("editProfile")) // only accounts have a profile
+            QCOMPARE(send(anonymous, {}), 200);
     }
 
     void followedGameShowsInTheRecord()
