@@ -48,6 +48,22 @@ class TestSampleServer : public QObject
         return r.json();
     }
     int statusOf(const QString &action, const QString &params) { return server->getAction(action, params).httpStatus; }
+    // Signs the demo account of a request's user id in and sends its session
+    // with the next requests (an account's profile, favourites, options and
+    // messages need it).
+    void signInAs(const QString &request)
+    {
+        static const QHash<QString, std::pair<QString, QString>> demo{
+            {QStringLiteral("9001"), {QStringLiteral("coach@harborpoint.example"), QStringLiteral("herons-coach")}},
+            {QStringLiteral("9002"), {QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan")}},
+            {QStringLiteral("9003"), {QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent")}}};
+        static const QRegularExpression user(QStringLiteral("user_id=(\\d+)"));
+        const auto account = demo.constFind(user.match(request).captured(1));
+        if (account == demo.cend())
+            return;
+        server->bearer = server->getAction(QStringLiteral("signIn"), "user_id=undefined&email=" + QUrl::toPercentEncoding(account->first)
+                                               + "&paswd=" + account->second + "&device_id=d1&device_id_old=123").sessionToken;
+    }
 
 private slots:
     void initTestCase()
@@ -55,7 +71,11 @@ private slots:
         server = std::make_unique<SampleServer>();
         QVERIFY2(server->isRunning(), qPrintable(server->errorText()));
     }
-    void init() { QVERIFY(server->reset()); }
+    void init()
+    {
+        server->bearer.clear();
+        QVERIFY(server->reset());
+    }
 
     // Every action answers with the fields its readers take, of the types
     // they read: "path:t" where t lists the allowed kinds, n number, s text,
@@ -207,8 +227,10 @@ private slots:
         QFETCH(QString, params);
         QFETCH(QString, postForm);
         QFETCH(QStringList, fields);
+        signInAs(params + postForm);
         const SampleServer::Reply reply = postForm.isEmpty() ? server->getAction(action, params)
                                                              : server->postBody(server->baseUrl(), postForm.toUtf8());
+        server->bearer.clear();
         QVERIFY2(reply.httpStatus == 200 || reply.httpStatus == 404 || reply.httpStatus == 400,
                  qPrintable(QString::number(reply.httpStatus)));
         const QJsonValue root = reply.json();
@@ -375,7 +397,10 @@ private slots:
         // Notification-centre routes of every kind, one into another school.
         QSet<QString> kinds;
         QSet<QString> schools;
-        for (const QJsonValue &day : ok(QStringLiteral("getUserMessages"), QStringLiteral("user_id=9002")).toArray())
+        signInAs(QStringLiteral("user_id=9002"));
+        const QJsonArray days = ok(QStringLiteral("getUserMessages"), QStringLiteral("user_id=9002")).toArray();
+        server->bearer.clear();
+        for (const QJsonValue &day : days)
             for (const QJsonValue &n : day[QStringLiteral("notifications")].toArray()) {
                 kinds.insert(n[QStringLiteral("route")][QStringLiteral("screenName")].toString());
                 schools.insert(n[QStringLiteral("route")][QStringLiteral("schoolId")].toString());

@@ -83,21 +83,26 @@ EditProfile {
                         height: visible ? implicitHeight : 0
                         item: root.changePasswordButton
                     }
-                    Repeater {
-                        model: root.passwordSectionOpen ? 3 : 0
-                        AccountField {
-                            required property int index
-                            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                            u: root.u
-                            password: true
-                            hint: ["current password", "new password", "confirm password"][index]
-                            text: [root.currentPaswdText, root.newPaswdText, root.confirmPaswdText][index]
-                            onEdited: (text) => {
-                                if (index === 0) root.currentPaswdText = text
-                                else if (index === 1) root.newPaswdText = text
-                                else root.confirmPaswdText = text
-                            }
-                        }
+                    AccountField {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.passwordSectionOpen
+                        u: root.u; hint: "current password"; password: true
+                        text: root.currentPaswdText
+                        onEdited: (text) => root.currentPaswdText = text
+                    }
+                    AccountField {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.passwordSectionOpen
+                        u: root.u; hint: "new password"; password: true
+                        text: root.newPaswdText
+                        onEdited: (text) => root.newPaswdText = text
+                    }
+                    AccountField {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.passwordSectionOpen
+                        u: root.u; hint: "confirm password"; password: true
+                        text: root.confirmPaswdText
+                        onEdited: (text) => root.confirmPaswdText = text
                     }
                 }
             }
