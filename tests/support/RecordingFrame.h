@@ -26,4 +26,9 @@ public:
         mesgs.append({heading, mesg, btnName});
     }
     Q_INVOKABLE void displayMediaPopup(const QVariant &source = {}) { mediaPopups.append(source); }
+    QList<Mesg> errorMesgs;
+    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"))
+    {
+        errorMesgs.append({heading, mesg, btnName});
+    }
 };
