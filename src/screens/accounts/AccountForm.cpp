@@ -76,6 +76,7 @@ void AccountForm::initialize()
     connect(m_header, &QQuickItem::heightChanged, this, &AccountForm::headerChanged);
     emit headerChanged();
     setupForm();
+    emit formBuilt();
 }
 
 void AccountForm::dispose()

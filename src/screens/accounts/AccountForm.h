@@ -78,6 +78,8 @@ public:
 signals:
     void errorTextChanged();
     void headerChanged();
+    // The header and the page's items are made: the view places them.
+    void formBuilt();
 
 protected:
     enum class LeftItem { None, MenuButton, BackButton };

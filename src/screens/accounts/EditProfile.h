@@ -25,12 +25,12 @@ class EditProfile : public AccountForm
     Q_PROPERTY(QString confirmPaswdText READ confirmPaswdText WRITE setConfirmPaswdText NOTIFY fieldsChanged)
     Q_PROPERTY(bool passwordSectionOpen READ passwordSectionOpen NOTIFY passwordSectionChanged)
     Q_PROPERTY(double formBandHeight READ formBandHeight NOTIFY passwordSectionChanged)
-    Q_PROPERTY(AppButton *saveButton READ saveButton CONSTANT)
-    Q_PROPERTY(AppButton *signOutButton READ signOutButton CONSTANT)
-    Q_PROPERTY(AppButton *editPhotoButton READ editPhotoButton CONSTANT)
-    Q_PROPERTY(AppButton *changePasswordButton READ changePasswordButton CONSTANT)
-    Q_PROPERTY(QQuickItem *photoControl READ photoControl CONSTANT)
-    Q_PROPERTY(ImportImageFromGallery *importImageFromGallery READ importImageFromGallery CONSTANT)
+    Q_PROPERTY(AppButton *saveButton READ saveButton NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *signOutButton READ signOutButton NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *editPhotoButton READ editPhotoButton NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *changePasswordButton READ changePasswordButton NOTIFY formBuilt)
+    Q_PROPERTY(QQuickItem *photoControl READ photoControl NOTIFY formBuilt)
+    Q_PROPERTY(ImportImageFromGallery *importImageFromGallery READ importImageFromGallery NOTIFY formBuilt)
 
 public:
     static inline const QString FIRST_NAME_REQUIRED = QStringLiteral("First Name is Required");

@@ -13,8 +13,8 @@ class Login : public AccountForm
     QML_ELEMENT
     Q_PROPERTY(QString emailText READ emailText WRITE setEmailText NOTIFY fieldsChanged)
     Q_PROPERTY(QString paswdText READ paswdText WRITE setPaswdText NOTIFY fieldsChanged)
-    Q_PROPERTY(AppButton *button READ button CONSTANT)
-    Q_PROPERTY(AppButton *forgotButton READ forgotButton CONSTANT)
+    Q_PROPERTY(AppButton *button READ button NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *forgotButton READ forgotButton NOTIFY formBuilt)
 
 public:
     static inline const QString EMAIL_NOT_FOUND = QStringLiteral("Email Address not found");

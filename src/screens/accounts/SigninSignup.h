@@ -10,8 +10,8 @@ class SigninSignup : public AccountForm
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppButton *signUpButton READ signUpButton CONSTANT)
-    Q_PROPERTY(AppButton *signInButton READ signInButton CONSTANT)
+    Q_PROPERTY(AppButton *signUpButton READ signUpButton NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *signInButton READ signInButton NOTIFY formBuilt)
 
 public:
     explicit SigninSignup(QQuickItem *parent = nullptr);

@@ -21,10 +21,10 @@ class Signup : public AccountForm
     Q_PROPERTY(QString emailText READ emailText WRITE setEmailText NOTIFY fieldsChanged)
     Q_PROPERTY(QString paswdText READ paswdText WRITE setPaswdText NOTIFY fieldsChanged)
     Q_PROPERTY(QString cPaswdText READ cPaswdText WRITE setCPaswdText NOTIFY fieldsChanged)
-    Q_PROPERTY(AppButton *button READ button CONSTANT)
-    Q_PROPERTY(AppButton *uploadButton READ uploadButton CONSTANT)
-    Q_PROPERTY(QQuickItem *displayImage READ displayImage CONSTANT)
-    Q_PROPERTY(ImportImageFromGallery *importImageFromGallery READ importImageFromGallery CONSTANT)
+    Q_PROPERTY(AppButton *button READ button NOTIFY formBuilt)
+    Q_PROPERTY(AppButton *uploadButton READ uploadButton NOTIFY formBuilt)
+    Q_PROPERTY(QQuickItem *displayImage READ displayImage NOTIFY formBuilt)
+    Q_PROPERTY(ImportImageFromGallery *importImageFromGallery READ importImageFromGallery NOTIFY formBuilt)
 
 public:
     static inline const QString NAME_REQUIRED = QStringLiteral("Name is Required");
