@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(navigator->activeScreenID(), Constants::LOGIN);
     }
 
+    // Once answered, a request with a password is kept nowhere to be sent
+    // again; one without stays for a retry.
+    void answeredPasswordsAreForgotten()
+    {
+        auto *login = show<Login>(Constants::LOGIN);
+        login->setEmailText(kFan);
+        login->setPaswdText(QStringLiteral("wrong"));
+        login->signInHandler();
+        waitIdle(login);
+        Webservice::retryCallWebService();
+        QTest::qWait(200);
+        QCOMPARE(fixture.requestCount("signIn"), 1);
+        login->forgotPasswordHandler();
+        waitIdle(login);
+        Webservice::retryCallWebService();
+        QTRY_COMPARE(fixture.requestCount("resetPassword"), 2);
+    }
+
     // The values travel encoded and arrive as typed; the session of the
     // answer is kept with the account keys.
     void signInStartsTheAccount()

@@ -87,6 +87,14 @@ void AccountForm::dispose()
     NavigatorScreen::dispose();
 }
 
+void AccountForm::setField(QString &field, const QString &text)
+{
+    if (field != text) {
+        field = text;
+        emit fieldsChanged();
+    }
+}
+
 void AccountForm::showError(const QString &message)
 {
     if (m_errorText == message)

@@ -80,6 +80,7 @@ signals:
     void headerChanged();
     // The header and the page's items are made: the view places them.
     void formBuilt();
+    void fieldsChanged();
 
 protected:
     enum class LeftItem { None, MenuButton, BackButton };
@@ -88,6 +89,8 @@ protected:
     // Runs after the header has been built.
     virtual void setupForm() {}
 
+    // A text field's setter.
+    void setField(QString &field, const QString &text);
     void showError(const QString &message);
     void clearError() { showError(QString()); }
 

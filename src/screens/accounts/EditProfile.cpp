@@ -38,14 +38,6 @@ EditProfile::EditProfile(QQuickItem *parent)
 
 EditProfile::~EditProfile() = default;
 
-void EditProfile::set(QString &field, const QString &text)
-{
-    if (field != text) {
-        field = text;
-        emit fieldsChanged();
-    }
-}
-
 double EditProfile::formBandHeight() const
 {
     return units(m_sectionOpen ? 810 : 500);

@@ -44,17 +44,17 @@ public:
     ~EditProfile() override;
 
     QString firstNameText() const { return m_first; }
-    void setFirstNameText(const QString &t) { set(m_first, t); }
+    void setFirstNameText(const QString &t) { setField(m_first, t); }
     QString lastNameText() const { return m_last; }
-    void setLastNameText(const QString &t) { set(m_last, t); }
+    void setLastNameText(const QString &t) { setField(m_last, t); }
     QString emailText() const { return m_email; }
-    void setEmailText(const QString &t) { set(m_email, t); }
+    void setEmailText(const QString &t) { setField(m_email, t); }
     QString currentPaswdText() const { return m_current; }
-    void setCurrentPaswdText(const QString &t) { set(m_current, t); }
+    void setCurrentPaswdText(const QString &t) { setField(m_current, t); }
     QString newPaswdText() const { return m_new; }
-    void setNewPaswdText(const QString &t) { set(m_new, t); }
+    void setNewPaswdText(const QString &t) { setField(m_new, t); }
     QString confirmPaswdText() const { return m_confirm; }
-    void setConfirmPaswdText(const QString &t) { set(m_confirm, t); }
+    void setConfirmPaswdText(const QString &t) { setField(m_confirm, t); }
 
     bool passwordSectionOpen() const { return m_sectionOpen; }
     double formBandHeight() const;
@@ -78,7 +78,6 @@ public:
     void dispose() override;
 
 signals:
-    void fieldsChanged();
     void passwordSectionChanged();
     // The view scrolls to the bottom in 0.15 s.
     void scrollToBottomRequested();
@@ -87,7 +86,6 @@ protected:
     void setupForm() override;
 
 private:
-    void set(QString &field, const QString &text);
     void closePasswordSection();
     void onSaved(const QVariant &answer);
     void signOut();

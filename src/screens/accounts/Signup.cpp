@@ -9,16 +9,8 @@
 #include "utils/Webservice.h"
 
 Signup::Signup(QQuickItem *parent)
-    : AccountForm(256, TITLE, LeftItem::BackButton, parent)
+    : SigningForm(AccountStart::Kind::SignUp, 256, parent)
 {
-}
-
-void Signup::set(QString &field, const QString &text)
-{
-    if (field != text) {
-        field = text;
-        emit fieldsChanged();
-    }
 }
 
 QQuickItem *Signup::displayImage() const
@@ -33,6 +25,7 @@ ImportImageFromGallery *Signup::importImageFromGallery() const
 
 void Signup::setupForm()
 {
+    SigningForm::setupForm();
     m_displayImage = new CacheableImageLoader(&AssetManager::instance(), false, true, this);
     m_displayImage->setParent(this);
     m_displayImage->setObjectName(QStringLiteral("displayImage"));
@@ -46,22 +39,13 @@ void Signup::setupForm()
     m_button = makeMainButton(QStringLiteral("SUBMIT"));
     m_button->setObjectName(QStringLiteral("submitButton"));
 
-    m_start = new AccountStart(AccountStart::Kind::SignUp, this);
-    connect(m_start, &AccountStart::settled, this, [this](AccountStart::Outcome outcome) {
-        takeDownLoader(this);
-        if (outcome == AccountStart::Outcome::Refused)
-            clearError();
-        else if (outcome == AccountStart::Outcome::Failed)
-            m_buttonListening = true;
-    });
 }
 
 void Signup::dispose()
 {
-    m_buttonListening = false;
     if (m_photo)
         m_photo->dispose();
-    AccountForm::dispose();
+    SigningForm::dispose();
 }
 
 void Signup::uploadButtonHandler()
@@ -90,7 +74,7 @@ QVariantMap Signup::signupForm()
 void Signup::signupHandler()
 {
     entry("Signup::signupHandler", [this] {
-        if (!m_buttonListening || isDisposed())
+        if (!isButtonListening() || isDisposed())
             return;
         if (m_first.isEmpty() || m_last.isEmpty())
             return showError(NAME_REQUIRED);
@@ -102,31 +86,8 @@ void Signup::signupHandler()
             return showError(PASSWORD_REQUIRED);
         if (m_paswd != m_cPaswd)
             return showError(PASSWORD_MISMATCH);
-        clearError();
         const QVariantMap form = signupForm();
-        putUpLoader(this);
-        m_buttonListening = false;
-        expect(QStringLiteral("signUp"),
-               [this](const QVariant &answer, const QVariantMap &detail) { OnWebServiceResponse(answer, detail); },
-               [this] { giveButtonBack(); },
-               [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("signUp"), form); });
+        sign(QStringLiteral("signUp"), [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("signUp"), form); });
     });
 }
 
-void Signup::giveButtonBack()
-{
-    m_buttonListening = true;
-    takeDownLoader(this);
-}
-
-void Signup::OnWebServiceResponse(const QVariant &answer, const QVariantMap &detail)
-{
-    if (answer.isNull() || !answer.isValid())
-        return giveButtonBack();
-    if (!isAccepted(answer)) {
-        showError(firstError(answer));
-        return giveButtonBack();
-    }
-    m_signupResponseData = answer.toMap();
-    m_start->start(m_signupResponseData, detail.value(QStringLiteral("sessionToken")).toString());
-}

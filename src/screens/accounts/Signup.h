@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screens/accounts/AccountForm.h"
-#include "screens/accounts/AccountStart.h"
+#include "screens/accounts/SigningForm.h"
 #include "screens/accounts/ProfilePhoto.h"
 
 #include <QPointer>
@@ -12,7 +11,7 @@
 // The sign-up page: names, e-mail, a password typed twice and an optional
 // round photo, sent as one form ("signUp"); an accepted account starts as
 // after a sign-in, without the device token.
-class Signup : public AccountForm
+class Signup : public SigningForm
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,23 +32,21 @@ public:
     explicit Signup(QQuickItem *parent = nullptr);
 
     QString firstNameText() const { return m_first; }
-    void setFirstNameText(const QString &t) { set(m_first, t); }
+    void setFirstNameText(const QString &t) { setField(m_first, t); }
     QString lastNameText() const { return m_last; }
-    void setLastNameText(const QString &t) { set(m_last, t); }
+    void setLastNameText(const QString &t) { setField(m_last, t); }
     QString emailText() const { return m_email; }
-    void setEmailText(const QString &t) { set(m_email, t); }
+    void setEmailText(const QString &t) { setField(m_email, t); }
     QString paswdText() const { return m_paswd; }
-    void setPaswdText(const QString &t) { set(m_paswd, t); }
+    void setPaswdText(const QString &t) { setField(m_paswd, t); }
     QString cPaswdText() const { return m_cPaswd; }
-    void setCPaswdText(const QString &t) { set(m_cPaswd, t); }
+    void setCPaswdText(const QString &t) { setField(m_cPaswd, t); }
 
     AppButton *button() const { return m_button; }
     AppButton *uploadButton() const { return m_upload; }
     QQuickItem *displayImage() const;
     ImportImageFromGallery *importImageFromGallery() const;
     ProfilePhoto *photo() const { return m_photo; }
-    AccountStart *accountStart() const { return m_start; }
-    bool isButtonListening() const { return m_buttonListening; }
     // The form "signUp" sends, as it would be sent now.
     QVariantMap signupForm();
 
@@ -58,24 +55,14 @@ public:
 
     void dispose() override;
 
-signals:
-    void fieldsChanged();
-
 protected:
     void setupForm() override;
 
 private:
-    void set(QString &field, const QString &text);
-    void OnWebServiceResponse(const QVariant &answer, const QVariantMap &detail);
-    void giveButtonBack();
-
     QString m_first, m_last, m_email, m_paswd, m_cPaswd;
-    bool m_buttonListening = true;
-    QVariantMap m_signupResponseData;
     // All of these are the page's children.
     QPointer<AppButton> m_button;
     QPointer<AppButton> m_upload;
     QPointer<CacheableImageLoader> m_displayImage;
     QPointer<ProfilePhoto> m_photo;
-    QPointer<AccountStart> m_start;
 };

@@ -6,6 +6,7 @@ list(APPEND APP_SOURCES
     screens/accounts/Login.h screens/accounts/Login.cpp
     screens/accounts/ProfilePhoto.h screens/accounts/ProfilePhoto.cpp
     screens/accounts/SigninSignup.h screens/accounts/SigninSignup.cpp
+    screens/accounts/SigningForm.h screens/accounts/SigningForm.cpp
     screens/accounts/Signup.h screens/accounts/Signup.cpp
 )
 list(APPEND APP_QML_FILES
