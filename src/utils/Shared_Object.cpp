@@ -5,6 +5,8 @@
 #include "utils/Logger.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <memory>
@@ -29,6 +31,16 @@ Stores &stores()
     return s;
 }
 
+// The stores hold the account and its session: readable by the user alone.
+void restrictToOwner(const QString &path, bool folder)
+{
+    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (folder)
+        owner |= QFileDevice::ExeOwner;
+    if (QFileInfo::exists(path) && !QFile::setPermissions(path, owner))
+        logger.warn(QStringLiteral("Could not restrict the permissions of {0}"), QFileInfo(path).fileName());
+}
+
 QSettings &store(const QString &name)
 {
     Stores &s = stores();
@@ -36,6 +48,7 @@ QSettings &store(const QString &name)
     if (!slot) {
         const QString folder = Shared_Object::storeFolder();
         QDir().mkpath(folder);
+        restrictToOwner(folder, true);
         slot = std::make_unique<QSettings>(folder + QLatin1Char('/') + name + QStringLiteral(".ini"),
                                            QSettings::IniFormat);
     }
@@ -45,6 +58,7 @@ QSettings &store(const QString &name)
 bool save(QSettings &settings, const QString &storeName)
 {
     settings.sync();
+    restrictToOwner(settings.fileName(), false);
     if (settings.status() == QSettings::NoError)
         return true;
     logger.error(QStringLiteral("Could not save the store \"{0}\" (status {1})"), storeName,
@@ -98,7 +112,8 @@ void Shared_Object::clearAllExceptLogin()
 {
     static const QStringList accountKeys{QStringLiteral("userId"),   QStringLiteral("email"),
                                          QStringLiteral("firstName"), QStringLiteral("lastName"),
-                                         QStringLiteral("isAdmin"),  QStringLiteral("userImage")};
+                                         QStringLiteral("isAdmin"),  QStringLiteral("userImage"),
+                                         QStringLiteral("sessionToken")};
     const QVariant isLogin = getFromOther(QStringLiteral("isLogin"));
     QVariantMap account;
     for (const QString &key : accountKeys)

@@ -2,8 +2,10 @@
 
 #include "constants/Constants.h"
 #include "utils/QueryBuilder.h"
+#include "utils/Shared_Object.h"
 
 #include <QNetworkAccessManager>
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QRegularExpression>
 
@@ -89,7 +91,34 @@ QNetworkRequest getRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(g_timeoutMs);
+    authorize(request);
     return request;
+}
+
+bool maySendSessionToken(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+void authorize(QNetworkRequest &request)
+{
+    const QString token = Shared_Object::getFromOther(SESSION_TOKEN_KEY).toString();
+    if (token.isEmpty() || !maySendSessionToken(request.url()))
+        return;
+    request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toLatin1());
+}
+
+QString sessionTokenOf(const QNetworkReply *reply)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._~+/=-]{1,512}$"));
+    const QString token = QString::fromLatin1(reply->rawHeader(SESSION_TOKEN_HEADER)).trimmed();
+    // Anything else could not travel back in a header unchanged.
+    return shape.match(token).hasMatch() ? token : QString();
 }
 
 QNetworkRequest formRequest(const QUrl &url)

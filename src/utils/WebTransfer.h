@@ -35,8 +35,20 @@ void setTimeoutMs(int ms);
 
 // Constants::BASE_URL + action, then "&" + params when there are any.
 QUrl getUrl(const QString &action, const QString &params);
+// Every request carries the stored session token (see authorize()).
 QNetworkRequest getRequest(const QUrl &url);
 QNetworkRequest formRequest(const QUrl &url);
+
+// The web service names the session of a signed-in or registered user in
+// this answer header; the client keeps it under SESSION_TOKEN_KEY of the
+// key-value store "local" and sends it back as "Authorization: Bearer".
+inline const QByteArray SESSION_TOKEN_HEADER = QByteArrayLiteral("X-Session-Token");
+inline const QString SESSION_TOKEN_KEY = QStringLiteral("sessionToken");
+// Only where nobody on the way can read it: https, or a loopback host.
+bool maySendSessionToken(const QUrl &url);
+void authorize(QNetworkRequest &request);
+// The token an answer carries; empty when none (or not one we would send back).
+QString sessionTokenOf(const QNetworkReply *reply);
 
 // Stops a transfer whose answer nobody takes any more: receiver hears
 // nothing of it and the reply is deleted. Null does nothing.

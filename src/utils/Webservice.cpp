@@ -24,6 +24,15 @@ const Logger logger("Webservice");
 const QString kNeverCached = QStringLiteral("deleteRound");
 // Above every drawn pop-up, below the connectivity bar.
 constexpr double kBlockerZ = 1e4;
+// Their addresses, forms and answers may carry an e-mail and a password:
+// none of it goes to the log or the diagnostics post.
+bool isAccountAction(const QString &action)
+{
+    static const QStringList actions{QStringLiteral("signIn"), QStringLiteral("signUp"),
+                                     QStringLiteral("editProfile"), QStringLiteral("resetPassword")};
+    return actions.contains(action);
+}
+const QStringList kPasswordFields{QStringLiteral("paswd"), QStringLiteral("old_paswd"), QStringLiteral("new_paswd")};
 } // namespace
 
 Webservice::Webservice(QObject *parent)
@@ -181,7 +190,8 @@ void Webservice::onFinished(QNetworkReply *reply)
     const Json::Result parsed = Json::parse(raw);
     QVariant answer = QVariant::fromValue(nullptr);
     if (!parsed.ok) {
-        const QString text = QString::fromUtf8(raw);
+        const QString text = isAccountAction(sent.action) ? QStringLiteral("(an answer to %1)").arg(sent.action)
+                                                          : QString::fromUtf8(raw);
         logger.error(QStringLiteral("There was an error while processing service response. Raw Data {0}"), text);
         showAlert(QString(), UNAVAILABLE_MESSAGE);
         m_apiService->sendDiagnosticData(
@@ -196,13 +206,37 @@ void Webservice::onFinished(QNetworkReply *reply)
     }
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
-    deliver(answer, sent, false);
+    forgetPasswords(sent);
+    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply));
+}
+
+bool Webservice::carriesPassword(const Sent &sent)
+{
+    for (const QString &field : kPasswordFields) {
+        if (sent.form.contains(field))
+            return true;
+        const QString param = field + QLatin1Char('=');
+        if (sent.params.startsWith(param) || sent.params.contains(QLatin1Char('&') + param))
+            return true;
+    }
+    return false;
+}
+
+void Webservice::forgetPasswords(const Sent &answered)
+{
+    const bool same = m_hasLast && m_last.post == answered.post && m_last.getSerial == answered.getSerial
+                      && m_last.action == answered.action && m_last.params == answered.params
+                      && m_last.form == answered.form;
+    if (same && carriesPassword(m_last)) {
+        m_last = Sent{};
+        m_hasLast = false;
+    }
 }
 
 void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
 {
     const int code = WebTransfer::errorCode(reply);
-    const QString text = WebTransfer::errorText(reply);
+    const QString text = isAccountAction(sent.action) ? QString() : WebTransfer::errorText(reply);
     logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, sent.action);
     if (code == WebTransfer::STREAM_ERROR) {
         if (!sent.cachedDelivered) {
@@ -239,14 +273,15 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
                                      {QStringLiteral("error"), text}});
 }
 
-void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache)
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken)
 {
-    Stage::instance().dispatchEvent(
-        RESPONSE_EVENT, answer,
-        {{QStringLiteral("action"), sent.action},
-         {QStringLiteral("params"), sent.params},
-         {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
-         {QStringLiteral("isCallFromCache"), fromCache}});
+    QVariantMap detail{{QStringLiteral("action"), sent.action},
+                       {QStringLiteral("params"), sent.params},
+                       {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
+                       {QStringLiteral("isCallFromCache"), fromCache}};
+    if (!sessionToken.isEmpty())
+        detail.insert(QStringLiteral("sessionToken"), sessionToken);
+    Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
 }
 
 void Webservice::showLoader()

@@ -85,7 +85,11 @@ private:
     void onFinished(QNetworkReply *reply);
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache);
+    // sessionToken: the one the answer's header carried (detail "sessionToken").
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {});
+    // Once answered, a request's passwords are kept nowhere.
+    void forgetPasswords(const Sent &answered);
+    static bool carriesPassword(const Sent &sent);
     void reportFailure(const Sent &sent, int code, const QString &error);
     void refreshBlocker();
 

@@ -48,6 +48,22 @@ class TestSampleServer : public QObject
         return r.json();
     }
     int statusOf(const QString &action, const QString &params) { return server->getAction(action, params).httpStatus; }
+    // Signs the demo account of a request's user id in and sends its session
+    // with the next requests (an account's profile, favourites, options and
+    // messages need it).
+    void signInAs(const QString &request)
+    {
+        static const QHash<QString, std::pair<QString, QString>> demo{
+            {QStringLiteral("9001"), {QStringLiteral("coach@harborpoint.example"), QStringLiteral("herons-coach")}},
+            {QStringLiteral("9002"), {QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan")}},
+            {QStringLiteral("9003"), {QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent")}}};
+        static const QRegularExpression user(QStringLiteral("user_id=(\\d+)"));
+        const auto account = demo.constFind(user.match(request).captured(1));
+        if (account == demo.cend())
+            return;
+        server->bearer = server->getAction(QStringLiteral("signIn"), "user_id=undefined&email=" + QUrl::toPercentEncoding(account->first)
+                                               + "&paswd=" + account->second + "&device_id=d1&device_id_old=123").sessionToken;
+    }
 
 private slots:
     void initTestCase()
@@ -55,7 +71,11 @@ private slots:
         server = std::make_unique<SampleServer>();
         QVERIFY2(server->isRunning(), qPrintable(server->errorText()));
     }
-    void init() { QVERIFY(server->reset()); }
+    void init()
+    {
+        server->bearer.clear();
+        QVERIFY(server->reset());
+    }
 
     // Every action answers with the fields its readers take, of the types
     // they read: "path:t" where t lists the allowed kinds, n number, s text,
@@ -207,8 +227,10 @@ private slots:
         QFETCH(QString, params);
         QFETCH(QString, postForm);
         QFETCH(QStringList, fields);
+        signInAs(params + postForm);
         const SampleServer::Reply reply = postForm.isEmpty() ? server->getAction(action, params)
                                                              : server->postBody(server->baseUrl(), postForm.toUtf8());
+        server->bearer.clear();
         QVERIFY2(reply.httpStatus == 200 || reply.httpStatus == 404 || reply.httpStatus == 400,
                  qPrintable(QString::number(reply.httpStatus)));
         const QJsonValue root = reply.json();
@@ -375,7 +397,10 @@ private slots:
         // Notification-centre routes of every kind, one into another school.
         QSet<QString> kinds;
         QSet<QString> schools;
-        for (const QJsonValue &day : ok(QStringLiteral("getUserMessages"), QStringLiteral("user_id=9002")).toArray())
+        signInAs(QStringLiteral("user_id=9002"));
+        const QJsonArray days = ok(QStringLiteral("getUserMessages"), QStringLiteral("user_id=9002")).toArray();
+        server->bearer.clear();
+        for (const QJsonValue &day : days)
             for (const QJsonValue &n : day[QStringLiteral("notifications")].toArray()) {
                 kinds.insert(n[QStringLiteral("route")][QStringLiteral("screenName")].toString());
                 schools.insert(n[QStringLiteral("route")][QStringLiteral("schoolId")].toString());
@@ -486,6 +511,8 @@ private slots:
             {"user_image", photo}, {"udid", "1234"}, {"action", "signUp"}, {"user_id", anonymous}}));
         QCOMPARE(at(signUp.json(), QStringLiteral("status")).toInt(), 1);
         QCOMPARE(at(signUp.json(), QStringLiteral("user_id")).toInteger(), anonymous.toLongLong()); // favourites kept
+        // The account's own requests from here on carry its session.
+        server->bearer = signUp.sessionToken;
         const QString image = at(signUp.json(), QStringLiteral("user_image_url")).toString();
         QVERIFY(!QImage::fromData(server->get(image).body).isNull());
         QCOMPARE(at(server->post(server->baseUrl(), form({{"school_id", "1"}, {"api_key", SampleServer::ApiKey}, {"first_name", "A"},
@@ -531,6 +558,54 @@ private slots:
         QCOMPARE(at(signUps.at(0), QStringLiteral("form.paswd")).toString(), QStringLiteral("***"));
         QCOMPARE(at(signUps.at(0), QStringLiteral("form.email")).toString(), QStringLiteral("pat+herons@example.org"));
         QCOMPARE(at(server->requests(QStringLiteral("signIn")).at(0), QStringLiteral("params.paswd")).toString(), QStringLiteral("***"));
+    }
+
+    // An account's user id opens its profile, favourites, options and
+    // messages only with a session token issued to that account.
+    void sessionTokenGuardsAccounts_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("editProfile") << "POST" << "editProfile"
+                                     << "school_id=1&api_key=demo-app-key&first_name=Fan&last_name=Two&email=fan%40harborpoint.example";
+        QTest::newRow("updateFavouriteList") << "POST" << "updateFavouriteList" << "favorites_json=%5B%5D";
+        QTest::newRow("notification") << "GET" << "notification" << "sport_id=1&uid=11_news&flag=0&level_id=11";
+        QTest::newRow("getUserMessages") << "GET" << "getUserMessages" << "";
+    }
+    void sessionTokenGuardsAccounts()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, action);
+        QFETCH(QString, fields);
+        const auto signIn = [&](const QString &email, const QString &password) {
+            const SampleServer::Reply r = server->getAction(QStringLiteral("signIn"),
+                "user_id=undefined&email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password + "&device_id=d1&device_id_old=123");
+            return std::pair{QString::number(at(r.json(), QStringLiteral("user_id")).toInteger()), r.sessionToken};
+        };
+        const auto [fan, fanToken] = signIn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"));
+        const auto [parent, parentToken] = signIn(QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent"));
+        const SampleServer::Reply device = server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d2&device_id_old=123&is_ios=0"));
+        const QString anonymous = QString::number(device.json().toInteger());
+        QCOMPARE(fanToken.size(), 64);
+        QVERIFY(parentToken != fanToken);
+        QCOMPARE(device.sessionToken.size(), 64);
+
+        const auto send = [&](const QString &user, const QByteArray &token) {
+            server->bearer = token;
+            const QString all = (fields.isEmpty() ? QString() : fields + "&") + "user_id=" + user;
+            const SampleServer::Reply r = method == QLatin1String("POST")
+                ? server->postBody(server->baseUrl(), ("action=" + action + "&" + all).toUtf8())
+                : server->getAction(action, all);
+            server->bearer.clear();
+            return r.httpStatus;
+        };
+        QCOMPARE(send(fan, {}), 403);
+        QCOMPARE(send(fan, parentToken), 403);
+        QCOMPARE(send(fan, "0123"), 403);
+        QCOMPARE(send(fan, fanToken), 200);
+        if (action != QLatin1String("editProfile")) // only accounts have a profile
+            QCOMPARE(send(anonymous, {}), 200);
     }
 
     void followedGameShowsInTheRecord()

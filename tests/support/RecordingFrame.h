@@ -44,4 +44,9 @@ public:
     {
         newsDetails.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("fromRoster"), true}});
     }
+    QList<Mesg> errorMesgs;
+    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"))
+    {
+        errorMesgs.append({heading, mesg, btnName});
+    }
 };

@@ -43,6 +43,8 @@ public:
         QNetworkReply::NetworkError error = QNetworkReply::NoError;
         QByteArray contentType;
         QByteArray body;
+        // The session token the service issued with this answer, if any.
+        QByteArray sessionToken;
         QJsonValue json() const
         {
             // Parses any root, a bare number or text included.
@@ -130,6 +132,9 @@ public:
         return run(request, body, true, timeoutMs);
     }
 
+    // Sent as "Authorization: Bearer" with the helpers' requests while not empty.
+    QByteArray bearer;
+
     // Control interface.
     // mode: "drop", "close", "html", "empty", "null", "delay" (with delayMs) or "http500".
     bool failNext(const QString &action, const QString &mode, int count = 1, int delayMs = 0)
@@ -158,8 +163,10 @@ private:
         return run(request, body, true, 10000);
     }
 
-    Reply run(const QNetworkRequest &request, const QByteArray &body, bool isPost, int timeoutMs)
+    Reply run(QNetworkRequest request, const QByteArray &body, bool isPost, int timeoutMs)
     {
+        if (!bearer.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + bearer);
         QNetworkReply *reply = isPost ? m_network.post(request, body) : m_network.get(request);
         QEventLoop loop;
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
@@ -176,6 +183,7 @@ private:
         out.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         out.body = reply->readAll();
+        out.sessionToken = reply->rawHeader("X-Session-Token");
         reply->deleteLater();
         return out;
     }

@@ -74,6 +74,34 @@ QString DemoSchool::storePhoto(qint64 userId, const QString &base64)
     return QStringLiteral("img:upload/") + name;
 }
 
+DemoSchool::Answer DemoSchool::withSession(Answer answer, qint64 userId)
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    answer.sessionToken = bytes.toHex();
+    m_sessions.insert(answer.sessionToken, userId);
+    return answer;
+}
+
+QSet<QString> DemoSchool::sessionActions()
+{
+    return {QStringLiteral("editProfile"), QStringLiteral("updateFavouriteList"), QStringLiteral("notification"),
+            QStringLiteral("getUserMessages")};
+}
+
+void DemoSchool::checkSession(const FrameRequest &r) const
+{
+    const std::optional<qint64> id = userParam(r);
+    if (!id)
+        return;
+    bool account = false;
+    for (const Account &a : m_accounts)
+        account = account || a.userId == *id;
+    // Anonymous device users have no password to lose; accounts do.
+    if (account && m_sessions.value(r.bearer.toLatin1(), -1) != *id)
+        throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Sign in again")};
+}
+
 std::optional<QByteArray> DemoSchool::uploadedPhoto(const QString &name) const
 {
     const auto it = m_photos.constFind(name);
@@ -132,7 +160,8 @@ DemoSchool::Answer DemoSchool::deviceRegister(const FrameRequest &r)
     if (r.param(QStringLiteral("device_id")).isEmpty())
         throw Refusal{400, QStringLiteral("device_id"), QStringLiteral("A device id is required")};
     // The answer's root is the new user id itself.
-    return {QJsonValue(newUser())};
+    const qint64 id = newUser();
+    return withSession({QJsonValue(id)}, id);
 }
 
 DemoSchool::Answer DemoSchool::getList(const FrameRequest &r)
@@ -226,7 +255,7 @@ DemoSchool::Answer DemoSchool::signIn(const FrameRequest &r)
                             {QStringLiteral("errors"),
                              QJsonObject{{QStringLiteral("login"), QStringLiteral("The e-mail or the password is wrong")}}}}};
     user(a->userId);
-    return {accountAnswer(*a)};
+    return withSession({accountAnswer(*a)}, a->userId);
 }
 
 DemoSchool::Answer DemoSchool::resetPassword(const FrameRequest &r)
@@ -266,7 +295,7 @@ DemoSchool::Answer DemoSchool::signUp(const FrameRequest &r)
     a.passwordHash = hashPassword(a.salt, password);
     a.image = storePhoto(a.userId, r.param(QStringLiteral("user_image")));
     m_accounts.append(a);
-    return {accountAnswer(a)};
+    return withSession({accountAnswer(a)}, a.userId);
 }
 
 DemoSchool::Answer DemoSchool::editProfile(const FrameRequest &r)

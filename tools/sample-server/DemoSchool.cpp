@@ -254,6 +254,8 @@ DemoSchool::Answer DemoSchool::handle(const FrameRequest &r)
                     throw Refusal{404, QStringLiteral("school_id"), QStringLiteral("This school has no content here")};
             }
         }
+        if (sessionActions().contains(action))
+            checkSession(r);
         return (*handler)(this, r);
     } catch (const Refusal &refused) {
         return refusal(refused);

@@ -22,7 +22,10 @@ public:
     {
         QJsonValue value;
         int httpStatus = 200;
+        // A new session token for the answer's header; empty: none.
+        QByteArray sessionToken;
     };
+    static inline const QByteArray SESSION_TOKEN_HEADER = QByteArrayLiteral("X-Session-Token");
     // A refused request: the answer carries status 0 and the reason.
     struct Refusal
     {
@@ -141,6 +144,11 @@ private:
     QJsonObject accountAnswer(const Account &a) const;
     User &user(qint64 id) { return m_users[id]; }
     qint64 newUser();
+    // A new random session token of the user, in the answer's header.
+    Answer withSession(Answer answer, qint64 userId);
+    // A signed-in account's user id is honoured only with that account's token.
+    void checkSession(const FrameRequest &r) const;
+    static QSet<QString> sessionActions();
     QJsonArray notificationList(qint64 userId) const;
 
     // Actions.
@@ -206,6 +214,7 @@ private:
     QList<int> m_studentOrder, m_staffOrder, m_newsOrder, m_albumOrder, m_videoOrder;
     QList<Account> m_accounts;
     QHash<qint64, User> m_users;
+    QHash<QByteArray, qint64> m_sessions; // token -> user
     QHash<QString, QByteArray> m_photos;
     qint64 m_nextUserId = 5001;
     int m_photoCount = 0;

@@ -15,6 +15,7 @@ struct FrameRequest
     QHash<QString, QString> query;
     QHash<QString, QString> form;
     QString host;     // "127.0.0.1:PORT", used to build picture addresses
+    QString bearer;   // the session token of an "Authorization: Bearer" header
 
     // A parameter of either part; the form wins for POST.
     QString param(const QString &name) const;

@@ -68,6 +68,8 @@ void SampleServer::send(QTcpSocket *socket, const Reply &reply)
                       + reasons().value(reply.status, "Status") + "\r\n";
     head += "Content-Type: " + reply.mimeType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.sessionToken.isEmpty())
+        head += DemoSchool::SESSION_TOKEN_HEADER + ": " + reply.sessionToken + "\r\n";
     head += "Cache-Control: no-store\r\n\r\n";
     socket->write(head + reply.body);
 }
@@ -120,6 +122,8 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
     r.query = Frame::parsePairs(request.url().query(QUrl::FullyEncoded).toUtf8(), false);
     if (r.method == QLatin1String("POST"))
         r.form = Frame::parsePairs(request.body(), true);
+    if (const QByteArray auth = request.value("authorization"); auth.startsWith("Bearer "))
+        r.bearer = QString::fromLatin1(auth.mid(7).trimmed());
     const QString action = diagnostics ? QStringLiteral("diagnostics") : r.action();
 
     QJsonObject entry = Frame::logEntry(r);
@@ -166,7 +170,7 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
     }
 
     const DemoSchool::Answer answer = diagnostics ? m_school->diagnostics(r) : m_school->handle(r);
-    Reply reply{answer.httpStatus, "application/json", expand(answer.value, host)};
+    Reply reply{answer.httpStatus, "application/json", expand(answer.value, host), answer.sessionToken};
     if (fault && fault->mode == FaultMode::Delay) {
         *handled = true;
         QPointer<QTcpSocket> target(socket);

@@ -32,6 +32,7 @@ private:
         int status = 200;
         QByteArray mimeType = "application/json";
         QByteArray body;
+        QByteArray sessionToken;
     };
     struct Fault
     {

@@ -1,11 +1,9 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/EditProfile.h
     screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
     screens/placeholders/LiveStreamHomeContentView.h
-    screens/placeholders/Login.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
     screens/placeholders/MediaHomeContentView.h
     screens/placeholders/MenuDrawerView.cpp
@@ -21,8 +19,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h
     screens/placeholders/SchoolListContentView.h
-    screens/placeholders/SigninSignup.h
-    screens/placeholders/Signup.h
     screens/placeholders/SocialHome.h
     screens/placeholders/SportsHomeContentView.h
     screens/placeholders/WelcomeMain.h

@@ -170,10 +170,10 @@ void OuterFrame::registerScreens()
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
     nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
     nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>());
-    nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>());
-    nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>());
-    nav.addScreen(Constants::SIGNIN_SIGNUP, ScreenNavigatorItem::of<SigninSignup>());
-    nav.addScreen(Constants::EDIT_PROFILE, ScreenNavigatorItem::of<EditProfile>());
+    nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>(QStringLiteral("screens/accounts/LoginView.qml")));
+    nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>(QStringLiteral("screens/accounts/SignupView.qml")));
+    nav.addScreen(Constants::SIGNIN_SIGNUP, ScreenNavigatorItem::of<SigninSignup>(QStringLiteral("screens/accounts/SigninSignupView.qml")));
+    nav.addScreen(Constants::EDIT_PROFILE, ScreenNavigatorItem::of<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml")));
     nav.addScreen(Constants::FAVORITE_SPORTS_HOME, ScreenNavigatorItem::of<FavoriteSportsMain>())
         .on(Constants::APP_ENTRY_INTERNAL, [this](const QVariantMap &) {
             m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);

@@ -1,0 +1,68 @@
+#include "screens/accounts/Login.h"
+
+#include "common/AppButton.h"
+#include "constants/Constants.h"
+#include "utils/QueryBuilder.h"
+#include "utils/Shared_Object.h"
+#include "utils/Webservice.h"
+
+Login::Login(QQuickItem *parent)
+    : SigningForm(AccountStart::Kind::SignIn, 400, parent)
+{
+}
+
+void Login::setupForm()
+{
+    SigningForm::setupForm();
+    m_button = makeMainButton(QStringLiteral("SIGN IN"));
+    m_button->setObjectName(QStringLiteral("signInButton"));
+    m_forgot = makeTextButton(QStringLiteral("forgot password?"), QStringLiteral("OpenSans"), 45, 0x727273);
+    m_forgot->setObjectName(QStringLiteral("forgotButton"));
+    connect(m_forgot, &AppButton::triggered, this, &Login::forgotPasswordHandler);
+}
+
+void Login::signInHandler()
+{
+    entry("Login::signInHandler", [this] {
+        if (!isButtonListening() || isDisposed())
+            return;
+        if (m_email.isEmpty())
+            return showError(EMAIL_REQUIRED);
+        if (!isValidEmail(m_email))
+            return showError(EMAIL_INVALID);
+        if (m_paswd.isEmpty())
+            return showError(PASSWORD_REQUIRED);
+        const QString params = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                                            {QStringLiteral("email"), m_email},
+                                            {QStringLiteral("paswd"), m_paswd},
+                                            {QStringLiteral("device_id"), Constants::DEVICE_ID},
+                                            {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}}
+                                   .toString();
+        sign(QStringLiteral("signIn"), [&params] { Webservice::CallWebService(QStringLiteral("signIn"), params); });
+    });
+}
+
+void Login::forgotPasswordHandler()
+{
+    entry("Login::forgotPasswordHandler", [this] {
+        if (isDisposed() || isExpecting())
+            return;
+        if (m_email.isEmpty())
+            return showError(EMAIL_REQUIRED);
+        if (!isValidEmail(m_email))
+            return showError(EMAIL_INVALID);
+        clearError();
+        const QString params = QueryBuilder{{QStringLiteral("email"), m_email}}.toString();
+        expect(QStringLiteral("resetPassword"),
+               [this](const QVariant &answer, const QVariantMap &) { OnWebServiceResponseForgotPassword(answer); },
+               [] {}, [&params] { Webservice::CallWebService(QStringLiteral("resetPassword"), params); });
+    });
+}
+
+void Login::OnWebServiceResponseForgotPassword(const QVariant &answer)
+{
+    if (answer.isNull() || !answer.isValid())
+        return;
+    alert(statusOf(answer) == 1 ? EMAIL_SENT + m_email : EMAIL_NOT_FOUND);
+    clearError();
+}

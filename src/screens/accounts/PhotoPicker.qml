@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Dialogs
+import Athletics
+
+// The desktop's file dialog of a page's photo importer.
+Item {
+    id: picker
+    property ImportImageFromGallery importer
+    FileDialog {
+        id: dialog
+        title: "Choose a photo"
+        nameFilters: picker.importer ? picker.importer.nameFilters : []
+        onAccepted: if (picker.importer) picker.importer.fileSelected(dialog.selectedFile)
+        onRejected: if (picker.importer) picker.importer.browseCancelled()
+    }
+    Connections {
+        target: picker.importer
+        function onBrowseRequested() { dialog.open() }
+    }
+}

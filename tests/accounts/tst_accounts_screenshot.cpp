@@ -1,0 +1,129 @@
+// Draws each account page with its view at phone size, with an error shown,
+// and saves it as <page>-screenshot.png in the build folder, for a look by eye.
+#include "screens_sponsors/PageFixture.h"
+#include "support/RecordingFrame.h"
+
+#include "common/ViewFactory.h"
+#include "managers/AssetManager.h"
+#include "screens/accounts/EditProfile.h"
+#include "screens/accounts/Login.h"
+#include "screens/accounts/SigninSignup.h"
+#include "screens/accounts/Signup.h"
+#include "views/photo/CropingTool.h"
+
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+class TestAccountsScreenshot : public QObject
+{
+    Q_OBJECT
+    PageFixture fx;
+    RecordingFrame frame;
+    std::unique_ptr<QQuickWindow> window;
+
+    QImage shoot(NavigatorScreen *page, const QString &name, const std::function<void()> &fill)
+    {
+        page->setParentItem(window->contentItem());
+        page->setSize({414, 896});
+        page->initialize();
+        fill();
+        QTest::qWait(300);
+        QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
+        page->dispose();
+        delete page;
+        return shot;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
+        FrameClock::instance().setManual(false);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
+        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
+        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
+        AssetManager::instance().loadFolder(source + "/assets/textures/common");
+        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
+        ViewFactory::setEngine(&fx.engine);
+        AssetManager::registerImageProvider(fx.engine);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(414, 896);
+        window->setColor(QColor(0x1F252B));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void init()
+    {
+        fx.reset();
+        Constants::STATUS_BAR_HEIGHT = 20;
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
+        Shared_Object::updateOther("firstName", "Sam");
+        Shared_Object::updateOther("lastName", "Fan");
+        Shared_Object::updateOther("email", "fan@harborpoint.example");
+    }
+
+    void chooser()
+    {
+        const QImage shot = shoot(ViewFactory::create<SigninSignup>("screens/accounts/SigninSignupView.qml"),
+                                  "account-chooser", [] {});
+        QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
+        QCOMPARE(QColor(shot.pixel(5, 20 + 140)), QColor(0x181D22)); // the choice band below the header
+    }
+    void signIn()
+    {
+        auto *page = ViewFactory::create<Login>("screens/accounts/LoginView.qml");
+        const QImage shot = shoot(page, "sign-in", [page] {
+            page->setEmailText("fan@harborpoint.example");
+            page->signInHandler();
+        });
+        QCOMPARE(QColor(shot.pixel(5, 20 + 140)), QColor(0x181D22));
+    }
+    void signUp()
+    {
+        auto *page = ViewFactory::create<Signup>("screens/accounts/SignupView.qml");
+        shoot(page, "sign-up", [page] {
+            page->setFirstNameText("Pat");
+            page->setLastNameText("Lee");
+            page->setEmailText("pat@example.org");
+            page->setPaswdText("secret");
+            page->setCPaswdText("Secret");
+            page->signupHandler();
+        });
+    }
+    void editProfile()
+    {
+        auto *page = ViewFactory::create<EditProfile>("screens/accounts/EditProfileView.qml");
+        shoot(page, "edit-profile", [page] {
+            page->openPasswordSection();
+            page->setCurrentPaswdText("old");
+            page->saveHandler();
+        });
+    }
+    void cropTool()
+    {
+        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+        tool->setParentItem(window->contentItem());
+        tool->crop([](const QImage &, const QImage &) {});
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(QColor(0x3A7BD5));
+        for (int y = 0; y < 200; y += 20)
+            for (int x = 0; x < 300; ++x)
+                picture.setPixelColor(x, y, Qt::white);
+        tool->addTexture(picture);
+        QTest::qWait(300);
+        const QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/crop-tool-screenshot.png");
+        QCOMPARE(QColor(shot.pixel(207, 470)), QColor(0x3A7BD5)); // the picture in the circle
+        tool->close();
+    }
+};
+
+QTEST_MAIN(TestAccountsScreenshot)
+#include "tst_accounts_screenshot.moc"
