@@ -3,7 +3,6 @@
 list(APPEND APP_SOURCES
     screens/placeholders/AppEntryInternal.h
     screens/placeholders/EditProfile.h
-    screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
     screens/placeholders/LiveStreamHomeContentView.h
     screens/placeholders/Login.h
@@ -13,9 +12,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/MenuDrawerView.h
     screens/placeholders/NewsDetailScreen.h
     screens/placeholders/NewsHomeContentView.h
-    screens/placeholders/NotificationPromptScreen.h
-    screens/placeholders/NotificationScreen.h
-    screens/placeholders/NotificationsCenter.h
     screens/placeholders/PlaceholderMediaViewers.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
