@@ -53,14 +53,17 @@ QString NotificationCenterItemRenderer::truncateVisible(const QString &html, int
             return from + 2;
         return from + 1;
     };
+    // Where the last counted character ended: a longer text is cut there.
+    qsizetype end = 0;
     while (i < n) {
         if (html.at(i) == QLatin1Char('<')) {
             i = skipTag(i);
             continue;
         }
         if (visible == count)
-            return html.left(i) + QStringLiteral("...");
+            return html.left(end) + QStringLiteral("...");
         i = nextVisible(i);
+        end = i;
         ++visible;
     }
     return html;

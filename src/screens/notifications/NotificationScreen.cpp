@@ -157,11 +157,9 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
     title->setFixedHeight(units(80));
     title->setSize({titleWidth, units(80)});
     adopt(line, title);
-    const double rowHeight = units(5) + units(80);
     // Vertically centred in the 80-unit box.
     const double textHeight = title->measure().height();
     title->setPadding({units(70), qMax(0.0, (units(80) - textHeight) / 2), 0, 0});
-    title->setPosition({0, units(5)});
 
     // The handler gets the whole uid: uids need not be plain numbers.
     const QString uid = option->uid();
@@ -171,7 +169,10 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
     if (notched())
         toggle->setScale(0.8);
     adopt(line, toggle);
-    const double toggleHeight = toggle->height() > 0 ? toggle->height() : toggle->implicitHeight();
+    const double toggleHeight = (toggle->height() > 0 ? toggle->height() : toggle->implicitHeight()) * toggle->scale();
+    // The line is as tall as the taller of the title box and the switch.
+    const double rowHeight = qMax(units(5) + units(80), toggleHeight);
+    title->setY((rowHeight - units(80)) / 2 + units(5) / 2);
     toggle->setPosition({titleWidth, (rowHeight - toggleHeight) / 2});
     m_switches.append(toggle);
 

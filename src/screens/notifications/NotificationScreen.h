@@ -26,7 +26,7 @@ class NotificationScreen : public NavigatorScreen
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
 
 public:
-    static inline const QString BUTTON_NAME_NOTIFICATIONS_BACK = QStringLiteral("notificationsBackButton");
+    static inline const QString BUTTON_NAME_NOTIFICATIONS_BACK{QStringLiteral("notificationsBackButton")};
     static inline const QString ACTION = QStringLiteral("notification");
     static inline const QString INSTRUCTION =
         QStringLiteral("Select which activities you\u2019d like to <br> be notified for this sport.");

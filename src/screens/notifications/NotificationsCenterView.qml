@@ -11,9 +11,9 @@ NotificationsCenter {
         width: root.width
         height: root.listHeight
         clip: true
-        spacing: 15 * root.width / 1242
-        leftMargin: 15 * root.width / 1242
-        rightMargin: leftMargin
+        // Rows 15 units apart and 15 in from either side.
+        readonly property real inset: 15 * root.width / 1242
+        spacing: inset
         model: root.rows
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
@@ -21,12 +21,13 @@ NotificationsCenter {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
         delegate: Loader {
             required property var modelData
-            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            x: list.inset
+            width: list.width - 2 * list.inset
             sourceComponent: modelData.kind === "header" ? heading : entry
             Component {
                 id: heading
                 NotificationCenterHeaderItemRendererView {
-                    width: list.width - list.leftMargin - list.rightMargin
+                    width: list.width - 2 * list.inset
                     groupIndex: modelData.groupIndex
                     record: modelData.record
                 }
@@ -34,7 +35,7 @@ NotificationsCenter {
             Component {
                 id: entry
                 NotificationCenterItemRendererView {
-                    width: list.width - list.leftMargin - list.rightMargin
+                    width: list.width - 2 * list.inset
                     record: modelData.record
                 }
             }
