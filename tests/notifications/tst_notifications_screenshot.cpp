@@ -1,6 +1,5 @@
 #include "DemoUser.h"
-#include "common/ViewFactory.h"
-#include "managers/AssetManager.h"
+#include "support/ScreenshotStage.h"
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/favorites/FavoritesDrawerItemRenderer.h"
 #include "screens/notifications/NotificationPromptScreen.h"
@@ -9,9 +8,6 @@
 #include "utils/CacheableTexture.h"
 #include "views/AppEntry.h"
 
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
@@ -44,23 +40,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
-        FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.engine);
-        AssetManager::registerImageProvider(fx.engine);
+        QVERIFY(prepareScreenshotStage(fx.engine, window));
         logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
         AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void init()
     {

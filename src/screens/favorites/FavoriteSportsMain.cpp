@@ -18,13 +18,10 @@
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
+#include "screens/notifications/ItemTree.h"
 
 namespace {
-void adopt(QQuickItem *parent, QQuickItem *child)
-{
-    child->setParent(parent);
-    child->setParentItem(parent);
-}
+using ItemTree::adopt;
 constexpr double ROW_GAP = 2;
 } // namespace
 

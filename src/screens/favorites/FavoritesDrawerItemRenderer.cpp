@@ -9,30 +9,16 @@
 #include "constants/FontNames.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
+#include "screens/notifications/ItemTree.h"
 
 namespace {
+using ItemTree::adopt;
+using ItemTree::heightOf;
+using ItemTree::widthOf;
 const QString STAR_ON = QStringLiteral("starYellow");
 const QString STAR_OFF = QStringLiteral("starWhite");
 constexpr double PANEL_HEIGHT = 185;
 
-void adopt(QQuickItem *parent, QQuickItem *child)
-{
-    child->setParent(parent);
-    child->setParentItem(parent);
-}
-
-double heightOf(const QQuickItem *item)
-{
-    if (auto *label = qobject_cast<const AppLabel *>(item))
-        return label->measure().height();
-    return item->height() > 0 ? item->height() : item->implicitHeight();
-}
-double widthOf(const QQuickItem *item)
-{
-    if (auto *label = qobject_cast<const AppLabel *>(item))
-        return label->measure().width();
-    return item->width() > 0 ? item->width() : item->implicitWidth();
-}
 } // namespace
 
 FavoritesDrawerItemRenderer::FavoritesDrawerItemRenderer(FavoritesDrawerChannel *channel, QQuickItem *parent)

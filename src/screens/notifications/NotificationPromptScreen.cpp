@@ -9,20 +9,11 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "services/PushNotificationService.h"
+#include "screens/notifications/ItemTree.h"
 
 namespace {
-void adopt(QQuickItem *parent, QQuickItem *child)
-{
-    child->setParent(parent);
-    child->setParentItem(parent);
-}
-
-double heightOf(const QQuickItem *item)
-{
-    if (auto *label = qobject_cast<const AppLabel *>(item))
-        return label->measure().height();
-    return item->height() > 0 ? item->height() : item->implicitHeight();
-}
+using ItemTree::adopt;
+using ItemTree::heightOf;
 } // namespace
 
 NotificationPromptScreen::NotificationPromptScreen(QQuickItem *parent)

@@ -16,14 +16,10 @@
 #include "utils/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
+#include "screens/notifications/ItemTree.h"
 
 namespace {
-void adopt(QQuickItem *parent, QQuickItem *child)
-{
-    child->setParent(parent);
-    child->setParentItem(parent);
-}
-
+using ItemTree::adopt;
 bool notched()
 {
     return Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;

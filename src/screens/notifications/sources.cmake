@@ -1,5 +1,6 @@
 # The push-permission prompt, the notification settings and the notification centre.
 list(APPEND APP_SOURCES
+    screens/notifications/ItemTree.h
     screens/notifications/NotificationCenterHeaderItemRenderer.h screens/notifications/NotificationCenterHeaderItemRenderer.cpp
     screens/notifications/NotificationCenterItemRenderer.h screens/notifications/NotificationCenterItemRenderer.cpp
     screens/notifications/NotificationPromptScreen.h screens/notifications/NotificationPromptScreen.cpp
