@@ -1,4 +1,4 @@
-#include "screens/placeholders/AppEntryInternal.h"
+#include "views/sport/AppEntryInternal.h"
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
