@@ -1,4 +1,5 @@
 #include "views/sport/AppEntryInternal.h"
+#include "screens/placeholders/PlaceholderScreen.h"
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"

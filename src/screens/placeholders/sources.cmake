@@ -11,7 +11,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/MenuDrawerView.h
     screens/placeholders/NewsDetailScreen.h
     screens/placeholders/NewsHomeContentView.h
-    screens/placeholders/PlaceholderMediaViewers.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ProRoster.h
