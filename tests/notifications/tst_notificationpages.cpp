@@ -309,9 +309,9 @@ private slots:
                     continue;
                 ++withRoute;
                 QCOMPARE(selected->data.size(), ++sent);
-                const QVariantMap data = selected->data.last().toMap();
-                QCOMPARE(data.value("message").toString(), entries.at(e)[QStringLiteral("message")].toString());
-                const RouteVO vo = data.value("route").value<RouteVO>();
+                const NotificationCenterItemVO item = selected->data.last().value<NotificationCenterItemVO>();
+                QCOMPARE(item.message(), entries.at(e)[QStringLiteral("message")].toString());
+                const RouteVO vo = *item.route();
                 QCOMPARE(vo.screenName(), route[QStringLiteral("screenName")].toString());
                 QCOMPARE(vo.sportId(), route[QStringLiteral("sportId")].toInt());
                 QCOMPARE(vo.schoolId(), route[QStringLiteral("schoolId")].toString());
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(sent, 13); // the entry without a route ignores its tap
         // An entry pointing into another school names it.
         QVERIFY(std::any_of(selected->data.cbegin(), selected->data.cend(), [](const QVariant &d) {
-            return d.toMap().value("route").value<RouteVO>().schoolId() == QStringLiteral("4");
+            return d.value<NotificationCenterItemVO>().route()->schoolId() == QStringLiteral("4");
         }));
         page.dispose();
     }

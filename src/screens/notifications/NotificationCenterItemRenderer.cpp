@@ -77,16 +77,6 @@ QString NotificationCenterItemRenderer::messageText(const NotificationCenterItem
     return prefix + truncateVisible(entry.message(), MESSAGE_MAX);
 }
 
-QVariantMap NotificationCenterItemRenderer::selectionData(const NotificationCenterItemVO &entry)
-{
-    QVariantMap data{{QStringLiteral("timeLabel"), entry.timeLabel()},
-                     {QStringLiteral("sportLabel"), entry.sportLabel()},
-                     {QStringLiteral("category"), entry.category()},
-                     {QStringLiteral("message"), entry.message()}};
-    data.insert(QStringLiteral("route"), entry.route() ? QVariant::fromValue(*entry.route()) : QVariant());
-    return data;
-}
-
 void NotificationCenterItemRenderer::setRecord(const QVariant &record)
 {
     m_record = record;
@@ -146,6 +136,7 @@ void NotificationCenterItemRenderer::tap()
     UncaughtErrors::guard(QStringLiteral("NotificationCenterItemRenderer::tap"), [this] {
         if (!m_entry || !m_entry->route())
             return;
-        Stage::instance().dispatchEvent(SELECTED_EVENT, selectionData(*m_entry));
+        // The start-up object takes the entry itself and makes its route the pending one.
+        Stage::instance().dispatchEvent(SELECTED_EVENT, QVariant::fromValue(*m_entry));
     });
 }

@@ -11,7 +11,8 @@
 
 // One entry of the notification centre: time, sport and the message (with
 // its category in italics), and "View" when the entry has a route. A tap on
-// such an entry sends the stage event "NotificationCenterItemIsSelected".
+// such an entry sends the stage event "NotificationCenterItemIsSelected"
+// with the entry (a NotificationCenterItemVO) as its data.
 // Reused while the list scrolls: every new record redraws it.
 class NotificationCenterItemRenderer : public QQuickItem
 {
@@ -47,8 +48,6 @@ public:
     // "...", when it has more; tags cost nothing, an entity counts as one,
     // and the cut never falls inside either.
     static QString truncateVisible(const QString &html, int count);
-    // The data of the selection event: the entry's fields, `route` a RouteVO.
-    static QVariantMap selectionData(const NotificationCenterItemVO &entry);
 
 signals:
     void recordChanged();
