@@ -1,6 +1,8 @@
 #include "views/sport/AppEntryInternal.h"
-#include "screens/placeholders/FavoriteSportsMain.h"
-#include "screens/placeholders/NotificationScreen.h"
+#include "screens/placeholders/PlaceholderScreen.h"
+#include "screens/favorites/FavoriteSportsMain.h"
+#include "screens/notifications/NotificationPromptScreen.h"
+#include "screens/notifications/NotificationScreen.h"
 #include "screens/sponsors/SponsorDetailScreen.h"
 #include "common/AppButton.h"
 #include "common/CommonFunctions.h"
@@ -143,12 +145,12 @@ private slots:
         };
         trigger("GET STARTED");
         QCOMPARE(nav()->activeScreenID(), QString("notificationsPrompt"));
-        trigger("NEXT");
+        qobject_cast<NotificationPromptScreen *>(nav()->activeScreen())->onNext();
+        QTRY_VERIFY(qobject_cast<FavoriteSportsMain *>(nav()->activeScreen()));
         auto *favourites = qobject_cast<FavoriteSportsMain *>(nav()->activeScreen());
-        QVERIFY(favourites);
         QCOMPARE(favourites->property("isPrompt").toBool(), true);
         QCOMPARE(analytics.amplitudeScreens, QStringList{"view_favorites"});
-        trigger("Skip");
+        favourites->skip();
         QCOMPARE(nav()->stackIDs(),
                  (QStringList{"welcomeScreen", "notificationsPrompt", "favoriteSports", "appEntryInternal"}));
     }
@@ -246,11 +248,12 @@ private slots:
         click("sponsorDetail", {{"sponsorId", "9"}});
         QCOMPARE(qobject_cast<SponsorDetailScreen *>(nav()->activeScreen())->property("sponsorId").toString(),
                  QString("9"));
+        const auto sport = std::make_shared<NotificationSportSettingsVO>(4);
         click("drawerItemFavoriteEditButton",
-              {{"obj", QVariantMap{{"levelId", "3"}, {"settings", QVariantMap{{"level", 3}}}}}});
+              {{"obj", QVariantMap{{"levelId", "3"}, {"settings", QVariant::fromValue(sport)}}}});
         auto *settings = qobject_cast<NotificationScreen *>(nav()->activeScreen());
         QCOMPARE(settings->property("currentLevel").toInt(), 3);
-        QCOMPARE(settings->property("currentSettings").toMap().value("level").toInt(), 3);
+        QCOMPARE(settings->settings(), sport);
         QCOMPARE(Constants::NotificationOpenFrom, QString("external"));
         click("notificationsBackButton");
         QCOMPARE(nav()->activeScreenID(), QString("sponsorDetail"));

@@ -1,7 +1,6 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
     screens/placeholders/LiveStreamHomeContentView.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
@@ -10,9 +9,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/MenuDrawerView.h
     screens/placeholders/NewsDetailScreen.h
     screens/placeholders/NewsHomeContentView.h
-    screens/placeholders/NotificationPromptScreen.h
-    screens/placeholders/NotificationScreen.h
-    screens/placeholders/NotificationsCenter.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h

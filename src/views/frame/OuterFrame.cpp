@@ -158,14 +158,14 @@ void OuterFrame::registerScreens()
         .on(Constants::NOTIFICATIONS_PROMPT, [this](const QVariantMap &) {
             m_navigator->pushScreen(Constants::NOTIFICATIONS_PROMPT);
         });
-    nav.addScreen(Constants::NOTIFICATIONS_PROMPT, ScreenNavigatorItem::of<NotificationPromptScreen>())
+    nav.addScreen(Constants::NOTIFICATIONS_PROMPT, ScreenNavigatorItem::of<NotificationPromptScreen>(QStringLiteral("screens/notifications/NotificationPromptScreenView.qml")))
         .on(Constants::FAVORITE_SPORTS_HOME, [this](const QVariantMap &data) {
             _navigateToFavoritesScreen(data.value(QStringLiteral("isPrompt")).toBool());
         });
     nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
     nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
     nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>(AppEntryInternal::VIEW));
-    nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
+    nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>(QStringLiteral("screens/notifications/NotificationsCenterView.qml")));
     nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
     nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
@@ -174,11 +174,11 @@ void OuterFrame::registerScreens()
     nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>(QStringLiteral("screens/accounts/SignupView.qml")));
     nav.addScreen(Constants::SIGNIN_SIGNUP, ScreenNavigatorItem::of<SigninSignup>(QStringLiteral("screens/accounts/SigninSignupView.qml")));
     nav.addScreen(Constants::EDIT_PROFILE, ScreenNavigatorItem::of<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml")));
-    nav.addScreen(Constants::FAVORITE_SPORTS_HOME, ScreenNavigatorItem::of<FavoriteSportsMain>())
+    nav.addScreen(Constants::FAVORITE_SPORTS_HOME, ScreenNavigatorItem::of<FavoriteSportsMain>(QStringLiteral("screens/favorites/FavoriteSportsMainView.qml")))
         .on(Constants::APP_ENTRY_INTERNAL, [this](const QVariantMap &) {
             m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
         });
-    nav.addScreen(Constants::NOTIFICATION_EXTERNAL, ScreenNavigatorItem::of<NotificationScreen>());
+    nav.addScreen(Constants::NOTIFICATION_EXTERNAL, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
     nav.addScreen(Constants::SCHOOLS_LIST, ScreenNavigatorItem::of<SchoolListContentView>());
 }
 

@@ -174,7 +174,7 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>());
     nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>());
     nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>());
-    nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>());
+    nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
     nav.addScreen(Constants::SCHEDULE_DETAIL, ScreenNavigatorItem::of<ScheduleDetail>());
 }
 

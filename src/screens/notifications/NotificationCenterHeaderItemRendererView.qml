@@ -1,0 +1,6 @@
+import QtQuick
+import Athletics
+
+NotificationCenterHeaderItemRenderer {
+    height: implicitHeight
+}
