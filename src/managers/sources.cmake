@@ -3,5 +3,6 @@ list(APPEND APP_SOURCES
     managers/Fonts.h managers/Fonts.cpp
     managers/BannerAdsRotatorManager.h managers/BannerAdsRotatorManager.cpp
     managers/BannerAdsSource.h managers/BannerAdsSource.cpp
+    managers/ScheduleDataProcessor.h managers/ScheduleDataProcessor.cpp
 )
 
