@@ -24,7 +24,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/RosterBasicScreen.h
     screens/placeholders/RosterHomeContentView.h
     screens/placeholders/ScheduleDetail.h
-    screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h
     screens/placeholders/SchoolListContentView.h
     screens/placeholders/SigninSignup.h
