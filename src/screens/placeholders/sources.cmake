@@ -16,7 +16,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationPromptScreen.h
     screens/placeholders/NotificationScreen.h
     screens/placeholders/NotificationsCenter.h
-    screens/placeholders/PlaceholderMediaViewers.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ProRoster.h

@@ -13,7 +13,7 @@
 #include "managers/AssetManager.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "models/SportsLevelsModel.h"
-#include "screens/placeholders/PlaceholderMediaViewers.h"
+#include "views/media/MediaViewers.h"
 #include "services/GoogleAnalyticsService.h"
 #include "utils/Logger.h"
 #include "utils/PathNames.h"
@@ -55,7 +55,7 @@ constexpr int kRouterPriority = 1;
 
 OuterFrame::OuterFrame(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_viewers(std::make_unique<PlaceholderMediaViewers>())
+    , m_viewers(std::make_unique<MediaViewers>())
     , m_pendingRoute([] { return false; })
 {
     if (parent) {
@@ -302,7 +302,12 @@ void OuterFrame::displayMediaPopup(const QVariant &source)
         QString dataType;
         QVariant data;
         QVariant firstId;
-        if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
+        if (auto *direct = qobject_cast<MediaHolder *>(source.value<QObject *>())) {
+            // A holder that names its first picture itself (the media card).
+            dataType = direct->holderDataType();
+            data = direct->holderData();
+            firstId = direct->showFirstItemId();
+        } else if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
             MediaHolder *holder = nullptr;
             for (QQuickItem *item = image->parentItem(); item && !holder; item = item->parentItem())
                 holder = qobject_cast<MediaHolder *>(item);
