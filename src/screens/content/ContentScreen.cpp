@@ -39,7 +39,7 @@ void ContentScreen::initialize()
         emit pullToRefreshLoaderChanged();
     }
     UncaughtErrors::guard(m_page.id + QStringLiteral(" setup"), [this] { setupPage(); });
-    load();
+    UncaughtErrors::guard(m_page.id + QStringLiteral(" start"), [this] { startLoading(); });
 }
 
 void ContentScreen::dispose()
@@ -51,6 +51,11 @@ void ContentScreen::dispose()
     // A page that leaves during a pull must not leave the cache bypassed.
     if (m_loader && m_loader->isLoading())
         m_loader->removeLoader();
+    releasePictures();
+}
+
+void ContentScreen::releasePictures()
+{
     if (CommonFunctions *common = AppEntry::commonFunctions())
         common->removeTextureRepository(m_page.id);
     else

@@ -28,7 +28,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/SigninSignup.h
     screens/placeholders/Signup.h
     screens/placeholders/SocialHome.h
-    screens/placeholders/SportsHomeContentView.h
     screens/placeholders/StaffHome.h
     screens/placeholders/WelcomeMain.h
 )
