@@ -85,6 +85,16 @@ QString read(const QVariantMap &record, const char *field, const QVariant &type 
     return CommonFunctions().dataValidator(record.value(QLatin1String(field)), type);
 }
 
+// Inner distance of the cards' captions and corner items, design units.
+constexpr double CARD_INSET = 30;
+
+void placeCaptionAndDate(MediaComponentGadget *card)
+{
+    card->setCaptionLayout(QStringLiteral("bottom"), units(CARD_INSET));
+    card->setLeftTopLayout(QStringLiteral("left"), units(CARD_INSET));
+    card->setLeftTopLayout(QStringLiteral("top"), units(CARD_INSET));
+}
+
 AppEntry *appEntryOf(const QQuickItem *item)
 {
     for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
@@ -319,6 +329,11 @@ void SportsHomeContentView::setupScreen()
                                                   {QStringLiteral("photo_large"), photo}}});
     m_mediaComp->setShowFirstItemId(QStringLiteral("1"));
     m_mediaComp->setDataType(QStringLiteral("photo"));
+    m_mediaComp->setCaptionLayout(QStringLiteral("bottom"), units(CARD_INSET));
+    m_mediaComp->setLeftBottomLayout(QStringLiteral("left"), units(CARD_INSET));
+    m_mediaComp->setLeftBottomLayout(QStringLiteral("bottom"), units(CARD_INSET));
+    m_mediaComp->setRightBottomLayout(QStringLiteral("right"), units(CARD_INSET));
+    m_mediaComp->setRightBottomLayout(QStringLiteral("bottom"), units(CARD_INSET));
     put(m_mediaComp, QStringLiteral("sportCard"));
 
     addGame(sport.value(QStringLiteral("last_game")), true, scoring);
@@ -454,6 +469,7 @@ void SportsHomeContentView::addVideo(const QVariantMap &video)
     m_videoComp->setOnImageTriggered([screen](const QVariantList &) {
         AmplitudeAnalyticsService::getInstance().logScreenView(screen);
     });
+    placeCaptionAndDate(m_videoComp);
     put(m_videoComp, QStringLiteral("videoCard"));
 }
 
@@ -477,6 +493,7 @@ void SportsHomeContentView::addNews(const QVariantMap &news)
                                           Toolbelt::toText(news.value(QStringLiteral("news_title"))),
                                           Constants::STAGE_WIDTH, units(MEDIA_CARD_HEIGHT), options);
     options.leftTopIcon->setParent(m_newsComp);
+    placeCaptionAndDate(m_newsComp);
     put(m_newsComp, QStringLiteral("newsCard"));
 }
 
