@@ -5,5 +5,6 @@ list(APPEND APP_SOURCES
     managers/BannerAdsSource.h managers/BannerAdsSource.cpp
     managers/DeepLinkServer.h managers/DeepLinkServer.cpp
     managers/RouteManager.h managers/RouteManager.cpp
+    managers/ScheduleDataProcessor.h managers/ScheduleDataProcessor.cpp
 )
 

@@ -8,7 +8,7 @@
 #include "utils/CacheableTexture.h"
 #include "views/AppEntry.h"
 
-#include <QQuickStyle>
+#include "support/PhoneShotWindow.h"
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
@@ -21,19 +21,18 @@ class TestSponsorsScreenshot : public QObject
 {
     Q_OBJECT
     PageFixture fx;
-    std::unique_ptr<CacheableTexture> logos;
-    std::unique_ptr<QQuickWindow> window;
+    PhoneShotWindow phone;
 
     void shoot(QImage &shot, ContentScreen *page, const QString &name, const char *sponsorId = nullptr)
     {
-        page->setParentItem(window->contentItem());
+        page->setParentItem(phone.window->contentItem());
         page->setSize({414, 896});
         if (sponsorId)
             page->setProperty("sponsorId", QString::fromLatin1(sponsorId));
         page->initialize();
         QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 10000);
         QTest::qWait(1500); // pictures
-        shot = window->grabWindow();
+        shot = phone.window->grabWindow();
         shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
         page->dispose();
         delete page;
@@ -43,23 +42,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
-        FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.engine);
-        AssetManager::registerImageProvider(fx.engine);
-        logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
-        AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(phone.start(fx.engine));
     }
     void init()
     {

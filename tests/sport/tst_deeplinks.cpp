@@ -77,6 +77,14 @@ class TestDeepLinks : public QObject
             return {};
         return seen.at(index < 0 ? seen.size() - 1 : index)[QStringLiteral("params")].toObject();
     }
+    QJsonObject firstParamsSinceStart(const QString &action)
+    {
+        const QJsonArray all = server.requests();
+        for (qsizetype i = baseline; i < all.size(); ++i)
+            if (all.at(i)[QStringLiteral("action")].toString() == action)
+                return all.at(i)[QStringLiteral("params")].toObject();
+        return {};
+    }
     template<class F>
     bool waitFor(F cond, int timeoutMs = 15000)
     {
@@ -264,9 +272,10 @@ private slots:
         DeepLinkServer::getInstance().onPushPayload(route);
         startApp();
 
-        QCOMPARE(actions(), requests);
+        // The sports home shown at the end asks for its sport itself, after these.
+        QCOMPARE(actions().mid(0, requests.size()), requests);
         for (auto it = sportParams.cbegin(); it != sportParams.cend(); ++it)
-            QCOMPARE(params("getSport").value(it.key()).toVariant().toString(), it.value().toString());
+            QCOMPARE(firstParamsSinceStart("getSport").value(it.key()).toVariant().toString(), it.value().toString());
         QVERIFY(!loadingUp());
         QCOMPARE(outer()->navigator()->stackIDs(), QStringList{"appEntryInternal"});
         QCOMPARE(innerStack(), stack);
@@ -363,7 +372,7 @@ private slots:
         QTest::qWait(100);
         FrameClock::instance().advance(1);
 
-        QCOMPARE(actions().mid(seen), requests);
+        QCOMPARE(actions().mid(seen, requests.size()), requests);
         for (auto it = sportParams.cbegin(); it != sportParams.cend(); ++it)
             QCOMPARE(params("getSport").value(it.key()).toVariant().toString(), it.value().toString());
         QCOMPARE(outer()->navigator()->stackIDs(), QStringList{"appEntryInternal"});

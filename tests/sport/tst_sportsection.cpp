@@ -45,6 +45,8 @@ class TestSportSection : public QObject
                 s->footer()->selectDefaultIndex(map.value("tab").toInt());
             else if (map.contains("push"))
                 inner()->pushScreen(map.value("push").toString());
+            else if (map.contains("favourite")) // what a confirmed favourite toggle leaves behind
+                Constants::ADD_FAV_BTN_STATE = map.value("favourite").toBool();
             else
                 SectionFixture::click(map.value("btnName").toString(), map);
         }
@@ -378,12 +380,12 @@ private slots:
         QTest::newRow("title on the sports home") << Steps{btn("sportsHomeBtn")} << QStringList{"sportsHome"} << -1
                                                   << "menuBtn" << sport;
         QTest::newRow("settings of a favourite")
-            << Steps{btn("addFavBtn"), btn("settingBtn")} << QStringList{"sportsHome", "notification"} << -1
+            << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn")} << QStringList{"sportsHome", "notification"} << -1
             << "backBtn" << "Notifications";
         QTest::newRow("title under the notifications title does nothing")
-            << Steps{btn("addFavBtn"), btn("settingBtn"), btn("sportsHomeBtn")}
+            << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn"), btn("sportsHomeBtn")}
             << QStringList{"sportsHome", "notification"} << -1 << "backBtn" << "Notifications";
-        QTest::newRow("settings, back") << Steps{btn("addFavBtn"), btn("settingBtn"), btn("backBtn")}
+        QTest::newRow("settings, back") << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn"), btn("backBtn")}
                                         << QStringList{"sportsHome"} << -1 << "menuBtn" << sport;
         QTest::newRow("settings of no favourite") << Steps{btn("settingBtn")} << QStringList{"sportsHome"} << -1
                                                   << "menuBtn" << sport;

@@ -17,7 +17,6 @@
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "Main.h"
-#include "services/AdAPIService.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
@@ -53,8 +52,9 @@ class TestBootstrap : public QObject
         QStringList names;
         for (const QJsonValue &request : server.requests())
             names << request[QStringLiteral("action")].toString();
-        names.removeAll(QStringLiteral("diagnostics"));
-        names.removeAll(AdAPIService::ACTION); // the frame starts the banner ads; not a chain step
+        // Only the chain's steps: the frame's banners and the first page ask for their own content.
+        static const QStringList chain{"getSchools", "getAppData", "deviceRegister", "getList"};
+        names.removeIf([](const QString &name) { return !chain.contains(name); });
         return names;
     }
 

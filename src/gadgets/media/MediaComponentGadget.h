@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "common/AssetImage.h"
-class CacheableImageLoader;
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
 class QNetworkReply;
-class TextGadget;
 
 // The card's optional arguments, in their order.
 struct MediaCardOptions

@@ -40,7 +40,7 @@ void ContentScreen::initialize()
     }
     UncaughtErrors::guard(m_page.id + QStringLiteral(" setup"), [this] { setupPage(); });
     if (m_page.loadsOnOpen)
-        load();
+        UncaughtErrors::guard(m_page.id + QStringLiteral(" start"), [this] { startLoading(); });
 }
 
 void ContentScreen::dispose()
@@ -52,6 +52,11 @@ void ContentScreen::dispose()
     // A page that leaves during a pull must not leave the cache bypassed.
     if (m_loader && m_loader->isLoading())
         m_loader->removeLoader();
+    releasePictures();
+}
+
+void ContentScreen::releasePictures()
+{
     if (CommonFunctions *common = AppEntry::commonFunctions())
         common->removeTextureRepository(m_page.id);
     else

@@ -114,6 +114,11 @@ protected:
     virtual QString requestParams() const { return {}; }
     virtual void setupPage() {}
     virtual bool isOwnAnswer(const QVariant &answer) const;
+    // The first request, at the end of initialize(); pages that decide
+    // whether to load at all override it.
+    virtual void startLoading() { load(); }
+    // At dispose(): the pictures recorded under the page id.
+    virtual void releasePictures();
     virtual void handleAnswer(const QVariant &answer, const Delivery &delivery) = 0;
 
     void load(bool bypassCache = false);

@@ -12,11 +12,9 @@ list(APPEND APP_SOURCES
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h
-    screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h
     screens/placeholders/SchoolListContentView.h
     screens/placeholders/SocialHome.h
-    screens/placeholders/SportsHomeContentView.h
     screens/placeholders/WelcomeMain.h
 )
 list(APPEND APP_QML_FILES

@@ -161,8 +161,8 @@ void AppEntryInternal::initialize()
 void AppEntryInternal::registerScreens()
 {
     ScreenNavigator &nav = *m_navigator;
-    nav.addScreen(Constants::SPORTS_HOME, ScreenNavigatorItem::of<SportsHomeContentView>());
-    nav.addScreen(Constants::SCHEDULE_HOME, ScreenNavigatorItem::of<ScheduleHomeContentView>());
+    nav.addScreen(Constants::SPORTS_HOME, ScreenNavigatorItem::of<SportsHomeContentView>(QStringLiteral("screens/home/SportsHomeContentViewView.qml")));
+    nav.addScreen(Constants::SCHEDULE_HOME, ScreenNavigatorItem::of<ScheduleHomeContentView>(QStringLiteral("screens/schedule/ScheduleHomeContentViewView.qml")));
     nav.addScreen(Constants::ROSTER_HOME, ScreenNavigatorItem::of<RosterHomeContentView>(QStringLiteral("screens/roster/RosterHomeContentViewView.qml")));
     nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>(QStringLiteral("screens/roster/RosterBasicScreenView.qml")));
     nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
