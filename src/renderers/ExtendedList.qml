@@ -19,17 +19,20 @@ ListView {
     delegate: ExtendedListRendererView {
         required property int index
         required property var model
+        // Ids outside a delegate are out of qmllint's sight; the row's view is this list.
+        readonly property ExtendedList extendedList: ListView.view as ExtendedList
         width: ListView.view ? ListView.view.width : 0
-        listType: list.listType
-        listBg2Skin: list.listBg2Skin
-        owner: list.rows
+        listType: extendedList.listType
+        listBg2Skin: extendedList.listBg2Skin
+        owner: extendedList.rows
         rowIndex: index
         record: model.record
         Component.onCompleted: {
-            if (list.positionTruncateCount >= 0)
-                truncatePlayerPositionOnCharacterCount(list.positionTruncateCount)
-            if (list.positionScaleDownCount >= 0)
-                scaleDownPlayerPositionOnCharacterCount(list.positionScaleDownCount, list.positionScaleDownSize)
+            if (extendedList.positionTruncateCount >= 0)
+                truncatePlayerPositionOnCharacterCount(extendedList.positionTruncateCount)
+            if (extendedList.positionScaleDownCount >= 0)
+                scaleDownPlayerPositionOnCharacterCount(extendedList.positionScaleDownCount,
+                                                        extendedList.positionScaleDownSize)
         }
     }
 }

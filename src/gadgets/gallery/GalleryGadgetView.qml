@@ -21,11 +21,14 @@ GalleryGadget {
         delegate: GalleryItemRenderer {
             required property var modelData
             required property int index
-            y: root.thumbnailY
-            itemWidth: root.itemWidth
-            itemHeight: root.itemHeight
+            // Ids outside a delegate are out of qmllint's sight; the strip's parent is the
+            // gadget (none while the strip is taken down).
+            readonly property GalleryGadget gadget: ListView.view.parent as GalleryGadget
+            y: gadget ? gadget.thumbnailY : 0
+            itemWidth: gadget ? gadget.itemWidth : 0
+            itemHeight: gadget ? gadget.itemHeight : 0
             item: modelData
-            onItemClick: root.openFromStrip(index)
+            onItemClick: gadget.openFromStrip(index)
         }
     }
 }

@@ -43,9 +43,12 @@ Rectangle {
             delegate: Button {
                 required property int index
                 required property string modelData
-                width: face.width - 32
+                // Ids outside a delegate are out of qmllint's sight; the button's column sits
+                // in the face (no parent while the face is taken down).
+                readonly property PlaceholderFace placeholderFace: parent ? parent.parent as PlaceholderFace : null
+                width: placeholderFace ? placeholderFace.width - 32 : 0
                 text: modelData
-                onClicked: face.screen.trigger(index)
+                onClicked: placeholderFace.screen.trigger(index)
             }
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Athletics
 
 // The scroll area of an information page (its parent): hosts the page's
 // column and reports every scroll to it.
 Flickable {
     id: flick
-    property Item page: parent
+    property InformationPage page: parent as InformationPage
     y: page ? page.scrollTop : 0
     width: page ? page.width : 0
     height: page ? page.scrollHeight : 0

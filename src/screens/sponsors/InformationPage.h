@@ -26,7 +26,8 @@ class QQuickItem;
 class InformationPage : public ContentScreen
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the information pages")
     Q_PROPERTY(double scrollTop READ scrollTop NOTIFY scrollAreaChanged)
     Q_PROPERTY(double scrollHeight READ scrollHeight NOTIFY scrollAreaChanged)
     Q_PROPERTY(double scrollContentHeight READ scrollContentHeight NOTIFY scrollAreaChanged)

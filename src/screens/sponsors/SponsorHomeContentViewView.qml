@@ -13,12 +13,15 @@ SponsorHomeContentView {
         boundsBehavior: Flickable.DragAndOvershootBounds
         onContentYChanged: root.onListScroll(contentY - originY)
         delegate: SponsorRow {
+            id: row
             required property var modelData
             required property int index
+            // Ids outside a delegate are out of qmllint's sight; the list's parent is the page.
+            readonly property SponsorHomeContentView page: ListView.view.parent as SponsorHomeContentView
             width: ListView.view.width
             height: implicitHeight
             record: modelData
-            TapHandler { onTapped: root.selectRow(index) }
+            TapHandler { onTapped: row.page.selectRow(row.index) }
         }
     }
     Connections {

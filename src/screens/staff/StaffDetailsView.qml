@@ -20,10 +20,13 @@ StaffDetails {
             model: root.pages
             delegate: ExtendedStaffDetailRendererView {
                 required property var model
+                // Ids outside a delegate are out of qmllint's sight; the pager sits in the
+                // container, a child of the details (no parent while they are taken down).
+                readonly property StaffDetails details: ListView.view.parent ? ListView.view.parent.parent as StaffDetails : null
                 width: ListView.view ? ListView.view.width : 0
                 height: ListView.view ? ListView.view.height : 0
-                pager: root
-                headerHeight: root.headerHeight
+                pager: details
+                headerHeight: details ? details.headerHeight : 0
                 record: model.record
             }
             onMovementStarted: slide.stop()

@@ -28,7 +28,9 @@ PhotoView {
             width: Math.min(parent.width, implicitWidth > 0 ? parent.width : parent.width)
             height: parent.height
             source: "image://assets/" + button.texture
-            sourceSize: Qt.size(width * 2, height * 2)
+            // Whole pixels, rounded as a QSizeF would be: sourceSize is a QSize.
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
             fillMode: Image.PreserveAspectFit
         }
         TapHandler {

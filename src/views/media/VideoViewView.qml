@@ -23,7 +23,9 @@ VideoView {
             width: parent.width * 0.6
             height: width
             source: "image://assets/closeBtn"
-            sourceSize: Qt.size(width * 2, height * 2)
+            // Whole pixels, rounded as a QSizeF would be: sourceSize is a QSize.
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
             fillMode: Image.PreserveAspectFit
         }
         TapHandler { onTapped: root.close() }

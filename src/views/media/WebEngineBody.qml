@@ -15,34 +15,41 @@ Item {
         active: body.surface !== null && body.Window.window !== null
         sourceComponent: WebEngineView {
             id: view
+            // Ids outside a component are out of qmllint's sight: the body, the loader's
+            // parent, is taken once the view is made and kept while the view lives.
+            property WebEngineBody host: null
             backgroundColor: "black"
             profile: WebEngineProfile { offTheRecord: true }
             // Links of other schemes (mail, phone) never go straight to the system.
             settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
             onNavigationRequested: function(request) {
-                if (!body.surface.allowNavigation(request.url,
+                if (!view.host.surface.allowNavigation(request.url,
                         request.navigationType === WebEngineNavigationRequest.TypedNavigation, request.isMainFrame))
                     request.reject()
             }
             onLoadingChanged: function(info) {
                 if (info.status === WebEngineView.LoadSucceededStatus)
-                    body.surface.reportLoad(true, info.url)
+                    view.host.surface.reportLoad(true, info.url)
                 else if (info.status === WebEngineView.LoadFailedStatus)
-                    body.surface.reportLoad(false, info.url)
+                    view.host.surface.reportLoad(false, info.url)
             }
             // A player going full screen fills this view; the window keeps its state.
             onFullScreenRequested: function(request) { request.accept() }
 
             Connections {
-                target: body.surface
+                target: view.host ? view.host.surface : null
                 function onLoadUrlRequested(url) { view.url = url }
                 function onLoadHtmlRequested(html, baseUrl) { view.loadHtml(html, baseUrl) }
                 function onRunJavaScriptRequested(script, id) {
-                    view.runJavaScript(script, function(result) { if (body.surface) body.surface.reportScriptResult(id, result) })
+                    const host = view.host
+                    view.runJavaScript(script, function(result) { if (host.surface) host.surface.reportScriptResult(id, result) })
                 }
             }
-            Component.onCompleted: body.surface.viewReady()
+            Component.onCompleted: {
+                host = parent.parent as WebEngineBody
+                host.surface.viewReady()
+            }
         }
     }
 }
