@@ -1,6 +1,7 @@
 #include "screens/placeholders/AppEntryInternal.h"
 #include "screens/placeholders/FavoriteSportsMain.h"
 #include "screens/placeholders/NotificationScreen.h"
+#include "screens/welcome/WelcomeMain.h"
 #include "screens/sponsors/SponsorDetailScreen.h"
 #include "common/AppButton.h"
 #include "common/CommonFunctions.h"
@@ -141,7 +142,9 @@ private slots:
             auto *screen = qobject_cast<PlaceholderScreen *>(nav()->activeScreen());
             screen->trigger(int(screen->actionLabels().indexOf(label)));
         };
-        trigger("GET STARTED");
+        auto *welcome = qobject_cast<WelcomeMain *>(nav()->activeScreen());
+        QVERIFY(welcome);
+        welcome->getStartedButton()->tap();
         QCOMPARE(nav()->activeScreenID(), QString("notificationsPrompt"));
         trigger("NEXT");
         auto *favourites = qobject_cast<FavoriteSportsMain *>(nav()->activeScreen());

@@ -9,8 +9,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/Login.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
     screens/placeholders/MediaHomeContentView.h
-    screens/placeholders/MenuDrawerView.cpp
-    screens/placeholders/MenuDrawerView.h
     screens/placeholders/NewsDetailScreen.h
     screens/placeholders/NewsHomeContentView.h
     screens/placeholders/NotificationPromptScreen.h
@@ -26,13 +24,11 @@ list(APPEND APP_SOURCES
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h
-    screens/placeholders/SchoolListContentView.h
     screens/placeholders/SigninSignup.h
     screens/placeholders/Signup.h
     screens/placeholders/SocialHome.h
     screens/placeholders/SportsHomeContentView.h
     screens/placeholders/StaffHome.h
-    screens/placeholders/WelcomeMain.h
 )
 list(APPEND APP_QML_FILES
     screens/placeholders/PlaceholderFace.qml
