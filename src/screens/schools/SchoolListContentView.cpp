@@ -24,13 +24,14 @@ void SchoolListContentView::initialize()
     Constants::currentScreenName = PAGE_ID;
     Constants::currentScreenNameTextureNameArr = {};
     setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
+    // Below the list's last row, the page colour.
+    m_background = CommonFunctions().GetMainBg();
+    m_background->setZ(-1);
+    adopt(m_background, this);
 
-    if (Constants::STATUS_BAR_HEIGHT > 0) {
-        m_strip = BroltBackground::plain(Constants::STAGE_WIDTH, Constants::STATUS_BAR_HEIGHT,
-                                         QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR & 0xFFFFFF));
-        m_strip->setObjectName(QStringLiteral("statusStrip"));
+    m_strip = SchoolListHead::makeStatusStrip();
+    if (m_strip)
         adopt(m_strip, this);
-    }
     auto *head = new SchoolListHead(Constants::STAGE_WIDTH);
     // The colour goes with a full top byte, which the rectangle ignores.
     m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(411), double(0xFF000000u | HEADER_COLOUR),

@@ -46,6 +46,7 @@ private:
     QVariantList m_schools;
     bool m_released = false;
     // All are the screen's children.
+    QPointer<BroltBackground> m_background;
     QPointer<BroltBackground> m_strip;
     QPointer<BroltExternalHeader> m_header;
     QPointer<BroltBackground> m_line;

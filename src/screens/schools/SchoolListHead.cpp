@@ -4,6 +4,7 @@
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
+#include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/layout/LayoutPlacement.h"
@@ -41,6 +42,16 @@ SchoolListHead::SchoolListHead(double width, const QColor &background, QQuickIte
     adopt(m_label, this);
     connect(m_label, &QQuickItem::heightChanged, this, &SchoolListHead::layout);
     layout();
+}
+
+BroltBackground *SchoolListHead::makeStatusStrip()
+{
+    if (Constants::STATUS_BAR_HEIGHT <= 0)
+        return nullptr;
+    BroltBackground *strip = BroltBackground::plain(Constants::STAGE_WIDTH, Constants::STATUS_BAR_HEIGHT,
+                                                    QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR & 0xFFFFFF));
+    strip->setObjectName(QStringLiteral("statusStrip"));
+    return strip;
 }
 
 void SchoolListHead::layout()

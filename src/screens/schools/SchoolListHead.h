@@ -18,6 +18,10 @@ public:
     // An invalid colour: no background.
     explicit SchoolListHead(double width, const QColor &background = {}, QQuickItem *parent = nullptr);
 
+    // The stage-wide strip over the status bar, in the header colour; none
+    // when the status bar has no height. The caller owns it.
+    static BroltBackground *makeStatusStrip();
+
     AssetImage *picture() const { return m_picture; }
     AppLabel *label() const { return m_label; }
 

@@ -15,10 +15,8 @@ SchoolListView::SchoolListView(QQuickItem *parent)
     m_background->setZ(-1);
     adopt(m_background, this);
     m_head = new SchoolListHead(Constants::STAGE_WIDTH, QColor(HEAD_BACKGROUND), this);
-    if (Constants::STATUS_BAR_HEIGHT > 0) {
-        m_strip = BroltBackground::plain(Constants::STAGE_WIDTH, Constants::STATUS_BAR_HEIGHT,
-                                         QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR & 0xFFFFFF));
-        m_strip->setObjectName(QStringLiteral("statusStrip"));
+    m_strip = SchoolListHead::makeStatusStrip();
+    if (m_strip) {
         m_strip->setZ(1);
         adopt(m_strip, this);
     }
