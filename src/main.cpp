@@ -5,6 +5,9 @@
 #include "utils/EmailableTraceTarget.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -13,6 +16,10 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 int main(int argc, char *argv[])
 {
     EmailableTraceTarget::install(); // first, so that start-up messages are kept too
+    // The web engine's sandbox refuses to run as root (CI); users keep it.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize(); // before the application object
     Application app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Athletics"));
     QGuiApplication::setOrganizationName(QStringLiteral("Athletics"));

@@ -6,6 +6,7 @@
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
 #include "services/GoogleAnalyticsService.h"
+#include "services/AdAPIService.h"
 #include "support/SampleServer.h"
 #include "utils/EmailableTraceTarget.h"
 #include "utils/Shared_Object.h"
@@ -285,7 +286,9 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(started.size(), 0);
         QVERIFY(!main.appEntry()->isStarted());
-        QVERIFY(server.requests().isEmpty());
+        // The banner rotation of an earlier start in this process may still ask for its ads.
+        for (const QJsonValue &request : server.requests())
+            QCOMPARE(request[QStringLiteral("action")].toString(), AdAPIService::ACTION);
         // Nothing ran, so a trip to the background reports nothing.
         Stage::instance().dispatchEvent("deactivate");
         Stage::instance().dispatchEvent("activate");

@@ -1,7 +1,6 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/AppEntryInternal.h
     screens/placeholders/EditProfile.h
     screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
@@ -14,13 +13,8 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationPromptScreen.h
     screens/placeholders/NotificationScreen.h
     screens/placeholders/NotificationsCenter.h
-    screens/placeholders/PlaceholderMediaViewers.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ProRoster.h
-    screens/placeholders/ProRosterMoreContent.h
-    screens/placeholders/RosterBasicScreen.h
-    screens/placeholders/RosterHomeContentView.h
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h

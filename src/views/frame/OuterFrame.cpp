@@ -12,8 +12,9 @@
 #include "gadgets/BroltBackground.h"
 #include "managers/AssetManager.h"
 #include "managers/BannerAdsRotatorManager.h"
+#include "managers/RouteManager.h"
 #include "models/SportsLevelsModel.h"
-#include "screens/placeholders/PlaceholderMediaViewers.h"
+#include "views/media/MediaViewers.h"
 #include "services/GoogleAnalyticsService.h"
 #include "utils/Logger.h"
 #include "utils/PathNames.h"
@@ -55,8 +56,8 @@ constexpr int kRouterPriority = 1;
 
 OuterFrame::OuterFrame(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_viewers(std::make_unique<PlaceholderMediaViewers>())
-    , m_pendingRoute([] { return false; })
+    , m_viewers(std::make_unique<MediaViewers>())
+    , m_pendingRoute([] { return RouteManager::getInstance().hasPendingRoute(); })
 {
     if (parent) {
         connect(parent, &QQuickItem::widthChanged, this, &OuterFrame::fitToParent);
@@ -110,7 +111,7 @@ void OuterFrame::setViewerFactory(std::unique_ptr<MediaViewerFactory> factory)
 
 void OuterFrame::setPendingRouteCheck(std::function<bool()> check)
 {
-    m_pendingRoute = check ? std::move(check) : [] { return false; };
+    m_pendingRoute = check ? std::move(check) : [] { return RouteManager::getInstance().hasPendingRoute(); };
 }
 
 void OuterFrame::SetupScreen()
@@ -163,7 +164,7 @@ void OuterFrame::registerScreens()
         });
     nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
     nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
-    nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>());
+    nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>(AppEntryInternal::VIEW));
     nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
     nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
@@ -302,7 +303,12 @@ void OuterFrame::displayMediaPopup(const QVariant &source)
         QString dataType;
         QVariant data;
         QVariant firstId;
-        if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
+        if (auto *direct = qobject_cast<MediaHolder *>(source.value<QObject *>())) {
+            // A holder that names its first picture itself (the media card).
+            dataType = direct->holderDataType();
+            data = direct->holderData();
+            firstId = direct->showFirstItemId();
+        } else if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
             MediaHolder *holder = nullptr;
             for (QQuickItem *item = image->parentItem(); item && !holder; item = item->parentItem())
                 holder = qobject_cast<MediaHolder *>(item);
