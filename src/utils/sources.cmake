@@ -10,6 +10,7 @@ list(APPEND APP_SOURCES
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
     utils/PathNames.h utils/PathNames.cpp
+    utils/ContactLinks.h utils/ContactLinks.cpp
 )
 
 # Web-service client, response cache and request parameters.

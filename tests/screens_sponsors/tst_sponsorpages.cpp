@@ -7,7 +7,7 @@
 #include "managers/AssetManager.h"
 #include "screens/about/AboutCompanyScreen.h"
 #include "screens/about/AboutSchoolHomeContentView.h"
-#include "screens/sponsors/ContactLinks.h"
+#include "utils/ContactLinks.h"
 #include "screens/sponsors/InfoMediaCard.h"
 #include "screens/sponsors/SponsorDetailScreen.h"
 #include "screens/sponsors/SponsorHomeContentView.h"

@@ -14,7 +14,6 @@
 #include "models/SportsLevelsModel.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
-#include "services/AdAPIService.h"
 #include "services/PushNotificationService.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
@@ -64,7 +63,9 @@ class TestDeepLinks : public QObject
         const QJsonArray all = server.requests();
         for (qsizetype i = baseline; i < all.size(); ++i) {
             const QString name = all.at(i)[QStringLiteral("action")].toString();
-            if (name != "diagnostics" && name != AdAPIService::ACTION)
+            // The start-up chain and the deep link's own requests; the pages shown ask for their content too.
+            static const QStringList chain{"getSchools", "getAppData", "deviceRegister", "getList", "getSport", "getStudent"};
+            if (chain.contains(name))
                 names << name;
         }
         return names;

@@ -9,7 +9,7 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/TextGadget.h"
-#include "screens/sponsors/ContactLinks.h"
+#include "utils/ContactLinks.h"
 #include "services/APIService.h"
 
 AboutCompanyScreen::AboutCompanyScreen(QQuickItem *parent)

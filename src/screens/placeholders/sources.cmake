@@ -23,6 +23,7 @@ list(APPEND APP_SOURCES
     screens/placeholders/SocialHome.h
     screens/placeholders/SportsHomeContentView.h
     screens/placeholders/StaffHome.h
+    screens/placeholders/WelcomeMain.h
 )
 list(APPEND APP_QML_FILES
     screens/placeholders/PlaceholderFace.qml

@@ -8,7 +8,7 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
-#include "screens/sponsors/ContactLinks.h"
+#include "utils/ContactLinks.h"
 #include "screens/sponsors/InfoMediaCard.h"
 #include "utils/CacheableImageLoader.h"
 

@@ -168,7 +168,7 @@ void OuterFrame::registerScreens()
     nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
     nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
-    nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>());
+    nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
     nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>());
     nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>());
     nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>());

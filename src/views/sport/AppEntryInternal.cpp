@@ -163,10 +163,10 @@ void AppEntryInternal::registerScreens()
     ScreenNavigator &nav = *m_navigator;
     nav.addScreen(Constants::SPORTS_HOME, ScreenNavigatorItem::of<SportsHomeContentView>());
     nav.addScreen(Constants::SCHEDULE_HOME, ScreenNavigatorItem::of<ScheduleHomeContentView>());
-    nav.addScreen(Constants::ROSTER_HOME, ScreenNavigatorItem::of<RosterHomeContentView>());
-    nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>());
-    nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>());
-    nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>());
+    nav.addScreen(Constants::ROSTER_HOME, ScreenNavigatorItem::of<RosterHomeContentView>(QStringLiteral("screens/roster/RosterHomeContentViewView.qml")));
+    nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>(QStringLiteral("screens/roster/RosterBasicScreenView.qml")));
+    nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
+    nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>(QStringLiteral("screens/roster/ProRosterMoreContentView.qml")));
     nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>());
     nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>());
     nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>());

@@ -1,4 +1,4 @@
-#include "screens/sponsors/ContactLinks.h"
+#include "utils/ContactLinks.h"
 
 #include "constants/Constants.h"
 #include "platform/PlatformInfo.h"

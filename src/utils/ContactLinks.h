@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <QVariant>
 
-// The addresses the information pages hand to the system. Each is built from
+// The contact addresses pages hand to the system. Each is built from
 // URL components, so a value from an answer can only ever be the address part
 // it was meant for; a value without content gives an empty (invalid) address
 // and the button does nothing.
