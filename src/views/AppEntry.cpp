@@ -14,6 +14,7 @@
 #include "managers/DeepLinkServer.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
+#include "screens/schools/SchoolListView.h"
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
@@ -715,7 +716,14 @@ void AppEntry::SetupSchoolListView()
     if (m_schoolListView)
         return;
     hideLoading();
-    m_schoolListView = makePlaceholder(QStringLiteral("schoolListView"), QStringLiteral("Select school"));
+    // The picker is this entry's child, at its size.
+    auto *picker = ViewFactory::create<SchoolListView>(SchoolListView::VIEW);
+    picker->setParent(this);
+    picker->setParentItem(this);
+    picker->setSize(size());
+    connect(this, &QQuickItem::widthChanged, picker, [this, picker] { picker->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, picker, [this, picker] { picker->setHeight(height()); });
+    m_schoolListView = picker;
 }
 
 void AppEntry::removeSchoolListView()

@@ -3,6 +3,7 @@
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
+#include "screens/welcome/WelcomeMain.h"
 #include "screens/sponsors/SponsorDetailScreen.h"
 #include "common/AppButton.h"
 #include "common/CommonFunctions.h"
@@ -143,7 +144,9 @@ private slots:
             auto *screen = qobject_cast<PlaceholderScreen *>(nav()->activeScreen());
             screen->trigger(int(screen->actionLabels().indexOf(label)));
         };
-        trigger("GET STARTED");
+        auto *welcome = qobject_cast<WelcomeMain *>(nav()->activeScreen());
+        QVERIFY(welcome);
+        welcome->getStartedButton()->tap();
         QCOMPARE(nav()->activeScreenID(), QString("notificationsPrompt"));
         qobject_cast<NotificationPromptScreen *>(nav()->activeScreen())->onNext();
         QTRY_VERIFY(qobject_cast<FavoriteSportsMain *>(nav()->activeScreen()));

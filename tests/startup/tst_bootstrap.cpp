@@ -12,6 +12,7 @@
 #include "platform/AnalyticsPlugins.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "screens/schools/SchoolListView.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(actions(), QStringList{"getSchools"});
         QVERIFY(!loadingUp());
         QVERIFY(Constants::SCHOOL_LIST_DATA.has_value());
-        QCOMPARE(entry->schoolListView()->property("text").toString(), QString("Select school"));
+        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
 
         // An activation while the picker waits asks nothing.
         deactivate();

@@ -5,17 +5,14 @@ list(APPEND APP_SOURCES
     screens/placeholders/LiveStreamHomeContentView.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
     screens/placeholders/MediaHomeContentView.h
-    screens/placeholders/MenuDrawerView.cpp
-    screens/placeholders/MenuDrawerView.h
     screens/placeholders/NewsDetailScreen.h
     screens/placeholders/NewsHomeContentView.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleMoreContent.h
-    screens/placeholders/SchoolListContentView.h
     screens/placeholders/SocialHome.h
-    screens/placeholders/WelcomeMain.h
+    screens/placeholders/SocialHome.h
 )
 list(APPEND APP_QML_FILES
     screens/placeholders/PlaceholderFace.qml

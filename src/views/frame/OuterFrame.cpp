@@ -154,7 +154,7 @@ void OuterFrame::SetupScreen()
 void OuterFrame::registerScreens()
 {
     ScreenNavigator &nav = *m_navigator;
-    nav.addScreen(Constants::WELCOME_HOME, ScreenNavigatorItem::of<WelcomeMain>())
+    nav.addScreen(Constants::WELCOME_HOME, ScreenNavigatorItem::of<WelcomeMain>(QStringLiteral("screens/welcome/WelcomeMainView.qml")))
         .on(Constants::NOTIFICATIONS_PROMPT, [this](const QVariantMap &) {
             m_navigator->pushScreen(Constants::NOTIFICATIONS_PROMPT);
         });
@@ -179,7 +179,7 @@ void OuterFrame::registerScreens()
             m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
         });
     nav.addScreen(Constants::NOTIFICATION_EXTERNAL, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
-    nav.addScreen(Constants::SCHOOLS_LIST, ScreenNavigatorItem::of<SchoolListContentView>());
+    nav.addScreen(Constants::SCHOOLS_LIST, ScreenNavigatorItem::of<SchoolListContentView>(QStringLiteral("screens/schools/SchoolListContentViewView.qml")));
 }
 
 AppButton *OuterFrame::makeOverlay(double width, double height)

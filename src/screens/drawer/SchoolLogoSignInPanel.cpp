@@ -1,0 +1,165 @@
+#include "screens/drawer/SchoolLogoSignInPanel.h"
+
+#include "common/AppButton.h"
+#include "common/AssetImage.h"
+#include "common/CommonFunctions.h"
+#include "common/Units.h"
+#include "constants/Constants.h"
+#include "constants/FontNames.h"
+#include "gadgets/BroltBackground.h"
+#include "gadgets/TextGadget.h"
+#include "gadgets/layout/LayoutPlacement.h"
+#include "gadgets/logos/TouchBeginArea.h"
+#include "managers/AssetManager.h"
+#include "tulk/toolbelt/Toolbelt.h"
+#include "utils/CacheableImageLoader.h"
+#include "utils/Shared_Object.h"
+#include "views/frame/ScreenNavigator.h"
+
+namespace {
+constexpr double kHeight = 460;
+constexpr quint32 kTextColour = 0xD7D7D7;
+constexpr double kSignInScale = 0.9;
+
+// Gone from the panel at once, deleted once control is back in the event loop
+// (the item may be inside its own handler).
+template<class T>
+void discard(QPointer<T> &item)
+{
+    if (!item)
+        return;
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+    item = nullptr;
+}
+
+QString capitalised(const char *key)
+{
+    const QVariant value = Shared_Object::getFromOther(QLatin1String(key));
+    return Toolbelt::hasValue(value, true) ? Toolbelt::toText(value).toUpper() : QString();
+}
+} // namespace
+
+SchoolLogoSignInPanel::SchoolLogoSignInPanel(const QString &schoolLogo, QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    Constants::signInPanel_ref = this;
+    const double width = Constants::MENU_DRAWER_WIDTH * Constants::STAGE_WIDTH;
+    setSize({width, units(kHeight)});
+    setImplicitSize(width, units(kHeight));
+
+    // Kept through sport changes: only a school change releases it.
+    m_logo = new CacheableImageLoader(&AssetManager::instance(), true, true, this);
+    m_logo->setObjectName(QStringLiteral("schoolLogo"));
+    m_logo->setFillMode(CacheableImageLoader::PreserveAspectCrop);
+    m_logo->setClip(true);
+    const bool notched = Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;
+    const double top = units(15) + Constants::STATUS_BAR_HEIGHT;
+    m_logo->setPosition({units(50), top});
+    m_logo->setSize({units(notched ? 360 : 460), qMax(0.0, height() - top - units(15))});
+    if (!schoolLogo.isEmpty())
+        m_logo->loadSource(schoolLogo);
+
+    if (isSignedIn())
+        setName();
+    else
+        addSignInButton();
+}
+
+SchoolLogoSignInPanel::~SchoolLogoSignInPanel() = default;
+
+bool SchoolLogoSignInPanel::isSignedIn()
+{
+    return Shared_Object::getFromOther(QStringLiteral("isLogin")).isValid();
+}
+
+QString SchoolLogoSignInPanel::userName()
+{
+    return capitalised("firstName") + QLatin1Char(' ') + capitalised("lastName");
+}
+
+void SchoolLogoSignInPanel::setBackgroundColour(quint32 rgb)
+{
+    delete m_background.data();
+    m_background = BroltBackground::plain(width(), height(), QColor::fromRgb(rgb & 0xFFFFFF));
+    m_background->setObjectName(QStringLiteral("panelBackground"));
+    m_background->setZ(-1);
+    adopt(m_background, this);
+}
+
+double SchoolLogoSignInPanel::besideLogo(double gap) const
+{
+    return m_logo->x() + m_logo->width() + gap;
+}
+
+void SchoolLogoSignInPanel::addSignInButton()
+{
+    if (m_signIn)
+        return;
+    const CommonFunctions functions;
+    AssetImage *skin = functions.GetIconAsImage(QStringLiteral("signInBtn"));
+    m_signIn = functions.GenerateBtn({}, 1, skin, 0, QStringLiteral("Sign In"), QStringLiteral("left"),
+                                     FontNames::OPEN_SANS_REGULAR, units(61), kTextColour, QStringLiteral("left"),
+                                     1, 0, SIGN_IN_BUTTON);
+    m_signIn->setObjectName(SIGN_IN_BUTTON);
+    // The holder draws the button at 0.9, pressed or not.
+    m_signInHolder = new QQuickItem(this);
+    m_signInHolder->setObjectName(QStringLiteral("signInHolder"));
+    m_signInHolder->setTransformOrigin(QQuickItem::TopLeft);
+    m_signInHolder->setScale(kSignInScale);
+    m_signInHolder->setPosition({besideLogo(units(50)), units(240)});
+    adopt(m_signIn, m_signInHolder);
+}
+
+void SchoolLogoSignInPanel::removeSignInButton()
+{
+    discard(m_signInHolder);
+    m_signIn = nullptr;
+}
+
+void SchoolLogoSignInPanel::setName()
+{
+    if (m_name)
+        return;
+    m_name = TextGadget::create(userName(), units(500), units(100), FontNames::OPEN_SANS_REGULAR, units(61),
+                                kTextColour, 0, QStringLiteral("left"), QStringLiteral("left"),
+                                QStringLiteral("bottom"), units(50));
+    m_name->setObjectName(QStringLiteral("userName"));
+    adopt(m_name, this);
+    m_name->setPosition({besideLogo(units(40)), units(200)});
+    m_name->setSize({units(500), units(100)});
+    auto *touch = new TouchBeginArea(m_name);
+    connect(touch, &TouchBeginArea::began, this, &SchoolLogoSignInPanel::onNameTouched);
+}
+
+void SchoolLogoSignInPanel::removeName()
+{
+    discard(m_name);
+}
+
+void SchoolLogoSignInPanel::updateLogedInPanel(bool userLogedIn)
+{
+    if (userLogedIn) {
+        removeSignInButton();
+        setName();
+    } else {
+        removeName();
+        addSignInButton();
+    }
+}
+
+void SchoolLogoSignInPanel::updateLogedInPanelAfterEdit()
+{
+    if (m_name)
+        m_name->setText(userName());
+}
+
+void SchoolLogoSignInPanel::onNameTouched()
+{
+    auto *navigator = qobject_cast<ScreenNavigator *>(Constants::EXTERNAL_NAVIGATOR.data());
+    if (navigator)
+        navigator->pushScreen(isSignedIn() ? Constants::EDIT_PROFILE : Constants::SIGNIN_SIGNUP);
+    if (Constants::openLeftDrawer_ref)
+        Constants::openLeftDrawer_ref(true);
+}
