@@ -57,14 +57,16 @@ class TestDeepLinks : public QObject
     }
     QStringList innerStack() const { return section() ? section()->navigator()->stackIDs() : QStringList(); }
 
-    // The app's requests since the test's own set-up.
+    // The app's requests since the test's own set-up; the shown pages' own
+    // loads are the pages' concern, not the routing's.
     QStringList actions()
     {
+        static const QStringList pageLoads{"getNewsList", "getNews", "getMedia", "getAlbum", "getSocial"};
         QStringList names;
         const QJsonArray all = server.requests();
         for (qsizetype i = baseline; i < all.size(); ++i) {
             const QString name = all.at(i)[QStringLiteral("action")].toString();
-            if (name != "diagnostics" && name != AdAPIService::ACTION)
+            if (name != "diagnostics" && name != AdAPIService::ACTION && !pageLoads.contains(name))
                 names << name;
         }
         return names;

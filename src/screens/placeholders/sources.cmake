@@ -10,8 +10,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/MediaHomeContentView.h
     screens/placeholders/MenuDrawerView.cpp
     screens/placeholders/MenuDrawerView.h
-    screens/placeholders/NewsDetailScreen.h
-    screens/placeholders/NewsHomeContentView.h
     screens/placeholders/NotificationPromptScreen.h
     screens/placeholders/NotificationScreen.h
     screens/placeholders/NotificationsCenter.h
