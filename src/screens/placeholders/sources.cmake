@@ -5,8 +5,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/LiveStreamHomeContentView.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
     screens/placeholders/MediaHomeContentView.h
-    screens/placeholders/NewsDetailScreen.h
-    screens/placeholders/NewsHomeContentView.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h

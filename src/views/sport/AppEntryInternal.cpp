@@ -21,8 +21,8 @@
 #include "GameManager.h"
 #include "MediaAlbumGalleryDetailView.h"
 #include "MediaHomeContentView.h"
-#include "NewsDetailScreen.h"
-#include "NewsHomeContentView.h"
+#include "screens/news/NewsDetailScreen.h"
+#include "screens/news/NewsHomeContentView.h"
 #include "NotificationScreen.h"
 #include "ProRoster.h"
 #include "ProRosterMoreContent.h"
@@ -168,8 +168,8 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
     nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>(QStringLiteral("screens/roster/ProRosterMoreContentView.qml")));
     nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>());
-    nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>());
-    nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>());
+    nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>(QStringLiteral("screens/news/NewsHomeContentViewView.qml")));
+    nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>(QStringLiteral("screens/news/NewsDetailScreenView.qml")));
     nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>());
     nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>());
     nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>());

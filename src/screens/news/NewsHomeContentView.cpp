@@ -1,0 +1,126 @@
+#include "screens/news/NewsHomeContentView.h"
+
+#include "common/AppButtonFactory.h"
+#include "common/AppLabel.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
+#include "common/CommonFunctions.h"
+#include "common/Units.h"
+#include "constants/Constants.h"
+#include "gadgets/BannerHeader.h"
+#include "gadgets/layout/DateBox.h"
+#include "gadgets/media/MediaComponentGadget.h"
+#include "models/SportsLevelsModel.h"
+#include "services/AmplitudeAnalyticsService.h"
+#include "utils/QueryBuilder.h"
+
+NewsHomeContentView::NewsHomeContentView(QQuickItem *parent)
+    : SportContentPage({.id = QStringLiteral("news-home"), .action = QStringLiteral("getNewsList"),
+                        .ownFields = {QStringLiteral("news_list")}, .answers = Answers::CachedThenFresh,
+                        .keepsScrollPosition = true, .levelSelector = true},
+                       parent)
+{
+}
+
+QString NewsHomeContentView::requestParams() const
+{
+    return QueryBuilder{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                        {QStringLiteral("level_id"), SportsLevelsModel::getInstance().lastSelectedLevelID()},
+                        {QStringLiteral("season_id"), Constants::SEASON_ID}}
+        .toString();
+}
+
+void NewsHomeContentView::setupPage()
+{
+    addLevelSelector();
+    layout();
+}
+
+void NewsHomeContentView::layout()
+{
+    layoutPage(getCalculatedSportsContentHeight(levelSelector() != nullptr));
+}
+
+bool NewsHomeContentView::isOwnAnswer(const QVariant &answer) const
+{
+    if (answer.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap root = answer.toMap();
+        // An article's answer holds one news_list object: not this page's.
+        if (root.contains(QStringLiteral("news_list"))
+            && root.value(QStringLiteral("news_list")).typeId() != QMetaType::QVariantList
+            && !root.value(QStringLiteral("news_list")).isNull())
+            return false;
+        return true;
+    }
+    return ContentScreen::isOwnAnswer(answer);
+}
+
+void NewsHomeContentView::handleAnswer(const QVariant &answer, const Delivery &)
+{
+    if (answer.typeId() != QMetaType::QVariantMap)
+        return;
+    Constants::NEWS_DATA = answer;
+    draw(answer.toMap());
+}
+
+void NewsHomeContentView::draw(const QVariantMap &root)
+{
+    const QString level = levelName();
+    trackScreen(Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
+                + QStringLiteral("/news/") + level + QStringLiteral("/"));
+    if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
+        header->showBanner(Constants::SELECTED_SPORT + QStringLiteral("/") + Constants::currentScreenName
+                           + QStringLiteral("/") + level + QStringLiteral("/"));
+    clearColumn();
+    syncLevelSelector();
+    const CommonFunctions common;
+    QList<QQuickItem *> cards;
+    for (const QVariant &entry : root.value(QStringLiteral("news_list")).toList()) {
+        const QVariantMap article = entry.toMap();
+        const QVariantMap date = common.dateFormated(article.value(QStringLiteral("news_date")));
+        MediaCardOptions options;
+        options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
+                                              date.value(QStringLiteral("month")).toString());
+        options.listener = [this](const QVariant &id) { onCardTapped(id); };
+        auto *card = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
+                                              common.dataValidator(article.value(QStringLiteral("news_id"))),
+                                              common.dataValidator(article.value(QStringLiteral("news_photo"))),
+                                              article.value(QStringLiteral("news_title")).toString(),
+                                              Constants::STAGE_WIDTH, units(580), options);
+        card->setCaptionLayout(QStringLiteral("bottom"), units(20));
+        card->setLeftTopLayout(QStringLiteral("top"), units(40));
+        cards.append(card);
+    }
+    fillColumn(cards, units(30));
+    layout();
+    restoreScrollPosition();
+}
+
+QList<MediaComponentGadget *> NewsHomeContentView::cards() const
+{
+    QList<MediaComponentGadget *> out;
+    for (QQuickItem *item : columnItems())
+        if (auto *card = qobject_cast<MediaComponentGadget *>(item))
+            out.append(card);
+    return out;
+}
+
+void NewsHomeContentView::onCardTapped(const QVariant &id)
+{
+    if (isDisposed())
+        return;
+    callFrame("displayNewsDetail", Q_ARG(QVariant, id));
+    const QString wanted = id.toString();
+    for (const QVariant &entry : Constants::NEWS_DATA.toMap().value(QStringLiteral("news_list")).toList()) {
+        const QVariantMap article = entry.toMap();
+        if (article.value(QStringLiteral("news_id")).toString() == wanted)
+            AmplitudeAnalyticsService::getInstance().logScreenView(article.value(QStringLiteral("screen")).toString());
+    }
+}
+
+void NewsHomeContentView::levelPicked(int index)
+{
+    Constants::lastScrollPosition = 0;
+    clearColumn();
+    SportContentPage::levelPicked(index);
+}

@@ -1,0 +1,221 @@
+#include "screens_sponsors/PageFixture.h"
+#include "common/AppButtonFactory.h"
+#include "common/AppLabel.h"
+#include "common/CommonFunctions.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
+#include "core/Stage.h"
+#include "gadgets/layout/DateBox.h"
+#include "gadgets/media/MediaComponentGadget.h"
+#include "gadgets/media/RichTextNewsGadget.h"
+#include "gadgets/selectors/SpinnerGadget.h"
+#include "gadgets/selectors/SportsLevelsGadget.h"
+#include "models/SportsLevelsModel.h"
+#include "screens/news/NewsDetailScreen.h"
+#include "screens/news/NewsHomeContentView.h"
+#include "services/AmplitudeAnalyticsService.h"
+#include "services/GoogleAnalyticsService.h"
+#include "support/FrameFakes.h"
+#include "support/NewsFrameRecorder.h"
+
+#include <QSignalSpy>
+
+// The news list and the article page against the sample web service.
+class TestNewsPages : public QObject
+{
+    Q_OBJECT
+    PageFixture fx;
+    NewsFrameRecorder frame;
+    ScreenViewRecorder analytics;
+
+    static void levels(int count)
+    {
+        QVariantList list{QVariantMap{{"level_id", 11}, {"level_name", "Varsity"}},
+                          QVariantMap{{"level_id", 12}, {"level_name", "JV"}}};
+        QVERIFY(SportsLevelsModel::getInstance().setRawData(list.mid(0, count)));
+        SportsLevelsModel::getInstance().setLastSelectedLevelID(11);
+    }
+    static QVariantMap lastParams(PageFixture &fx, const QString &action)
+    {
+        QVariantMap params = fx.server.requests(action).last().toObject().value("params").toObject().toVariantMap();
+        for (const char *frame : {"action", "api_key", "school_id"})
+            params.remove(frame);
+        return params;
+    }
+    // Delivers an answer as the client would, named for `action`.
+    static void deliver(const QString &action, const QString &params, const QVariant &answer, bool fromCache = false)
+    {
+        Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer,
+                                        {{"action", action}, {"params", params}, {"isCallFromCache", fromCache}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
+        AmplitudeAnalyticsService::getInstance().setPlugin(&analytics);
+        GoogleAnalyticsService::getInstance().setPlugin(&analytics);
+    }
+    void init()
+    {
+        fx.reset();
+        SportsLevelsModel::resetInstance();
+        levels(2);
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
+        Constants::GOOGLE_ANALYTICS_PREFIX = "/harbor";
+        Constants::SELECTED_SPORT_ID = 1;
+        Constants::SELECTED_SPORT = "Football";
+        Constants::SEASON_ID = "12";
+        frame.newsIds.clear();
+        frame.calls.clear();
+        analytics.paths.clear();
+        analytics.amplitudeScreens.clear();
+    }
+
+    void listRequestsAndDrawsOneDatedCardPerArticle()
+    {
+        NewsHomeContentView page;
+        page.initialize();
+        QCOMPARE(Constants::currentScreenName, QStringLiteral("news-home"));
+        QVERIFY(page.levelSelector());
+        QTRY_VERIFY(!page.isListening());
+        QCOMPARE(lastParams(fx, "getNewsList"),
+                 (QVariantMap{{"sport_id", "1"}, {"level_id", "11"}, {"season_id", "12"}}));
+        const QVariantList articles = Constants::NEWS_DATA.toMap().value("news_list").toList();
+        QVERIFY(!articles.isEmpty());
+        const QList<MediaComponentGadget *> cards = page.cards();
+        QCOMPARE(cards.size(), articles.size());
+        const QVariantMap first = articles.at(0).toMap();
+        QCOMPARE(cards.at(0)->id().toString(), first.value("news_id").toString());
+        QCOMPARE(cards.at(0)->height(), units(580));
+        QCOMPARE(cards.at(1)->y() - cards.at(0)->y(), units(580) + units(30));
+        const QVariantMap date = CommonFunctions().dateFormated(first.value("news_date"));
+        auto *badge = qobject_cast<DateBox *>(cards.at(0)->findChild<DateBox *>());
+        QVERIFY(badge);
+        QCOMPARE(badge->month(), date.value("month").toString());
+        QCOMPARE(badge->day(), date.value("date").toString());
+        QCOMPARE(analytics.paths.last(), QStringLiteral("/harbor/sports/football/news/varsity/"));
+        QCOMPARE(page.scrollHeight(), getCalculatedSportsContentHeight(true));
+
+        page.onCardTapped(first.value("news_id"));
+        QCOMPARE(frame.newsIds, QVariantList{first.value("news_id")});
+        QCOMPARE(analytics.amplitudeScreens, QStringList{first.value("screen").toString()});
+        page.dispose();
+    }
+
+    void listTakesOnlyItsOwnAnswersAndToleratesEmptyOnes_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("article answer ignored") << QVariant(QVariantMap{{"news_list", QVariantMap{{"news_id", 1}}}}) << 2;
+        QTest::newRow("null list empties") << QVariant(QVariantMap{{"news_list", QVariant::fromValue(nullptr)}}) << 0;
+        QTest::newRow("empty list empties") << QVariant(QVariantMap{{"news_list", QVariantList{}}}) << 0;
+        QTest::newRow("null answer keeps") << QVariant::fromValue(nullptr) << 2;
+    }
+    void listTakesOnlyItsOwnAnswersAndToleratesEmptyOnes()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(int, cards);
+        levels(1);
+        NewsHomeContentView page;
+        page.initialize();
+        QVERIFY(!page.levelSelector()); // one level: nothing in its place
+        QCOMPARE(page.scrollHeight(), getCalculatedSportsContentHeight(false));
+        const QString params = "sport_id=1&level_id=11&season_id=12";
+        const QVariantList two{QVariantMap{{"news_id", 5}, {"news_title", QString(81, 'x')}, {"news_date", "08/05/2017"}},
+                               QVariantMap{{"news_id", 6}, {"news_date", QVariant::fromValue(nullptr)}}};
+        deliver("getNewsList", params, QVariantMap{{"news_list", two}}, true);
+        QCOMPARE(page.cards().size(), 2);
+        QCOMPARE(page.cards().at(0)->captionShown(), QString(80, 'x') + "...");
+        QCOMPARE(page.cards().at(0)->findChild<DateBox *>()->month(), QStringLiteral("AUG"));
+        QCOMPARE(page.cards().at(0)->findChild<DateBox *>()->day(), QStringLiteral("05"));
+        QCOMPARE(page.cards().at(1)->findChild<DateBox *>()->month(), QStringLiteral("NULL"));
+        QVERIFY(page.isListening()); // a cached delivery waits for the fresh one
+        deliver("getNewsList", params, answer);
+        QCOMPARE(page.cards().size(), cards);
+        page.dispose();
+    }
+
+    void duplicateIdsSendOneAmplitudeEventEach()
+    {
+        NewsHomeContentView page;
+        page.initialize();
+        deliver("getNewsList", page.isListening() ? "sport_id=1&level_id=11&season_id=12" : QString(),
+                QVariantMap{{"news_list", QVariantList{QVariantMap{{"news_id", 7}, {"screen", "A"}},
+                                                       QVariantMap{{"news_id", "7"}, {"screen", "B"}}}}});
+        page.onCardTapped("7");
+        QCOMPARE(analytics.amplitudeScreens, (QStringList{"A", "B"}));
+        page.dispose();
+    }
+
+    void levelPickRequestsTheNewLevelFromTheTop()
+    {
+        NewsHomeContentView page;
+        page.initialize();
+        QTRY_VERIFY(!page.isListening());
+        Constants::lastScrollPosition = 300;
+        page.levelSelector()->spinnerGadget()->setSelectedIndex(1);
+        emit page.levelSelector()->SPINNER_GADGET_PICK({});
+        QCOMPARE(Constants::lastScrollPosition, 0.0);
+        QVERIFY(page.cards().isEmpty());
+        QTRY_VERIFY(!page.isListening());
+        QCOMPARE(lastParams(fx, "getNewsList").value("level_id").toString(), QStringLiteral("12"));
+        QCOMPARE(analytics.paths.last(), QStringLiteral("/harbor/sports/football/news/jv/"));
+        page.dispose();
+    }
+
+    void articleDrawsTheFirstDeliveryAndRefreshesOnRequest()
+    {
+        NewsDetailScreen page;
+        page.setNewsId("801");
+        page.initialize();
+        QCOMPARE(Constants::currentScreenName, QStringLiteral("news-details"));
+        QTRY_VERIFY(!page.isListening());
+        QCOMPARE(lastParams(fx, "getNews"), (QVariantMap{{"news_id", "801"}, {"sport_id", "1"}}));
+        RichTextNewsGadget *view = page.newsView();
+        QVERIFY(view);
+        QCOMPARE(view->newsTitle().toString(), QStringLiteral("Herons Roll Past Rivals"));
+        QCOMPARE(view->author().toString(), QStringLiteral("Harbor Point Athletics"));
+        QVERIFY(analytics.paths.last().startsWith("/harbor/sports/football/news/herons roll past rivals/"));
+        QVERIFY(analytics.paths.last().endsWith("/varsity/"));
+        QCOMPARE(view->height(), getCalculatedSportsContentHeight(false));
+
+        const int before = fx.requestCount("getNews");
+        emit view->newsRefreshRequested();
+        QVERIFY(page.isLoadingAdded());
+        emit view->newsRefreshRequested(); // ignored while the reload runs
+        QTRY_VERIFY(!page.isLoadingAdded());
+        QCOMPARE(fx.requestCount("getNews"), before + 1);
+        QCOMPARE(page.newsView(), view);
+        page.dispose();
+    }
+
+    void articleWithHostileContentIsPassedOnAndOneWithoutContentIsNotDrawn()
+    {
+        NewsDetailScreen page;
+        page.setNewsId("5");
+        page.initialize();
+        const QString params = "news_id=5&sport_id=1";
+        QVERIFY(page.isListening());
+        deliver("getNews", params, QVariantMap{{"news_list", QVariantMap{{"news_content", "null"}}}}, true);
+        QVERIFY(!page.newsView()); // no content: blank
+        QVERIFY(!page.isListening()); // the first delivery is the only one
+
+        NewsDetailScreen hostile;
+        hostile.setNewsId("5");
+        hostile.initialize();
+        const QString content = "<script>alert('x')</script>\\\"');";
+        deliver("getNews", params,
+                QVariantMap{{"news_list", QVariantMap{{"news_title", QVariant::fromValue(nullptr)},
+                                                      {"news_content", content}}}});
+        QVERIFY(hostile.newsView());
+        QCOMPARE(hostile.newsView()->content().toString(), content);
+        QCOMPARE(hostile.newsView()->newsTitle().toString(), QString());
+        QCOMPARE(hostile.newsView()->author().toString(), QString());
+        page.dispose();
+        hostile.dispose();
+    }
+};
+
+QTEST_MAIN(TestNewsPages)
+#include "tst_newspages.moc"
