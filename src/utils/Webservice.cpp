@@ -78,10 +78,10 @@ bool Webservice::isCacheable(const QString &action)
     return !PullToRefreshExcludedListCheck(action) && action != kNeverCached;
 }
 
-void Webservice::CallWebService(const QString &apiFunc, const QString &urlVarsParams, bool ignoreCachedData)
+void Webservice::CallWebService(const QString &apiFunc, const QueryBuilder &urlVarsParams, bool ignoreCachedData)
 {
     Webservice &self = ready();
-    const QString fileName = TextFileManager::cacheFileName(apiFunc, urlVarsParams);
+    const QString fileName = TextFileManager::cacheFileName(apiFunc, urlVarsParams.toString());
     const bool mayUseCache = !Constants::IS_PULL_TO_REFRESH && isCacheable(apiFunc) && !ignoreCachedData;
     if (!mayUseCache || !self.m_cache->IfFileExist(fileName)) {
         isCallFromCache = false;
@@ -139,7 +139,7 @@ void Webservice::track(QNetworkReply *reply, const Sent &sent)
         showLoader();
 }
 
-void Webservice::sendGet(const QString &action, const QString &params, bool withBlocker, bool cachedDelivered)
+void Webservice::sendGet(const QString &action, const QueryBuilder &params, bool withBlocker, bool cachedDelivered)
 {
     // A blocker put up for the abandoned GET stays until this one ends.
     const bool inherited = m_getReply && m_inFlight.value(m_getReply).blocks;
@@ -190,7 +190,7 @@ void Webservice::onFinished(QNetworkReply *reply)
         answer = parsed.value;
         if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
             QString error;
-            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params), &error))
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error))
                 logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
         }
     }
@@ -233,7 +233,7 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
 {
     Stage::instance().dispatchEvent(FAILURE_EVENT, QVariant(),
                                     {{QStringLiteral("action"), sent.action},
-                                     {QStringLiteral("params"), sent.params},
+                                     {QStringLiteral("params"), sent.params.toString()},
                                      {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
                                      {QStringLiteral("errorCode"), code},
                                      {QStringLiteral("error"), text}});
@@ -244,7 +244,7 @@ void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCach
     Stage::instance().dispatchEvent(
         RESPONSE_EVENT, answer,
         {{QStringLiteral("action"), sent.action},
-         {QStringLiteral("params"), sent.params},
+         {QStringLiteral("params"), sent.params.toString()},
          {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
          {QStringLiteral("isCallFromCache"), fromCache}});
 }

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(listener->actions().last(), QString("getStaffList"));
         QVERIFY(!Webservice::isCallFromCache);
 
-        Webservice::CallWebService("getNewsList", params);
+        Webservice::CallWebService("getNewsList", {{"sport_id", 1}, {"level_id", 2}});
         QTRY_COMPARE(listener->answers.size(), 4);
         QCOMPARE(listener->answers[3].detail.value("params").toString(), params);
         QVERIFY(cache->IfFileExist("getNewsList_sport_id=1level_id=2"));
@@ -274,7 +274,7 @@ private slots:
     {
         QVERIFY(dropNext("getSponsorList"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*\\(action getSponsorList\\)"));
-        Webservice::CallWebService("getSponsorList", "sponsor_type=1");
+        Webservice::CallWebService("getSponsorList", {{"sponsor_type", 1}});
         QTRY_VERIFY(NetIOError::isShown());
         QVERIFY(stopDropping("getSponsorList"));
         QVERIFY(!Webservice::isLoaderUp());
@@ -436,7 +436,7 @@ private slots:
         const QString saved = Constants::BASE_URL;
         Constants::BASE_URL = base + "?school_id=1&api_key=secret-key&action=";
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: (?!.*secret-key)"));
-        Webservice::CallWebService("getSponsorList", "q=secret-value");
+        Webservice::CallWebService("getSponsorList", {{"q", "secret-value"}});
         Constants::BASE_URL = saved;
         QTRY_COMPARE(listener->failures.size(), 1);
         QVERIFY(!Webservice::isLoaderUp());
