@@ -2,6 +2,7 @@
 
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
+#include "core/UncaughtErrors.h"
 #include "utils/Logger.h"
 
 #include <QQmlComponent>
@@ -31,11 +32,13 @@ LoadingOverlay::LoadingOverlay(QQuickItem *parent)
 
 void LoadingOverlay::setAlpha(double alpha)
 {
-    if (qFuzzyCompare(alpha, m_alpha))
-        return;
-    m_alpha = alpha;
-    update();
-    emit alphaChanged();
+    UncaughtErrors::guard(QStringLiteral("LoadingOverlay::setAlpha"), [&] {
+        if (qFuzzyCompare(alpha, m_alpha))
+            return;
+        m_alpha = alpha;
+        update();
+        emit alphaChanged();
+    });
 }
 
 QSGNode *LoadingOverlay::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
