@@ -138,7 +138,9 @@ private slots:
         QCOMPARE(change.count(), 1);
         QCOMPARE(plugin.registerCount, 1);
 
-        QVERIFY(!EmailableTraceTarget::getLogOutput().contains(QStringLiteral("a1b2")));
+        const QString log = EmailableTraceTarget::getLogOutput();
+        for (const char *secret : {"a1b2", "dev-1", "old-1"})
+            QVERIFY2(!log.contains(QLatin1String(secret)), secret);
     }
 
     void tappedPayload_data()
