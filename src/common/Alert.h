@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -29,26 +28,6 @@ class DesktopAlertPresenter : public AlertPresenter
 public:
     static inline const QUrl VIEW = QUrl(QStringLiteral("qrc:/Athletics/common/AlertBoxView.qml"));
     AlertCloser show(const QString &title, const QString &message) override;
-};
-
-// Keeps what would have been shown.
-class RecordingAlertPresenter : public AlertPresenter
-{
-public:
-    struct Alert
-    {
-        QString title;
-        QString message;
-        bool closed = false;
-    };
-    QList<Alert> alerts;
-
-    AlertCloser show(const QString &title, const QString &message) override
-    {
-        alerts.append({title, message});
-        const qsizetype index = alerts.size() - 1;
-        return [this, index] { alerts[index].closed = true; };
-    }
 };
 
 // The desktop box; its view is AlertBoxView.qml.

@@ -5,6 +5,8 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "services/ShareService.h"
+#include "support/AnalyticsRecorders.h"
+#include "support/PlatformFakes.h"
 #include "utils/Json.h"
 
 #include <QTest>

@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "platform/PushNotificationPlugin.h"
 #include "services/PushNotificationService.h"
+#include "support/PlatformFakes.h"
 #include "utils/EmailableTraceTarget.h"
 #include "utils/Json.h"
 #include "utils/Shared_Object.h"

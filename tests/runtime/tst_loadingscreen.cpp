@@ -4,6 +4,7 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
+#include "support/AlertRecorder.h"
 
 #include <QQmlComponent>
 #include <QQuickView>
@@ -158,4 +159,5 @@ private slots:
 };
 
 QTEST_MAIN(TestLoadingScreen)
+#include "support/AlertRecorder.h"
 #include "tst_loadingscreen.moc"

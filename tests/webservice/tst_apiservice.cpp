@@ -6,6 +6,7 @@
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
 #include "services/APIService.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"

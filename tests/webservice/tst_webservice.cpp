@@ -5,6 +5,7 @@
 #include "core/Stage.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
