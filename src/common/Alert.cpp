@@ -34,7 +34,8 @@ AlertCloser DesktopAlertPresenter::show(const QString &title, const QString &mes
                {QStringLiteral("message"), message},
                {QStringLiteral("scaleFactor"), Constants::SCALE_FACTOR},
                {QStringLiteral("notchedPhone"), Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR},
-               {QStringLiteral("maxWidth"), Constants::STAGE_WIDTH}});
+               {QStringLiteral("maxWidth"), Constants::STAGE_WIDTH},
+               {QStringLiteral("maxHeight"), Constants::STAGE_HEIGHT}});
     if (!box) {
         logger.error(QStringLiteral("Could not show the alert \"{0}\""), title);
         return {};

@@ -39,7 +39,9 @@ class AlertBox : public QQuickItem
     Q_PROPERTY(QString message MEMBER m_message NOTIFY changed)
     Q_PROPERTY(double scaleFactor MEMBER m_scaleFactor NOTIFY changed)
     Q_PROPERTY(bool notchedPhone MEMBER m_notchedPhone NOTIFY changed)
+    // The room the box may take when it lies on no layer; on one, the layer's.
     Q_PROPERTY(double maxWidth MEMBER m_maxWidth NOTIFY changed)
+    Q_PROPERTY(double maxHeight MEMBER m_maxHeight NOTIFY changed)
 public:
     explicit AlertBox(QQuickItem *parent = nullptr);
 
@@ -58,5 +60,6 @@ private:
     double m_scaleFactor = 1;
     bool m_notchedPhone = false;
     double m_maxWidth = 0;
+    double m_maxHeight = 0;
     bool m_closed = false;
 };

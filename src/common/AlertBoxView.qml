@@ -2,10 +2,14 @@ import QtQuick
 import Athletics
 
 // The desktop alert: the message over a dark box with an OK button beneath.
+// The box keeps to the screen: a message too long for it scrolls, and "OK"
+// stays in view below it.
 AlertBox {
     id: box
 
     readonly property real s: scaleFactor
+    readonly property real roomWidth: parent && parent.width > 0 ? parent.width : maxWidth
+    readonly property real roomHeight: parent && parent.height > 0 ? parent.height : maxHeight
 
     width: column.width + 20
     height: column.height + 20
@@ -21,22 +25,37 @@ AlertBox {
         y: 10
         spacing: 10
 
-        Text {
-            id: label
-            objectName: "alertMessage"
+        Flickable {
+            id: scroller
+            objectName: "alertScroller"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: box.maxWidth > 0 ? Math.min(implicitWidth, box.maxWidth - 40) : implicitWidth
-            topPadding: 10 * box.s
-            bottomPadding: 10 * box.s
-            leftPadding: 20 * box.s
-            rightPadding: 20 * box.s
-            text: box.message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: "#ffffff"
-            font.family: "OpenSans"
-            font.pixelSize: 50 * box.s
-            font.bold: true
+            width: label.width
+            // What is left of the screen once the margins, the gap and "OK" are taken.
+            height: box.roomHeight > 0
+                    ? Math.max(0, Math.min(label.height, box.roomHeight - 20 - column.spacing - okButton.height))
+                    : label.height
+            contentWidth: label.width
+            contentHeight: label.height
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Text {
+                id: label
+                objectName: "alertMessage"
+                width: box.roomWidth > 0 ? Math.min(implicitWidth, box.roomWidth - 40) : implicitWidth
+                topPadding: 10 * box.s
+                bottomPadding: 10 * box.s
+                leftPadding: 20 * box.s
+                rightPadding: 20 * box.s
+                text: box.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "#ffffff"
+                font.family: "OpenSans"
+                font.pixelSize: 50 * box.s
+                font.bold: true
+            }
         }
 
         Item {

@@ -258,13 +258,10 @@ void Webservice::showLoader()
     QQuickItem *layer = PopUpManager::instance().layer();
     if (!layer)
         return;
+    // The layer spans the window, and the blocker follows the window's size.
     auto *blocker = new LoadingOverlay(layer);
     blocker->setObjectName(QStringLiteral("webserviceTouchBlocker"));
     blocker->setZ(kBlockerZ);
-    auto fit = [blocker, layer] { blocker->setSize(layer->size()); };
-    connect(layer, &QQuickItem::widthChanged, blocker, fit);
-    connect(layer, &QQuickItem::heightChanged, blocker, fit);
-    fit();
     self.m_loaderHolder = blocker;
 }
 

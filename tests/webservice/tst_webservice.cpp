@@ -129,11 +129,12 @@ private slots:
 
     void cachedGetDeliversTwiceInOrder()
     {
-        const QString params = "sport_id=1&level_id=2";
+        const QString params = "sport_id=1&level_id=2"; // as the builder writes them
         Webservice::CallWebService("getStaffList");
         QVERIFY(Webservice::isLoaderUp());
         QVERIFY(Webservice::loaderHolder());
-        QCOMPARE(Webservice::loaderHolder()->size(), layer.size());
+        // The blocker covers the window; without one (here), the stage.
+        QCOMPARE(Webservice::loaderHolder()->size(), QSizeF(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT));
         QTRY_COMPARE(listener->answers.size(), 1);
         QVERIFY(!Webservice::isLoaderUp());
         QVERIFY(cache->IfFileExist("getStaffList"));
