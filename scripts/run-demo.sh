@@ -31,4 +31,5 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fi
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+echo "Starting the app; close its window or press Ctrl+C to quit."
 "$BUILD_DIR/athletics-app" --storage-dir "$RUN_DIR/storage" "$@"

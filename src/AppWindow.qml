@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Window
+import Athletics
 
-// The app's one window: phone-shaped and portrait on the desktop.
+// The app's one window: phone-shaped and portrait on the desktop, with the
+// app's frame filling it.
 Window {
     id: window
     width: 414
@@ -9,4 +11,9 @@ Window {
     visible: true
     color: "#101418"
     title: qsTr("Athletics")
+
+    AppEntry {
+        objectName: "appEntry"
+        anchors.fill: parent
+    }
 }

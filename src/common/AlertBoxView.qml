@@ -1,15 +1,16 @@
 import QtQuick
 import Athletics
 
-// The desktop alert: the message over a dark box with an OK button beneath.
-// The box keeps to the screen: a message too long for it scrolls, and "OK"
-// stays in view below it.
+// The desktop alert: the message over a dark box with an OK button beneath,
+// or a dialog's options in its place. The box keeps to the screen: a message
+// too long for it scrolls, and the buttons stay in view below it.
 AlertBox {
     id: box
 
     readonly property real s: scaleFactor
     readonly property real roomWidth: parent && parent.width > 0 ? parent.width : maxWidth
     readonly property real roomHeight: parent && parent.height > 0 ? parent.height : maxHeight
+    readonly property real buttonsHeight: options.length > 0 ? optionRow.height : okButton.height
 
     width: column.width + 20
     height: column.height + 20
@@ -30,9 +31,9 @@ AlertBox {
             objectName: "alertScroller"
             anchors.horizontalCenter: parent.horizontalCenter
             width: label.width
-            // What is left of the screen once the margins, the gap and "OK" are taken.
+            // What is left of the screen once the margins, the gap and the buttons are taken.
             height: box.roomHeight > 0
-                    ? Math.max(0, Math.min(label.height, box.roomHeight - 20 - column.spacing - okButton.height))
+                    ? Math.max(0, Math.min(label.height, box.roomHeight - 20 - column.spacing - box.buttonsHeight))
                     : label.height
             contentWidth: label.width
             contentHeight: label.height
@@ -60,6 +61,7 @@ AlertBox {
 
         Item {
             id: okButton
+            visible: box.options.length === 0
             objectName: "alertOk"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.max(skin.implicitWidth, okLabel.implicitWidth)
@@ -90,6 +92,45 @@ AlertBox {
                 id: tap
                 anchors.fill: parent
                 onClicked: box.okTapped()
+            }
+        }
+
+        // A dialog's options side by side, the confirming one (style 3) in bold.
+        Row {
+            id: optionRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 20 * box.s
+            visible: box.options.length > 0
+
+            Repeater {
+                model: box.options
+
+                Rectangle {
+                    id: option
+                    required property int index
+                    required property string modelData
+                    objectName: "alertOption" + index
+                    width: optionLabel.implicitWidth + 80 * box.s
+                    height: optionLabel.implicitHeight + 40 * box.s
+                    radius: 8 * box.s
+                    color: optionTap.pressed ? "#3a434c" : "#2a3139"
+
+                    Text {
+                        id: optionLabel
+                        anchors.centerIn: parent
+                        text: option.modelData
+                        textFormat: Text.PlainText
+                        color: "#ffffff"
+                        font.family: "OpenSans"
+                        font.pixelSize: 50 * box.s
+                        font.bold: box.optionStyles[option.index] === 3
+                    }
+                    MouseArea {
+                        id: optionTap
+                        anchors.fill: parent
+                        onClicked: box.optionTapped(option.index)
+                    }
+                }
             }
         }
     }

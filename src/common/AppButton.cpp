@@ -1,5 +1,7 @@
 #include "common/AppButton.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/AssetImage.h"
 #include "common/HtmlSubset.h"
 
@@ -94,12 +96,8 @@ void AppButton::setLabel(const QString &text)
     if (text == m_label)
         return;
     m_label = text;
+    m_drawnLabel = HtmlSubset::drawnForm(text);
     emit labelChanged();
-}
-
-QString AppButton::styledLabel() const
-{
-    return HtmlSubset::styledTextForm(HtmlSubset::sanitize(m_label));
 }
 
 void AppButton::setLabelRenderer(const TextRenderer &renderer)
@@ -133,6 +131,14 @@ void AppButton::setMinTouchSize(const QSizeF &size)
     emit layoutChanged();
 }
 
+void AppButton::setLabelMaxWidth(double width)
+{
+    if (qFuzzyCompare(width + 1, m_labelMaxWidth + 1))
+        return;
+    m_labelMaxWidth = qMax(0.0, width);
+    emit layoutChanged();
+}
+
 void AppButton::setToggle(bool toggle)
 {
     if (toggle == m_toggle)
@@ -153,7 +159,7 @@ QString AppButton::currentFont() const
 {
     if (m_toggle && m_selected && !m_renderer.selectedFont.isEmpty())
         return m_renderer.selectedFont;
-    return m_renderer.font;
+    return m_renderer.family();
 }
 
 QColor AppButton::currentColor() const
@@ -170,5 +176,7 @@ AssetImage *AppButton::currentIcon() const
 
 void AppButton::tap()
 {
-    emit triggered();
+    UncaughtErrors::guard(QStringLiteral("AppButton::tap"), [&] {
+        emit triggered();
+    });
 }

@@ -29,6 +29,8 @@ class AppButton : public QQuickItem
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY layoutChanged)
     Q_PROPERTY(double scaleWhenDown READ scaleWhenDown WRITE setScaleWhenDown NOTIFY layoutChanged)
     Q_PROPERTY(double minTouchWidth READ minTouchWidth NOTIFY layoutChanged)
+    // Widest the label may draw (0: its own width); a longer label wraps.
+    Q_PROPERTY(double labelMaxWidth READ labelMaxWidth WRITE setLabelMaxWidth NOTIFY layoutChanged)
     Q_PROPERTY(double minTouchHeight READ minTouchHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool toggle READ isToggle WRITE setToggle NOTIFY selectedChanged)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
@@ -58,7 +60,8 @@ public:
     void setSkin(QQuickItem *skin);
 
     QString label() const { return m_label; }
-    QString styledLabel() const;
+    // The label as drawn: the sanitised subset in rich-text form.
+    QString styledLabel() const { return m_drawnLabel; }
     // Kept as given (callers compare it); drawn reduced to the app's HTML subset.
     void setLabel(const QString &text);
     TextRenderer labelRenderer() const { return m_renderer; }
@@ -73,6 +76,8 @@ public:
     double minTouchWidth() const { return m_minTouch.width(); }
     double minTouchHeight() const { return m_minTouch.height(); }
     void setMinTouchSize(const QSizeF &size);
+    double labelMaxWidth() const { return m_labelMaxWidth; }
+    void setLabelMaxWidth(double width);
 
     bool isToggle() const { return m_toggle; }
     void setToggle(bool toggle);
@@ -110,11 +115,13 @@ private:
     QPointer<AssetImage> m_selectedIcon;
     QPointer<QQuickItem> m_skin;
     QString m_label;
+    QString m_drawnLabel; // sanitised once, when the label is set
     TextRenderer m_renderer;
     QString m_iconPosition = QStringLiteral("left");
     double m_gap = 0;
     double m_scaleWhenDown = 1;
     QSizeF m_minTouch;
+    double m_labelMaxWidth = 0;
     bool m_toggle = false;
     bool m_selected = false;
 };

@@ -20,11 +20,6 @@ AppLabel::AppLabel(QQuickItem *parent)
     });
 }
 
-QString AppLabel::styledText() const
-{
-    return HtmlSubset::styledTextForm(HtmlSubset::sanitize(m_text));
-}
-
 void AppLabel::setPadding(const QMarginsF &padding)
 {
     m_padding = padding;
@@ -41,10 +36,10 @@ QSizeF AppLabel::measure() const
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    QFont font(m_renderer.font);
+    QFont font(m_renderer.family());
     font.setPixelSize(qMax(1, qRound(m_renderer.fontSize)));
     doc.setDefaultFont(font);
-    doc.setHtml(styledText());
+    doc.setHtml(m_drawn);
     if (m_renderer.leading != 0) {
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
             QTextCursor cursor(block);
@@ -74,6 +69,7 @@ void AppLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_drawn = HtmlSubset::drawnForm(text);
     emit textChanged();
 }
 

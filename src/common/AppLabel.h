@@ -11,7 +11,10 @@ class AppLabel : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    // The text as drawn: the sanitised subset in rich-text form.
     Q_PROPERTY(QString styledText READ styledText NOTIFY rendererChanged)
+    // The renderer's font, or "OpenSans" when it names none.
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY rendererChanged)
     Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY rendererChanged)
     Q_PROPERTY(double paddingTop READ paddingTop NOTIFY rendererChanged)
@@ -22,7 +25,8 @@ public:
     explicit AppLabel(QQuickItem *parent = nullptr);
 
     QString text() const { return m_text; }
-    QString styledText() const;
+    QString styledText() const { return m_drawn; }
+    QString fontFamily() const { return m_renderer.family(); }
     // Kept as given; drawn and measured reduced to the app's HTML subset.
     void setText(const QString &text);
     TextRenderer renderer() const { return m_renderer; }
@@ -51,6 +55,7 @@ private:
     void remeasure();
 
     QString m_text;
+    QString m_drawn; // sanitised once, when the text is set
     QMarginsF m_padding;
     double m_fixedHeight = -1;
     TextRenderer m_renderer;

@@ -5,7 +5,7 @@ AppLabel {
     id: root
     FontMetrics {
         id: metrics
-        font.family: root.renderer.font
+        font.family: root.fontFamily
         font.pixelSize: Math.max(1, Math.round(root.renderer.fontSize))
     }
     Text {
@@ -13,7 +13,7 @@ AppLabel {
         y: root.paddingTop
         width: root.width - root.paddingLeft - root.paddingRight
         text: root.styledText
-        textFormat: Text.StyledText
+        textFormat: Text.RichText
         font: metrics.font
         color: root.renderer.color
         horizontalAlignment: root.renderer.horizontalAlignment

@@ -5,6 +5,11 @@
 AssetImage::AssetImage(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    // A replaced or removed picture is drawn anew.
+    connect(&AssetManager::instance(), &AssetManager::textureChanged, this, [this](const QString &name) {
+        if (!m_textureName.isEmpty() && name == m_textureName)
+            pictureChanged();
+    });
 }
 
 void AssetImage::setTextureName(const QString &name)
@@ -12,8 +17,13 @@ void AssetImage::setTextureName(const QString &name)
     if (name == m_textureName)
         return;
     m_textureName = name;
+    pictureChanged();
+}
+
+void AssetImage::pictureChanged()
+{
     // Only the size is needed here; drawing the picture is left to the view.
-    const QSizeF own = name.isEmpty() ? QSizeF(0, 0) : AssetManager::instance().textureSize(name);
+    const QSizeF own = m_textureName.isEmpty() ? QSizeF(0, 0) : AssetManager::instance().textureSize(m_textureName);
     setImplicitSize(own.width(), own.height());
     emit textureNameChanged();
 }
@@ -22,9 +32,7 @@ QUrl AssetImage::source() const
 {
     if (m_textureName.isEmpty())
         return {};
-    QUrl url(QStringLiteral("image://assets/"));
-    url.setPath(QLatin1Char('/') + m_textureName);
-    return url;
+    return AssetManager::instance().providerUrl(m_textureName);
 }
 
 void AssetImage::setTint(const QColor &tint)

@@ -39,6 +39,8 @@ signals:
     void tintChanged();
 
 private:
+    void pictureChanged();
+
     QString m_textureName;
     QColor m_tint;
     bool m_stretch = false;

@@ -7,7 +7,8 @@ AssetImage {
     IconImage {
         anchors.fill: parent
         source: root.source
-        sourceSize: Qt.size(Math.max(1, root.width * Screen.devicePixelRatio), Math.max(1, root.height * Screen.devicePixelRatio))
+        sourceSize.width: Math.max(1, root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.max(1, root.height * Screen.devicePixelRatio)
         fillMode: root.stretch ? Image.Stretch : Image.PreserveAspectFit
         color: root.tinted ? root.tint : "transparent"
         smooth: true

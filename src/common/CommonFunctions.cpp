@@ -13,6 +13,7 @@
 #include "utils/PullToRefreshExcludedList.h"
 
 #include <QCollator>
+#include <QTextBoundaryFinder>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QRegularExpression>
@@ -209,6 +210,19 @@ int CommonFunctions::CheckHeaderTextLengthAndSuggestFontSize(const QString &text
     return 50;
 }
 
+namespace {
+// The first character as the reader sees it: a surrogate pair or a letter
+// with its combining marks is never cut in half.
+QString firstCharacter(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = finder.toNextBoundary();
+    return text.left(end > 0 ? end : text.size());
+}
+} // namespace
+
 QString CommonFunctions::checkNameLength(const QVariant &str, int maxLength, bool isOnlyFirstChar) const
 {
     if (!isSet(str))
@@ -224,9 +238,9 @@ QString CommonFunctions::checkNameLength(const QVariant &str, int maxLength, boo
     QString out;
     if (!parts.isEmpty()) {
         for (const QString &part : parts)
-            out += (part.isEmpty() ? QString() : part.left(1)) + QLatin1Char(' ');
+            out += firstCharacter(part) + QLatin1Char(' ');
     } else {
-        out = isOnlyFirstChar ? text.left(1) : text;
+        out = isOnlyFirstChar ? firstCharacter(text) : text;
     }
     return out.toUpper();
 }
@@ -518,6 +532,8 @@ QList<StateVO> CommonFunctions::processSchoolListData(const QVariant &data) cons
         records = data.toMap().value(QStringLiteral("schools")).toList();
     QList<StateVO> states;
     for (const QVariant &item : std::as_const(records)) {
+        if (!Toolbelt::isObject(item))
+            continue;
         const QVariantMap r = item.toMap();
         SchoolVO school(r.value(QStringLiteral("id")), r.value(QStringLiteral("name")),
                         r.value(QStringLiteral("mascot")), r.value(QStringLiteral("city")),

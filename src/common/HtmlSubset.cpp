@@ -1,26 +1,29 @@
 #include "common/HtmlSubset.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
+// Patterns are matched at an offset of the whole text (never on a copy of the
+// rest), and possessive quantifiers keep hostile runs from backtracking.
+constexpr auto kAtOffset = QRegularExpression::AnchorAtOffsetMatchOption
+                           | QRegularExpression::DontCheckSubjectStringMatchOption;
+
+// A tag longer than this is not one of ours; it is escaped as text.
+constexpr qsizetype kMaxTagLength = 512;
+
 const QRegularExpression &entityPattern()
 {
-    static const QRegularExpression re(QStringLiteral("^&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,31});"));
-    return re;
-}
-
-// A tag of the subset: name, whether it closes, and its raw attribute text.
-const QRegularExpression &tagPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^<\\s*(/?)\\s*([a-zA-Z][a-zA-Z0-9]*)((?:\\s+[^<>]*)?)\\s*/?\\s*>"));
+    static const QRegularExpression re(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,31});"));
     return re;
 }
 
 const QRegularExpression &attributePattern()
 {
-    static const QRegularExpression re(QStringLiteral("([a-zA-Z-]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))"));
+    static const QRegularExpression re(
+        QStringLiteral("([a-zA-Z-]++)\\s*+=\\s*+(?:\"([^\"]*+)\"|'([^']*+)'|([^\\s\"'>]++))"));
     return re;
 }
 
@@ -38,9 +41,14 @@ bool validAttribute(const QString &name, const QString &value)
     return false;
 }
 
-QString fontOpening(const QString &attributes)
+struct FontAttributes
 {
     QString face, size, color;
+};
+
+FontAttributes fontAttributes(QStringView attributes)
+{
+    FontAttributes out;
     auto it = attributePattern().globalMatch(attributes);
     while (it.hasNext()) {
         const auto m = it.next();
@@ -54,20 +62,90 @@ QString fontOpening(const QString &attributes)
         if (!validAttribute(name, value))
             continue;
         if (name == QLatin1String("face"))
-            face = value;
+            out.face = value;
         else if (name == QLatin1String("size"))
-            size = value;
+            out.size = value;
         else
-            color = value;
+            out.color = value;
     }
+    return out;
+}
+
+QString fontOpening(QStringView attributes)
+{
+    const FontAttributes a = fontAttributes(attributes);
     QString out = QStringLiteral("<font");
-    if (!face.isEmpty())
-        out += QStringLiteral(" face=\"") + face + QLatin1Char('"');
-    if (!size.isEmpty())
-        out += QStringLiteral(" size=\"") + size + QLatin1Char('"');
-    if (!color.isEmpty())
-        out += QStringLiteral(" color=\"") + color + QLatin1Char('"');
+    if (!a.face.isEmpty())
+        out += QStringLiteral(" face=\"") + a.face + QLatin1Char('"');
+    if (!a.size.isEmpty())
+        out += QStringLiteral(" size=\"") + a.size + QLatin1Char('"');
+    if (!a.color.isEmpty())
+        out += QStringLiteral(" color=\"") + a.color + QLatin1Char('"');
     return out + QLatin1Char('>');
+}
+
+struct Tag
+{
+    qsizetype length = 0; // 0: not a tag
+    bool closing = false;
+    QString name;
+    QStringView attributes;
+};
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+           || c == QLatin1Char('\f');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// The tag starting at html[at] == '<': it ends at the next '>' before any
+// other '<'. Each character is looked at by one candidate only, so scanning
+// stays linear.
+Tag readTag(const QString &html, qsizetype at, qsizetype *scanEnd)
+{
+    Tag tag;
+    qsizetype end = at + 1;
+    const qsizetype limit = qMin(html.size(), at + kMaxTagLength);
+    while (end < limit && html.at(end) != QLatin1Char('>') && html.at(end) != QLatin1Char('<'))
+        ++end;
+    *scanEnd = end;
+    if (end >= limit || html.at(end) != QLatin1Char('>'))
+        return tag;
+    qsizetype i = at + 1;
+    while (i < end && isSpace(html.at(i)))
+        ++i;
+    if (i < end && html.at(i) == QLatin1Char('/')) {
+        tag.closing = true;
+        ++i;
+        while (i < end && isSpace(html.at(i)))
+            ++i;
+    }
+    const qsizetype nameStart = i;
+    if (i >= end || !isAsciiLetter(html.at(i)))
+        return tag;
+    while (i < end && (isAsciiLetter(html.at(i)) || html.at(i).isDigit()))
+        ++i;
+    tag.name = html.mid(nameStart, i - nameStart).toLower();
+    // After the name: blanks and attributes, or an optional "/" before '>'.
+    QStringView rest = QStringView(html).mid(i, end - i);
+    if (!rest.isEmpty() && !isSpace(rest.front())) {
+        if (rest.trimmed() != QLatin1String("/"))
+            return tag;
+    }
+    tag.attributes = rest;
+    tag.length = end + 1 - at;
+    return tag;
+}
+
+bool isSubsetTag(const QString &name)
+{
+    return name == QLatin1String("b") || name == QLatin1String("i") || name == QLatin1String("u")
+           || name == QLatin1String("font") || name == QLatin1String("br");
 }
 
 } // namespace
@@ -77,42 +155,45 @@ QString HtmlSubset::sanitize(const QString &html)
     QString out;
     out.reserve(html.size() + 16);
     QStringList open;
+    // Opening tags dropped for depth, by name: their closing tags are dropped too.
+    QHash<QString, int> flattened;
     qsizetype i = 0;
     while (i < html.size()) {
         const QChar c = html.at(i);
         if (c == QLatin1Char('<')) {
-            const auto m = tagPattern().match(QStringView(html).mid(i));
-            if (m.hasMatch()) {
-                const bool closing = !m.captured(1).isEmpty();
-                const QString name = m.captured(2).toLower();
-                const bool known = name == QLatin1String("b") || name == QLatin1String("i")
-                                   || name == QLatin1String("u") || name == QLatin1String("font")
-                                   || name == QLatin1String("br");
-                if (known) {
-                    if (name == QLatin1String("br")) {
-                        out += QStringLiteral("<br/>");
-                    } else if (!closing) {
-                        out += name == QLatin1String("font") ? fontOpening(m.captured(3))
+            qsizetype scanEnd = i;
+            const Tag tag = readTag(html, i, &scanEnd);
+            if (tag.length > 0 && isSubsetTag(tag.name)) {
+                const QString &name = tag.name;
+                if (name == QLatin1String("br")) {
+                    out += QStringLiteral("<br/>");
+                } else if (!tag.closing) {
+                    if (open.size() >= MAX_DEPTH) {
+                        ++flattened[name];
+                    } else {
+                        out += name == QLatin1String("font") ? fontOpening(tag.attributes)
                                                              : QLatin1Char('<') + name + QLatin1Char('>');
                         open.append(name);
-                    } else if (open.contains(name)) {
-                        // Close the tags opened inside it first, keeping the nesting sound.
-                        while (!open.isEmpty()) {
-                            const QString top = open.takeLast();
-                            out += QStringLiteral("</") + top + QLatin1Char('>');
-                            if (top == name)
-                                break;
-                        }
                     }
-                    i += m.capturedLength(0);
-                    continue;
+                } else if (int &dropped = flattened[name]; dropped > 0) {
+                    --dropped;
+                } else if (open.contains(name)) {
+                    // Close the tags opened inside it first, keeping the nesting sound.
+                    while (!open.isEmpty()) {
+                        const QString top = open.takeLast();
+                        out += QStringLiteral("</") + top + QLatin1Char('>');
+                        if (top == name)
+                            break;
+                    }
                 }
+                i += tag.length;
+                continue;
             }
             out += QStringLiteral("&lt;");
         } else if (c == QLatin1Char('>')) {
             out += QStringLiteral("&gt;");
         } else if (c == QLatin1Char('&')) {
-            const auto m = entityPattern().match(QStringView(html).mid(i));
+            const auto m = entityPattern().match(html, i, QRegularExpression::NormalMatch, kAtOffset);
             if (m.hasMatch()) {
                 out += m.captured(0);
                 i += m.capturedLength(0);
@@ -129,6 +210,42 @@ QString HtmlSubset::sanitize(const QString &html)
     while (!open.isEmpty())
         out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
     return out;
+}
+
+QString HtmlSubset::richTextForm(const QString &subset)
+{
+    // The subset is canonical here: tags are exactly as sanitize() writes them.
+    static const QRegularExpression fontTag(QStringLiteral("<font((?: [a-z]++=\"[^\"]*+\")*+)>|</font>"));
+    QString out;
+    out.reserve(subset.size() + 32);
+    qsizetype last = 0;
+    auto it = fontTag.globalMatch(subset);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(subset).mid(last, m.capturedStart(0) - last);
+        last = m.capturedEnd(0);
+        if (m.capturedLength(1) == 0 && m.captured(0).startsWith(QLatin1String("</"))) {
+            out += QStringLiteral("</span>");
+            continue;
+        }
+        const FontAttributes a = fontAttributes(m.capturedView(1));
+        QStringList style;
+        if (!a.face.isEmpty())
+            style.append(QStringLiteral("font-family:'%1'").arg(a.face));
+        // A signed size is relative in HTML and means nothing for pixel sizes.
+        if (!a.size.isEmpty() && a.size.front().isDigit())
+            style.append(QStringLiteral("font-size:%1px").arg(qMax(1, qRound(a.size.toDouble()))));
+        if (!a.color.isEmpty())
+            style.append(QStringLiteral("color:%1").arg(a.color));
+        out += QStringLiteral("<span style=\"") + style.join(QLatin1Char(';')) + QStringLiteral("\">");
+    }
+    out += QStringView(subset).mid(last);
+    return out;
+}
+
+QString HtmlSubset::drawnForm(const QString &html)
+{
+    return richTextForm(sanitize(html));
 }
 
 QString HtmlSubset::styledTextForm(const QString &subset)

@@ -19,6 +19,7 @@ struct TextRenderer
     Q_PROPERTY(QString selectedFont MEMBER selectedFont)
     Q_PROPERTY(QColor selectedColor MEMBER selectedColor)
     Q_PROPERTY(int horizontalAlignment READ horizontalAlignment)
+    Q_PROPERTY(QString family READ family)
 
 public:
     QString font;
@@ -31,6 +32,8 @@ public:
 
     // Qt::AlignLeft / AlignHCenter / AlignRight for the view's Text.
     int horizontalAlignment() const;
+    // The family to draw in: `font`, or the app's body face when none is named.
+    QString family() const;
 
     bool operator==(const TextRenderer &other) const = default;
 };

@@ -118,6 +118,7 @@ quint32 ConfigReader::colourValue(const QVariant &value)
 
 QString ConfigReader::baseUrlWithSchool()
 {
+    // The ids may come from a pick or a route: encoded, each stays one parameter.
     return addressPrefix({{QStringLiteral("school_id"), addressPart(Constants::SCHOOL_ID)},
                           {QStringLiteral("api_key"), addressPart(Constants::API_ID)}});
 }

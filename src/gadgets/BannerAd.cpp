@@ -1,10 +1,14 @@
 #include "gadgets/BannerAd.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "constants/Constants.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "utils/ImageLoader.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSGRectangleNode>
 #include <QUrl>
 
@@ -32,6 +36,13 @@ bool BannerAd::isWebLink(const QString &link)
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+QSize BannerAd::pictureBox()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return (QSizeF(Constants::STAGE_WIDTH, HEIGHT_UNITS * Constants::SCALE_FACTOR) * ratio).toSize();
+}
+
 void BannerAd::setCurrentScreenName(const QString &name)
 {
     if (m_currentScreenName == name)
@@ -48,10 +59,12 @@ void BannerAd::mousePressEvent(QMouseEvent *event)
 
 void BannerAd::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && contains(event->position()))
-        BannerAdsRotatorManager::getInstance().reportClick(m_vo, m_currentScreenName);
+    UncaughtErrors::guard(QStringLiteral("BannerAd::mouseReleaseEvent"), [&] {
+        const bool wasPressed = m_pressed;
+        m_pressed = false;
+        if (wasPressed && contains(event->position()))
+            BannerAdsRotatorManager::getInstance().reportClick(m_vo, m_currentScreenName);
+    });
 }
 
 QSGNode *BannerAd::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

@@ -32,6 +32,8 @@ public:
     bool isTappable() const { return m_tappable; }
     // Banners open only web addresses.
     static bool isWebLink(const QString &link);
+    // The picture's box in device pixels: banner pictures are decoded to fit it.
+    static QSize pictureBox();
 
     void dispose();
 

@@ -1,5 +1,7 @@
 #include "gadgets/BroltInternalHeader.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
@@ -47,6 +49,12 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 {
     if (!slot)
         return;
+    if (&slot == &m_center && m_centreCut) {
+        // Handed back whole, for its next use.
+        m_center->resetWidth();
+        m_center->setClip(false);
+        m_centreCut = false;
+    }
     // The caller keeps the item for later use; it is no longer the row's.
     if (slot->parentItem() == m_itemsGroup)
         slot->setParentItem(nullptr);
@@ -58,32 +66,44 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 
 void BroltInternalHeader::UpdateLeftItem(QQuickItem *item)
 {
-    place(m_left, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateLeftItem"), [&] {
+        place(m_left, item);
+    });
 }
 
 void BroltInternalHeader::UpdateCenterItem(QQuickItem *item)
 {
-    place(m_center, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateCenterItem"), [&] {
+        place(m_center, item);
+    });
 }
 
 void BroltInternalHeader::UpdateRightItem(QQuickItem *item)
 {
-    place(m_right, item);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateRightItem"), [&] {
+        place(m_right, item);
+    });
 }
 
 void BroltInternalHeader::removeLeftItems()
 {
-    takeOut(m_left);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeLeftItems"), [&] {
+        takeOut(m_left);
+    });
 }
 
 void BroltInternalHeader::removeCenterItems()
 {
-    takeOut(m_center);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeCenterItems"), [&] {
+        takeOut(m_center);
+    });
 }
 
 void BroltInternalHeader::removeRightItems()
 {
-    takeOut(m_right);
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeRightItems"), [&] {
+        takeOut(m_right);
+    });
 }
 
 QString BroltInternalHeader::getCenterItemText() const
@@ -91,6 +111,30 @@ QString BroltInternalHeader::getCenterItemText() const
     if (!m_center)
         return QString(QLatin1String(""));
     return m_center->property("label").toString();
+}
+
+// The title never runs under the side items: it is cut to the room between
+// them, kept symmetric about the middle of the row.
+void BroltInternalHeader::fitCentre(double rowWidth)
+{
+    const double natural = m_center->implicitWidth();
+    if (natural <= 0)
+        return;
+    const double leftEdge = m_left ? sideInset() + itemWidth(m_left) + centreGap() : 0;
+    const double rightEdge = m_right ? sideInset() + itemWidth(m_right) + centreGap() : 0;
+    const double room = qMax(0.0, rowWidth - 2 * qMax(leftEdge, rightEdge));
+    const bool cut = natural > room;
+    if (cut)
+        m_center->setWidth(room);
+    else if (m_centreCut)
+        m_center->resetWidth();
+    m_center->setClip(cut);
+    m_centreCut = cut;
+}
+
+double BroltInternalHeader::centreGap()
+{
+    return units(20);
 }
 
 void BroltInternalHeader::validate()
@@ -107,8 +151,10 @@ void BroltInternalHeader::validate()
     m_itemsGroup->setSize({width, rowHeight});
     if (m_left)
         m_left->setPosition({sideInset(), (rowHeight - itemHeight(m_left)) / 2});
-    if (m_center)
+    if (m_center) {
+        fitCentre(width);
         m_center->setPosition({(width - itemWidth(m_center)) / 2, (rowHeight - itemHeight(m_center)) / 2});
+    }
     if (m_right)
         m_right->setPosition({width - sideInset() - itemWidth(m_right), (rowHeight - itemHeight(m_right)) / 2});
     setSize({width, adHeight + rowHeight});

@@ -31,13 +31,17 @@ public:
 
     static double minimumRowHeight();
     static double sideInset();
+    // Least distance between the title and a side item.
+    static double centreGap();
 
 private:
     void place(QPointer<QQuickItem> &slot, QQuickItem *item);
     void takeOut(QPointer<QQuickItem> &slot);
+    void fitCentre(double rowWidth);
 
     QQuickItem *m_itemsGroup = nullptr;
     QPointer<QQuickItem> m_left;
     QPointer<QQuickItem> m_center;
     QPointer<QQuickItem> m_right;
+    bool m_centreCut = false; // the centre item's width and clip are the header's
 };

@@ -1,5 +1,7 @@
 #include "gadgets/BroltTabBar.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
@@ -128,25 +130,31 @@ void BroltTabBar::onSelectionChanged()
 
 void BroltTabBar::updatedata(const QVariantList &data)
 {
-    buildTabs(data);
-    m_tabBar->layoutTabs();
+    UncaughtErrors::guard(QStringLiteral("BroltTabBar::updatedata"), [&] {
+        buildTabs(data);
+        m_tabBar->layoutTabs();
+    });
 }
 
 void BroltTabBar::selectDefaultIndex(int index, bool supressEvents)
 {
-    if (m_tabBar->count() == 0)
-        return;
-    m_supressEvents = supressEvents;
-    m_tabBar->setSelectedIndex(index);
-    m_supressEvents = false;
+    UncaughtErrors::guard(QStringLiteral("BroltTabBar::selectDefaultIndex"), [&] {
+        if (m_tabBar->count() == 0)
+            return;
+        m_supressEvents = supressEvents;
+        m_tabBar->setSelectedIndex(index);
+        m_supressEvents = false;
+    });
 }
 
 void BroltTabBar::dispose()
 {
-    const auto children = childItems();
-    for (QQuickItem *child : children) {
-        child->setParentItem(nullptr);
-        child->deleteLater();
-    }
-    deleteLater();
+    UncaughtErrors::guard(QStringLiteral("BroltTabBar::dispose"), [&] {
+        const auto children = childItems();
+        for (QQuickItem *child : children) {
+            child->setParentItem(nullptr);
+            child->deleteLater();
+        }
+        deleteLater();
+    });
 }

@@ -1,5 +1,7 @@
 #include "gadgets/CustomToggleSwitch.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/ViewFactory.h"
 
 CustomToggleSwitch::CustomToggleSwitch(QQuickItem *parent)
@@ -66,5 +68,7 @@ void CustomToggleSwitch::setBtnState(bool flag)
 
 void CustomToggleSwitch::toggle()
 {
-    setChecked(!m_checked);
+    UncaughtErrors::guard(QStringLiteral("CustomToggleSwitch::toggle"), [&] {
+        setChecked(!m_checked);
+    });
 }

@@ -1,5 +1,7 @@
 #include "gadgets/PullToRefreshLayout.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "managers/AssetManager.h"
@@ -25,8 +27,18 @@ void PullToRefreshLayout::initialize()
     m_initialized = true;
     m_frames = AssetManager::instance().textureNames(QStringLiteral("loadingIcon000"));
     m_frames.sort();
+    m_clip = new LoadingAnimation;
+    m_clip->setParent(this);
+    m_clip->setFrames(m_frames);
+    connect(m_clip, &LoadingAnimation::frameChanged, this, &PullToRefreshLayout::frameChanged);
+    m_clip->start();
     m_animating = true;
     setVisible(false);
+}
+
+QString PullToRefreshLayout::frameName() const
+{
+    return m_clip ? m_clip->frameName() : QString();
 }
 
 double PullToRefreshLayout::indicatorSize() const
@@ -45,40 +57,44 @@ void PullToRefreshLayout::setIndicator(double opacity, double scaleX, double sca
 
 void PullToRefreshLayout::addLoader()
 {
-    initialize();
-    FrameClock::instance().cancel(m_tween);
-    m_canRefresh = false;
-    m_loading = true;
-    setVisible(true);
-    Constants::IS_PULL_TO_REFRESH = true;
-    setIndicator(0, 1.2, 1.2, units(10));
-    setImplicitSize(Constants::STAGE_WIDTH, indicatorSize());
-    emit stateChanged();
-    m_tween = FrameClock::instance().tween(
-        FADE_SECONDS, this, [this](double p) { setIndicator(p, m_scaleX, m_scaleY, m_y); }, {}, Easing::EaseIn);
+    UncaughtErrors::guard(QStringLiteral("PullToRefreshLayout::addLoader"), [&] {
+        initialize();
+        FrameClock::instance().cancel(m_tween);
+        m_canRefresh = false;
+        m_loading = true;
+        setVisible(true);
+        Constants::IS_PULL_TO_REFRESH = true;
+        setIndicator(0, 1.2, 1.2, units(10));
+        setImplicitSize(Constants::STAGE_WIDTH, indicatorSize());
+        emit stateChanged();
+        m_tween = FrameClock::instance().tween(
+            FADE_SECONDS, this, [this](double p) { setIndicator(p, m_scaleX, m_scaleY, m_y); }, {}, Easing::EaseIn);
+    });
 }
 
 void PullToRefreshLayout::removeLoader()
 {
-    Constants::IS_PULL_TO_REFRESH = false;
-    m_loading = false;
-    emit stateChanged();
-    FrameClock::instance().cancel(m_tween);
-    const double fromOpacity = m_opacity;
-    const double fromScale = m_scaleY;
-    m_tween = FrameClock::instance().tween(
-        FADE_SECONDS, this,
-        [this, fromOpacity, fromScale](double p) {
-            setIndicator(fromOpacity * (1 - p), m_scaleX, fromScale * (1 - p), m_y);
-        },
-        [this] {
-            m_tween = 0;
-            setVisible(false);
-            setImplicitSize(0, 0);
-            m_canRefresh = true;
-            emit stateChanged();
-        },
-        Easing::EaseIn);
+    UncaughtErrors::guard(QStringLiteral("PullToRefreshLayout::removeLoader"), [&] {
+        Constants::IS_PULL_TO_REFRESH = false;
+        m_loading = false;
+        emit stateChanged();
+        FrameClock::instance().cancel(m_tween);
+        const double fromOpacity = m_opacity;
+        const double fromScale = m_scaleY;
+        m_tween = FrameClock::instance().tween(
+            FADE_SECONDS, this,
+            [this, fromOpacity, fromScale](double p) {
+                setIndicator(fromOpacity * (1 - p), m_scaleX, fromScale * (1 - p), m_y);
+            },
+            [this] {
+                m_tween = 0;
+                setVisible(false);
+                setImplicitSize(0, 0);
+                m_canRefresh = true;
+                emit stateChanged();
+            },
+            Easing::EaseIn);
+    });
 }
 
 bool PullToRefreshLayout::shouldRefresh(double scrollY, bool reloadRunning) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LoadingScreen.h"
 #include "core/FrameClock.h"
 
 #include <QQuickItem>
@@ -15,6 +16,8 @@ class PullToRefreshLayout : public QQuickItem
     Q_PROPERTY(bool loading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QStringList frames READ frames CONSTANT)
     Q_PROPERTY(bool animating READ isAnimating NOTIFY stateChanged)
+    // The indicator's texture now; the clip runs on the frame clock, so it stands still with the app.
+    Q_PROPERTY(QString frameName READ frameName NOTIFY frameChanged)
     Q_PROPERTY(double indicatorOpacity READ indicatorOpacity NOTIFY indicatorChanged)
     Q_PROPERTY(double indicatorScaleX READ indicatorScaleX NOTIFY indicatorChanged)
     Q_PROPERTY(double indicatorScaleY READ indicatorScaleY NOTIFY indicatorChanged)
@@ -35,6 +38,7 @@ public:
     bool isLoading() const { return m_loading; }
     bool isAnimating() const { return m_animating; }
     QStringList frames() const { return m_frames; }
+    QString frameName() const;
     double indicatorOpacity() const { return m_opacity; }
     double indicatorScaleX() const { return m_scaleX; }
     double indicatorScaleY() const { return m_scaleY; }
@@ -47,6 +51,7 @@ public:
 
 signals:
     void stateChanged();
+    void frameChanged();
     void indicatorChanged();
 
 private:
@@ -63,4 +68,5 @@ private:
     double m_scaleY = 1;
     double m_y = 0;
     FrameClock::Id m_tween = 0;
+    LoadingAnimation *m_clip = nullptr; // child object: the frame-clock clip the loading icon also uses
 };

@@ -3,14 +3,6 @@ import Athletics
 
 PullToRefreshLayout {
     id: root
-    property int frame: 0
-    NumberAnimation on frame {
-        running: root.animating && root.visible && root.frames.length > 0
-        from: 0
-        to: Math.max(0, root.frames.length - 1)
-        duration: Math.max(1, root.frames.length) * 1000 / 60
-        loops: Animation.Infinite
-    }
     Image {
         width: root.indicatorSize
         height: root.indicatorSize
@@ -23,7 +15,8 @@ PullToRefreshLayout {
             xScale: root.indicatorScaleX
             yScale: root.indicatorScaleY
         }
-        source: root.frames.length > 0 ? "image://assets/" + root.frames[root.frame] : ""
-        sourceSize: Qt.size(width * 2, height * 2)
+        source: root.frameName ? "image://assets/" + root.frameName : ""
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
     }
 }

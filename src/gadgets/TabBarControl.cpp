@@ -78,5 +78,7 @@ void TabBarControl::layoutTabs()
             continue;
         m_tabs.at(i)->setPosition({m_padding.left() + i * (tabWidth + m_gap), m_padding.top()});
         m_tabs.at(i)->setSize({tabWidth, tabHeight});
+        // A long name wraps inside its tab instead of running into the next one.
+        m_tabs.at(i)->setLabelMaxWidth(tabWidth);
     }
 }

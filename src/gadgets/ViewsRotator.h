@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void resume();
     Q_INVOKABLE void pause();
     bool isRunning() const { return m_running; }
+    // Whether it has ever been resumed, that is shown a banner.
+    bool hasPlayed() const { return !m_isFirstPlay; }
     bool isFading() const { return m_fading; }
 
     // Milliseconds elapsed in the running period; 0 during a fade.

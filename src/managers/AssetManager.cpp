@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -55,7 +56,7 @@ public:
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        QImage image = AssetManager::instance().texture(id, requestedSize);
+        QImage image = AssetManager::instance().texture(AssetManager::nameFromProviderId(id), requestedSize);
         if (image.isNull()) {
             // A missing texture draws nothing; a null image would be reported as an error.
             const QSize blank = requestedSize.width() > 0 && requestedSize.height() > 0 ? requestedSize : QSize(1, 1);
@@ -124,16 +125,51 @@ void AssetManager::addTexture(const QString &name, const QImage &image)
 {
     if (image.isNull())
         return;
-    QMutexLocker lock(&m_mutex);
     Entry entry;
     entry.image = image;
-    m_textures.insert(name, entry);
+    store(name, std::move(entry));
+}
+
+void AssetManager::store(const QString &name, Entry entry)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_textures.insert(name, std::move(entry));
+        m_versions.insert(name, m_nextVersion++);
+    }
+    emit textureChanged(name);
 }
 
 void AssetManager::removeTexture(const QString &name)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_textures.remove(name))
+            return;
+        m_versions.insert(name, m_nextVersion++);
+    }
+    emit textureChanged(name);
+}
+
+quint64 AssetManager::version(const QString &name) const
+{
     QMutexLocker lock(&m_mutex);
-    m_textures.remove(name);
+    return m_versions.value(name, 0);
+}
+
+QUrl AssetManager::providerUrl(const QString &name) const
+{
+    QUrl url(QStringLiteral("image://assets/"));
+    url.setPath(QLatin1Char('/') + name);
+    url.setQuery(QStringLiteral("v=%1").arg(version(name)));
+    return url;
+}
+
+QString AssetManager::nameFromProviderId(const QString &id)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\?v=[0-9]+$"));
+    QString name = id;
+    return name.remove(suffix);
 }
 
 QStringList AssetManager::textureNames(const QString &prefix) const
@@ -240,8 +276,7 @@ void AssetManager::loadOne(const Pending &file)
         }
     }
     qCDebug(lcAssets) << "loaded" << name << "from" << file.path;
-    QMutexLocker lock(&m_mutex);
-    m_textures.insert(name, entry);
+    store(name, std::move(entry));
 }
 
 QSvgRenderer *AssetManager::rendererFor(Entry &entry) const

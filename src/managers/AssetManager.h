@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -42,6 +43,14 @@ public:
     QSizeF textureSize(const QString &name) const;
     void addTexture(const QString &name, const QImage &image);
     void removeTexture(const QString &name);
+    // Grows whenever the picture of a name is added, replaced or removed. Views
+    // put it into their image address, so that Qt Quick's picture cache, which
+    // keys on the address, never shows the pixels a name had before.
+    quint64 version(const QString &name) const;
+    // The image provider's address of a name at its present version.
+    QUrl providerUrl(const QString &name) const;
+    // The texture name of an image provider id (the version dropped).
+    static QString nameFromProviderId(const QString &id);
     // Sorted names; with a prefix only those that begin with it (an animation's frames).
     QStringList textureNames(const QString &prefix = {}) const;
 
@@ -59,6 +68,8 @@ public:
     static bool registerFonts(const QString &dir = {});
 
 signals:
+    // The picture of `name` was added, replaced or removed.
+    void textureChanged(const QString &name);
     void progress(double ratio);
     void loaded();
 
@@ -80,11 +91,14 @@ private:
     void scheduleStep();
     void step();
     void loadOne(const Pending &file);
+    void store(const QString &name, Entry entry);
     QSvgRenderer *rendererFor(Entry &entry) const;
     QImage render(Entry &entry, const QSize &size) const;
 
     mutable QMutex m_mutex; // the image provider may be called from a loader thread
     mutable QHash<QString, Entry> m_textures; // mutable: SVGs are parsed on first use
+    QHash<QString, quint64> m_versions;
+    quint64 m_nextVersion = 1;
     QList<Pending> m_queue;
     int m_queued = 0;
     int m_done = 0;

@@ -16,6 +16,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 const Logger logger("BannerAdsRotatorManager");
@@ -75,6 +77,33 @@ bool BannerAdsRotatorManager::hasAds() const
     return m_view && !m_data.isEmpty();
 }
 
+bool BannerAdsRotatorManager::number(const QVariant &value, double *out)
+{
+    bool ok = false;
+    const double n = value.toDouble(&ok);
+    if (!ok || !std::isfinite(n))
+        return false;
+    *out = n;
+    return true;
+}
+
+bool BannerAdsRotatorManager::wholeNumber(const QVariant &value, qint64 *out)
+{
+    double n = 0;
+    if (!number(value, &n) || n != std::floor(n) || std::abs(n) > double(std::numeric_limits<int>::max()))
+        return false;
+    *out = qint64(n);
+    return true;
+}
+
+// A remaining time from the store or a hand-over lies within the ad's length
+// and lasts at least a frame, so no period is negative, wrapped or empty.
+int BannerAdsRotatorManager::boundedRemaining(int index, double remaining) const
+{
+    const int length = lengthOf(m_data.at(index));
+    return int(std::clamp(remaining, double(MIN_PERIOD_MS), double(std::max(length, MIN_PERIOD_MS))));
+}
+
 int BannerAdsRotatorManager::lengthOf(const BannerAdVO &vo)
 {
     return vo.length() > 0 ? vo.length() : DEFAULT_AD_LENGTH_MS;
@@ -118,14 +147,10 @@ void BannerAdsRotatorManager::onAnswer(const QVariant &answer)
             m_transitionTime = 0.2;
         }
         if (m_view)
-            disposeRotator(m_view);
+            retireRotator(m_view);
+        // The headers that asked for a banner take the new rotator through
+        // "adStateChanged"; it is never put into a header from here.
         m_view = buildRotator();
-        if (m_viewParent) {
-            const QList<QQuickItem *> siblings = m_viewParent->childItems();
-            m_view->setParentItem(m_viewParent);
-            if (m_parentIndex >= 0 && m_parentIndex < siblings.size())
-                m_view->stackBefore(siblings.at(m_parentIndex));
-        }
         if (!m_wasPaused)
             resume();
     }
@@ -134,6 +159,7 @@ void BannerAdsRotatorManager::onAnswer(const QVariant &answer)
 
 QQuickItem *BannerAdsRotatorManager::makeBanner(const BannerAdVO &vo)
 {
+    m_textureCache.setDecodeBox(BannerAd::pictureBox());
     auto *banner = new BannerAd(vo, &m_textureCache);
     banner->setCurrentScreenName(m_currentScreen);
     return banner;
@@ -151,13 +177,14 @@ bool BannerAdsRotatorManager::takeResumeState(int *index, int *timeRemaining) co
     const QVariant storedRemaining = state.value(QStringLiteral("timeRemaining"));
     if (!Toolbelt::hasValue(storedIndex, true) || !Toolbelt::hasValue(storedRemaining, true))
         return false;
-    const int i = Toolbelt::toInt(storedIndex);
-    if (i < 0 || i >= m_data.size())
+    qint64 i = 0;
+    double remaining = 0;
+    if (!wholeNumber(storedIndex, &i) || i < 0 || i >= m_data.size() || !number(storedRemaining, &remaining))
         return false;
-    if (Toolbelt::textForm(state.value(QStringLiteral("bannerTitle"))) != m_data.at(i).title())
+    if (Toolbelt::textForm(state.value(QStringLiteral("bannerTitle"))) != m_data.at(int(i)).title())
         return false;
-    *index = i;
-    *timeRemaining = Toolbelt::toInt(storedRemaining);
+    *index = int(i);
+    *timeRemaining = boundedRemaining(int(i), remaining);
     return true;
 }
 
@@ -173,10 +200,10 @@ ViewsRotator *BannerAdsRotatorManager::buildRotator()
     int index = 0;
     int remaining = 0;
     bool positioned = false;
-    if (m_newInstanceRequested) {
+    if (m_newInstanceRequested && m_currentIndex >= 0 && m_currentIndex < m_data.size()) {
         m_newInstanceRequested = false;
         index = m_currentIndex;
-        remaining = int(m_timeRemaining);
+        remaining = boundedRemaining(index, double(m_timeRemaining));
         positioned = true;
     } else {
         positioned = takeResumeState(&index, &remaining);
@@ -195,6 +222,18 @@ void BannerAdsRotatorManager::disposeRotator(ViewsRotator *rotator)
     rotator->pause();
     rotator->disconnect(this);
     rotator->dispose();
+}
+
+// A rotator that a header took belongs to that header, which replaces or
+// disposes it; the manager only stops it and stops listening.
+void BannerAdsRotatorManager::retireRotator(ViewsRotator *rotator)
+{
+    if (rotator->parent() == this) {
+        disposeRotator(rotator);
+        return;
+    }
+    rotator->pause();
+    rotator->disconnect(this);
 }
 
 // A header that took the current rotator has gone, and the rotator with it:
@@ -274,6 +313,7 @@ BannerAdsRotatorManager &BannerAdsRotatorManager::pause()
 
 void BannerAdsRotatorManager::reportPeriod(const BannerAdVO &ad, qint64 durationMs)
 {
+    durationMs = std::max<qint64>(0, durationMs);
     GoogleAnalyticsService::getInstance().trackAppTimings(ANALYTICS_CATEGORY, durationMs,
                                                           QStringLiteral("Banner_Duration"), label(ad),
                                                           {{QStringLiteral("url"), ad.link()}});
@@ -310,7 +350,9 @@ void BannerAdsRotatorManager::onDeactivate()
             Shared_Object::setAdState(m_uniqueName, QVariantMap{{QStringLiteral("bannerTitle"), ad.title()},
                                                                 {QStringLiteral("timeRemaining"), m_view->timeRemaining()},
                                                                 {QStringLiteral("currentIndex"), index}});
-            reportPeriod(ad, m_view->timeSpent());
+            // A rotator that never ran (a stand-in no header took) showed nothing.
+            if (m_view->hasPlayed())
+                reportPeriod(ad, m_view->timeSpent());
         }
     }
     for (const auto &[id, counted] : std::as_const(m_viewCounts)) {
@@ -323,8 +365,6 @@ void BannerAdsRotatorManager::onDeactivate()
 
 void BannerAdsRotatorManager::onActivate()
 {
-    m_viewParent = m_view ? m_view->parentItem() : nullptr;
-    m_parentIndex = m_viewParent ? int(m_viewParent->childItems().indexOf(m_view.data())) : -1;
     init();
 }
 

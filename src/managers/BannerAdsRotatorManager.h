@@ -28,6 +28,8 @@ public:
     static inline const QString BANNER_CURRENT_SCREEN_DEFAULT = QStringLiteral("unknown");
     // Period of an ad whose length is missing or not positive.
     static inline int DEFAULT_AD_LENGTH_MS = 5000;
+    // Shortest period a stored or handed-over remaining time gives: one frame.
+    static constexpr int MIN_PERIOD_MS = 17;
 
     static BannerAdsRotatorManager &getInstance();
     // Forgets the ads and the instance (school change); the next getInstance() starts anew.
@@ -62,6 +64,10 @@ private:
     void onAnswer(const QVariant &answer);
     ViewsRotator *buildRotator();
     void disposeRotator(ViewsRotator *rotator);
+    void retireRotator(ViewsRotator *rotator);
+    int boundedRemaining(int index, double remaining) const;
+    static bool number(const QVariant &value, double *out);
+    static bool wholeNumber(const QVariant &value, qint64 *out);
     void onCurrentRotatorDestroyed(int index, qint64 timeRemaining);
     void onPeriodEnd(const QVariantMap &update);
     void reportPeriod(const BannerAdVO &ad, qint64 durationMs);
@@ -86,8 +92,6 @@ private:
     QString m_currentScreen = BANNER_CURRENT_SCREEN_DEFAULT;
     double m_transitionTime = 0.2;
     bool m_wasPaused = false;
-    QPointer<QQuickItem> m_viewParent;
-    int m_parentIndex = -1;
     bool m_newInstanceRequested = false;
     int m_currentIndex = 0;
     qint64 m_timeRemaining = 0;

@@ -29,7 +29,10 @@ bool isWholeNumber(const QVariant &value)
 {
     if (Toolbelt::isText(value)) {
         static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,10}$"));
-        return digits.match(value.toString()).hasMatch();
+        // Ten digits still reach beyond 32 bits: the range is checked as for numbers.
+        bool ok = false;
+        const qint64 number = value.toString().toLongLong(&ok);
+        return digits.match(value.toString()).hasMatch() && ok && number >= -2147483647 && number <= 2147483647;
     }
     if (!Toolbelt::isNumber(value))
         return false;

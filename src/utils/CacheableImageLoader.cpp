@@ -1,17 +1,14 @@
 #include "utils/CacheableImageLoader.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "common/CommonFunctions.h"
 #include "constants/Constants.h"
 #include "managers/AssetManager.h"
 #include "utils/ImageCacheFiles.h"
-#include "utils/Logger.h"
+#include "utils/WorkerResult.h"
 
 #include <QPainter>
-#include <QTimer>
-
-namespace {
-const Logger logger("CacheableImageLoader");
-}
 
 CacheableImageLoader::CacheableImageLoader(QQuickItem *parent)
     : CacheableImageLoader(&AssetManager::instance(), true, false, parent)
@@ -56,38 +53,47 @@ QSize CacheableImageLoader::cappedSize(const QSize &size)
 
 void CacheableImageLoader::loadSource(const QVariant &value)
 {
-    if (m_left)
-        return;
-    ++m_request;
-    cancelLoad();
-    m_address.clear();
-    m_textureName.clear();
+    UncaughtErrors::guard(QStringLiteral("CacheableImageLoader::loadSource"), [&] {
+        if (m_left)
+            return;
+        ++m_request;
+        cancelLoad();
+        // The picture this loader added goes when it shows something else.
+        if (value.toString() != m_networkAddress)
+            dropNetworkTexture();
+        m_address.clear();
+        m_textureName.clear();
 
-    if (!value.isValid() || value.isNull()) {
-        show({});
-        return;
-    }
-    if (value.metaType() != QMetaType::fromType<QString>() && value.canConvert<QImage>()) {
-        show(value.value<QImage>());
-        return;
-    }
-    const QString text = value.toString();
-    if (!text.contains(QLatin1Char('/'))) {
-        show(assets() ? assets()->texture(text) : QImage());
-        return;
-    }
+        if (!value.isValid() || value.isNull()) {
+            show({});
+            return;
+        }
+        if (value.metaType() != QMetaType::fromType<QString>() && value.canConvert<QImage>()) {
+            show(value.value<QImage>());
+            return;
+        }
+        const QString text = value.toString();
+        if (!text.contains(QLatin1Char('/'))) {
+            show(assets() ? assets()->texture(text) : QImage());
+            return;
+        }
 
-    m_address = text;
-    m_textureName = ImageCacheFiles::folderQualifiedName(text);
-    if (assets() && assets()->hasTexture(m_textureName)) {
-        const QImage texture = assets()->texture(m_textureName);
-        record(texture);
-        show(texture);
-        return;
-    }
-    // The disk lookup runs on the next turn, as a queued asset load would.
-    const quint64 request = m_request;
-    QTimer::singleShot(0, this, [this, request] { lookOnDisk(request); });
+        m_address = text;
+        m_textureName = ImageCacheFiles::folderQualifiedName(text);
+        if (assets() && assets()->hasTexture(m_textureName)) {
+            const QImage texture = assets()->texture(m_textureName);
+            record(texture);
+            show(texture);
+            return;
+        }
+        // The file is read on a worker; the answer comes on a later turn, as a
+        // queued asset load would.
+        const quint64 request = m_request;
+        const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
+                                                       ImageCacheFiles::sportImageFileName(m_address));
+        onWorkerResult(this, ImageCacheFiles::readImageLater(path),
+                       [this, request](const QImage &cached) { diskAnswered(request, cached); });
+    });
 }
 
 void CacheableImageLoader::setSource(const QImage &picture)
@@ -95,13 +101,10 @@ void CacheableImageLoader::setSource(const QImage &picture)
     loadSource(picture.isNull() ? QVariant() : QVariant(picture));
 }
 
-void CacheableImageLoader::lookOnDisk(quint64 request)
+void CacheableImageLoader::diskAnswered(quint64 request, const QImage &cached)
 {
     if (request != m_request || m_left)
         return;
-    const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
-                                                   ImageCacheFiles::sportImageFileName(m_address));
-    const QImage cached = ImageCacheFiles::readImage(path);
     if (!cached.isNull()) {
         if (assets())
             assets()->addTexture(m_textureName, cached);
@@ -127,13 +130,14 @@ void CacheableImageLoader::pictureArrived(const QImage &decoded, const QSize &or
     }
     dropNetworkTexture();
     m_networkTexture = picture;
+    m_networkAddress = m_address;
     record(picture);
     if (assets())
         assets()->addTexture(m_address, picture);
     const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
                                                    ImageCacheFiles::sportImageFileName(m_address));
-    if (!ImageCacheFiles::writeImage(picture, path, "PNG"))
-        logger.warn("Could not write the picture {0} to the image cache", m_address);
+    // Encoding is left to a worker; a failed write only means a later miss.
+    ImageCacheFiles::writeImageLater(picture, path, "PNG");
     ImageLoader::pictureArrived(picture, originalSize);
 }
 
@@ -148,8 +152,8 @@ void CacheableImageLoader::dropNetworkTexture()
     if (m_networkTexture.isNull())
         return;
     // Other views keep their own reference to the pixels; only the entry
-    // under the full address goes, when it is still this loader's.
-    const QString key = m_address;
+    // under the address it was added under goes, when it is still this loader's.
+    const QString key = std::exchange(m_networkAddress, {});
     if (assets() && !key.isEmpty() && assets()->texture(key).cacheKey() == m_networkTexture.cacheKey())
         assets()->removeTexture(key);
     m_networkTexture = QImage();

@@ -52,7 +52,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void lookOnDisk(quint64 request);
+    void diskAnswered(quint64 request, const QImage &cached);
     void record(const QImage &texture);
     void dropNetworkTexture();
     void leaveStage();
@@ -63,5 +63,6 @@ private:
     QString m_textureName;
     quint64 m_request = 0;
     QImage m_networkTexture;
+    QString m_networkAddress; // where m_networkTexture sits in the asset manager
     bool m_left = false;
 };

@@ -3,9 +3,11 @@
 #include "managers/AssetManager.h"
 #include "utils/ImageCacheFiles.h"
 #include "utils/LoaderCustom.h"
+#include "utils/WorkerResult.h"
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 CacheableTexture::CacheableTexture(AssetManager *assets, QObject *parent) : QObject(parent), m_assets(assets) {}
 
@@ -48,10 +50,12 @@ void CacheableTexture::logoArrived(LoaderCustom *loader)
     const qsizetype dot = address.lastIndexOf(QLatin1Char('.'));
     const bool png = dot >= 0 && address.mid(dot + 1).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     const QString path = ImageCacheFiles::filePath(ImageCacheFiles::LOGO_FOLDER, ImageCacheFiles::lastSegment(address));
-    ImageCacheFiles::writeImage(logo, path, png ? "PNG" : "JPEG");
-    if (m_assets)
-        m_assets->addTexture(ImageCacheFiles::plainName(address), logo);
-    emit logoCached(address);
+    onWorkerResult(this, ImageCacheFiles::writeImageLater(logo, path, png ? "PNG" : "JPEG"),
+                   [this, address, logo](bool) {
+                       if (m_assets)
+                           m_assets->addTexture(ImageCacheFiles::plainName(address), logo);
+                       emit logoCached(address);
+                   });
 }
 
 void CacheableTexture::isPhotoDownloaded(const QString &address, const QString &textureName, const PhotoReply &reply,
@@ -62,20 +66,31 @@ void CacheableTexture::isPhotoDownloaded(const QString &address, const QString &
         return;
     }
     const QString path = ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        const QImage photo = ImageCacheFiles::readImage(path);
-        if (!photo.isNull() && m_assets) {
-            m_assets->addTexture(textureName, photo);
-            reply(textureName, true, position, holder);
-            return;
-        }
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        reply(address, false, position, holder);
+        return;
     }
-    reply(address, false, position, holder);
+    onWorkerResult(this, ImageCacheFiles::readImageLater(path),
+                   [this, address, textureName, reply, position, holder](const QImage &photo) {
+                       if (photo.isNull() || !m_assets) {
+                           reply(address, false, position, holder);
+                           return;
+                       }
+                       m_assets->addTexture(textureName, photo);
+                       reply(textureName, true, position, holder);
+                   });
 }
 
 void CacheableTexture::savePhotoToAppDir(const QImage &bitmap, const QString &address)
 {
     const QString path = ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
-    if (ImageCacheFiles::writeImage(bitmap, path, "JPEG") && m_assets)
-        m_assets->addTexture(ImageCacheFiles::plainName(address), ImageCacheFiles::readImage(path));
+    const QString name = ImageCacheFiles::plainName(address);
+    // Written and read back on a worker, so the texture is the cached JPEG.
+    auto job = [bitmap, path] {
+        return ImageCacheFiles::writeImage(bitmap, path, "JPEG") ? ImageCacheFiles::readImage(path) : QImage();
+    };
+    onWorkerResult(this, QtConcurrent::run(job), [this, name](const QImage &saved) {
+        if (!saved.isNull() && m_assets)
+            m_assets->addTexture(name, saved);
+    });
 }

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace ImageCacheFiles {
 
@@ -131,6 +132,17 @@ bool writeImage(const QImage &image, const QString &path, const char *format)
         return false;
     }
     return file.commit();
+}
+
+QFuture<QImage> readImageLater(const QString &path)
+{
+    return QtConcurrent::run(&readImage, path);
+}
+
+QFuture<bool> writeImageLater(const QImage &image, const QString &path, const char *format)
+{
+    // The format is one of the literals above, so the pointer outlives the job.
+    return QtConcurrent::run(&writeImage, image, path, format);
 }
 
 } // namespace ImageCacheFiles

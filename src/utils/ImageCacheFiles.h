@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -39,6 +40,10 @@ QImage readImage(const QString &path);
 // Writes a picture, creating the folder; format "PNG" or "JPEG" (quality 75).
 // Failures are reported by the result only.
 bool writeImage(const QImage &image, const QString &path, const char *format);
+
+// The same on a worker thread; the result arrives through the future.
+QFuture<QImage> readImageLater(const QString &path);
+QFuture<bool> writeImageLater(const QImage &image, const QString &path, const char *format);
 
 inline constexpr int JPEG_QUALITY = 75;
 

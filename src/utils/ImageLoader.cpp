@@ -1,5 +1,7 @@
 #include "utils/ImageLoader.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "managers/AssetManager.h"
 #include "utils/LoaderCustom.h"
 #include "utils/TextureCache.h"
@@ -49,42 +51,44 @@ void ImageLoader::setSource(const QImage &picture)
 
 void ImageLoader::loadUrl(const QString &address)
 {
-    cancelLoad();
-    if (m_textureCache && m_textureCache->hasTexture(address)) {
-        show(m_textureCache->texture(address));
-        emit complete();
-        return;
-    }
-    show({});
-    if (m_textureCache) {
-        const quint64 fetch = m_cacheFetch;
-        m_cacheFetching = true;
-        m_textureCache->fetch(address, this, [this, fetch](const QImage &picture, const QString &error) {
-            if (fetch != m_cacheFetch)
-                return;
-            m_cacheFetching = false;
-            if (picture.isNull()) {
+    UncaughtErrors::guard(QStringLiteral("ImageLoader::loadUrl"), [&] {
+        cancelLoad();
+        if (m_textureCache && m_textureCache->hasTexture(address)) {
+            show(m_textureCache->texture(address));
+            emit complete();
+            return;
+        }
+        show({});
+        if (m_textureCache) {
+            const quint64 fetch = m_cacheFetch;
+            m_cacheFetching = true;
+            m_textureCache->fetch(address, this, [this, fetch](const QImage &picture, const QString &error) {
+                if (fetch != m_cacheFetch)
+                    return;
+                m_cacheFetching = false;
+                if (picture.isNull()) {
+                    show({});
+                    emit ioError(error);
+                } else {
+                    pictureArrived(picture, picture.size());
+                }
+            });
+            emit pictureChanged();
+            return;
+        }
+        if (!m_loader) {
+            m_loader = std::make_unique<LoaderCustom>();
+            m_loader->setDecodeSize([this](const QSize &size) { return decodeSize(size); });
+            connect(m_loader.get(), &LoaderCustom::complete, this,
+                    [this] { pictureArrived(m_loader->image(), m_loader->originalSize()); });
+            connect(m_loader.get(), &LoaderCustom::ioError, this, [this](const QString &message) {
                 show({});
-                emit ioError(error);
-            } else {
-                pictureArrived(picture, picture.size());
-            }
-        });
+                emit ioError(message);
+            });
+        }
+        m_loader->load(QUrl(address));
         emit pictureChanged();
-        return;
-    }
-    if (!m_loader) {
-        m_loader = std::make_unique<LoaderCustom>();
-        m_loader->setDecodeSize([this](const QSize &size) { return decodeSize(size); });
-        connect(m_loader.get(), &LoaderCustom::complete, this,
-                [this] { pictureArrived(m_loader->image(), m_loader->originalSize()); });
-        connect(m_loader.get(), &LoaderCustom::ioError, this, [this](const QString &message) {
-            show({});
-            emit ioError(message);
-        });
-    }
-    m_loader->load(QUrl(address));
-    emit pictureChanged();
+    });
 }
 
 void ImageLoader::cancelLoad()
@@ -122,9 +126,11 @@ void ImageLoader::mousePressEvent(QMouseEvent *event)
 
 void ImageLoader::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_pressed && contains(event->position()))
-        emit triggered();
-    m_pressed = false;
+    UncaughtErrors::guard(QStringLiteral("ImageLoader::mouseReleaseEvent"), [&] {
+        if (m_pressed && contains(event->position()))
+            emit triggered();
+        m_pressed = false;
+    });
 }
 
 QSGNode *ImageLoader::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

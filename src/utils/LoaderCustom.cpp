@@ -1,13 +1,49 @@
 #include "utils/LoaderCustom.h"
 
+#include "utils/WorkerResult.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
-LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent) : QObject(parent), m_data(data) {}
+namespace {
+// A reader over a copy of a downloaded body; the copy lives as long as the reader.
+struct BodyReader
+{
+    QByteArray bytes;
+    QBuffer buffer;
+    QImageReader reader;
+
+    explicit BodyReader(const QByteArray &body) : bytes(body), buffer(&bytes)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setAutoTransform(true);
+    }
+};
+
+QString tooLarge(const QUrl &url, qint64 limit)
+{
+    return QStringLiteral("The picture at %1 is larger than %2 bytes").arg(url.toString()).arg(limit);
+}
+} // namespace
+
+LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent) : QObject(parent), m_data(data)
+{
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        if (!m_reply)
+            return;
+        const QUrl url = m_url;
+        unload();
+        fail(QStringLiteral("The picture at %1 took too long").arg(url.toString()));
+    });
+}
 
 LoaderCustom::~LoaderCustom()
 {
@@ -45,12 +81,18 @@ void LoaderCustom::load(const QUrl &url)
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = network().get(request);
     m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { checkSize(reply); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { checkSize(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    m_deadline->start(m_deadlineMs);
 }
 
 void LoaderCustom::unload()
 {
     ++m_attempt;
+    m_decoding = false;
+    if (m_deadline)
+        m_deadline->stop();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);
@@ -59,35 +101,76 @@ void LoaderCustom::unload()
     }
 }
 
+void LoaderCustom::checkSize(QNetworkReply *reply)
+{
+    if (reply != m_reply)
+        return;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool tooLong = (announced.isValid() && announced.toLongLong() > m_maxBytes)
+                         || reply->bytesAvailable() > m_maxBytes;
+    if (!tooLong)
+        return;
+    const QUrl url = m_url;
+    unload();
+    fail(tooLarge(url, m_maxBytes));
+}
+
 void LoaderCustom::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
         return;
     m_reply = nullptr;
+    m_deadline->stop();
     if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
         return;
     }
-    QByteArray body = reply->readAll();
-    QBuffer buffer(&body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    m_originalSize = reader.size();
-    if (m_decodeSize) {
-        const QSize wanted = m_decodeSize(reader.size());
-        if (wanted.isValid() && wanted != reader.size())
-            reader.setScaledSize(wanted);
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        fail(QStringLiteral("Cannot decode the picture at %1: %2").arg(m_url.toString(), reader.errorString()));
+    if (reply->bytesAvailable() > m_maxBytes) {
+        fail(tooLarge(m_url, m_maxBytes));
         return;
     }
-    if (!m_originalSize.isValid())
-        m_originalSize = image.size();
-    m_image = std::move(image);
+    const QByteArray body = reply->readAll();
+    // Only the header is read here, to choose the decode size.
+    QSize wanted;
+    if (m_decodeSize) {
+        const QSize own = BodyReader(body).reader.size();
+        if (own.isValid())
+            wanted = m_decodeSize(own);
+    }
+    const quint64 attempt = m_attempt;
+    m_decoding = true;
+    onWorkerResult(this, QtConcurrent::run(&LoaderCustom::decode, body, wanted),
+                   [this, attempt](const Decoded &result) { decoded(attempt, result); });
+}
+
+LoaderCustom::Decoded LoaderCustom::decode(const QByteArray &body, const QSize &wanted)
+{
+    Decoded out;
+    BodyReader source(body);
+    QImageReader &reader = source.reader;
+    out.originalSize = reader.size();
+    if (wanted.isValid() && !wanted.isEmpty() && wanted != reader.size())
+        reader.setScaledSize(wanted);
+    out.image = reader.read();
+    if (out.image.isNull())
+        out.error = reader.errorString();
+    else if (!out.originalSize.isValid())
+        out.originalSize = out.image.size();
+    return out;
+}
+
+void LoaderCustom::decoded(quint64 attempt, const Decoded &result)
+{
+    if (attempt != m_attempt)
+        return;
+    m_decoding = false;
+    if (result.image.isNull()) {
+        fail(QStringLiteral("Cannot decode the picture at %1: %2").arg(m_url.toString(), result.error));
+        return;
+    }
+    m_originalSize = result.originalSize;
+    m_image = result.image;
     emit complete();
 }
 

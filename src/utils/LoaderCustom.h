@@ -11,12 +11,15 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QTimer;
 
 
-// Loads one picture from a web address and decodes it, carrying a caller's
-// value (`data`) to the completion handler. One request is in flight at a
-// time; a new load or unload aborts it, and an aborted answer is never
-// reported.
+// Loads one picture from a web address and decodes it on a worker thread,
+// carrying a caller's value (`data`) to the completion handler. One request
+// is in flight at a time; a new load or unload aborts it, and an aborted
+// answer is never reported. A body over the size limit or a download past
+// its deadline fails, so a huge or trickling answer never holds memory or
+// the caller.
 class LoaderCustom : public QObject
 {
     Q_OBJECT
@@ -32,13 +35,18 @@ public:
     void setData(const QVariant &data);
 
     void setDecodeSize(DecodeSize rule) { m_decodeSize = std::move(rule); }
+    // Idle time allowed between two received bytes.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // Time the whole download may take.
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    // Largest body accepted, by Content-Length and while reading.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
 
     // Only http and https addresses are fetched; anything else fails at once.
     void load(const QUrl &url);
     void unload();
 
-    bool isLoading() const { return m_reply != nullptr; }
+    bool isLoading() const { return m_reply != nullptr || m_decoding; }
     QUrl url() const { return m_url; }
     // The decoded picture of the last load that completed.
     QImage image() const { return m_image; }
@@ -47,6 +55,17 @@ public:
 
     static QNetworkAccessManager &network();
     static constexpr int DEFAULT_TIMEOUT_MS = 30000;
+    static constexpr int DEFAULT_DEADLINE_MS = 120000;
+    static constexpr qint64 DEFAULT_MAX_BYTES = 32 * 1024 * 1024;
+
+    struct Decoded
+    {
+        QImage image;
+        QSize originalSize;
+        QString error;
+    };
+    // Decodes a picture at the size `wanted` (invalid: its own size). Safe on any thread.
+    static Decoded decode(const QByteArray &body, const QSize &wanted);
 
 signals:
     void complete();
@@ -55,6 +74,8 @@ signals:
 
 private:
     void finished(QNetworkReply *reply);
+    void checkSize(QNetworkReply *reply);
+    void decoded(quint64 attempt, const Decoded &result);
     void fail(const QString &message);
 
     QVariant m_data;
@@ -64,5 +85,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     DecodeSize m_decodeSize;
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
+    int m_deadlineMs = DEFAULT_DEADLINE_MS;
+    qint64 m_maxBytes = DEFAULT_MAX_BYTES;
+    QTimer *m_deadline = nullptr;
+    bool m_decoding = false;
     quint64 m_attempt = 0;   // a refused address's failure belongs to its attempt
 };

@@ -1,5 +1,7 @@
 #include "utils/PhotoDownloadQueue.h"
 
+#include "core/UncaughtErrors.h"
+
 #include "utils/LoaderCustom.h"
 
 #include <QUrl>
@@ -19,28 +21,30 @@ PhotoDownloadQueue::~PhotoDownloadQueue() = default;
 
 void PhotoDownloadQueue::downloadData(const QVariantList &photos)
 {
-    m_content.clear();
-    m_contentUrls.clear();
-    m_hasLists = true;
-    m_pending.clear();
-    m_loader = std::make_unique<LoaderCustom>();
-    m_loader->setDecodeSize([](const QSize &size) {
-        if (size.width() <= MAX_SIDE && size.height() <= MAX_SIDE)
-            return size;
-        return size.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
-    });
-    connect(m_loader.get(), &LoaderCustom::complete, this, [this] {
-        m_content.append({m_loader->image(), m_current.url, m_current.name});
-        m_contentUrls.append(m_current.url);
+    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::downloadData"), [&] {
+        m_content.clear();
+        m_contentUrls.clear();
+        m_hasLists = true;
+        m_pending.clear();
+        m_loader = std::make_unique<LoaderCustom>();
+        m_loader->setDecodeSize([](const QSize &size) {
+            if (size.width() <= MAX_SIDE && size.height() <= MAX_SIDE)
+                return size;
+            return size.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
+        });
+        connect(m_loader.get(), &LoaderCustom::complete, this, [this] {
+            m_content.append({m_loader->image(), m_current.url, m_current.name});
+            m_contentUrls.append(m_current.url);
+            startNext();
+        });
+        connect(m_loader.get(), &LoaderCustom::ioError, this, [this] { startNext(); });
+        for (const QVariant &photo : photos) {
+            const QVariantMap record = photo.toMap();
+            m_pending.append({nameOf(record.value(QStringLiteral("photo_id"))),
+                              record.value(QStringLiteral("photo_large")).toString()});
+        }
         startNext();
     });
-    connect(m_loader.get(), &LoaderCustom::ioError, this, [this] { startNext(); });
-    for (const QVariant &photo : photos) {
-        const QVariantMap record = photo.toMap();
-        m_pending.append({nameOf(record.value(QStringLiteral("photo_id"))),
-                          record.value(QStringLiteral("photo_large")).toString()});
-    }
-    startNext();
 }
 
 void PhotoDownloadQueue::startNext()
@@ -55,25 +59,29 @@ void PhotoDownloadQueue::startNext()
 
 void PhotoDownloadQueue::prioritize(const QVariant &id)
 {
-    const QString name = nameOf(id);
-    if (name.isNull())
-        return;
-    for (qsizetype i = 0; i < m_pending.size(); ++i) {
-        if (m_pending.at(i).name == name) {
-            m_pending.move(i, 0);
+    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::prioritize"), [&] {
+        const QString name = nameOf(id);
+        if (name.isNull())
             return;
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            if (m_pending.at(i).name == name) {
+                m_pending.move(i, 0);
+                return;
+            }
         }
-    }
+    });
 }
 
 void PhotoDownloadQueue::dispose()
 {
-    m_loader.reset();
-    m_pending.clear();
-    m_current = {};
-    m_content.clear();
-    m_contentUrls.clear();
-    m_hasLists = false;
+    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::dispose"), [&] {
+        m_loader.reset();
+        m_pending.clear();
+        m_current = {};
+        m_content.clear();
+        m_contentUrls.clear();
+        m_hasLists = false;
+    });
 }
 
 QStringList PhotoDownloadQueue::pendingNames() const

@@ -15,6 +15,8 @@ void TextureCache::fetch(const QString &address, const QObject *context, Done do
     if (m_downloads.contains(address))
         return;
     auto *loader = new LoaderCustom;
+    if (!m_decodeBox.isEmpty())
+        loader->setDecodeSize([box = m_decodeBox](const QSize &own) { return fitInBox(own, box); });
     m_downloads.insert(address, loader);
     connect(loader, &LoaderCustom::complete, this, [this, address, loader] {
         m_textures.insert(address, loader->image());
@@ -36,9 +38,23 @@ void TextureCache::finished(const QString &address, const QImage &picture, const
     }
 }
 
+QSize TextureCache::fitInBox(const QSize &own, const QSize &box)
+{
+    if (box.isEmpty() || !own.isValid() || (own.width() <= box.width() && own.height() <= box.height()))
+        return own;
+    return own.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 void TextureCache::dispose()
 {
-    m_waiters.clear();
     qDeleteAll(std::exchange(m_downloads, {}));
     m_textures.clear();
+    // Nobody would answer them any more.
+    const auto waiting = std::exchange(m_waiters, {});
+    for (const QList<Waiter> &waiters : waiting) {
+        for (const Waiter &waiter : waiters) {
+            if (waiter.context)
+                waiter.done({}, QStringLiteral("The picture cache was disposed"));
+        }
+    }
 }

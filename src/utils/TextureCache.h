@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -27,8 +28,16 @@ public:
     QImage texture(const QString &address) const { return m_textures.value(address); }
     void addTexture(const QString &address, const QImage &image) { m_textures.insert(address, image); }
 
+    // Pictures larger than this box (pixels) are decoded to fit in it; an
+    // empty box keeps their own size.
+    void setDecodeBox(const QSize &box) { m_decodeBox = box; }
+    QSize decodeBox() const { return m_decodeBox; }
+    // The size a picture of `own` size is decoded at in `box`.
+    static QSize fitInBox(const QSize &own, const QSize &box);
+
     // Fetches the picture (or joins its download under way); `done` runs
-    // once, unless `context` has gone by then. A null picture comes with the error.
+    // once, unless `context` has gone by then. A null picture comes with the
+    // error, also when the cache is disposed before the picture arrives.
     void fetch(const QString &address, const QObject *context, Done done);
     void dispose();
 
@@ -40,6 +49,7 @@ private:
     };
     void finished(const QString &address, const QImage &picture, const QString &error);
 
+    QSize m_decodeBox;
     QHash<QString, QImage> m_textures;
     QHash<QString, LoaderCustom *> m_downloads;
     QHash<QString, QList<Waiter>> m_waiters;

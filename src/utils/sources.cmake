@@ -27,6 +27,7 @@ list(APPEND APP_SOURCES
     utils/LoaderCustom.h utils/LoaderCustom.cpp
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
     utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
+    utils/WorkerResult.h
     utils/CacheableTexture.h utils/CacheableTexture.cpp
     utils/TextureCache.h utils/TextureCache.cpp
     utils/ImageLoader.h utils/ImageLoader.cpp

@@ -1,6 +1,39 @@
 #include "views/AppEntry.h"
 
+#include "Main.h"
+#include "common/CommonFunctions.h"
+#include "common/LoadingScreen.h"
+#include "common/ViewFactory.h"
+#include "constants/ConfigReader.h"
+#include "constants/Constants.h"
+#include "core/PopUpManager.h"
+#include "core/Stage.h"
+#include "core/UncaughtErrors.h"
+#include "gadgets/BroltBackground.h"
+#include "managers/BannerAdsRotatorManager.h"
+#include "models/NotificationsModel.h"
+#include "platform/PlatformInfo.h"
+#include "services/APIService.h"
+#include "services/AmplitudeAnalyticsService.h"
+#include "services/GoogleAnalyticsService.h"
+#include "services/PushNotificationService.h"
+#include "tulk/toolbelt/Toolbelt.h"
+#include "utils/CacheableTexture.h"
 #include "utils/Logger.h"
+#include "utils/QueryBuilder.h"
+#include "utils/Shared_Object.h"
+#include "utils/TextFileManager.h"
+#include "utils/TextureCache.h"
+#include "utils/Webservice.h"
+#include "views/frame/DrawersContainer.h"
+#include "views/frame/OuterFrame.h"
+#include "views/frame/ScreenNavigator.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 const Logger &log()
@@ -8,7 +41,60 @@ const Logger &log()
     static const Logger logger("AppEntry");
     return logger;
 }
+
+const QString kButtonClicked = QStringLiteral("buttonClicked");
+const QString kPlaceholderView = QStringLiteral("views/PlaceholderView.qml");
+
+bool hasText(const QVariant &value)
+{
+    return Toolbelt::hasValue(value, true);
 }
+
+QVariant stored(const char *key)
+{
+    return Shared_Object::getFromOther(QString::fromLatin1(key));
+}
+
+QString actionOf(const StageEvent &event)
+{
+    return event.detail.value(QStringLiteral("action")).toString();
+}
+
+// The school of a pick (a SchoolVO's fields) or of a route's call ({data: {id}}).
+QVariant schoolIdOf(const QVariant &data)
+{
+    const QVariantMap map = data.toMap();
+    if (map.contains(QStringLiteral("data")) && Toolbelt::isObject(map.value(QStringLiteral("data"))))
+        return map.value(QStringLiteral("data")).toMap().value(QStringLiteral("id"));
+    return map.value(QStringLiteral("id"));
+}
+
+// A user id the web service handed out: a number, or a text that names one.
+bool isUserId(const QVariant &answer)
+{
+    if (Toolbelt::isNumber(answer))
+        return std::isfinite(answer.toDouble());
+    if (!Toolbelt::isText(answer))
+        return false;
+    const QString text = answer.toString().trimmed();
+    return !text.isEmpty() && text != QLatin1String("null") && text != QLatin1String("undefined");
+}
+
+// The services Start makes live for the whole run, through every frame made.
+struct SharedServices
+{
+    std::unique_ptr<CommonFunctions> commonFunctions;
+    std::unique_ptr<CacheableTexture> cacheableTexture;
+    std::unique_ptr<LoadingScreen> loadingScreen;
+    std::unique_ptr<TextFileManager> textFileManager;
+};
+
+SharedServices &shared()
+{
+    static SharedServices services;
+    return services;
+}
+} // namespace
 
 bool AppEntry::APP_IS_IN_FOCUS = true;
 QPointer<QQuickItem> AppEntry::overlay;
@@ -19,7 +105,15 @@ AppEntry::AppEntry(QQuickItem *parent)
 {
 }
 
-AppEntry::~AppEntry() = default;
+AppEntry::~AppEntry()
+{
+    if (Constants::APP_ENTRY_EXTERNAL_INSTANCE == this || Constants::APP_ENTRY_EXTERNAL_INSTANCE == m_frame)
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
+    if (Constants::GLOBAL_TEXTURE_CACHE == m_globalTextureCache.get())
+        Constants::GLOBAL_TEXTURE_CACHE = nullptr;
+    if (s_services.loadingScreen)
+        s_services.loadingScreen->RemoveLoader(nullptr);
+}
 
 AssetManager *AppEntry::assets() { return s_services.assets; }
 CommonFunctions *AppEntry::commonFunctions() { return s_services.commonFunctions; }
@@ -29,13 +123,578 @@ TextFileManager *AppEntry::textFileManager() { return s_services.textFileManager
 
 void AppEntry::setServices(const Services &services) { s_services = services; }
 
-// Until the dialogs are built, both only write the trace line.
-void AppEntry::showMesg(const QString &heading, const QString &mesg, const QString &)
+// ---------------------------------------------------------------- dialogs
+
+void AppEntry::showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice)
 {
-    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, mesg);
+    // A new dialog takes the place of the reference; the one before stays until closed.
+    m_alert = ::showDialog(title, options, std::move(choice));
 }
 
-void AppEntry::showErrorMesg(const QString &heading, const QString &mesg, const QString &)
+void AppEntry::showMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
     log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, mesg);
+    m_callNo = mesg;
+    showDialog(mesg, {{btnName, 3}, {QStringLiteral("Cancel"), 1}}, [number = mesg](int option) {
+        if (option != 0)
+            return;
+        // Built from its parts, so that a number from a server stays the dialled number.
+        QUrl tel;
+        tel.setScheme(QStringLiteral("tel"));
+        tel.setPath(number.trimmed());
+        PlatformInfo::openUrl(tel);
+    });
+}
+
+void AppEntry::showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName)
+{
+    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, mesg);
+    showDialog(mesg, {{btnName, 3}}, {});
+}
+
+// ---------------------------------------------------------------- start
+
+void AppEntry::createSharedServices(AssetManager *assetManager)
+{
+    SharedServices &services = shared();
+    if (!services.commonFunctions)
+        services.commonFunctions = std::make_unique<CommonFunctions>();
+    if (!services.cacheableTexture)
+        services.cacheableTexture = std::make_unique<CacheableTexture>(assetManager);
+    if (!services.loadingScreen)
+        services.loadingScreen = std::make_unique<LoadingScreen>();
+    if (!services.textFileManager)
+        services.textFileManager = std::make_unique<TextFileManager>(PlatformInfo::appStorageDir());
+    s_services = {assetManager, services.commonFunctions.get(), services.cacheableTexture.get(),
+                  services.loadingScreen.get(), services.textFileManager.get()};
+}
+
+void AppEntry::writeGeometry()
+{
+    const double sf = Constants::SCALE_FACTOR;
+    const bool notched = Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;
+    if (PlatformInfo::isAndroid()) {
+        Constants::STATUS_BAR_HEIGHT = 0;
+        Constants::BOTTOM_BAR_HEIGHT = 0;
+        Constants::INTERNAL_HEADER_HEIGHT = 195 * sf;
+    } else {
+        Constants::STATUS_BAR_HEIGHT = notched ? Constants::IOS_IPHONE_X_NATIVE_STATUS_BAR_HEIGHT
+                                               : Constants::IOS_IPHONE_NATIVE_STATUS_BAR_HEIGHT;
+        Constants::BOTTOM_BAR_HEIGHT = notched ? Constants::IOS_IPHONE_X_NATIVE_BOTTOM_BAR_HEIGHT : 0;
+        Constants::INTERNAL_HEADER_HEIGHT = 265 * sf;
+    }
+    Constants::INTERNAL_HEADER_2_HEIGHT = 140 * sf;
+    Constants::INTERNAL_FOOTER_HEIGHT = 190 * sf;
+    Constants::BUTTON_LAYOUT_GROUP_HEIGHT = 130 * sf;
+}
+
+void AppEntry::Start(AssetManager *assetManager)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    createSharedServices(assetManager);
+    Webservice::Init(s_services.textFileManager);
+
+    m_getSchoolListAPIService = new APIService(this);
+    connect(m_getSchoolListAPIService, &APIService::complete, this, [this](const QVariant &data) {
+        UncaughtErrors::guard(QStringLiteral("getSchools answer"), [&] { onSchoolsAnswer(data); });
+    });
+    m_getlistAPIService = new APIService(this);
+    connect(m_getlistAPIService, &APIService::complete, this, [this](const QVariant &data) {
+        UncaughtErrors::guard(QStringLiteral("getList answer"), [&] { _getListAPIResponseHandler(data); });
+    });
+    // Transfers that failed for good (the client has shown its alert).
+    connect(m_getSchoolListAPIService, &APIService::failed, this,
+            [this] { stepFailed(Step::Schools, QStringLiteral("getSchools failed"), true); });
+    connect(m_getlistAPIService, &APIService::failed, this, [this] {
+        if (!m_screenInitialized)
+            stepFailed(Step::List, QStringLiteral("getList failed"), true);
+    });
+
+    writeGeometry();
+
+    m_globalTextureCache = std::make_unique<TextureCache>();
+    Constants::GLOBAL_TEXTURE_CACHE = m_globalTextureCache.get();
+
+    if (BroltBackground *bg = s_services.commonFunctions->GetMainBg()) {
+        bg->setParentItem(this);
+        bg->setParent(this);
+        bg->setZ(-1);
+        m_background = bg;
+    }
+
+    Stage &stage = Stage::instance();
+    stage.addEventListener(SCHOOL_ID_SELECTED, this, [this](const StageEvent &event) {
+        UncaughtErrors::guard(QStringLiteral("SchoolIDSelected"), [&] { OnSchoolIDSelected(event.data); });
+    });
+
+    showLoading();
+    runChainFrom(Constants::SHOW_SCHOOL_SELECTION ? Step::Schools : Step::AppData);
+
+    if (PlatformInfo::isAndroid())
+        QCoreApplication::instance()->installEventFilter(this);
+
+    stage.addEventListener(DEACTIVATE, this, [this](const StageEvent &) {
+        UncaughtErrors::guard(QStringLiteral("deactivate"), [&] { _stageIsInactiveHandler(); });
+    });
+    stage.addEventListener(ACTIVATE, this, [this](const StageEvent &) {
+        UncaughtErrors::guard(QStringLiteral("activate"), [&] { _stageIsActiveHandler(); });
+    });
+
+    if (!m_frame)
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = this;
+}
+
+// ---------------------------------------------------------------- the chain
+
+AppEntry::Step AppEntry::firstUnfinishedStep() const
+{
+    if (Constants::SHOW_SCHOOL_SELECTION && (!Constants::SCHOOL_LIST_DATA || !hasText(Constants::SCHOOL_ID)))
+        return Step::Schools;
+    if (Constants::APP_DATA.isEmpty())
+        return Step::AppData;
+    if (!hasText(stored("userId")))
+        return Step::DeviceRegister;
+    return Step::List;
+}
+
+void AppEntry::runChainFrom(Step step)
+{
+    m_chainRan = true;
+    switch (step) {
+    case Step::Schools:
+        if (Constants::SCHOOL_LIST_DATA && !hasText(Constants::SCHOOL_ID)) {
+            SetupSchoolListView(); // the list is known: the picker waits for a pick
+            return;
+        }
+        requestSchools();
+        return;
+    case Step::AppData:
+        requestAppData();
+        return;
+    case Step::DeviceRegister:
+        requestDeviceRegister();
+        return;
+    case Step::List:
+    case Step::Done:
+        m_step = step;
+        _callAPIGetNotificationsList();
+        return;
+    }
+}
+
+void AppEntry::requestSchools()
+{
+    m_step = Step::Schools;
+    m_stepInFlight = true;
+    m_getSchoolListAPIService->apiGet(APIService::ACTION_SCHOOL_LIST);
+}
+
+void AppEntry::onSchoolsAnswer(const QVariant &data)
+{
+    m_stepInFlight = false;
+    const QList<StateVO> states = hasText(data) ? s_services.commonFunctions->processSchoolListData(data)
+                                                : QList<StateVO>();
+    if (states.isEmpty()) {
+        stepFailed(Step::Schools, QStringLiteral("getSchools answered without schools"), false);
+        return;
+    }
+    Constants::SCHOOL_LIST_DATA = states;
+    if (!hasText(Constants::SCHOOL_ID)) {
+        SetupSchoolListView();
+        return;
+    }
+    Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+    requestAppData();
+}
+
+void AppEntry::requestAppData()
+{
+    m_step = Step::AppData;
+    m_stepInFlight = true;
+    listenForStepFailure();
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_appDataListener, [this](const StageEvent &event) {
+        UncaughtErrors::guard(QStringLiteral("getAppData answer"), [&] { OnWebServiceResponse(event); });
+    });
+    Webservice::CallWebService(ACTION_APP_DATA, {}, true);
+}
+
+void AppEntry::selectFirstSport()
+{
+    const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
+    if (!hasText(list) || !Toolbelt::isList(list) || list.toList().isEmpty())
+        return;
+    try {
+        const QVariant first = list.toList().constFirst();
+        if (!Toolbelt::isObject(first))
+            throw std::invalid_argument("the first sport is not a record");
+        const QVariantMap sport = first.toMap();
+        Constants::SELECTED_SPORT = Toolbelt::toText(sport.value(QStringLiteral("sport_name")));
+        Constants::SELECTED_SPORT_ID = sport.value(QStringLiteral("sport_id"));
+    } catch (const std::exception &e) {
+        throw std::runtime_error(QStringLiteral("Error attempting to set selected sport and selected sport ID. Sport List: %1Error: %2")
+                                     .arg(Toolbelt::textForm(list), QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+}
+
+void AppEntry::OnWebServiceResponse(const StageEvent &event)
+{
+    if (actionOf(event) != ACTION_APP_DATA)
+        return; // another client's answer
+    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &m_appDataListener);
+    m_stepInFlight = false;
+    stopListeningForStepFailure();
+    const QVariant appData = event.data.toMap().value(QStringLiteral("appData"));
+    if (!hasText(event.data) || !hasText(appData) || !Toolbelt::isObject(appData)) {
+        stepFailed(Step::AppData, QStringLiteral("getAppData answered without app data"), false);
+        return;
+    }
+    Constants::APP_DATA = appData.toMap();
+    const QVariantMap &app = Constants::APP_DATA;
+    GoogleAnalyticsService::changeCodes(Toolbelt::toText(app.value(QStringLiteral("gaprefix"))));
+    AmplitudeAnalyticsService &amplitude = AmplitudeAnalyticsService::getInstance();
+    if (!amplitude.isInitialized())
+        amplitude.initialize(Toolbelt::toText(app.value(QStringLiteral("analytics_key"))));
+    const QVariant sponsor = app.value(QStringLiteral("sponsorButtonName"));
+    Constants::SPONSOR_BUTTON_NAME = hasText(sponsor) ? Toolbelt::toText(sponsor) : QStringLiteral("Sponsors");
+    selectFirstSport();
+
+    const QVariant userId = stored("userId");
+    if (hasText(userId))
+        amplitude.setUserId(userId);
+    try {
+        if (!hasText(userId))
+            requestDeviceRegister();
+        else
+            runChainFrom(Step::List);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(QStringLiteral("Error attempting to register device: %1").arg(QString::fromUtf8(e.what())).toStdString());
+    }
+}
+
+void AppEntry::requestDeviceRegister()
+{
+    m_step = Step::DeviceRegister;
+    m_stepInFlight = true;
+    listenForStepFailure();
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_registerListener, [this](const StageEvent &event) {
+        UncaughtErrors::guard(QStringLiteral("deviceRegister answer"), [&] { OnWebServiceResponseDeviceRegister(event); });
+    });
+    const QueryBuilder params{{QStringLiteral("device_id"), Constants::DEVICE_ID},
+                              {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
+                              {QStringLiteral("is_ios"), Constants::DEVICE}};
+    Webservice::CallWebService(ACTION_DEVICE_REGISTER, params);
+}
+
+void AppEntry::OnWebServiceResponseDeviceRegister(const StageEvent &event)
+{
+    if (actionOf(event) != ACTION_DEVICE_REGISTER)
+        return;
+    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &m_registerListener);
+    m_stepInFlight = false;
+    stopListeningForStepFailure();
+    if (!isUserId(event.data)) {
+        stepFailed(Step::DeviceRegister,
+                   QStringLiteral("deviceRegister answered without a user id: %1").arg(Toolbelt::textForm(event.data)),
+                   false);
+        return;
+    }
+    Shared_Object::updateOther(QStringLiteral("userId"), event.data);
+    AmplitudeAnalyticsService::getInstance().setUserId(event.data);
+    runChainFrom(Step::List);
+}
+
+void AppEntry::_callAPIGetNotificationsList()
+{
+    if (!hasText(Constants::SCHOOL_ID))
+        return;
+    if (!m_screenInitialized)
+        m_stepInFlight = true;
+    m_listSchool = Constants::SCHOOL_ID;
+    const QueryBuilder params{{QStringLiteral("notification_groups"), QStringLiteral("true")},
+                              {QStringLiteral("user_id"), stored("userId")}};
+    m_getlistAPIService->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST, params);
+}
+
+void AppEntry::forgetUnknownUser()
+{
+    // Signed out on the device as well: the account the server no longer knows is gone.
+    for (const char *key : {"userId", "email", "userName", "userImage", "isLogin", "firstName", "lastName", "isAdmin"})
+        Shared_Object::updateOther(QString::fromLatin1(key), QVariant());
+    AmplitudeAnalyticsService::getInstance().setUserId(QVariant());
+}
+
+void AppEntry::_getListAPIResponseHandler(const QVariant &data)
+{
+    if (m_listSchool != Constants::SCHOOL_ID) {
+        log().info(QStringLiteral("Ignoring the favourites of the school shown before"));
+        return;
+    }
+    if (!m_screenInitialized && m_step == Step::List)
+        m_stepInFlight = false;
+    if (!hasText(data) || !hasText(Constants::SCHOOL_ID)) {
+        if (!m_screenInitialized)
+            stepFailed(Step::List, QStringLiteral("getList answered without data"), false);
+        return;
+    }
+    const QVariantMap answer = data.toMap();
+    if (Toolbelt::looseEqualsNumber(answer.value(QStringLiteral("status")), 0)) {
+        log().warn(QStringLiteral("The web service does not know the user; registering the device again"));
+        forgetUnknownUser();
+        if (m_reregistered) {
+            // The id it has just handed out is unknown too: asking again would not end.
+            m_reregistered = false;
+            if (!m_screenInitialized)
+                stepFailed(Step::List, QStringLiteral("getList does not know the newly registered user"), false);
+            return;
+        }
+        // A registration on its way, or app data still coming (which registers
+        // when it finds no user id), keeps the one connection for itself.
+        const bool appDataComing = m_step == Step::AppData && m_stepInFlight;
+        if (!appDataComing && !Stage::instance().hasEventListener(Webservice::RESPONSE_EVENT, &m_registerListener)) {
+            m_reregistered = true;
+            requestDeviceRegister();
+        }
+        return;
+    }
+    m_reregistered = false;
+    NotificationsModel &model = NotificationsModel::getInstance();
+    model.setNotificationSettingsList(answer.value(QStringLiteral("notification_list")));
+    const bool followedGame =
+        Toolbelt::textForm(stored("isFirstTimeFollowingGamePopup")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    if (model.hasAtLeastOneFavorite() || followedGame)
+        PushNotificationService::getInstance().requestAuthorizationIfNeeded();
+
+    if (!m_screenInitialized && APP_IS_IN_FOCUS && !Constants::APP_DATA.isEmpty()) {
+        m_step = Step::Done;
+        buildFrame();
+    }
+}
+
+void AppEntry::listenForStepFailure()
+{
+    Stage::instance().addEventListener(Webservice::FAILURE_EVENT, &m_failureListener, [this](const StageEvent &event) {
+        const QString action = actionOf(event);
+        if (action == ACTION_APP_DATA && m_step == Step::AppData) {
+            Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &m_appDataListener);
+            stepFailed(Step::AppData, QStringLiteral("getAppData failed"), true);
+        } else if (action == ACTION_DEVICE_REGISTER && m_step == Step::DeviceRegister) {
+            Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &m_registerListener);
+            stepFailed(Step::DeviceRegister, QStringLiteral("deviceRegister failed"), true);
+        }
+    });
+}
+
+void AppEntry::stopListeningForStepFailure()
+{
+    Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, &m_failureListener);
+}
+
+void AppEntry::stepFailed(Step step, const QString &why, bool clientShowedAlert)
+{
+    log().warn(QStringLiteral("{0}; the start waits for the next activation"), why);
+    m_step = step;
+    m_stepInFlight = false;
+    stopListeningForStepFailure();
+    hideLoading();
+    if (!clientShowedAlert)
+        showAlert(QString(), Webservice::UNAVAILABLE_MESSAGE);
+}
+
+void AppEntry::showLoading()
+{
+    if (s_services.loadingScreen)
+        s_services.loadingScreen->AddLoader(parentItem() ? parentItem() : this);
+}
+
+void AppEntry::hideLoading()
+{
+    if (s_services.loadingScreen)
+        s_services.loadingScreen->RemoveLoader(parentItem() ? parentItem() : this);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void AppEntry::_stageIsInactiveHandler()
+{
+    APP_IS_IN_FOCUS = false;
+}
+
+void AppEntry::_stageIsActiveHandler()
+{
+    APP_IS_IN_FOCUS = true;
+    if (m_screenInitialized) {
+        _callAPIGetNotificationsList();
+        return;
+    }
+    if (m_stepInFlight || m_schoolListView)
+        return; // its answer, or the user's pick, carries the chain on
+    showLoading();
+    runChainFrom(firstUnfinishedStep());
+}
+
+void AppEntry::calculateSportTime()
+{
+    const qint64 now = Main::getTimer();
+    Constants::SPORT_TIME_END = now;
+    m_totalSportTime = double(now - Constants::SPORT_TIME_START.value_or(now)) * 0.001;
+    GoogleAnalyticsService::getInstance().trackAppTimings(QStringLiteral("User_Engagement"), qRound64(m_totalSportTime),
+                                                          QStringLiteral("time_in_the_sport"),
+                                                          Constants::PREVIOUS_SELECTED_SPORT);
+}
+
+bool AppEntry::keyPressed(int key)
+{
+    if (!PlatformInfo::isAndroid() || key != Qt::Key_Back)
+        return false;
+    if (m_screenInitialized && m_frameHooks.isLeftDrawerOpen && m_frameHooks.isLeftDrawerOpen()) {
+        m_frameHooks.closeLeftDrawer();
+        return true;
+    }
+    const bool onSportSection = m_screenInitialized && m_frameHooks.activeScreenId
+                                && m_frameHooks.activeScreenId() == Constants::APP_ENTRY_INTERNAL;
+    Stage::instance().dispatchEvent(
+        kButtonClicked,
+        QVariantMap{{QStringLiteral("btnName"), onSportSection ? QStringLiteral("backBtn") : QStringLiteral("backBtnExt")}});
+    return true;
+}
+
+bool AppEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        bool taken = false;
+        UncaughtErrors::guard(QStringLiteral("key"), [&] { taken = keyPressed(static_cast<QKeyEvent *>(event)->key()); });
+        if (taken) {
+            event->accept();
+            return true; // the platform would leave the app
+        }
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- school change
+
+void AppEntry::forgetSchool()
+{
+    BannerAdsRotatorManager::dispose();
+    m_globalTextureCache = std::make_unique<TextureCache>();
+    Constants::GLOBAL_TEXTURE_CACHE = m_globalTextureCache.get();
+    Constants::SCHOOL_LOGO_URL = QString();
+    if (s_services.commonFunctions)
+        s_services.commonFunctions->textureRepositoryClear(false);
+    // The frame is built only from the new school's own app data.
+    Constants::APP_DATA.clear();
+}
+
+void AppEntry::OnSchoolIDSelected(const QVariant &data)
+{
+    if (!data.isValid() || data.isNull())
+        return;
+    const QVariant id = schoolIdOf(data);
+    log().info(QStringLiteral("SCHOOL_ID : {0}"), id);
+    if (!hasText(id))
+        return; // nothing to switch to: the school shown stays
+    const QString schoolId = Toolbelt::toText(id);
+    Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), schoolId);
+
+    if (hasText(Constants::SCHOOL_ID) && Constants::SCHOOL_ID == schoolId) {
+        if (!m_screenInitialized)
+            return; // the chain builds the frame
+        const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
+        if (Toolbelt::isList(list) && !list.toList().isEmpty()) {
+            selectFirstSport();
+            if (m_frameHooks.showSportSection)
+                m_frameHooks.showSportSection();
+        } else if (m_frameHooks.toggleLeftDrawer) {
+            m_frameHooks.toggleLeftDrawer();
+        }
+        return;
+    }
+
+    if (hasText(Constants::SCHOOL_ID))
+        forgetSchool();
+    Constants::SCHOOL_ID = schoolId;
+    Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+
+    if (m_screenInitialized || m_schoolListView)
+        showLoading();
+    if (m_screenInitialized) {
+        teardownFrame();
+        m_screenInitialized = false;
+    }
+    removeSchoolListView();
+    if (s_services.textFileManager)
+        s_services.textFileManager->eraseSavedDataFiles();
+    requestAppData();
+}
+
+// ---------------------------------------------------------------- the frame
+
+QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
+{
+    auto *item = qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
+    if (!item)
+        item = new QQuickItem;
+    item->setObjectName(name);
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setSize(size());
+    connect(this, &QQuickItem::widthChanged, item, [this, item] { item->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, item, [this, item] { item->setHeight(height()); });
+    item->setProperty("text", text);
+    return item;
+}
+
+void AppEntry::buildFrame()
+{
+    removeSchoolListView();
+    hideLoading();
+    auto *frame = new OuterFrame(this);
+    frame->SetupScreen();
+    m_frame = frame;
+    m_frameHooks = {
+        [frame] { return frame->drawers() && frame->drawers()->isLeftDrawerOpen(); },
+        [frame] { frame->CloseLeftDrawer(); },
+        [frame] { return frame->navigator() ? frame->navigator()->activeScreenID() : QString(); },
+        [frame] {
+            frame->OpenLeftDrawer(true);
+            if (frame->navigator())
+                frame->navigator()->showRootScreen(Constants::APP_ENTRY_INTERNAL);
+            if (Constants::MENU_DRAWER_VIEW)
+                QMetaObject::invokeMethod(Constants::MENU_DRAWER_VIEW.data(), "ResetScrollPositionToTop");
+        },
+        [frame] { frame->OpenLeftDrawer(true); },
+    };
+    m_screenInitialized = true;
+    log().info(QStringLiteral("Frame built for {0}, first screen {1}"),
+               Constants::APP_DATA.value(QStringLiteral("school_name")),
+               frame->navigator() ? frame->navigator()->activeScreenID() : QString());
+}
+
+void AppEntry::teardownFrame()
+{
+    m_frameHooks = {};
+    if (m_frame) {
+        if (Constants::APP_ENTRY_EXTERNAL_INSTANCE == m_frame)
+            Constants::APP_ENTRY_EXTERNAL_INSTANCE = this;
+        PopUpManager::dispose(m_frame);
+    }
+    m_frame = nullptr;
+}
+
+void AppEntry::SetupSchoolListView()
+{
+    if (m_schoolListView)
+        return;
+    hideLoading();
+    m_schoolListView = makePlaceholder(QStringLiteral("schoolListView"), QStringLiteral("Select school"));
+}
+
+void AppEntry::removeSchoolListView()
+{
+    if (m_schoolListView)
+        PopUpManager::dispose(m_schoolListView);
+    m_schoolListView = nullptr;
 }

@@ -1,25 +1,50 @@
 #pragma once
 
+#include "common/Alert.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QVariant>
 
+#include <functional>
+#include <memory>
+
+class APIService;
 class AssetManager;
 class CacheableTexture;
 class CommonFunctions;
 class LoadingScreen;
 class TextFileManager;
+class TextureCache;
+struct StageEvent;
 
 // The application frame: the root item that lives for the whole run. It is the
 // one place where the shared services are reached (the statics below, filled
 // by Start and kept through school changes) and where the web-service clients
 // and the screens tell the user something (showMesg, showErrorMesg).
+//
+// Start runs the bootstrap chain: the school list (school-picker builds), the
+// app data, the device registration when no user id is stored, and the
+// favourites; its end builds the frame. A step that fails leaves the chain
+// where it stood, and the next activation of the app resumes it there.
 class AppEntry : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
+    // The steps of the chain, in order.
+    enum class Step { Schools, AppData, DeviceRegister, List, Done };
+    Q_ENUM(Step)
+
+    // The app's activity as the stage announces it.
+    static inline const QString ACTIVATE = QStringLiteral("activate");
+    static inline const QString DEACTIVATE = QStringLiteral("deactivate");
+    static inline const QString SCHOOL_ID_SELECTED = QStringLiteral("SchoolIDSelected");
+    static inline const QString ACTION_APP_DATA = QStringLiteral("getAppData");
+    static inline const QString ACTION_DEVICE_REGISTER = QStringLiteral("deviceRegister");
+
     explicit AppEntry(QQuickItem *parent = nullptr);
     ~AppEntry() override;
 
@@ -47,6 +72,112 @@ public:
     // Start fills these once; tests install their own.
     static void setServices(const Services &services);
 
+    // Once, when the assets have loaded and the configuration has been applied.
+    void Start(AssetManager *assets);
+    bool isStarted() const { return m_started; }
+
+    // The time spent in the sport shown last, reported to analytics.
+    void calculateSportTime();
+    double totalSportTime() const { return m_totalSportTime; }
+
+    // A pick of the school pickers, or a route's school: data holds `id`
+    // (or `data` holding `id`).
+    void OnSchoolIDSelected(const QVariant &data);
+
+    // The platform's back key (Android); true when it was taken.
+    bool keyPressed(int key);
+
+    Step step() const { return m_step; }
+    // Whether the chain has sent its first request.
+    bool chainHasRun() const { return m_chainRan; }
+    bool screenInitialized() const { return m_screenInitialized; }
+    // The frame while it is built, the pre-frame school picker while it is shown.
+    QQuickItem *frame() const { return m_frame; }
+    QQuickItem *schoolListView() const { return m_schoolListView; }
+    QString callNo() const { return m_callNo; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // What the chain and the back key ask of the frame; buildFrame fills it.
+    struct FrameHooks {
+        std::function<bool()> isLeftDrawerOpen;
+        // Closes the drawer and hides both tap-catching overlays.
+        std::function<void()> closeLeftDrawer;
+        std::function<QString()> activeScreenId;
+        // A pick of the school shown: the drawer opens and a new sport section
+        // becomes the outer navigator's only screen.
+        std::function<void()> showSportSection;
+        std::function<void()> toggleLeftDrawer;
+    };
+
+    void createSharedServices(AssetManager *assets);
+    void writeGeometry();
+
+    // The chain.
+    void runChainFrom(Step step);
+    void requestSchools();
+    void onSchoolsAnswer(const QVariant &data);
+    void requestAppData();
+    void OnWebServiceResponse(const StageEvent &event);
+    void requestDeviceRegister();
+    void OnWebServiceResponseDeviceRegister(const StageEvent &event);
+    void _callAPIGetNotificationsList();
+    void _getListAPIResponseHandler(const QVariant &data);
+    void forgetUnknownUser();
+    void listenForStepFailure();
+    void stopListeningForStepFailure();
+    // The step could not be done: the loading screen gives way to the alert.
+    void stepFailed(Step step, const QString &why, bool clientShowedAlert);
+    void showLoading();
+    void hideLoading();
+    Step firstUnfinishedStep() const;
+
+    void _stageIsInactiveHandler();
+    void _stageIsActiveHandler();
+
+    void forgetSchool();
+    void selectFirstSport();
+
+    // The only places that know the frame and the pre-frame picker.
+    void buildFrame();
+    void teardownFrame();
+    // A child item filling the frame that stands where a screen of its own will go.
+    QQuickItem *makePlaceholder(const QString &name, const QString &text);
+    void SetupSchoolListView();
+    void removeSchoolListView();
+
+    void showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice);
+
     static Services s_services;
+
+    bool m_started = false;
+    Step m_step = Step::Schools;
+    // A request of the chain is on its way; the step it belongs to.
+    bool m_stepInFlight = false;
+    bool m_chainRan = false;
+    // A registration after a "getList" that did not know the user; one at a time.
+    bool m_reregistered = false;
+    // The school whose favourites were asked for last.
+    QString m_listSchool;
+    bool m_screenInitialized = false;
+    double m_totalSportTime = 0;
+    QString m_callNo;
+    AlertCloser m_alert;
+
+    // Owned by this frame (children): the two bootstrap clients.
+    APIService *m_getSchoolListAPIService = nullptr;
+    APIService *m_getlistAPIService = nullptr;
+    // The frame and the pre-frame picker are child items of this frame.
+    QPointer<QQuickItem> m_frame;
+    QPointer<QQuickItem> m_schoolListView;
+    QPointer<QQuickItem> m_background;
+    FrameHooks m_frameHooks;
+    // Owners of the chain's stage listeners: two answers share one event name.
+    QObject m_appDataListener;
+    QObject m_registerListener;
+    QObject m_failureListener;
+    // Banner pictures of the school shown; replaced on a school change.
+    std::unique_ptr<TextureCache> m_globalTextureCache;
 };

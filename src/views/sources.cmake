@@ -1,3 +1,7 @@
 list(APPEND APP_SOURCES
     views/AppEntry.h views/AppEntry.cpp
 )
+list(APPEND APP_QML_FILES
+    views/LaunchImageView.qml
+    views/PlaceholderView.qml
+)

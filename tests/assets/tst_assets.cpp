@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +56,7 @@ private slots:
     void imageProviderServesAndHidesMissing();
     void fontsResolve_data();
     void fontsResolve();
+    void fontLicencesAreComplete();
 };
 
 void TstAssets::pathSegments_data()
@@ -215,14 +217,19 @@ void TstAssets::fontsResolve_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("file");
-    QTest::newRow("regular") << "OpenSans" << "Open Sans" << "OpenSans-Regular.ttf";
-    QTest::newRow("light") << "OpenSansLight" << "Open Sans Light" << "OpenSans-Light.ttf";
-    QTest::newRow("bold") << "OpenSansBold" << "OpenSansBold" << "OpenSansBold.ttf";
-    QTest::newRow("semibold") << "OpenSansSemibold" << "Open Sans Semibold" << "OpenSans-Semibold.ttf";
-    QTest::newRow("semibold italic") << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic.ttf";
-    QTest::newRow("condensed") << "HelveticaNeueLTStdBoldCondensed" << "AppHerosCnBold" << "app-heros-cn-bold.otf";
-    QTest::newRow("neue") << "HelveticaNeue" << "TeX Gyre Heros" << "texgyreheros-regular.otf";
-    QTest::newRow("display") << "Coalition" << "Bebas Neue" << "BebasNeue-Regular.otf";
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("regular") << "OpenSans" << "Open Sans" << "OpenSans-Regular.ttf" << false << false;
+    // <i> and <b><i> come from the family's own italic files, not a slanted regular.
+    QTest::newRow("italic") << "OpenSans" << "Open Sans" << "OpenSans-Italic.ttf" << false << true;
+    QTest::newRow("bold italic") << "OpenSans" << "Open Sans" << "OpenSans-BoldItalic.ttf" << true << true;
+    QTest::newRow("light") << "OpenSansLight" << "Open Sans Light" << "OpenSans-Light.ttf" << false << false;
+    QTest::newRow("bold") << "OpenSansBold" << "OpenSansBold" << "OpenSansBold.ttf" << false << false;
+    QTest::newRow("semibold") << "OpenSansSemibold" << "Open Sans Semibold" << "OpenSans-Semibold.ttf" << false << false;
+    QTest::newRow("semibold italic") << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic.ttf" << false << false;
+    QTest::newRow("condensed") << "HelveticaNeueLTStdBoldCondensed" << "AppHerosCnBold" << "app-heros-cn-bold.otf" << false << false;
+    QTest::newRow("neue") << "HelveticaNeue" << "TeX Gyre Heros" << "texgyreheros-regular.otf" << false << false;
+    QTest::newRow("display") << "Coalition" << "Bebas Neue" << "BebasNeue-Regular.otf" << false << false;
 }
 
 void TstAssets::fontsResolve()
@@ -230,11 +237,15 @@ void TstAssets::fontsResolve()
     QFETCH(QString, family);
     QFETCH(QString, face);
     QFETCH(QString, file);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     const QString dir = sourceDir() + "/assets/fonts";
     QVERIFY(Fonts::registerFonts(dir));
     // A text that names only the family, as QML's font.family does.
     QFont font(family);
     font.setPixelSize(40);
+    font.setBold(bold);
+    font.setItalic(italic);
     QCOMPARE(QFontInfo(font).family(), face);
     // The face drawn is that file's: the same text is exactly as wide.
     const QString text = QStringLiteral("Hamburgefontsiv 0123");
@@ -243,7 +254,38 @@ void TstAssets::fontsResolve()
     qreal width = 0;
     for (const QPointF &advance : expected.advancesForGlyphIndexes(expected.glyphIndexesForString(text)))
         width += advance.x();
-    QCOMPARE(qRound(QFontMetricsF(font).horizontalAdvance(text)), qRound(width));
+    QVERIFY2(qAbs(QFontMetricsF(font).horizontalAdvance(text) - width) <= 1.0,
+             qPrintable(QString::number(QFontMetricsF(font).horizontalAdvance(text) - width)));
+    if (italic)
+        QVERIFY(QFontInfo(font).styleName().endsWith(QStringLiteral("Italic")));
+}
+
+// Every shipped font file is listed with its licence, and each licence file
+// holds a copyright notice and the whole licence text.
+void TstAssets::fontLicencesAreComplete()
+{
+    const QDir dir(sourceDir() + "/assets/fonts");
+    QFile readme(dir.filePath("README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString table = QString::fromUtf8(readme.readAll());
+    for (const QString &file : dir.entryList({"*.ttf", "*.otf"}, QDir::Files)) {
+        const qsizetype at = table.indexOf(file);
+        QVERIFY2(at >= 0, qPrintable(file));
+        const QString row = table.mid(at, table.indexOf('\n', at) - at);
+        const QRegularExpression licenceName(QStringLiteral("LICENSE-[A-Za-z]+\\.txt"));
+        QVERIFY2(licenceName.match(row).hasMatch(), qPrintable(file));
+    }
+    const QMap<QString, QString> licenceBody{{"LICENSE-OpenSans.txt", "END OF TERMS AND CONDITIONS"},
+                                             {"LICENSE-BebasNeue.txt", "SIL OPEN FONT LICENSE Version 1.1"},
+                                             {"LICENSE-TeXGyreHeros.txt", "LaTeX Project Public License"}};
+    QCOMPARE(dir.entryList({"LICENSE-*.txt"}, QDir::Files), licenceBody.keys());
+    for (auto it = licenceBody.cbegin(); it != licenceBody.cend(); ++it) {
+        QFile licence(dir.filePath(it.key()));
+        QVERIFY(licence.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(licence.readAll());
+        QVERIFY2(text.contains("Copyright"), qPrintable(it.key()));
+        QVERIFY2(text.contains(it.value()), qPrintable(it.key()));
+    }
 }
 
 QTEST_MAIN(TstAssets)

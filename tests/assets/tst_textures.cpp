@@ -1,5 +1,6 @@
 #include "managers/AssetManager.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,20 +24,51 @@ private slots:
     void packagedTexturesAllDraw();
 };
 
+// The texture names the app's C++ and QML ask for: literals handed to the
+// calls that take a texture name, image provider addresses and the named
+// texture constants.
+QStringList askedForNames(QStringList *where)
+{
+    static const QList<QRegularExpression> patterns{
+        QRegularExpression(QStringLiteral(
+            "\\b(?:GenerateBtn|GenericTabBarToggleBtn|GetIconAsImage|setIconTexture|setSelectedIconTexture|"
+            "setTextureName|stretchedTexture|texture|textureSize|hasTexture|setLoadingTexture|loadSource)"
+            "\\(\\s*(?:QStringLiteral\\()?\"([A-Za-z][A-Za-z0-9_-]*)\"")),
+        QRegularExpression(QStringLiteral("\"image://assets/(?![A-Z]+\")([A-Za-z][A-Za-z0-9_-]*)\"")),
+        QRegularExpression(QStringLiteral(
+            "\\b(?!KEY_)(?:BUTTON_NAME_\\w+|\\w*TEXTURE\\w*|\\w*_ICON\\w*|FRAME_PREFIX)\\s*=\\s*QStringLiteral\\(\"([A-Za-z][A-Za-z0-9_-]*)\"\\)")),
+        QRegularExpression(QStringLiteral("QStringLiteral\\(\"([a-z]+_[a-z_]+_icon)\"\\)")),
+    };
+    QStringList names;
+    QDirIterator it(sourceDir() + "/src", {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression &pattern : patterns) {
+            auto match = pattern.globalMatch(text);
+            while (match.hasNext()) {
+                const QString name = match.next().captured(1);
+                if (!names.contains(name)) {
+                    names.append(name);
+                    where->append(path.mid(sourceDir().size() + 1));
+                }
+            }
+        }
+    }
+    return names;
+}
+
 void TstTextures::packagedTexturesAllDraw()
 {
-    // Every texture name the app uses (listed in the README) is packaged and draws something.
     const QString root = sourceDir() + "/assets/textures";
-    QFile readme(root + "/README.md");
-    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
-    QStringList listed;
-    static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)` \\|"));
-    for (const QString &line : QString::fromUtf8(readme.readAll()).split('\n')) {
-        const QRegularExpressionMatch m = row.match(line);
-        if (m.hasMatch())
-            listed.append(m.captured(1));
-    }
-    QVERIFY(listed.size() > 1);
+    QStringList where;
+    const QStringList asked = askedForNames(&where);
+    // The scan sees the names the app is known to use.
+    for (const char *known : {"menuBtn", "backBtn", "toggleSwitchThumb", "endQuarter-sm", "filter_game_icon", "listBg_2"})
+        QVERIFY2(asked.contains(QLatin1String(known)), known);
 
     AssetManager &assets = AssetManager::instance();
     QSignalSpy loaded(&assets, &AssetManager::loaded);
@@ -45,12 +77,16 @@ void TstTextures::packagedTexturesAllDraw()
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
 
     QStringList missing, blank;
-    for (const QString &name : listed) {
-        if (!assets.hasTexture(name)) {
-            missing.append(name);
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        const QString &name = asked.at(i);
+        // A prefix names an animation's frames.
+        const bool isPrefix = name.endsWith(QLatin1String("000"));
+        const QStringList frames = isPrefix ? assets.textureNames(name) : QStringList{name};
+        if (frames.isEmpty() || !assets.hasTexture(frames.first())) {
+            missing.append(name + " (" + where.at(i) + ")");
             continue;
         }
-        const QImage image = assets.texture(name, QSize(64, 0)).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = assets.texture(frames.first(), QSize(64, 0)).convertToFormat(QImage::Format_ARGB32);
         bool drawn = false;
         for (int y = 0; y < image.height() && !drawn; ++y)
             for (int x = 0; x < image.width() && !drawn; ++x)

@@ -151,7 +151,9 @@ private slots:
     // Outside hosts are configuration values: no source file names one.
     void noOutsideHostInTheSources()
     {
-        static const QRegularExpression address("\\bhttps?://(?!127\\.0\\.0\\.1[:/\"]|localhost[:/\"])[^\\s\"'<>)]+");
+        // Loopback, and the reserved ".invalid" names that never resolve, are no outside host.
+        static const QRegularExpression address(
+            "\\bhttps?://(?!127\\.0\\.0\\.1[:/\"]|localhost[:/\"]|[^/\\s\"']*\\.invalid[:/\"])[^\\s\"'<>)]+");
         QStringList found;
         QDirIterator it(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/src"),
                         {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);

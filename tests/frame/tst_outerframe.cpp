@@ -1,7 +1,7 @@
 #include "screens/placeholders/AppEntryInternal.h"
 #include "screens/placeholders/FavoriteSportsMain.h"
 #include "screens/placeholders/NotificationScreen.h"
-#include "screens/placeholders/SponsorDetailScreen.h"
+#include "screens/sponsors/SponsorDetailScreen.h"
 #include "common/AppButton.h"
 #include "common/CommonFunctions.h"
 #include "common/LoadingScreen.h"

@@ -4,6 +4,7 @@
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(repositoryNames(), QStringList{"30x20pic"});
         if (where == QLatin1String("network")) {
             QCOMPARE(loader->pictureSize(), QSize(30, 20));
-            QCOMPARE(formatOf(file), QByteArray("png"));   // PNG also under a ".jpg" name
+            QTRY_COMPARE(formatOf(file), QByteArray("png"));   // PNG also under a ".jpg" name, written by a worker
             // Under the full address: later loaders take the disk copy by name.
             QCOMPARE(m_assets->texture(address).size(), QSize(30, 20));
             QVERIFY(!m_assets->hasTexture(QStringLiteral("30x20pic")));
@@ -107,13 +108,43 @@ private slots:
         QCOMPARE(repositoryPage(QStringLiteral("10x10late")), QStringLiteral("news-details"));
     }
 
+    // A reused or released loader takes the picture it added away with it.
+    void reusedLoaderDropsItsDownload_data()
+    {
+        QTest::addColumn<bool>("clearFirst");
+        QTest::newRow("new address") << false;
+        QTest::newRow("cleared, then a new address") << true;
+    }
+    void reusedLoaderDropsItsDownload()
+    {
+        QFETCH(bool, clearFirst);
+        auto loader = newLoader();
+        QSignalSpy complete(loader.get(), &CacheableImageLoader::complete);
+        const QString first = m_server->url(QStringLiteral("/pics/20x20/first.png"));
+        loader->loadSource(first);
+        QTRY_COMPARE(complete.size(), 2);
+        QVERIFY(m_assets->hasTexture(first));
+        if (clearFirst)
+            loader->loadSource(QVariant());
+        const QString second = m_server->url(QStringLiteral("/pics/20x20/second.png"));
+        loader->loadSource(second);
+        QTRY_COMPARE(complete.size(), 4);
+        QVERIFY(!m_assets->hasTexture(first));
+        QVERIFY(m_assets->hasTexture(second));
+        loader.reset();
+        QVERIFY(!m_assets->hasTexture(second));
+    }
+
     void bigDownloadsAreCappedAndFlattened()
     {
         auto loader = newLoader();
         QSignalSpy complete(loader.get(), &CacheableImageLoader::complete);
         loader->loadSource(m_server->url(QStringLiteral("/pics/3000x1000/wide.png")));
         QTRY_COMPARE(complete.size(), 2);
-        const QImage stored(storage(QStringLiteral("downloadedTexture_Football_12/3000x1000wide.png")));
+        // The cache file is written by a worker.
+        const QString file = storage(QStringLiteral("downloadedTexture_Football_12/3000x1000wide.png"));
+        QTRY_VERIFY(QFileInfo::exists(file));
+        const QImage stored(file);
         QCOMPARE(stored.size(), QSize(2048, 682));
         QCOMPARE(qAlpha(stored.pixel(10, 10)), 255);
 

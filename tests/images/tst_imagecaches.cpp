@@ -145,10 +145,12 @@ private slots:
         photo.fill(Qt::green);
         const QString base = QStringLiteral("http://h/album/");
         cache.savePhotoToAppDir(photo, base + "p.png");
+        // Written and read back by a worker.
+        QTRY_VERIFY(m_assets->hasTexture(QStringLiteral("p")));
         QCOMPARE(formatOf(storage(QStringLiteral("downloadedPhotos_Football_12/p.png"))), QByteArray("jpeg"));
-        QVERIFY(m_assets->hasTexture(QStringLiteral("p")));
         cache.savePhotoToAppDir(photo, base + "q.jpg");
         cache.savePhotoToAppDir(photo, base + "r.jpg");
+        QTRY_VERIFY(m_assets->hasTexture(QStringLiteral("q")) && m_assets->hasTexture(QStringLiteral("r")));
         m_assets->removeTexture(QStringLiteral("p"));
         m_assets->removeTexture(QStringLiteral("q"));
         m_assets->removeTexture(QStringLiteral("r"));
@@ -160,11 +162,16 @@ private slots:
         cache.isPhotoDownloaded(base + "p.png", "p", reply, "left", "h1");
         cache.isPhotoDownloaded(base + "q.jpg", "q", reply, "center", "h2");
         cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "right", "h3");
-        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "center", "h4");   // now in memory
         cache.isPhotoDownloaded(base + "none.jpg", "none", reply, "left", "h5");
-        QTRY_COMPARE(replies.size(), 5);
-        QCOMPARE(replies, (QStringList{"p 1 left h1", "q 1 center h2", "r 1 right h3", "r 1 center h4",
-                                       base + "none.jpg 0 left h5"}));
+        QTRY_COMPARE(replies.size(), 4);
+        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "center", "h4");   // now in memory, answered at once
+        QCOMPARE(replies.size(), 5);
+        // Files are read by workers, so replies come in any order, each with its own position and holder.
+        replies.sort();
+        QStringList expected{"p 1 left h1", "q 1 center h2", "r 1 right h3", "r 1 center h4",
+                             base + "none.jpg 0 left h5"};
+        expected.sort();
+        QCOMPARE(replies, expected);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "PictureServer.h"
+#include "RawAnswerServer.h"
 #include "managers/AssetManager.h"
 #include "utils/CacheableImageLoader.h"
 #include "utils/ImageLoader.h"
+#include "utils/LoaderCustom.h"
 #include "utils/TextureCache.h"
 
 #include <QQmlComponent>
@@ -9,6 +11,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
@@ -143,6 +146,104 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(failed.size(), 2);
         QVERIFY(loader.hasPicture());
+    }
+
+    // Huge bodies never reach memory and trickling servers cannot hold a download.
+    void downloadsHaveASizeLimitAndADeadline_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("bodyBytes");
+        QTest::addColumn<int>("trickle");
+        QTest::newRow("announced 600 MB") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 629145600\r\n\r\n") << 4096 << 0;
+        QTest::newRow("unannounced body over the limit") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")
+                                                         << 3 * 1024 * 1024 << 0;
+        QTest::newRow("trickle past the deadline") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") << 1000 << 1;
+    }
+    void downloadsHaveASizeLimitAndADeadline()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, bodyBytes);
+        QFETCH(int, trickle);
+        RawAnswerServer server;
+        server.head = head;
+        server.body = QByteArray(bodyBytes, 'x');
+        server.trickle = trickle;
+        LoaderCustom loader;
+        loader.setMaxBytes(1024 * 1024);
+        loader.setDeadline(400);
+        QSignalSpy failed(&loader, &LoaderCustom::ioError);
+        QElapsedTimer clock;
+        clock.start();
+        loader.load(QUrl(server.url(QStringLiteral("/p.png"))));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 3000);
+        QVERIFY(clock.elapsed() < 2500);
+        QVERIFY(!loader.isLoading());
+    }
+
+    // A big picture is decoded on a worker: the GUI thread keeps running meanwhile.
+    void decodingLeavesTheGuiThreadFree()
+    {
+        RawAnswerServer server;
+        QImage big(4000, 4000, QImage::Format_RGB32);
+        big.fill(Qt::darkGreen);
+        for (int y = 0; y < big.height(); y += 7)
+            big.setPixelColor(y % big.width(), y, Qt::yellow);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter(&buffer, "PNG").write(big);
+        }
+        server.head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(png.size()) + "\r\n\r\n";
+        server.body = png;
+        LoaderCustom loader;
+        QSignalSpy done(&loader, &LoaderCustom::complete);
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            longestGap = qMax(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        ticker.start(5);
+        loader.load(QUrl(server.url(QStringLiteral("/big.png"))));
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+        QCOMPARE(loader.image().size(), QSize(4000, 4000));
+        qInfo("longest pause of the GUI thread: %lld ms", longestGap);
+        QVERIFY2(longestGap < 150, qPrintable(QString::number(longestGap)));
+    }
+
+    // Loaders waiting on a cache that goes away hear an error.
+    void disposedCacheAnswersItsWaiters()
+    {
+        PictureServer server;
+        server.setDelay(200);
+        AssetManager assets;
+        TextureCache cache;
+        ImageLoader loader(&assets);
+        loader.setTextureCache(&cache);
+        QSignalSpy failed(&loader, &ImageLoader::ioError);
+        loader.loadUrl(server.url(QStringLiteral("/ads/30x10/banner.jpg")));
+        cache.dispose();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!loader.isLoading());
+    }
+
+    // Banner pictures are decoded to fit their box.
+    void cacheDecodesToItsBox()
+    {
+        PictureServer server;
+        AssetManager assets;
+        TextureCache cache;
+        cache.setDecodeBox(QSize(414, 67));
+        ImageLoader loader(&assets);
+        loader.setTextureCache(&cache);
+        QSignalSpy done(&loader, &ImageLoader::complete);
+        loader.loadUrl(server.url(QStringLiteral("/ads/3000x3000/banner.jpg")));
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(loader.pictureSize(), QSize(67, 67));
+        QCOMPARE(TextureCache::fitInBox(QSize(100, 20), QSize(414, 67)), QSize(100, 20));
     }
 };
 

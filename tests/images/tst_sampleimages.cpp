@@ -2,11 +2,13 @@
 #include "common/CommonFunctions.h"
 #include "support/SampleServer.h"
 #include "utils/CacheableImageLoader.h"
+#include "utils/ImageCacheFiles.h"
 #include "utils/CacheableTexture.h"
 #include "utils/PhotoDownloadQueue.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +76,9 @@ private slots:
         first.loadSource(thumb);
         QTRY_COMPARE(firstDone.size(), 2);
         QVERIFY(first.hasPicture());
+        // The cache file is written by a worker.
+        QTRY_VERIFY(QFileInfo::exists(ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
+                                                                ImageCacheFiles::sportImageFileName(thumb))));
 
         AssetManager nextRun;
         CacheableImageLoader second(&nextRun);

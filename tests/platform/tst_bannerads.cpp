@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
 #include "core/Stage.h"
+#include "gadgets/BroltInternalHeader.h"
 #include "gadgets/ViewsRotator.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "platform/AnalyticsPlugins.h"
@@ -255,6 +256,48 @@ private slots:
         QCOMPARE(m_google.events[0].params.value("event_label"), QVariant("p/2/B"));
     }
 
+    // Returns to the foreground replace the header's rotator; none piles up under it.
+    void activationsLeaveOneRotatorPerHeader()
+    {
+        BannerAdsRotatorManager::getInstance();
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        header->showBanner(QStringLiteral("sportsHome"));
+        answerAds({ad(1, 1, 3000, "A"), ad(2, 2, 3000, "B")});
+        for (int i = 0; i < 10; ++i) {
+            Stage::instance().dispatchEvent(QStringLiteral("activate"));
+            AdAPIService::getInstance().cancel();
+            answerAds({ad(1, 1, 3000, "A"), ad(2, 2, 3000, "B")});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const auto rotators = header->adGroup()->findChildren<ViewsRotator *>();
+        QCOMPARE(rotators.size(), 1);
+        QCOMPARE(rotators.first(), rotator());
+        QVERIFY(rotators.first()->isRunning());
+        // The one the manager built for the last answer stays out of every header.
+        header.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rotator() && !rotator()->parentItem());
+    }
+
+    // A stand-in that no header took never ran: it reports no period.
+    void standInReportsNoView()
+    {
+        BannerAdsRotatorManager &manager = BannerAdsRotatorManager::getInstance();
+        answerAds({ad(1, 1, 3000, "A"), ad(2, 2, 3000, "B")});
+        auto slot = std::make_unique<QQuickItem>();
+        QQuickItem *shown = manager.getView();
+        shown->setParent(slot.get());
+        manager.resume();
+        advance(1.0);
+        slot.reset();
+        m_google.clear();
+        m_amplitude.events.clear();
+        Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
+        for (const auto &event : std::as_const(m_google.events))
+            QVERIFY(event.name != QStringLiteral("Banner_Duration"));
+        QVERIFY(m_amplitude.events.isEmpty());
+    }
+
     void resumeState_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -266,6 +309,12 @@ private slots:
         QTest::newRow("index out of range") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 2}}) << 0 << 3000;
         QTest::newRow("no time") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", ""}, {"currentIndex", 1}}) << 0 << 3000;
         QTest::newRow("nothing stored") << QVariant() << 0 << 3000;
+        // Stored values are bounded: a whole index within the list, a time within the ad's length and at least a frame.
+        QTest::newRow("fractional index") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 1.5}}) << 0 << 3000;
+        QTest::newRow("index with junk") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", "1abc"}}) << 0 << 3000;
+        QTest::newRow("time beyond 32 bits") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 4294968296.0}, {"currentIndex", 1}}) << 1 << 3000;
+        QTest::newRow("time longer than the ad") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 90000}, {"currentIndex", 1}}) << 1 << 3000;
+        QTest::newRow("negative time") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", -500}, {"currentIndex", 1}}) << 1 << BannerAdsRotatorManager::MIN_PERIOD_MS;
     }
     void resumeState()
     {

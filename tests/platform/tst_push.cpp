@@ -157,6 +157,9 @@ private slots:
         QTest::newRow("hostile ids dropped")
             << R"({"zarv":{"screenName":"newsDetail","sportId":"12&school_id=1","levelId":1.5,"schoolId":"x","newsId":"5;drop","albumId":[1],"seasonId":"2024"}})"
             << R"({"data":{"seasonId":"2024"},"screenName":"newsDetail"})";
+        QTest::newRow("text ids beyond 32 bits dropped like numbers")
+            << R"({"zarv":{"screenName":"newsDetail","sportId":"4294967308","levelId":4294967299,"newsId":"-2147483647","eventId":"9999999999"}})"
+            << R"({"data":{"newsId":"-2147483647"},"screenName":"newsDetail"})";
         QTest::newRow("video with a web address")
             << R"({"zarv":{"screenName":"video","sportId":4,"url":"https://videos.example/v/1","videoType":"1"}})"
             << R"({"data":{"url":"https://videos.example/v/1","videoType":"1"},"screenName":"video","sportId":4})";

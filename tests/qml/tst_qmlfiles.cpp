@@ -17,6 +17,7 @@ class TestQmlFiles : public QObject
 {
     Q_OBJECT
     QQmlEngine *engine = nullptr;
+    QStringList warnings;
 
 private slots:
     void initTestCase()
@@ -25,6 +26,14 @@ private slots:
         engine = new QQmlEngine(this);
         ViewFactory::setEngine(engine);
         AssetManager::registerImageProvider(*engine);
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &error : list)
+                warnings.append(error.toString());
+        });
+    }
+    void init()
+    {
+        warnings.clear();
     }
 
     void loads_data()
@@ -48,6 +57,9 @@ private slots:
         QVERIFY2(!component.isError(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> made(component.create());
         QVERIFY2(made, qPrintable(component.errorString()));
+        // A binding that fails or a type error is a broken view too.
+        QCoreApplication::processEvents();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void factoryMovesToANewEngine()

@@ -1,5 +1,6 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
+#include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "common/HtmlSubset.h"
 #include "constants/ConfigReader.h"
@@ -7,6 +8,7 @@
 #include "core/Stage.h"
 #include "managers/AssetManager.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using Rec = QVariantMap;
@@ -149,6 +151,13 @@ private slots:
         QTest::newRow("hyphenated") << QVariant("west-lake") << true << "W L ";
         QTest::newRow("short stays") << QVariant("abc") << true << "abc";
         QTest::newRow("no value") << QVariant() << true << "";
+        // Initials keep whole characters: surrogate pairs and combining marks.
+        QTest::newRow("emoji initials") << QVariant(QString::fromUtf8("\U0001F985agles \U0001F42Figers")) << true
+                                        << QString::fromUtf8("\U0001F985 \U0001F42F ");
+        QTest::newRow("emoji first char") << QVariant(QString::fromUtf8("\U0001F985agles")) << true
+                                          << QString::fromUtf8("\U0001F985");
+        QTest::newRow("combining mark") << QVariant(QString::fromUtf8("e\u0301cole du nord")) << true
+                                        << QString::fromUtf8("E\u0301 D N ");
     }
     void nameShortener()
     {
@@ -348,7 +357,8 @@ private slots:
         const QVariantList answer{Rec{{"id", "1"}, {"name", "One"}, {"state", "B"}},
                                   Rec{{"id", "2"}, {"name", "Two"}, {"state", "A"}},
                                   Rec{{"id", "3"}, {"name", "Three"}, {"state", "B"}, {"apple_store", " "}},
-                                  Rec{{"id", "4"}, {"name", "Four"}}};
+                                  Rec{{"id", "4"}, {"name", "Four"}}, QVariant("not a school"), QVariant(5),
+                                  QVariant(QVariantList{Rec{{"id", "9"}, {"state", "A"}}}), QVariant()};
         const QList<StateVO> states = cf.processSchoolListData(answer);
         QCOMPARE(states.size(), 3);
         QCOMPARE(states.at(0).name(), QStringLiteral("A"));
@@ -358,6 +368,8 @@ private slots:
         QCOMPARE(states.at(1).schools().at(1).id(), QStringLiteral("3"));
         QVERIFY(states.at(1).schools().at(1).appleStoreURL().isNull());
         QVERIFY(states.at(2).name().isEmpty()); // schools without a state come last
+        QCOMPARE(states.at(2).schools().size(), 1); // entries that are not school objects are skipped
+        QCOMPARE(states.at(0).schools().size(), 1);
     }
 
     void htmlSubset_data()
@@ -378,14 +390,57 @@ private slots:
         QTest::newRow("crossed tags nest soundly") << "<b><i>x</b>y</i>" << "<b><i>x</i></b>y";
         QTest::newRow("stray close dropped") << "x</u>" << "x";
         QTest::newRow("broken tag escaped") << "<b x" << "&lt;b x";
+        QTest::newRow("nesting beyond the limit flattened")
+            << QString("<i>").repeated(3) + QString("<b>").repeated(20) + "x" + QString("</b>").repeated(20) + "y</i>"
+            << QString("<i>").repeated(3) + QString("<b>").repeated(HtmlSubset::MAX_DEPTH - 3) + "x"
+                   + QString("</b>").repeated(HtmlSubset::MAX_DEPTH - 3) + "y</i></i></i>";
     }
     void htmlSubset()
     {
         QFETCH(QString, input);
         QFETCH(QString, output);
         QCOMPARE(HtmlSubset::sanitize(input), output);
-        // Drawing and measuring keep colours and styles; faces and sizes follow the label.
-        QVERIFY(!HtmlSubset::styledTextForm(output).contains("size="));
+    }
+
+    // Labels draw font tags with their face, pixel size and colour.
+    void richTextForm_data()
+    {
+        QTest::addColumn<QString>("subset");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("face, size and colour")
+            << "<font face=\"OpenSansBold\" size=\"24.6\" color=\"#ffffff\">t</font> u"
+            << "<span style=\"font-family:'OpenSansBold';font-size:25px;color:#ffffff\">t</span> u";
+        QTest::newRow("relative size left out") << "<font size=\"+2\">t</font>" << "<span style=\"\">t</span>";
+        QTest::newRow("styles kept") << "<b>a</b><br/><i>b</i>" << "<b>a</b><br/><i>b</i>";
+    }
+    void richTextForm()
+    {
+        QFETCH(QString, subset);
+        QFETCH(QString, drawn);
+        QCOMPARE(HtmlSubset::richTextForm(subset), drawn);
+    }
+
+    // Hostile server text is sanitised and laid out in tens of milliseconds (a benchmark).
+    void hostileMarkupIsFast_data()
+    {
+        QTest::addColumn<QString>("markup");
+        const int size = 100 * 1024;
+        QTest::newRow("nested b") << QString("<b>").repeated(size / 3);
+        QTest::newRow("nested font") << QString("<font size=\"9\" color=\"red\">").repeated(size / 30);
+        QTest::newRow("unclosed tag of blanks") << "<b" + QString(size, ' ');
+        QTest::newRow("endless attribute list") << "<font " + QString("a=1 ").repeated(size / 4) + ">";
+        QTest::newRow("many short tags") << QString("<u>x</u><br>&amp;").repeated(size / 18);
+    }
+    void hostileMarkupIsFast()
+    {
+        QFETCH(QString, markup);
+        std::unique_ptr<AppLabel> label;
+        QBENCHMARK_ONCE {
+            label.reset(cf.GenerateLabel(markup, "OpenSans", 20, 0xFFFFFF));
+            label->setWordWrap(true);
+            label->setWidth(400);
+        }
+        QVERIFY(label->implicitHeight() > 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "common/LoadingScreen.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
+#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/BroltInternalHeader.h"
@@ -14,6 +15,7 @@
 #include "gadgets/PullToRefreshLayout.h"
 #include "gadgets/TabBarControl.h"
 #include "gadgets/TextGadget.h"
+#include "managers/AssetManager.h"
 
 #include <QtTest>
 #include <cmath>
@@ -159,6 +161,55 @@ private slots:
         QVERIFY(layout.shouldRefresh(-80, false));
         QVERIFY(!layout.shouldRefresh(-40, false));
         QVERIFY(!layout.shouldRefresh(-80, true));
+    }
+
+    // The indicator's clip follows the frame clock, so it stops while the app is inactive.
+    void pullToRefreshClipRunsOnTheFrameClock()
+    {
+        QImage frame(4, 4, QImage::Format_ARGB32);
+        frame.fill(Qt::white);
+        const QStringList names{"loadingIcon0001", "loadingIcon0002", "loadingIcon0003"};
+        for (const QString &name : names)
+            AssetManager::instance().addTexture(name, frame);
+        PullToRefreshLayout layout;
+        layout.addLoader();
+        FrameClock::instance().advance(0);
+        QCOMPARE(layout.frameName(), names.at(0));
+        FrameClock::instance().advance(1.0 / 60 + 1e-4);
+        QCOMPARE(layout.frameName(), names.at(1));
+        FrameClock::instance().setActive(false);
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCOMPARE(layout.frameName(), names.at(1));
+        FrameClock::instance().setActive(true);
+        FrameClock::instance().advance(1.0 / 60 + 1e-4);
+        QCOMPARE(layout.frameName(), names.at(2));
+        for (const QString &name : names)
+            AssetManager::instance().removeTexture(name);
+    }
+
+    // A handler that throws behind a tap stops at the entry point QML calls,
+    // and reaches the uncaught-error route; the next tap works again.
+    void throwingTapHandlersStopAtTheBoundary()
+    {
+        QStringList posted;
+        UncaughtErrors::setDiagnosticsPost([&](const QString &message) { posted << message; });
+        std::unique_ptr<AppButton> button(CommonFunctions().GenerateBtn("", 1, nullptr, 0, "X"));
+        int calls = 0;
+        connect(button.get(), &AppButton::triggered, this, [&] {
+            if (++calls == 1)
+                throw std::runtime_error("handler failed");
+        });
+        std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}));
+        connect(toggle.get(), &CustomToggleSwitch::checkedChanged, this, [] { throw std::logic_error("toggle failed"); });
+        QMetaObject::invokeMethod(button.get(), "tap");
+        QMetaObject::invokeMethod(button.get(), "tap");
+        QMetaObject::invokeMethod(toggle.get(), "toggle");
+        QCOMPARE(calls, 2);
+        QCOMPARE(posted.size(), 2);
+        QVERIFY(posted.at(0).contains("handler failed"));
+        QVERIFY(posted.at(1).contains("toggle failed"));
+        UncaughtErrors::setDiagnosticsPost({});
     }
 
     void pullToRefreshDisposedWhileLoadingClearsTheFlag()

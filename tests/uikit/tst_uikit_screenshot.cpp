@@ -83,9 +83,32 @@ private slots:
 
         double y = Constants::STATUS_BAR_HEIGHT + header->height();
 
-        // Level tabs under the header.
-        const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JV"}},
-                                  QVariantMap{{"label", "FRESHMAN"}}};
+        // A header with a back button and a title too long for it.
+        BroltInternalHeader *backHeader = BroltInternalHeader::create();
+        put(backHeader, root, 0, y);
+        backHeader->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuBackButton());
+        const QString longTitle = QStringLiteral("VARSITY GIRLS CROSS COUNTRY");
+        backHeader->UpdateCenterItem(cf.GenerateBtn("", 1, nullptr, 0, longTitle, "left", "OpenSansBold", units(60),
+                                                    Constants::CONFIG_MAIN_HEADING_COLOR, "center"));
+        AppButton *star2 = cf.GenerateBtn("starYellow", 1);
+        star2->icon()->setWidthKeepingAspect(units(70));
+        backHeader->UpdateRightItem(star2);
+        y += backHeader->height();
+
+        // A header with the dark menu and back icons.
+        BroltInternalHeader *darkHeader = BroltInternalHeader::create();
+        put(darkHeader, root, 0, y);
+        darkHeader->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuButton(false));
+        darkHeader->UpdateRightItem(AppButtonFactory::getInstance().generateMainMenuBackButton({}, {}, false));
+        darkHeader->UpdateCenterItem(cf.GenerateLabel(
+            "mixed " + TextGadget::getTextWrappedInFontTag("faces", "OpenSansBold", units(60), 0x2E8BFF) + " <i>in</i> "
+                + TextGadget::getTextWrappedInFontTag("one label", "HelveticaNeueLTStdBoldCondensed", units(52), 0xFFFFFF),
+            "OpenSans", units(44), 0xB0B5B8));
+        y += darkHeader->height();
+
+        // Level tabs under the header, with long names.
+        const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JUNIOR VARSITY"}},
+                                  QVariantMap{{"label", "FRESHMAN SOPHOMORE"}}};
         BroltTabBar *levelBar = BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
                                                     "OpenSansSemibold", units(40), Constants::CONFIG_TAB_COLOR,
                                                     "center", 0.99, 0x095F9C, "OpenSansBold", false, true);

@@ -1,8 +1,6 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/AboutCompanyScreen.h
-    screens/placeholders/AboutSchoolHomeContentView.h
     screens/placeholders/AppEntryInternal.h
     screens/placeholders/EditProfile.h
     screens/placeholders/FavoriteSportsMain.h
@@ -18,7 +16,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationPromptScreen.h
     screens/placeholders/NotificationScreen.h
     screens/placeholders/NotificationsCenter.h
-    screens/placeholders/PlaceholderMediaViewers.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ProRoster.h
@@ -32,8 +29,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/SigninSignup.h
     screens/placeholders/Signup.h
     screens/placeholders/SocialHome.h
-    screens/placeholders/SponsorDetailScreen.h
-    screens/placeholders/SponsorHomeContentView.h
     screens/placeholders/SportsHomeContentView.h
     screens/placeholders/StaffHome.h
     screens/placeholders/WelcomeMain.h

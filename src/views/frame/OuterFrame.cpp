@@ -13,7 +13,7 @@
 #include "managers/AssetManager.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "models/SportsLevelsModel.h"
-#include "screens/placeholders/PlaceholderMediaViewers.h"
+#include "views/media/MediaViewers.h"
 #include "services/GoogleAnalyticsService.h"
 #include "utils/Logger.h"
 #include "utils/PathNames.h"
@@ -55,7 +55,7 @@ constexpr int kRouterPriority = 1;
 
 OuterFrame::OuterFrame(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_viewers(std::make_unique<PlaceholderMediaViewers>())
+    , m_viewers(std::make_unique<MediaViewers>())
     , m_pendingRoute([] { return false; })
 {
     if (parent) {
@@ -163,12 +163,12 @@ void OuterFrame::registerScreens()
         .on(Constants::FAVORITE_SPORTS_HOME, [this](const QVariantMap &data) {
             _navigateToFavoritesScreen(data.value(QStringLiteral("isPrompt")).toBool());
         });
-    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>());
-    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>());
+    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
+    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
     nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>());
     nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
-    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>());
-    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>());
+    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
+    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
     nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>());
     nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>());
     nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>());
@@ -308,7 +308,12 @@ void OuterFrame::displayMediaPopup(const QVariant &source)
         QString dataType;
         QVariant data;
         QVariant firstId;
-        if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
+        if (auto *direct = qobject_cast<MediaHolder *>(source.value<QObject *>())) {
+            // A holder that names its first picture itself (the media card).
+            dataType = direct->holderDataType();
+            data = direct->holderData();
+            firstId = direct->showFirstItemId();
+        } else if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
             MediaHolder *holder = nullptr;
             for (QQuickItem *item = image->parentItem(); item && !holder; item = item->parentItem())
                 holder = qobject_cast<MediaHolder *>(item);

@@ -1,0 +1,185 @@
+#include "gadgets/boxscore/BoxScoreGadget.h"
+
+#include "common/AppLabel.h"
+#include "common/AssetImage.h"
+#include "common/CommonFunctions.h"
+#include "common/Units.h"
+#include "constants/Constants.h"
+#include "constants/FontNames.h"
+#include "gadgets/BroltBackground.h"
+#include "gadgets/layout/LayoutPlacement.h"
+#include "models/scoring/RootSportRoundModel.h"
+#include "models/scoring/ScoreValue.h"
+
+#include <cmath>
+
+namespace {
+const QString TITLES = QStringLiteral("columnHeaderTitles");
+const QString SCORES1 = QStringLiteral("team1Scores");
+const QString SCORES2 = QStringLiteral("team2Scores");
+
+QString cellText(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+// The title after `last`: its whole-number value plus one, else 1.
+int nextTitle(const QVariantList &titles)
+{
+    if (titles.isEmpty())
+        return 1;
+    const std::optional<double> n = ScoreValue::number(titles.constLast());
+    return n && *n == std::trunc(*n) && std::abs(*n) < 1e9 ? int(*n) + 1 : 1;
+}
+} // namespace
+
+BoxScoreGadget::BoxScoreGadget(QQuickItem *parent)
+    : BuiltOnDisplay(parent)
+{
+}
+
+BoxScoreGadget *BoxScoreGadget::create(const QVariantMap &data, bool isGameEnd)
+{
+    auto *gadget = new BoxScoreGadget;
+    gadget->m_data = data;
+    gadget->m_isGameEnd = isGameEnd;
+    return gadget;
+}
+
+BoxScoreGadget::Grid BoxScoreGadget::gridFor(int numOfColumns)
+{
+    Grid grid;
+    grid.firstLine = numOfColumns < 8 ? 445 : 395;
+    grid.lastLine = numOfColumns == 2 ? 980 : (numOfColumns < 8 ? 1090 : 1100);
+    if (numOfColumns > 0)
+        grid.columnWidth = (grid.lastLine - grid.firstLine) / numOfColumns;
+    return grid;
+}
+
+void BoxScoreGadget::padColumns(QVariantMap &record, int count, bool addTitles)
+{
+    QVariantList titles = record.value(TITLES).toList();
+    QVariantList scores1 = record.value(SCORES1).toList();
+    QVariantList scores2 = record.value(SCORES2).toList();
+    // Counted once: without titles being added the title list never grows.
+    const qsizetype missing = qMax<qsizetype>(0, count - titles.size());
+    for (qsizetype i = 0; i < missing; ++i) {
+        if (addTitles)
+            titles.append(nextTitle(titles));
+        scores1.append(QString());
+        scores2.append(QString());
+    }
+    record.insert(TITLES, titles);
+    record.insert(SCORES1, scores1);
+    record.insert(SCORES2, scores2);
+}
+
+int BoxScoreGadget::winnerRow(const QVariant &total1, const QVariant &total2)
+{
+    const std::optional<double> a = ScoreValue::number(total1);
+    const std::optional<double> b = ScoreValue::number(total2);
+    if (!a || !b || *a == *b)
+        return 0;
+    return *a > *b ? 1 : 2;
+}
+
+QQuickItem *BoxScoreGadget::makeRow(double top)
+{
+    auto *row = new QQuickItem(m_container);
+    row->setPosition({0, units(top)});
+    row->setSize({Constants::STAGE_WIDTH, units(ROW_HEIGHT)});
+    return row;
+}
+
+AppLabel *BoxScoreGadget::makeCell(QQuickItem *row, const QVariant &text, const QString &font, double fontSize,
+                                   quint32 colour, const QString &alignment, double left, double width)
+{
+    AppLabel *label = CommonFunctions().GenerateLabel(cellText(text), font, units(fontSize), colour, alignment);
+    adopt(label, row);
+    label->setWidth(width);
+    label->setX(left);
+    centreVertically(label, row);
+    return label;
+}
+
+void BoxScoreGadget::addLine(double x, double y, double w, double h)
+{
+    BroltBackground *line = BroltBackground::plain(w, h, QColor::fromRgb(LINE_COLOR));
+    adopt(line, m_container);
+    line->setPosition({x, y});
+    m_lines.append(line);
+}
+
+void BoxScoreGadget::build()
+{
+    setSize({Constants::STAGE_WIDTH, units(TABLE_HEIGHT)});
+
+    m_totalRound = RootSportRoundModel::lookup(Constants::CURRENT_ROOT_SPORT).totalRound;
+    padColumns(m_data, m_totalRound, Constants::IS_GAME_MANAGER_ACTIVE_IN_SPORT);
+    const QVariantList titles = m_data.value(TITLES).toList();
+    const QVariantList scores1 = m_data.value(SCORES1).toList();
+    const QVariantList scores2 = m_data.value(SCORES2).toList();
+    m_numOfColumns = int(titles.size());
+    m_grid = gridFor(m_numOfColumns);
+
+    m_container = new QQuickItem(this);
+    m_container->setSize(size());
+    m_headerRow = makeRow(0);
+    m_topRow = makeRow(ROW_HEIGHT);
+    m_bottomRow = makeRow(2 * ROW_HEIGHT);
+
+    const double first = units(m_grid.firstLine);
+    const double last = units(m_grid.lastLine);
+    const double column = units(m_grid.columnWidth);
+    const double stage = Constants::STAGE_WIDTH;
+    const quint32 content = Constants::CONFIG_CONTENT_COLOR;
+    const QString centre = QStringLiteral("center");
+
+    const double nameWidth = first - units(NAME_PADDING);
+    m_team1NameLabel = makeCell(m_topRow, m_data.value(QStringLiteral("teamName1")), FontNames::OPEN_SANS_LIGHT,
+                                NAME_FONT_SIZE, content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
+    m_team2NameLabel = makeCell(m_bottomRow, m_data.value(QStringLiteral("teamName2")), FontNames::OPEN_SANS_LIGHT,
+                                NAME_FONT_SIZE, content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
+
+    for (int i = 0; i < m_numOfColumns; ++i) {
+        const double left = first + i * column;
+        m_headerCells.append(makeCell(m_headerRow, titles.at(i), FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE,
+                                      Constants::CONFIG_HEADING_COLOR, centre, left, column));
+        m_topCells.append(makeCell(m_topRow, scores1.value(i), FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content,
+                                   centre, left, column));
+        m_bottomCells.append(makeCell(m_bottomRow, scores2.value(i), FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE,
+                                      content, centre, left, column));
+    }
+    m_headerCells.append(makeCell(m_headerRow, m_data.value(QStringLiteral("lastColumnHeaderTitle")),
+                                  FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR,
+                                  centre, last, stage - last));
+    m_topCells.append(makeCell(m_topRow, m_data.value(QStringLiteral("finalScore1")), FontNames::OPEN_SANS_REGULAR,
+                               SCORE_FONT_SIZE, content, centre, last, stage - last));
+    m_bottomCells.append(makeCell(m_bottomRow, m_data.value(QStringLiteral("finalScore2")),
+                                  FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content, centre, last, stage - last));
+
+    const double thickness = units(LINE_THICKNESS);
+    addLine(0, units(HEADER_LINE_Y), stage, thickness);
+    addLine(0, units(TEAMS_LINE_Y), stage, thickness);
+    addLine(first, 0, thickness, height());
+    for (int i = 1; i < m_numOfColumns; ++i)
+        addLine(first + i * column, 0, thickness, height());
+    addLine(last, 0, thickness, height());
+
+    CommonFunctions cf;
+    const auto arrow = [&](QQuickItem *row) {
+        AssetImage *image = cf.GetIconAsImage(QStringLiteral("winnerArrow"));
+        adopt(image, row);
+        image->setPosition({stage - units(ARROW_RIGHT) - image->width(), (row->height() - image->height()) / 2});
+        image->setVisible(false);
+        return image;
+    };
+    m_arrowImg1 = arrow(m_topRow);
+    m_arrowImg2 = arrow(m_bottomRow);
+    if (m_isGameEnd) {
+        const int winner = winnerRow(m_data.value(QStringLiteral("finalScore1")), m_data.value(QStringLiteral("finalScore2")));
+        m_arrowImg1->setVisible(winner == 1);
+        m_arrowImg2->setVisible(winner == 2);
+    }
+    emit built();
+}

@@ -1,0 +1,3 @@
+list(APPEND APP_SOURCES
+    gadgets/boxscore/BoxScoreGadget.h gadgets/boxscore/BoxScoreGadget.cpp
+)

@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+WebviewLocChangePrevented {
+    id: root
+    WebEngineBody { surface: root }
+}

@@ -1,0 +1,11 @@
+# Media widgets: the media card and the news article view.
+list(APPEND APP_SOURCES
+    gadgets/media/MediaComponentGadget.h gadgets/media/MediaComponentGadget.cpp
+)
+list(APPEND APP_SOURCES
+    gadgets/media/RichTextNewsGadget.h gadgets/media/RichTextNewsGadget.cpp
+    gadgets/media/WebviewLocChangePrevented.h gadgets/media/WebviewLocChangePrevented.cpp
+)
+list(APPEND APP_QML_FILES
+    gadgets/media/WebviewLocChangePreventedView.qml
+)

@@ -1,0 +1,9 @@
+# List item renderers and their models.
+list(APPEND APP_SOURCES
+    renderers/ExtendedListModel.h renderers/ExtendedListModel.cpp
+    renderers/ExtendedListRenderer.h renderers/ExtendedListRenderer.cpp
+)
+list(APPEND APP_QML_FILES
+    renderers/ExtendedList.qml
+    renderers/ExtendedListRendererView.qml
+)

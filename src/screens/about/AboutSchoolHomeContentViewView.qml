@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+AboutSchoolHomeContentView {
+    id: root
+    InfoScroller {}
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+SponsorDetailScreen {
+    id: root
+    InfoScroller {}
+}

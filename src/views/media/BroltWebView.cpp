@@ -1,0 +1,41 @@
+#include "views/media/BroltWebView.h"
+
+#include "core/UncaughtErrors.h"
+#include "views/media/WebSurface.h"
+
+BroltWebView::BroltWebView(QQuickItem *parent)
+    : BroltWebView(0, 0, 0, {}, parent)
+{
+}
+
+BroltWebView::BroltWebView(double totalWidth, double totalHeight, double positionY, const QString &urlToLoad,
+                           QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    m_webView = WebSurface::create();
+    m_webView->setParent(this);
+    m_webView->setParentItem(this);
+    m_webView->setSize({totalWidth, totalHeight});
+    m_webView->setY(positionY);
+    setSize({totalWidth, positionY + totalHeight});
+    if (!urlToLoad.isEmpty())
+        LoadUrl(urlToLoad);
+}
+
+BroltWebView::~BroltWebView() = default;
+
+void BroltWebView::LoadUrl(const QString &urlToLoad)
+{
+    UncaughtErrors::guard(QStringLiteral("BroltWebView.LoadUrl"), [&] {
+        if (m_webView)
+            m_webView->loadUrl(QUrl(urlToLoad));
+    });
+}
+
+void BroltWebView::dispose()
+{
+    delete m_webView.data();
+    const QList<QQuickItem *> rest = childItems();
+    for (QQuickItem *child : rest)
+        delete child;
+}

@@ -1,0 +1,76 @@
+#include "views/media/PhotoGallery.h"
+
+#include "utils/PathNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace {
+QMutex g_nameLock;   // two saves at once must not pick the same free name
+QString g_lastWritten;
+}
+
+DesktopPhotoGallery::DesktopPhotoGallery(QObject *parent)
+    : PhotoGallery(parent)
+{
+}
+
+QString DesktopPhotoGallery::folder() const
+{
+    return m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : m_folder;
+}
+
+QString DesktopPhotoGallery::freeFileName(const QString &folder, const QString &name)
+{
+    static const QRegularExpression jpeg(QStringLiteral("\\.jpe?g$"), QRegularExpression::CaseInsensitiveOption);
+    QString base = PathNames::safeSegment(name.isEmpty() ? QStringLiteral("photo") : name);
+    base.remove(jpeg);
+    const QDir dir(folder);
+    QString candidate = base + QStringLiteral(".jpg");
+    for (int n = 2; dir.exists(candidate); ++n)
+        candidate = QStringLiteral("%1-%2.jpg").arg(base).arg(n);
+    return dir.filePath(candidate);
+}
+
+QString DesktopPhotoGallery::lastWrittenFile()
+{
+    QMutexLocker lock(&g_nameLock);
+    return g_lastWritten;
+}
+
+void DesktopPhotoGallery::addPicture(const QImage &picture, const QString &name)
+{
+    const QString dir = folder();
+    QPointer<DesktopPhotoGallery> self(this);
+    QThreadPool::globalInstance()->start([self, picture, name, dir] {
+        QString error;
+        {
+            QMutexLocker lock(&g_nameLock);
+            if (dir.isEmpty() || !QDir().mkpath(dir)) {
+                error = QStringLiteral("no pictures folder");
+            } else {
+                const QString path = freeFileName(dir, name);
+                QImageWriter writer(path, "JPEG");
+                writer.setQuality(75);
+                if (writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+                    g_lastWritten = path;
+                else
+                    error = writer.errorString();
+            }
+        }
+        QMetaObject::invokeMethod(self, [self, error] {
+            if (!self)
+                return;
+            if (error.isEmpty())
+                emit self->added();
+            else
+                emit self->failed(error);
+        }, Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+WebSurface {
+    id: root
+    WebEngineBody { surface: root }
+}

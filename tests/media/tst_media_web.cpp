@@ -1,0 +1,199 @@
+#include "images/PictureServer.h"
+#include "support/SampleServer.h"
+
+#include "common/ViewFactory.h"
+#include "constants/Constants.h"
+#include "gadgets/media/RichTextNewsGadget.h"
+#include "gadgets/media/WebviewLocChangePrevented.h"
+#include "managers/AssetManager.h"
+#include "platform/PlatformInfo.h"
+#include "utils/PhotoDownloadQueue.h"
+#include "views/media/PhotoView.h"
+#include "views/media/VideoView.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// The media views in the real web engine, offscreen: the article view with
+// hostile content, and screenshots of the photo viewer and the player page.
+class TestMediaWeb : public QObject
+{
+    Q_OBJECT
+    QQmlEngine *engine = nullptr;
+
+    static QVariant js(WebSurface *view, const QString &script)
+    {
+        QVariant out;
+        bool done = false;
+        view->runJavaScript(script, [&](const QVariant &r) { out = r; done = true; });
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            return QStringLiteral("<no answer>");
+        return out;
+    }
+
+    static void save(QQuickWindow &window, const QString &name)
+    {
+        const QImage shot = window.grabWindow();
+        QVERIFY(shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
+        PlatformInfo::setApplicationDir(source);
+        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
+        AssetManager::instance().loadFolder(source + "/assets/textures/common");
+        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
+        QTRY_VERIFY_WITH_TIMEOUT(!AssetManager::instance().isLoading(), 20000);
+        engine = new QQmlEngine(this);
+        ViewFactory::setEngine(engine);
+        AssetManager::registerImageProvider(*engine);
+        Constants::STAGE_WIDTH = 414;
+        Constants::STAGE_HEIGHT = 896;
+        Constants::SCALE_FACTOR = 414.0 / 1242;
+    }
+
+    void articleWithHostileContent()
+    {
+        QList<QUrl> opened;
+        PlatformInfo::setUrlOpener([&](const QUrl &url) { opened.append(url); return true; });
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.show();
+        auto *article = new RichTextNewsGadget;
+        article->setParentItem(window.contentItem());
+        article->setSize({414, 800});
+        article->setNewsTitle(QStringLiteral("It's \"late\" \\ 100%"));
+        article->setContent(QStringLiteral(
+            "<p id=\"p\">Quote ' and %27 and %0A and \n line</p>"
+            "<script>window.ran = 1</script>"
+            "<img src=\"x\" onerror=\"window.ran = 2\">"
+            "<a id=\"js\" href=\"javascript:window.ran=3\">js</a>"
+            "<a id=\"file\" href=\"file:///etc/passwd\">file</a>"
+            "<a id=\"web\" href=\"https://example.org/x?a=1\">web</a>"
+            "<a id=\"mail\" href=\"mailto:coach@example.org\">mail</a>"
+            "');window.ran=4;('"));
+        article->setAuthor(QStringLiteral("O'Neil"));
+        article->setHeaderImageUrl({});
+        article->setDate(QStringLiteral("May 1 2024"));
+        QTRY_VERIFY_WITH_TIMEOUT(RichTextNewsGadget::templateIsLoaded(), 20000);
+        QTRY_VERIFY(article->isVisible());
+        WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
+        QTRY_COMPARE_WITH_TIMEOUT(js(view, "document.getElementById('date').textContent").toString(),
+                                  QStringLiteral("May 1 2024"), 10000);
+
+        // Drawn, with the visible replacements, and no script of the content run.
+        QCOMPARE(js(view, "document.getElementById('title').textContent").toString(),
+                 QStringLiteral("It\u2018s \"late\" \\ 100%"));
+        QCOMPARE(js(view, "document.getElementById('byline').textContent").toString(), QStringLiteral("By O\u2018Neil"));
+        QVERIFY(js(view, "document.getElementById('p').textContent").toString().contains("%27 and %0A"));
+        QCOMPARE(js(view, "document.getElementById('header').style.display").toString(), QStringLiteral("none"));
+        QTest::qWait(300);   // the broken picture's error has fired by now
+        QCOMPARE(js(view, "typeof window.ran").toString(), QStringLiteral("undefined"));
+        QVERIFY(article->newsTitle().toString().contains("&lsquo;"));
+
+        // Only web, mail and phone links go outside; nothing navigates the page.
+        for (const char *id : {"js", "file", "web", "mail"}) {
+            js(view, QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
+            QTest::qWait(300);   // one navigation at a time
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 10000);
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://example.org/x?a=1"), QUrl("mailto:coach@example.org")}));
+        QCOMPARE(js(view, "typeof window.ran").toString(), QStringLiteral("undefined"));
+        QVERIFY(js(view, "document.getElementById('title') !== null").toBool());
+
+        // The refresh control asks once; links are ignored until the next draw.
+        QSignalSpy refresh(article, &RichTextNewsGadget::newsRefreshRequested);
+        js(view, "document.getElementById('refresh').click()");
+        QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, 10000);
+        js(view, "document.getElementById('web').click()");
+        QTest::qWait(300);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(refresh.count(), 1);
+
+        // A second article view in the run draws at once on the loaded page.
+        delete article;
+        auto *second = new RichTextNewsGadget;
+        second->setParentItem(window.contentItem());
+        second->setSize({414, 800});
+        second->setContent(QStringLiteral(""));
+        second->drawData();
+        QVERIFY(second->isVisible());
+        QCOMPARE(RichTextNewsGadget::sharedWebView()->parentItem(), second);
+        js(view, "document.getElementById('web') && document.getElementById('web').click()");
+        QTRY_COMPARE(js(view, "document.getElementById('content').innerHTML").toString(), QString());
+        PlatformInfo::setUrlOpener({});
+        save(window, "media-article.png");
+        delete second;
+    }
+
+    void photoViewerScreenshot()
+    {
+        PictureServer pictures;
+        QTemporaryDir storage;
+        PlatformInfo::setAppStorageDir(storage.path());
+        PhotoDownloadQueue queue;
+        Constants::photoDownloadQueue = &queue;
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.setColor(Qt::darkGreen);   // the screen beneath shows through the 0.8 shade
+        QVariantList photos;
+        for (int i = 0; i < 3; ++i)
+            photos.append(QVariantMap{{"photo_id", i}, {"photo_large", pictures.url(QStringLiteral("/a/1200x800-%1/p%1.jpg").arg(i))}});
+        PhotoView *view = PhotoView::create(photos, 1);
+        view->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(view->actionsActive(), 10000);
+        QTest::qWait(200);
+        save(window, "media-photoviewer.png");
+        const QImage shot = window.grabWindow();
+        // The photo (JPEG blue) fills the stage width in the middle.
+        const QColor middle = shot.pixelColor(207, 448);
+        QVERIFY2(middle.blue() > 150 && middle.red() < 80, qPrintable(middle.name()));
+        view->close();
+    }
+
+    void playerPageScreenshot()
+    {
+        SampleServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+        Constants::PLAYER_HOST = server.rootUrl();
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.setColor(Qt::darkGreen);
+        VideoView *view = VideoView::create(QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), QStringLiteral("youtube"));
+        view->setParentItem(window.contentItem());
+        QSignalSpy loaded(view->webView(), &WebSurface::loadFinished);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(1).toUrl().path() == "/players/youtube.php", 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(view->overlayAlpha() == 1, 5000);
+        QTest::qWait(500);
+        save(window, "media-player.png");
+        QCOMPARE(QColor(window.grabWindow().pixel(5, 5)), QColor(Qt::black));
+        view->close();
+        Constants::PLAYER_HOST = QString();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    TestMediaWeb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_media_web.moc"

@@ -1,0 +1,487 @@
+#include "common/Alert.h"
+#include "common/LoadingScreen.h"
+#include "common/ViewFactory.h"
+#include "constants/ConfigReader.h"
+#include "constants/Constants.h"
+#include "core/FrameClock.h"
+#include "core/PopUpManager.h"
+#include "core/Stage.h"
+#include "managers/AssetManager.h"
+#include "managers/BannerAdsRotatorManager.h"
+#include "models/NotificationsModel.h"
+#include "platform/AnalyticsPlugins.h"
+#include "platform/PlatformInfo.h"
+#include "popup/NetIOError.h"
+#include "services/GoogleAnalyticsService.h"
+#include "support/AlertRecorder.h"
+#include "support/AnalyticsRecorders.h"
+#include "support/SampleServer.h"
+#include "utils/Shared_Object.h"
+#include "utils/TextFileManager.h"
+#include "Main.h"
+#include "services/AdAPIService.h"
+#include "views/AppEntry.h"
+#include "views/frame/DrawersContainer.h"
+#include "views/frame/OuterFrame.h"
+#include "views/frame/ScreenNavigator.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// The bootstrap chain against the sample web service: which requests go out in
+// which order, where it stops when a step fails, how the next activation picks
+// it up, the change of school, the back key and the two dialogs.
+class TestBootstrap : public QObject
+{
+    Q_OBJECT
+    SampleServer server;
+    QTemporaryDir storage;
+    QQmlEngine engine;
+    QQuickItem root;  // the window's content: AppEntry and the loading screen
+    QQuickItem layer; // the pop-up layer
+    RecordingAlertPresenter alerts;
+    AppEntry *entry = nullptr;
+
+    OuterFrame *outer() const { return qobject_cast<OuterFrame *>(entry->frame()); }
+
+    QStringList actions()
+    {
+        QStringList names;
+        for (const QJsonValue &request : server.requests())
+            names << request[QStringLiteral("action")].toString();
+        names.removeAll(QStringLiteral("diagnostics"));
+        names.removeAll(AdAPIService::ACTION); // the frame starts the banner ads; not a chain step
+        return names;
+    }
+
+    QJsonObject lastParams(const QString &action)
+    {
+        const QJsonArray seen = server.requests(action);
+        return seen.isEmpty() ? QJsonObject() : seen.last()[QStringLiteral("params")].toObject();
+    }
+
+    // Runs the event loop with the frame clock moving along, until cond holds.
+    template<class F>
+    bool waitFor(F cond, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!cond()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QTest::qWait(10);
+            FrameClock::instance().advance(0.1);
+        }
+        return true;
+    }
+
+    bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
+
+    void start()
+    {
+        entry->Start(&AssetManager::instance());
+    }
+
+    QString knownUserId()
+    {
+        const SampleServer::Reply reply = server.getAction("deviceRegister", "device_id=test&device_id_old=123&is_ios=0");
+        return QString::number(reply.json().toInteger());
+    }
+
+    void activate() { Stage::instance().dispatchEvent(QStringLiteral("activate")); }
+    void deactivate() { Stage::instance().dispatchEvent(QStringLiteral("deactivate")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+        QVERIFY(storage.isValid());
+        PlatformInfo::setAppStorageDir(storage.path());
+        Shared_Object::setStorageDir({});
+        ViewFactory::setEngine(&engine);
+        AssetManager::registerImageProvider(engine);
+        root.setSize({414, 896});
+        layer.setSize({414, 896});
+        PopUpManager::instance().setLayer(&layer, &engine);
+        NetIOError::setTickIntervalMs(30);
+        FrameClock::instance().setManual(true);
+    }
+
+    void init()
+    {
+        QVERIFY(server.reset());
+        Constants::resetToDefaults();
+        QDir(storage.path()).removeRecursively();
+        QDir().mkpath(storage.path());
+        Shared_Object::setStorageDir({});
+        NotificationsModel::resetInstance();
+        PlatformInfo::setPlatform({});
+        alerts.alerts.clear();
+        setAlertPresenter(&alerts);
+        AppEntry::APP_IS_IN_FOCUS = true;
+        Constants::STAGE_WIDTH = 414;
+        Constants::STAGE_HEIGHT = 896;
+        Constants::SCALE_FACTOR = 414.0 / 1242;
+        Constants::DEVICE_ID = "test-device";
+        Constants::DEVICE_ID_UNIQUE_ID = "123";
+        Constants::BASE_URL_FOR_POST = server.baseUrl();
+        Constants::API_ID = SampleServer::ApiKey;
+        Constants::SCHOOL_ID = SampleServer::SchoolId;
+        Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+        entry = new AppEntry(&root);
+        entry->setSize(root.size());
+    }
+
+    void cleanup()
+    {
+        delete entry;
+        entry = nullptr;
+        setAlertPresenter(nullptr);
+        PlatformInfo::setPlatform({});
+        QTest::qWait(20); // answers still on their way go nowhere
+    }
+
+    void chainReachesTheFrame_data()
+    {
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<bool>("storedUser");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("firstScreen");
+        const QStringList firstRun{"getAppData", "deviceRegister", "getList"};
+        QTest::newRow("fixed school, first run") << false << false << firstRun << "welcomeScreen";
+        QTest::newRow("fixed school, later run") << false << true << QStringList{"getAppData", "getList"}
+                                                 << "appEntryInternal";
+        QTest::newRow("picker with a stored school") << true << false << (QStringList{"getSchools"} + firstRun)
+                                                     << "welcomeScreen";
+    }
+
+    void chainReachesTheFrame()
+    {
+        QFETCH(bool, picker);
+        QFETCH(bool, storedUser);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, firstScreen);
+        if (picker) {
+            Constants::SHOW_SCHOOL_SELECTION = true;
+            Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        }
+        if (storedUser) {
+            Shared_Object::updateOther("userId", knownUserId());
+            Shared_Object::updateOther("isFirstTime", false);
+        }
+        const int before = actions().size();
+        start();
+        QVERIFY(loadingUp());
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions().mid(before), expected);
+        QVERIFY(!loadingUp());
+        QVERIFY(alerts.alerts.isEmpty());
+        QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1"));
+        QCOMPARE(outer()->navigator()->activeScreenID(), firstScreen);
+        QCOMPARE(outer()->drawers()->isLeftDrawerOpen(), firstScreen == "appEntryInternal");
+        QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+        QCOMPARE(Constants::APP_ENTRY_EXTERNAL_INSTANCE.data(), static_cast<QObject *>(entry->frame()));
+        QCOMPARE(Constants::SELECTED_SPORT, QString("Football"));
+        QCOMPARE(Constants::SPONSOR_BUTTON_NAME.isEmpty(), false);
+        QVERIFY(Toolbelt::hasValue(Shared_Object::getFromOther("userId"), true));
+        QVERIFY(!NotificationsModel::getInstance().notificationSportSettings().isEmpty());
+        // The geometry of the desktop.
+        QCOMPARE(Constants::STATUS_BAR_HEIGHT, 20.0);
+        QCOMPARE(Constants::INTERNAL_HEADER_HEIGHT, 265 * Constants::SCALE_FACTOR);
+    }
+
+    void pickerWithoutSchoolWaitsForAPick()
+    {
+        Constants::SHOW_SCHOOL_SELECTION = true;
+        Constants::SCHOOL_ID = QString();
+        Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        start();
+        QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+        QCOMPARE(actions(), QStringList{"getSchools"});
+        QVERIFY(!loadingUp());
+        QVERIFY(Constants::SCHOOL_LIST_DATA.has_value());
+        QCOMPARE(entry->schoolListView()->property("text").toString(), QString("Select school"));
+
+        // An activation while the picker waits asks nothing.
+        deactivate();
+        activate();
+        QTest::qWait(100);
+        QCOMPARE(actions(), QStringList{"getSchools"});
+
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", 1}});
+        QVERIFY(loadingUp());
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions(), (QStringList{"getSchools", "getAppData", "deviceRegister", "getList"}));
+        QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
+        QVERIFY(!entry->schoolListView());
+    }
+
+    // Every way the sample service fails, at every step: the step either
+    // recovers by itself (the clients' retries) or stops with the loading
+    // screen down behind an alert, and the next activation resumes it there.
+    void failedStepsResume_data()
+    {
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("recovers");
+        const QList<std::tuple<bool, QString>> steps{
+            {true, "getSchools"}, {false, "getAppData"}, {false, "deviceRegister"}, {false, "getList"}};
+        for (const auto &[picker, action] : steps) {
+            for (const char *mode : {"html", "empty", "null", "http500"}) {
+                // A server error on "getList" reads as an unknown user: registered anew, it goes on.
+                const bool recovers = action == "getList" && QString(mode) == "http500";
+                QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << recovers;
+            }
+            // The HTTP stack resends a dropped GET twice itself: three drops reach the client.
+            QTest::addRow("%s drop", qPrintable(action)) << picker << action << "drop" << 3 << true;
+            QTest::addRow("%s delay", qPrintable(action)) << picker << action << "delay" << 1 << true;
+        }
+    }
+
+    void failedStepsResume()
+    {
+        QFETCH(bool, picker);
+        QFETCH(QString, action);
+        QFETCH(QString, mode);
+        QFETCH(int, count);
+        QFETCH(bool, recovers);
+        if (picker) {
+            Constants::SHOW_SCHOOL_SELECTION = true;
+            Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        }
+        QVERIFY(server.failNext(action, mode, count, 300));
+        start();
+        if (recovers) {
+            QVERIFY(waitFor([&] { return entry->screenInitialized(); }, 30000));
+            QVERIFY(!loadingUp());
+            return;
+        }
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QTest::qWait(100);
+        QVERIFY(!entry->screenInitialized());
+        QVERIFY(!alerts.alerts.isEmpty());
+        QCOMPARE(actions().last(), action);
+        const int sent = server.requests(action).size();
+
+        deactivate();
+        activate();
+        QVERIFY(loadingUp());
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(server.requests(action).size(), sent + 1);
+        QVERIFY(!loadingUp());
+        // Steps done before the failure are not asked again.
+        QCOMPARE(actions().count("getAppData"), action == "getAppData" ? 2 : 1);
+    }
+
+    void chainFinishedInTheBackgroundIsCompletedOnReturn()
+    {
+        start();
+        deactivate();
+        QVERIFY(!AppEntry::APP_IS_IN_FOCUS);
+        QVERIFY(waitFor([&] { return actions().count("getList") == 1 && entry->step() == AppEntry::Step::List; }));
+        QTest::qWait(200);
+        QVERIFY(!entry->screenInitialized());
+        activate();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions(), (QStringList{"getAppData", "deviceRegister", "getList", "getList"}));
+
+        // With the frame built, each return fetches the favourites again, and only them.
+        deactivate();
+        activate();
+        QVERIFY(waitFor([&] { return actions().count("getList") == 3; }));
+        QCOMPARE(actions().count("getAppData"), 1);
+    }
+
+    void unknownUserIsSignedOutAndRegisteredOnce()
+    {
+        Shared_Object::updateOther("userId", "424242");
+        Shared_Object::updateOther("isLogin", true);
+        Shared_Object::updateOther("email", "fan@harborpoint.example");
+        Shared_Object::updateOther("firstName", "Fan");
+        Shared_Object::updateOther("isAdmin", 1);
+        Shared_Object::updateOther("isFirstTime", false);
+        Shared_Object::updateOther("DEVICE_ID", "device-1");
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions(), (QStringList{"getAppData", "getList", "deviceRegister", "getList"}));
+        QCOMPARE(server.requests("getList").first()["params"]["user_id"].toString(), QString("424242"));
+        const QString newId = Shared_Object::getFromOther("userId").toString();
+        QVERIFY(!newId.isEmpty() && newId != "424242");
+        QCOMPARE(server.requests("getList").last()["params"]["user_id"].toString(), newId);
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
+            QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
+        QCOMPARE(Shared_Object::getFromOther("DEVICE_ID").toString(), QString("device-1"));
+        QCOMPARE(Shared_Object::getFromOther("isFirstTime").toBool(), false);
+    }
+
+    void schoolChange()
+    {
+        Shared_Object::updateOther("isFirstTime", false);
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QPointer<QQuickItem> firstFrame = entry->frame();
+        const QString userId = Shared_Object::getFromOther("userId").toString();
+
+        // The school shown: nothing is asked, the sport section comes back with the drawer open.
+        outer()->navigator()->showRootScreen("signinsignup");
+        outer()->drawers()->closeLeftDrawer();
+        Constants::SELECTED_SPORT = "Golf";
+        const int before = actions().size();
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"data", QVariantMap{{"id", "1"}}}});
+        QCOMPARE(outer()->navigator()->activeScreenID(), QString("appEntryInternal"));
+        QVERIFY(outer()->drawers()->isLeftDrawerOpen());
+        QCOMPARE(Constants::SELECTED_SPORT, QString("Football"));
+        // A pick without a school keeps the one shown.
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", QVariant()}});
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "undefined"}});
+        QTest::qWait(100);
+        QVERIFY2(actions().size() == before, qPrintable(actions().mid(before).join(',')));
+        QCOMPARE(Constants::SCHOOL_ID, QString("1"));
+        QCOMPARE(entry->frame(), firstFrame.data());
+
+        // Another school: its predecessor's ads, pictures and answers are forgotten.
+        TextFileManager *cache = AppEntry::textFileManager();
+        QVERIFY(cache->SaveTextFile(QVariantMap{{"old", true}}, "getSport_sport_id=1"));
+        BannerAdsRotatorManager *ads = &BannerAdsRotatorManager::getInstance();
+        QPointer<QObject> textures = Constants::GLOBAL_TEXTURE_CACHE;
+        Constants::SCHOOL_LOGO_URL = "http://example.invalid/logo.png";
+        QSignalSpy adsGone(ads, &QObject::destroyed);
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", 4}});
+        QCOMPARE(adsGone.size(), 1);
+        QVERIFY(!textures);
+        QVERIFY(Constants::GLOBAL_TEXTURE_CACHE);
+        QVERIFY(Constants::SCHOOL_LOGO_URL.isNull());
+        QVERIFY(!cache->IfFileExist("getSport_sport_id=1"));
+        QVERIFY(Constants::BASE_URL.contains("school_id=4&"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
+        QVERIFY(loadingUp());
+        QVERIFY(!entry->screenInitialized());
+        QTRY_VERIFY(!firstFrame);
+        QCOMPARE(Constants::APP_ENTRY_EXTERNAL_INSTANCE.data(), static_cast<QObject *>(entry));
+        QVERIFY(waitFor([&] { return lastParams("getAppData").value("school_id").toString() == "4"
+                                     && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High"; }));
+        QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
+
+        // And back: the frame is built again for the demo school.
+        alerts.alerts.clear();
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", 1}});
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QVERIFY(outer() && outer() != firstFrame.data());
+        QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+    }
+
+    void schoolIdFromOutsideStaysOneParameter()
+    {
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1&api_key=other"}});
+        QVERIFY(Constants::BASE_URL.contains("school_id=1%26api_key%3Dother&api_key=demo-app-key&"));
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1&api_key=other"));
+        QCOMPARE(lastParams("getAppData").value("api_key").toString(), QString("demo-app-key"));
+    }
+
+    void backKeyOnAndroid()
+    {
+        PlatformInfo::setPlatform(PlatformInfo::ANDROID);
+        QStringList sent;
+        QObject listener;
+        Stage::instance().addEventListener("buttonClicked", &listener, [&](const StageEvent &e) {
+            sent << e.data.toMap().value("btnName").toString();
+        });
+        start();
+        QVERIFY(!entry->keyPressed(Qt::Key_Escape)); // other keys pass
+        QVERIFY(entry->keyPressed(Qt::Key_Back));
+        QCOMPARE(sent, QStringList{"backBtnExt"}); // before the frame
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+
+        // Through the application, as the platform delivers it.
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(&root, &back));
+        QCOMPARE(sent.last(), QString("backBtnExt")); // on the welcome screen
+
+        outer()->navigator()->showRootScreen("appEntryInternal");
+        outer()->drawers()->openLeftDrawer();
+        sent.clear();
+        QVERIFY(entry->keyPressed(Qt::Key_Back));
+        QVERIFY(!outer()->drawers()->isLeftDrawerOpen());
+        QVERIFY(sent.isEmpty()); // only the drawer closed
+        QVERIFY(entry->keyPressed(Qt::Key_Back));
+        QCOMPARE(sent, QStringList{"backBtn"});
+
+        PlatformInfo::setPlatform(PlatformInfo::DESKTOP);
+        QVERIFY(!entry->keyPressed(Qt::Key_Back));
+    }
+
+    void sportTimeIsReported()
+    {
+        RecordingGoogleAnalyticsPlugin plugin;
+        GoogleAnalyticsService::getInstance().setPlugin(&plugin);
+        Constants::PREVIOUS_SELECTED_SPORT = "Football";
+        Constants::SPORT_TIME_START = Main::getTimer() - 3000;
+        entry->calculateSportTime();
+        GoogleAnalyticsService::getInstance().setPlugin(nullptr);
+        QCOMPARE(plugin.events.size(), 1);
+        const RecordedAnalyticsEvent &event = plugin.events.first();
+        QCOMPARE(event.name, QString("time_in_the_sport"));
+        QCOMPARE(event.params.value("category").toString(), QString("User_Engagement"));
+        QCOMPARE(event.params.value("event_label").toString(), QString("Football"));
+        QVERIFY(qAbs(event.params.value("time_took").toDouble() - 3) <= 1);
+        QVERIFY(entry->totalSportTime() >= 3 && entry->totalSportTime() < 4);
+        QCOMPARE(*Constants::SPORT_TIME_END - *Constants::SPORT_TIME_START, qint64(entry->totalSportTime() * 1000));
+    }
+
+    void dialogsOnTheAppsOwnBox()
+    {
+        setAlertPresenter(nullptr);
+        QList<QUrl> opened;
+        PlatformInfo::setUrlOpener([&](const QUrl &url) { opened << url; return true; });
+        auto openBox = [&] { return layer.findChildren<AlertBox *>().value(0); };
+
+        entry->showMesg("", "+1 555 0100 ?x=1", "Call");
+        AlertBox *box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->property("options").toStringList(), (QStringList{"Call", "Cancel"}));
+        QCOMPARE(box->findChild<QQuickItem *>("alertMessage")->property("text").toString(), QString("+1 555 0100 ?x=1"));
+        QCOMPARE(entry->callNo(), QString("+1 555 0100 ?x=1"));
+        box->optionTapped(1); // Cancel
+        QVERIFY(opened.isEmpty());
+        QTRY_VERIFY(!openBox());
+
+        entry->showMesg("", "+15550100", "Call");
+        openBox()->optionTapped(0);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().scheme(), QString("tel"));
+        QCOMPARE(opened.first().path(), QString("+15550100"));
+        QTRY_VERIFY(!openBox());
+
+        // A number that carries more than a number stays one dialled number.
+        entry->showMesg("", "555?x=1#y", "Call");
+        openBox()->optionTapped(0);
+        QCOMPARE(opened.last().path(), QString("555?x=1#y"));
+        QVERIFY(!opened.last().hasQuery());
+        QTRY_VERIFY(!openBox());
+
+        entry->showErrorMesg("Message", "Sorry, content currently unavailable");
+        box = openBox();
+        QCOMPARE(box->property("options").toStringList(), QStringList{"OK"});
+        for (const QQuickItem *item : box->findChildren<QQuickItem *>())
+            QVERIFY(item->property("text").toString() != "Message"); // the heading is never shown
+        box->optionTapped(0);
+        QTRY_VERIFY(!openBox());
+        QCOMPARE(opened.size(), 2);
+        PlatformInfo::setUrlOpener({});
+    }
+};
+
+QTEST_MAIN(TestBootstrap)
+#include "tst_bootstrap.moc"

@@ -1,0 +1,233 @@
+#include "common/AppButton.h"
+#include "common/AppButtonFactory.h"
+#include "common/AppLabel.h"
+#include "common/AssetImage.h"
+#include "common/CommonFunctions.h"
+#include "common/Units.h"
+#include "common/ViewFactory.h"
+#include "constants/Constants.h"
+#include "gadgets/BroltInternalHeader.h"
+#include "gadgets/BroltTabBar.h"
+#include "gadgets/TabBarControl.h"
+#include "managers/AssetManager.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// The kit's widgets with their QML views, in a phone-sized window.
+class TestUiKitViews : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    void put(QQuickItem *item, double x = 0, double y = 0)
+    {
+        item->setParent(m_window->contentItem());
+        item->setParentItem(m_window->contentItem());
+        item->setPosition({x, y});
+    }
+    static QQuickItem *textOf(QQuickItem *view)
+    {
+        for (QQuickItem *child : view->findChildren<QQuickItem *>()) {
+            if (child->inherits("QQuickText"))
+                return child;
+        }
+        return nullptr;
+    }
+    QColor pixelAt(QPointF scenePoint)
+    {
+        const QImage shot = m_window->grabWindow();
+        return shot.pixelColor((scenePoint * m_window->devicePixelRatio()).toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
+        AssetManager::registerFonts(source + "/assets/fonts");
+        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
+        AssetManager::instance().loadFolder(source + "/assets/textures/common");
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
+        m_engine = std::make_unique<QQmlEngine>();
+        ViewFactory::setEngine(m_engine.get());
+        AssetManager::registerImageProvider(*m_engine);
+    }
+    void init()
+    {
+        Constants::resetToDefaults();
+        Constants::STAGE_WIDTH = 414;
+        Constants::STAGE_HEIGHT = 896;
+        Constants::SCALE_FACTOR = 414.0 / 1242;
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(414, 896);
+        m_window->setColor(Qt::black);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+    }
+    void cleanupTestCase()
+    {
+        ViewFactory::setEngine(nullptr);
+    }
+
+    // The minimum touch area takes taps around a small icon without growing
+    // its layout size, so the header keeps its height and insets.
+    void headerGeometryAndTouchArea()
+    {
+        BroltInternalHeader *header = BroltInternalHeader::create();
+        put(header);
+        AppButton *menu = AppButtonFactory::getInstance().generateMainMenuButton();
+        header->UpdateLeftItem(menu);
+        AppButton *star = CommonFunctions().GenerateBtn("starYellow", 1);
+        star->icon()->setWidthKeepingAspect(units(70));
+        header->UpdateRightItem(star);
+        QTRY_COMPARE(menu->width(), units(80));
+        header->validate();
+
+        QCOMPARE(header->height(), units(186));
+        QCOMPARE(menu->x(), units(66));
+        QCOMPARE(star->x() + star->width(), 414 - units(66));
+
+        QSignalSpy tapped(menu, &AppButton::triggered);
+        // Outside the icon's box, inside the 80 by 80 touch area around its centre.
+        const QPointF centre = menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, (centre + QPointF(30, 0)).toPoint());
+        QCOMPARE(tapped.count(), 1);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, (centre + QPointF(0, 60)).toPoint());
+        QCOMPARE(tapped.count(), 1);
+    }
+
+    void longTitleIsCutToTheRoomBetweenTheSideItems()
+    {
+        BroltInternalHeader *header = BroltInternalHeader::create();
+        put(header);
+        AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton("Back");
+        header->UpdateLeftItem(back);
+        const QString long_title = QStringLiteral("VARSITY GIRLS CROSS COUNTRY AND TRACK");
+        AppButton *title = CommonFunctions().GenerateBtn("", 1, nullptr, 0, long_title, "left", "OpenSansBold",
+                                                         units(60), 0xFFFFFF, "center");
+        header->UpdateCenterItem(title);
+        QTRY_VERIFY(title->implicitWidth() > 300);
+        header->validate();
+        QVERIFY(title->clip());
+        QVERIFY(title->x() >= back->x() + back->width());
+        QVERIFY(title->x() + title->width() <= 414 - units(66) - back->width());
+        QCOMPARE(title->x() + title->width() / 2, 207.0);
+
+        // Handed back whole for its next use.
+        header->removeCenterItems();
+        QVERIFY(!title->clip());
+        QCOMPARE(title->width(), title->implicitWidth());
+        delete title;
+    }
+
+    // Font tags keep their face and pixel size when drawn, and a label without
+    // a font draws in the app's body face.
+    void labelDrawsFontFacesAndSizes()
+    {
+        AppLabel *label = CommonFunctions().GenerateLabel(
+            "small <font face=\"OpenSansBold\" size=\"40\" color=\"#ff0000\">BIG</font>", "", 10, 0xFFFFFF);
+        put(label);
+        QQuickItem *text = textOf(label);
+        QVERIFY(text);
+        QTRY_VERIFY(text->implicitHeight() > 40);
+        QVERIFY(label->implicitHeight() > 40);
+        QCOMPARE(text->property("font").value<QFont>().family(), QStringLiteral("OpenSans"));
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::RichText));
+    }
+
+    // Level tabs with long names keep their labels inside their own tab.
+    void longTabNamesFitTheirTab()
+    {
+        const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JUNIOR VARSITY"}},
+                                  QVariantMap{{"label", "FRESHMAN SOPHOMORE"}}};
+        BroltTabBar *bar = BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
+                                               "OpenSansSemibold", units(40), 0xFFFFFF, "center", 0.99, 0x095F9C,
+                                               "OpenSansBold", false, true);
+        put(bar);
+        const auto tabs = bar->tabBar()->tabs();
+        QCOMPARE(tabs.size(), 3);
+        for (const auto &tab : tabs) {
+            QQuickItem *caption = textOf(tab);
+            QVERIFY(caption);
+            QTRY_VERIFY(caption->width() > 0);
+            const QRectF drawn = caption->mapRectToItem(tab, QRectF(0, 0, caption->width(), caption->height()));
+            QVERIFY2(drawn.left() >= 0 && drawn.right() <= tab->width() + 0.5,
+                     qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(tab->label()).arg(drawn.left()).arg(drawn.right()).arg(tab->width())));
+        }
+    }
+
+    // A replaced or removed picture is drawn anew, not kept by Qt Quick's cache.
+    void replacedPictureIsDrawnAnew()
+    {
+        AssetManager &assets = AssetManager::instance();
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        assets.addTexture("swapped", red);
+        auto *image = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+        image->setTextureName("swapped");
+        image->setStretch(true);
+        image->setSize({40, 40});
+        put(image, 10, 10);
+        QTRY_COMPARE(pixelAt({30, 30}), QColor(Qt::red));
+
+        QImage blue(8, 8, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        assets.addTexture("swapped", blue);
+        QTRY_COMPARE(pixelAt({30, 30}), QColor(Qt::blue));
+
+        assets.removeTexture("swapped");
+        QTRY_COMPARE(pixelAt({30, 30}), QColor(Qt::black));
+    }
+
+    // The dark icons show on the dark header as the white ones do, glyph for glyph.
+    void darkHeaderIconsAreVisible_data()
+    {
+        QTest::addColumn<QString>("dark");
+        QTest::addColumn<QString>("white");
+        QTest::newRow("menu") << AppButtonFactory::BUTTON_NAME_MAIN_MENU_BLACK << AppButtonFactory::BUTTON_NAME_MAIN_MENU;
+        QTest::newRow("back") << AppButtonFactory::BUTTON_NAME_BACK_ARROW << "backBtnWhite";
+    }
+    void darkHeaderIconsAreVisible()
+    {
+        QFETCH(QString, dark);
+        QFETCH(QString, white);
+        const QColor header = QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR);
+        const auto glyph = [&](const QString &name, QColor *colour) {
+            const QImage image = AssetManager::instance().texture(name, QSize(80, 80));
+            QRect box;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).alpha() > 200) {
+                        box |= QRect(x, y, 1, 1);
+                        *colour = image.pixelColor(x, y);
+                    }
+                }
+            }
+            return box;
+        };
+        QColor darkColour, whiteColour;
+        const QRect darkBox = glyph(dark, &darkColour);
+        QCOMPARE(darkBox, glyph(white, &whiteColour));
+        const auto lightness = [](const QColor &c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+        QVERIFY2(lightness(darkColour) - lightness(header) > 0.3, qPrintable(darkColour.name()));
+    }
+};
+
+QTEST_MAIN(TestUiKitViews)
+#include "tst_uikit_views.moc"
