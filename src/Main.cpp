@@ -11,6 +11,7 @@
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "managers/AssetManager.h"
+#include "managers/DeepLinkServer.h"
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
 #include "services/GoogleAnalyticsService.h"
@@ -46,6 +47,7 @@ const Logger &log()
 const QUrl kWindow(QStringLiteral("qrc:/Athletics/AppWindow.qml"));
 const QUrl kLaunchImageView(QStringLiteral("qrc:/Athletics/views/LaunchImageView.qml"));
 constexpr int kLaunchImageMs = 3000;
+const QString kNotificationCenterItemSelected = QStringLiteral("NotificationCenterItemIsSelected");
 constexpr double kLaunchFadeSeconds = 0.8;
 
 QString canonical(const QString &path)
@@ -141,6 +143,7 @@ Main::~Main()
 {
     Stage::instance().removeEventListener(AppEntry::DEACTIVATE, this);
     Stage::instance().removeEventListener(AppEntry::ACTIVATE, this);
+    Stage::instance().removeEventListener(kNotificationCenterItemSelected, this);
     // The window and AppEntry go with the engine.
     if (m_launchImage)
         PopUpManager::dispose(m_launchImage);
@@ -343,10 +346,7 @@ void Main::onLoaderComplete()
     PushNotificationService &push = PushNotificationService::getInstance();
     if (PlatformInfo::isAndroid())
         push.androidSenderId = config.androidSenderId;
-    // Tapped notifications become routes once the deep links stand; until then, say what arrived.
-    connect(&push, &PushNotificationService::pushPayloadAvailable, this, [](const QVariantMap &route) {
-        log().info(QStringLiteral("Tapped notification for screen {0}"), route.value(QStringLiteral("screenName")).toString());
-    });
+    connect(&push, &PushNotificationService::pushPayloadAvailable, this, &Main::_onPushPayload, Qt::UniqueConnection);
     push.initialize();
     StartGame();
 }
@@ -378,9 +378,25 @@ void Main::LoaderInfoCompleteHandler()
         m_launchImage = PopUpManager::instance().createOnLayer(kLaunchImageView, {{QStringLiteral("picture"), m_launchPicturePath}});
         QTimer::singleShot(kLaunchImageMs, this, [this] { removeLaunchImageWithTransition(); });
     }
+    Stage::instance().addEventListener(kNotificationCenterItemSelected, this, [this](const StageEvent &event) {
+        _onNotificationCenterItemSelected(event);
+    });
     Stage::instance().addEventListener(AppEntry::DEACTIVATE, this, [this](const StageEvent &) { stage_deactivateHandler(); });
     Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) { stage_activateHandler(); });
     RootCreatedHandler();
+}
+
+// A tapped notification, or a tapped entry of the notification centre, becomes the pending route.
+void Main::_onPushPayload(const QVariantMap &route)
+{
+    UncaughtErrors::guard(QStringLiteral("Main::_onPushPayload"),
+                          [&] { DeepLinkServer::getInstance().onPushPayload(route); });
+}
+
+void Main::_onNotificationCenterItemSelected(const StageEvent &event)
+{
+    UncaughtErrors::guard(QStringLiteral("Main::_onNotificationCenterItemSelected"),
+                          [&] { DeepLinkServer::getInstance().onNotificationCenterItemSelected(event.data); });
 }
 
 void Main::reCalculateStageSize()

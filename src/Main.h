@@ -77,6 +77,8 @@ private:
     void AssetsLoaded();
     void StartGame();
     void removeLaunchImage();
+    void _onPushPayload(const QVariantMap &route);
+    void _onNotificationCenterItemSelected(const StageEvent &event);
     void stage_deactivateHandler();
     void stage_activateHandler();
 

@@ -163,6 +163,13 @@ QString HtmlSubset::sanitize(const QString &html)
         if (c == QLatin1Char('<')) {
             qsizetype scanEnd = i;
             const Tag tag = readTag(html, i, &scanEnd);
+            if (tag.length > 0 && tag.name == QLatin1String("p")) {
+                // Paragraphs of server text read as line breaks between them.
+                if (!tag.closing && !out.isEmpty() && !out.endsWith(QLatin1String("<br/>")))
+                    out += QStringLiteral("<br/>");
+                i += tag.length;
+                continue;
+            }
             if (tag.length > 0 && isSubsetTag(tag.name)) {
                 const QString &name = tag.name;
                 if (name == QLatin1String("br")) {

@@ -3,5 +3,7 @@ list(APPEND APP_SOURCES
     managers/Fonts.h managers/Fonts.cpp
     managers/BannerAdsRotatorManager.h managers/BannerAdsRotatorManager.cpp
     managers/BannerAdsSource.h managers/BannerAdsSource.cpp
+    managers/DeepLinkServer.h managers/DeepLinkServer.cpp
+    managers/RouteManager.h managers/RouteManager.cpp
 )
 

@@ -56,6 +56,14 @@ void ExtendedListModel::select(int index)
     });
 }
 
+void ExtendedListModel::clearSelection()
+{
+    if (m_selected < 0)
+        return;
+    m_selected = -1;
+    emit selectionChanged();
+}
+
 int ExtendedListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());

@@ -32,6 +32,8 @@ public:
     QVariantMap selectedItem() const { return itemAt(m_selected); }
     // Selecting the selected row again, or a row that is not there, changes nothing.
     Q_INVOKABLE void select(int index);
+    // No row selected, so that a tap on the same row selects it again.
+    Q_INVOKABLE void clearSelection();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

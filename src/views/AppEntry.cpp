@@ -11,6 +11,7 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "managers/BannerAdsRotatorManager.h"
+#include "managers/DeepLinkServer.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "services/APIService.h"
@@ -113,6 +114,7 @@ AppEntry::~AppEntry()
         Constants::GLOBAL_TEXTURE_CACHE = nullptr;
     if (s_services.loadingScreen)
         s_services.loadingScreen->RemoveLoader(nullptr);
+    DeepLinkServer::getInstance().clearHost(this);
 }
 
 AssetManager *AppEntry::assets() { return s_services.assets; }
@@ -244,6 +246,13 @@ void AppEntry::Start(AssetManager *assetManager)
 
     if (!m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = this;
+    // From here on a route is served through this frame.
+    DeepLinkServer::getInstance().setHost(this, {
+        [this](const QString &schoolId) { OnSchoolIDSelected(QVariantMap{{QStringLiteral("data"), QVariantMap{{QStringLiteral("id"), schoolId}}}}); },
+        [this] { _showScreenAfterDeepLinkAPICalls(); },
+        // A running app stays where it is.
+        [this] { if (!m_screenInitialized) buildFrame(); },
+    });
 }
 
 // ---------------------------------------------------------------- the chain
@@ -469,7 +478,9 @@ void AppEntry::_getListAPIResponseHandler(const QVariant &data)
 
     if (!m_screenInitialized && APP_IS_IN_FOCUS && !Constants::APP_DATA.isEmpty()) {
         m_step = Step::Done;
-        buildFrame();
+        // A pending route fetches its sport first and builds the frame after.
+        if (!DeepLinkServer::getInstance().servePendingRoute())
+            buildFrame();
     }
 }
 
@@ -604,6 +615,8 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
             return; // the chain builds the frame
         const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
         if (Toolbelt::isList(list) && !list.toList().isEmpty()) {
+            if (DeepLinkServer::getInstance().servePendingRoute())
+                return;
             selectFirstSport();
             if (m_frameHooks.showSportSection)
                 m_frameHooks.showSportSection();
@@ -671,6 +684,19 @@ void AppEntry::buildFrame()
     log().info(QStringLiteral("Frame built for {0}, first screen {1}"),
                Constants::APP_DATA.value(QStringLiteral("school_name")),
                frame->navigator() ? frame->navigator()->activeScreenID() : QString());
+}
+
+void AppEntry::_showScreenAfterDeepLinkAPICalls()
+{
+    if (m_frameHooks.closeLeftDrawer)
+        m_frameHooks.closeLeftDrawer();
+    if (!m_screenInitialized) {
+        // With a route pending the drawer stays closed; a first run shows the welcome screen first.
+        buildFrame();
+        return;
+    }
+    if (auto *frame = qobject_cast<OuterFrame *>(m_frame.data()); frame && frame->navigator())
+        frame->navigator()->showRootScreen(Constants::APP_ENTRY_INTERNAL);
 }
 
 void AppEntry::teardownFrame()

@@ -1,4 +1,4 @@
-#include "screens/placeholders/AppEntryInternal.h"
+#include "views/sport/AppEntryInternal.h"
 #include "screens/placeholders/FavoriteSportsMain.h"
 #include "screens/placeholders/NotificationScreen.h"
 #include "screens/sponsors/SponsorDetailScreen.h"

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 // Stands in for the outer frame as Constants::APP_ENTRY_EXTERNAL_INSTANCE and
 // records the services screens call on it.
@@ -26,4 +27,21 @@ public:
         mesgs.append({heading, mesg, btnName});
     }
     Q_INVOKABLE void displayMediaPopup(const QVariant &source = {}) { mediaPopups.append(source); }
+
+    // displayMediaPopupFromList's calls as {list, index}.
+    QVariantList mediaLists;
+    // The article ids asked for, each as {id, fromRoster}.
+    QVariantList newsDetails;
+    Q_INVOKABLE void displayMediaPopupFromList(const QVariantList &photos, int showItemIndex)
+    {
+        mediaLists.append(QVariantMap{{QStringLiteral("list"), photos}, {QStringLiteral("index"), showItemIndex}});
+    }
+    Q_INVOKABLE void displayNewsDetail(const QVariant &id)
+    {
+        newsDetails.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("fromRoster"), false}});
+    }
+    Q_INVOKABLE void displayNewsDetailFromRoster(const QVariant &id)
+    {
+        newsDetails.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("fromRoster"), true}});
+    }
 };

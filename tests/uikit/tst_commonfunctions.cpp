@@ -384,6 +384,7 @@ private slots:
                                                         << "<font>t</font>";
         QTest::newRow("img escaped") << "<img src=\"http://x/p.png\">" << "&lt;img src=&quot;http://x/p.png&quot;&gt;";
         QTest::newRow("script escaped") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("paragraphs become breaks") << "<p>One</p><p class=\"x\">Two</p>" << "One<br/>Two";
         QTest::newRow("link escaped") << "<a href=\"http://x\">go</a>" << "&lt;a href=&quot;http://x&quot;&gt;go&lt;/a&gt;";
         QTest::newRow("entities kept, bare ampersand escaped") << "&amp; &#39; &#x41; & x" << "&amp; &#39; &#x41; &amp; x";
         QTest::newRow("unclosed tags closed") << "<b><i>open" << "<b><i>open</i></b>";

@@ -39,7 +39,8 @@ void ContentScreen::initialize()
         emit pullToRefreshLoaderChanged();
     }
     UncaughtErrors::guard(m_page.id + QStringLiteral(" setup"), [this] { setupPage(); });
-    load();
+    if (m_page.loadsOnOpen)
+        load();
 }
 
 void ContentScreen::dispose()
@@ -75,14 +76,16 @@ void ContentScreen::stopListening()
     unlisten(Webservice::FAILURE_EVENT);
 }
 
+bool ContentScreen::deliveryNames(const StageEvent &event, const QString &action, const QueryBuilder &params)
+{
+    const QVariant named = event.detail.value(QStringLiteral("action"));
+    return !named.isValid()
+        || (named.toString() == action && event.detail.value(QStringLiteral("params")).toString() == params.toString());
+}
+
 bool ContentScreen::isOwnDelivery(const StageEvent &event) const
 {
-    const QVariant action = event.detail.value(QStringLiteral("action"));
-    if (action.isValid()
-        && (action.toString() != m_page.action
-            || event.detail.value(QStringLiteral("params")).toString() != requestParams().toString()))
-        return false;
-    return true;
+    return deliveryNames(event, m_page.action, requestParams());
 }
 
 bool ContentScreen::isOwnAnswer(const QVariant &answer) const
@@ -180,6 +183,11 @@ double ContentScreen::stackTop(QQuickItem *strip, QQuickItem *header)
         m_loader->setWidth(Constants::STAGE_WIDTH);
     }
     return y;
+}
+
+double ContentScreen::loaderRoom() const
+{
+    return m_loader && m_loader->isVisible() ? m_loader->implicitHeight() : 0;
 }
 
 void ContentScreen::trackScreen(const QString &path) const

@@ -26,7 +26,8 @@ class BannerHeader;
 //   currentScreenName to the page id and empties the texture-name list, makes
 //   the pull-to-refresh indicator (a child of the page; place it with
 //   pullToRefreshLoader()), runs setupPage() to build what stands before any
-//   answer, and then loads.
+//   answer, and then loads (unless loadsOnOpen is false: the page is drawn
+//   from an answer in Constants and loads only on a pull).
 // - load() listens for "WebServiceResponse" and "WebServiceFailure" and only
 //   then calls the web service, since a cached answer is delivered inside the
 //   call. A delivery is the page's own when it names the page's action and
@@ -72,6 +73,8 @@ public:
         Answers answers = Answers::CachedThenFresh;
         bool keepsScrollPosition = false;
         bool levelSelector = false;
+        // Pages drawn from an answer another page took load only on a pull.
+        bool loadsOnOpen = true;
     };
 
     struct Delivery
@@ -97,6 +100,9 @@ public:
     bool isListening() const { return m_listening; }
 
     bool showsLevelSelector() const;
+    // Whether a stage delivery or failure names this action and parameter
+    // string (one that names no action is judged by its fields instead).
+    static bool deliveryNames(const StageEvent &event, const QString &action, const QueryBuilder &params);
     Q_INVOKABLE void onLevelPicked(int index);
 
 signals:
@@ -118,6 +124,9 @@ protected:
     // may be null) from its top, with the indicator below them; returns where
     // the content starts.
     double stackTop(QQuickItem *strip, QQuickItem *header);
+    // The room the indicator takes below them while shown (0 while hidden);
+    // it changes with the indicator's stateChanged.
+    double loaderRoom() const;
     void trackScreen(const QString &path) const;
     void showBanner(BannerHeader *header) const;
 

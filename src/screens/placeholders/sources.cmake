@@ -1,7 +1,6 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/AppEntryInternal.h
     screens/placeholders/EditProfile.h
     screens/placeholders/FavoriteSportsMain.h
     screens/placeholders/GameManager.h
@@ -18,10 +17,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/NotificationsCenter.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ProRoster.h
-    screens/placeholders/ProRosterMoreContent.h
-    screens/placeholders/RosterBasicScreen.h
-    screens/placeholders/RosterHomeContentView.h
     screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleHomeContentView.h
     screens/placeholders/ScheduleMoreContent.h

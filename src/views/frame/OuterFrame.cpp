@@ -12,6 +12,7 @@
 #include "gadgets/BroltBackground.h"
 #include "managers/AssetManager.h"
 #include "managers/BannerAdsRotatorManager.h"
+#include "managers/RouteManager.h"
 #include "models/SportsLevelsModel.h"
 #include "views/media/MediaViewers.h"
 #include "services/GoogleAnalyticsService.h"
@@ -56,7 +57,7 @@ constexpr int kRouterPriority = 1;
 OuterFrame::OuterFrame(QQuickItem *parent)
     : QQuickItem(parent)
     , m_viewers(std::make_unique<MediaViewers>())
-    , m_pendingRoute([] { return false; })
+    , m_pendingRoute([] { return RouteManager::getInstance().hasPendingRoute(); })
 {
     if (parent) {
         connect(parent, &QQuickItem::widthChanged, this, &OuterFrame::fitToParent);
@@ -112,7 +113,7 @@ void OuterFrame::setViewerFactory(std::unique_ptr<MediaViewerFactory> factory)
 
 void OuterFrame::setPendingRouteCheck(std::function<bool()> check)
 {
-    m_pendingRoute = check ? std::move(check) : [] { return false; };
+    m_pendingRoute = check ? std::move(check) : [] { return RouteManager::getInstance().hasPendingRoute(); };
 }
 
 void OuterFrame::SetupScreen()
@@ -165,7 +166,7 @@ void OuterFrame::registerScreens()
         });
     nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
     nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
-    nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>());
+    nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>(AppEntryInternal::VIEW));
     nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>());
     nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));

@@ -1,0 +1,68 @@
+#include "screens/roster/PlayerMediaView.h"
+
+#include "common/CommonFunctions.h"
+#include "constants/Constants.h"
+#include "core/UncaughtErrors.h"
+#include "gadgets/PullToRefreshLayout.h"
+#include "screens/content/RefreshParent.h"
+#include "screens/roster/ProfileScroller.h"
+
+PlayerMediaView::PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_pageId(pageId)
+    , m_list(list)
+    , m_host(host)
+{
+    Constants::currentScreenName = pageId;
+    Constants::currentScreenNameTextureNameArr = {};
+    m_scroller = ProfileScroller::create();
+    m_scroller->setObjectName(QStringLiteral("scroller"));
+    m_scroller->setParent(this);
+    m_scroller->setParentItem(this);
+    connect(m_scroller, &ProfileScroller::scrolled, this, &PlayerMediaView::onScroll);
+    connect(this, &QQuickItem::widthChanged, this, &PlayerMediaView::fit);
+    connect(this, &QQuickItem::heightChanged, this, &PlayerMediaView::fit);
+    setWidth(Constants::STAGE_WIDTH);
+}
+
+PlayerMediaView::~PlayerMediaView()
+{
+    dispose();
+}
+
+RefreshParent *PlayerMediaView::host() const
+{
+    return qobject_cast<RefreshParent *>(m_host.data());
+}
+
+void PlayerMediaView::fit()
+{
+    m_scroller->setSize(size());
+}
+
+void PlayerMediaView::initialize()
+{
+    if (m_initialized || m_disposed)
+        return;
+    m_initialized = true;
+    UncaughtErrors::guard(m_pageId + QStringLiteral(" build"), [this] { build(); });
+}
+
+void PlayerMediaView::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    disconnect(m_scroller, nullptr, this, nullptr);
+    CommonFunctions().removeTextureRepository(m_pageId);
+}
+
+void PlayerMediaView::onScroll(double scrollY)
+{
+    RefreshParent *parent = host();
+    if (m_disposed || !parent || scrollY >= Constants::PULL_TO_REFRESH_DISTANCE || parent->isLoadingAdded())
+        return;
+    PullToRefreshLayout *loader = parent->pullToRefreshLoader();
+    if (loader && loader->canRefreshFlag())
+        parent->onListScroll(scrollY);
+}

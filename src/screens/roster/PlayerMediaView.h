@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+
+#include "screens/roster/ProfileScroller.h"
+
+class RefreshParent;
+
+// What the three media views of a pro athlete share (PlayerPhotos,
+// PlayerNews, PlayerVideos): a view that scrolls by itself, made with its
+// server list and the screen that hosts it. The host offers the refresh
+// contract (RefreshParent); a pull inside the view reaches it. The host sets
+// the view's size. Each view has its own page id, set when it is made, and
+// hands the pictures recorded under it back when it is disposed.
+class PlayerMediaView : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    ~PlayerMediaView() override;
+
+    QString pageId() const { return m_pageId; }
+    QVariant list() const { return m_list; }
+    ProfileScroller *scroller() const { return m_scroller; }
+    RefreshParent *host() const;
+
+    // Builds the content; once.
+    void initialize();
+    // Stops listening and releases the view's pictures; once.
+    void dispose();
+    bool isDisposed() const { return m_disposed; }
+
+    // A scroll of the view's own content (its scroller reports it).
+    void onScroll(double scrollY);
+
+protected:
+    PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent = nullptr);
+    virtual void build() = 0;
+
+private:
+    void fit();
+
+    QString m_pageId;
+    QVariant m_list;
+    QPointer<QObject> m_host;
+    QPointer<ProfileScroller> m_scroller; // this view's child
+    bool m_initialized = false;
+    bool m_disposed = false;
+};

@@ -1,0 +1,38 @@
+#include "screens/roster/PlayerPhotos.h"
+
+#include "common/Units.h"
+#include "constants/Constants.h"
+#include "gadgets/gallery/GalleryGadget.h"
+#include "screens/roster/ProfileScroller.h"
+#include "screens/roster/StudentData.h"
+
+PlayerPhotos::PlayerPhotos(const QVariant &photos, QObject *host, QQuickItem *parent)
+    : PlayerMediaView(PAGE_ID, photos, host, parent)
+{
+}
+
+double PlayerPhotos::gridHeight(int count)
+{
+    const int rows = (count + GalleryGadget::GRID_COLUMNS - 1) / GalleryGadget::GRID_COLUMNS;
+    return rows * units(ROW_HEIGHT);
+}
+
+void PlayerPhotos::build()
+{
+    if (!StudentData::present(list()))
+        return;
+    const QVariantList photos = list().toList();
+    QVariantList items;
+    for (const QVariant &photo : photos) {
+        const QVariantMap p = photo.toMap();
+        items.append(QVariantMap{{QStringLiteral("src"), p.value(QStringLiteral("photo_thumb"))},
+                                 {QStringLiteral("id"), p.value(QStringLiteral("photo_id"))}});
+    }
+    m_grid = GalleryGadget::create(Constants::STAGE_WIDTH, gridHeight(int(photos.size())), units(TILE), units(TILE),
+                                   false, items);
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setMediaData(photos);
+    m_grid->setDataType(QStringLiteral("photo"));
+    m_grid->validate();
+    scroller()->addItem(m_grid);
+}

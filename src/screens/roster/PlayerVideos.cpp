@@ -1,0 +1,32 @@
+#include "screens/roster/PlayerVideos.h"
+
+#include "common/Units.h"
+#include "constants/Constants.h"
+// The card header names its parts by forward declaration only.
+#include "common/AppLabel.h"
+#include "gadgets/TextGadget.h"
+#include "utils/CacheableImageLoader.h"
+#include "gadgets/media/MediaComponentGadget.h"
+#include "models/SportsLevelsModel.h"
+#include "screens/roster/MediaCards.h"
+#include "screens/roster/ProfileScroller.h"
+#include "services/GoogleAnalyticsService.h"
+#include "utils/getSportLevelNameFromID.h"
+
+PlayerVideos::PlayerVideos(const QVariant &videos, QObject *host, QQuickItem *parent)
+    : PlayerMediaView(PAGE_ID, videos, host, parent)
+{
+}
+
+void PlayerVideos::build()
+{
+    GoogleAnalyticsService::getInstance().trackScreenView(
+        Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
+        + QStringLiteral("/Videos/") + getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID())
+        + QLatin1Char('/'));
+    bool first = true;
+    for (const QVariant &entry : list().toList()) {
+        scroller()->addItem(MediaCards::videoCard(entry.toMap(), units(CARD_HEIGHT)), first ? 0 : units(CARD_GAP));
+        first = false;
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Athletics
+
+// The scroller draws itself; the page adds nothing.
+ProRoster {
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+// A frame on an app entry at phone size whose first screen is the sport
+// section, with the services the section reads and analytics recorded.
+
+#include "common/CommonFunctions.h"
+#include "common/LoadingScreen.h"
+#include "constants/Constants.h"
+#include "core/FrameClock.h"
+#include "core/Stage.h"
+#include "gadgets/BroltTabBar.h"
+#include "managers/AssetManager.h"
+#include "managers/RouteManager.h"
+#include "models/NotificationsModel.h"
+#include "models/SportsLevelsModel.h"
+#include "services/AmplitudeAnalyticsService.h"
+#include "services/GoogleAnalyticsService.h"
+#include "support/FrameFakes.h"
+#include "utils/EmailableTraceTarget.h"
+#include "utils/Shared_Object.h"
+#include "utils/TextFileManager.h"
+#include "views/AppEntry.h"
+#include "views/frame/DrawersContainer.h"
+#include "views/frame/OuterFrame.h"
+#include "views/frame/ScreenNavigator.h"
+#include "views/sport/AppEntryInternal.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct SectionFixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<AppEntry> entry;
+    QPointer<OuterFrame> frame;
+    LoadingScreen loading;
+    std::unique_ptr<TextFileManager> files;
+    AssetManager assets;
+    CommonFunctions functions;
+    ScreenViewRecorder analytics;
+    QList<RecordingViewers::Opened> opened;
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Once per test executable.
+    void setUp()
+    {
+        EmailableTraceTarget::install();
+        FrameClock::instance().setManual(true);
+        Shared_Object::setStorageDir(dir.path());
+        files = std::make_unique<TextFileManager>(dir.path());
+        AppEntry::setServices({&assets, &functions, nullptr, &loading, files.get()});
+        BroltTabBar::loadingScreen = &loading;
+        AmplitudeAnalyticsService::getInstance().setPlugin(&analytics);
+        GoogleAnalyticsService::getInstance().setPlugin(&analytics);
+    }
+
+    // Before each case: a phone-sized stage and the sport "Football" selected.
+    void reset()
+    {
+        Constants::resetToDefaults();
+        Constants::SCHOOL_ID = "1";
+        Constants::STAGE_WIDTH = 414;
+        Constants::STAGE_HEIGHT = 896;
+        Constants::SCALE_FACTOR = 414.0 / 1242;
+        Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
+        Constants::SELECTED_SPORT = "Football";
+        Constants::SELECTED_SPORT_ID = 1;
+        Shared_Object::updateOther("isFirstTime", false);
+        RouteManager::resetInstance();
+        entry = std::make_unique<AppEntry>();
+        entry->setSize({414, 896});
+        analytics.amplitudeScreens.clear();
+        analytics.paths.clear();
+        opened.clear();
+        EmailableTraceTarget::clearLogOutput();
+    }
+
+    void tearDown()
+    {
+        if (loading.isLoadingScreenActive())
+            loading.RemoveLoader(nullptr);
+        entry.reset();
+        flushDeletes();
+        RouteManager::resetInstance();
+        SportsLevelsModel::resetInstance();
+        NotificationsModel::resetInstance();
+    }
+
+    // Builds the frame, whose first screen is a sport section.
+    AppEntryInternal *build()
+    {
+        frame = new OuterFrame(entry.get());
+        frame->setViewerFactory(std::make_unique<RecordingViewers>(&opened));
+        frame->SetupScreen();
+        return section();
+    }
+
+    AppEntryInternal *section() const
+    {
+        return frame ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen()) : nullptr;
+    }
+
+    static void click(const QString &name, QVariantMap data = {})
+    {
+        data.insert("btnName", name);
+        Stage::instance().dispatchEvent("buttonClicked", data);
+    }
+};

@@ -1,0 +1,447 @@
+#include "Main.h"
+#include "common/Alert.h"
+#include "common/LoadingScreen.h"
+#include "common/ViewFactory.h"
+#include "constants/ConfigReader.h"
+#include "constants/Constants.h"
+#include "core/FrameClock.h"
+#include "core/PopUpManager.h"
+#include "core/Stage.h"
+#include "managers/AssetManager.h"
+#include "managers/DeepLinkServer.h"
+#include "managers/RouteManager.h"
+#include "models/NotificationsModel.h"
+#include "models/SportsLevelsModel.h"
+#include "platform/PlatformInfo.h"
+#include "popup/NetIOError.h"
+#include "services/AdAPIService.h"
+#include "services/PushNotificationService.h"
+#include "support/SampleServer.h"
+#include "utils/Shared_Object.h"
+#include "views/AppEntry.h"
+#include "views/frame/DrawersContainer.h"
+#include "views/frame/OuterFrame.h"
+#include "views/frame/ScreenNavigator.h"
+#include "views/sport/AppEntryInternal.h"
+#include "vo/NotificationCenterItemVO.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
+
+// Deep links against the sample web service: a tapped notification or a
+// notification-centre entry, at a cold start and in the running app, up to
+// the page the new sport section opens, with the requests the service saw.
+class TestDeepLinks : public QObject
+{
+    Q_OBJECT
+    SampleServer server;
+    QTemporaryDir storage;
+    QQmlEngine engine;
+    QQuickItem root;
+    QQuickItem layer;
+    RecordingAlertPresenter alerts;
+    AppEntry *entry = nullptr;
+    QString userId;
+    int baseline = 0;
+
+    OuterFrame *outer() const { return entry ? qobject_cast<OuterFrame *>(entry->frame()) : nullptr; }
+    AppEntryInternal *section() const
+    {
+        return outer() ? qobject_cast<AppEntryInternal *>(outer()->navigator()->activeScreen()) : nullptr;
+    }
+    QStringList innerStack() const { return section() ? section()->navigator()->stackIDs() : QStringList(); }
+
+    // The app's requests since the test's own set-up.
+    QStringList actions()
+    {
+        QStringList names;
+        const QJsonArray all = server.requests();
+        for (qsizetype i = baseline; i < all.size(); ++i) {
+            const QString name = all.at(i)[QStringLiteral("action")].toString();
+            if (name != "diagnostics" && name != AdAPIService::ACTION)
+                names << name;
+        }
+        return names;
+    }
+    QJsonObject params(const QString &action, int index = -1)
+    {
+        const QJsonArray seen = server.requests(action);
+        if (seen.isEmpty())
+            return {};
+        return seen.at(index < 0 ? seen.size() - 1 : index)[QStringLiteral("params")].toObject();
+    }
+    template<class F>
+    bool waitFor(F cond, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!cond()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QTest::qWait(10);
+            FrameClock::instance().advance(0.1);
+        }
+        return true;
+    }
+    // Waits until the requests of the log stop changing for a moment.
+    void settle()
+    {
+        int count = -1;
+        while (count != int(actions().size())) {
+            count = int(actions().size());
+            QTest::qWait(150);
+            FrameClock::instance().advance(1);
+        }
+    }
+    bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
+    bool drawerOpen() const { return outer()->drawers()->isLeftDrawerOpen(); }
+
+    static QVariantMap payload(const QString &screen, int sport, int level, const QVariant &school,
+                               const QVariantMap &data = {})
+    {
+        QVariantMap route{{"screenName", screen}, {"sportId", sport}, {"levelId", level}};
+        if (school.isValid())
+            route.insert("schoolId", school);
+        for (auto it = data.cbegin(); it != data.cend(); ++it)
+            route.insert(it.key(), it.value());
+        return PushNotificationService::routeRecord(route);
+    }
+
+    // The notification-centre route of the sample service's entry for this screen.
+    RouteVO centreRoute(const QString &screen, const QString &albumId = {})
+    {
+        const QJsonArray groups = server.getAction("getUserMessages", "user_id=" + userId).json().toArray();
+        for (const QJsonValue &group : groups) {
+            for (const QJsonValue &entry : group["notifications"].toArray()) {
+                const QJsonObject route = entry["route"].toObject();
+                if (route["screenName"].toString() == screen && route["schoolId"].toString() == "1"
+                    && (albumId.isEmpty() || route["albumId"].toVariant().toString() == albumId))
+                    return parseRawRouteData(route.toVariantMap());
+            }
+        }
+        return RouteVO();
+    }
+
+    void select(const RouteVO &route)
+    {
+        NotificationCenterItemVO item;
+        item.setRoute(route);
+        DeepLinkServer::getInstance().onNotificationCenterItemSelected(QVariant::fromValue(item));
+    }
+
+    void startApp()
+    {
+        entry->Start(&AssetManager::instance());
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+        QVERIFY(storage.isValid());
+        PlatformInfo::setAppStorageDir(storage.path());
+        Shared_Object::setStorageDir({});
+        ViewFactory::setEngine(&engine);
+        AssetManager::registerImageProvider(engine);
+        root.setSize({414, 896});
+        layer.setSize({414, 896});
+        PopUpManager::instance().setLayer(&layer, &engine);
+        NetIOError::setTickIntervalMs(30);
+        FrameClock::instance().setManual(true);
+        QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    }
+
+    void init()
+    {
+        Constants::resetToDefaults();
+        QDir(storage.path()).removeRecursively();
+        QDir().mkpath(storage.path());
+        Shared_Object::setStorageDir({});
+        NotificationsModel::resetInstance();
+        SportsLevelsModel::resetInstance();
+        RouteManager::resetInstance();
+        DeepLinkServer::resetInstance();
+        alerts.alerts.clear();
+        setAlertPresenter(&alerts);
+        AppEntry::APP_IS_IN_FOCUS = true;
+        Constants::STAGE_WIDTH = 414;
+        Constants::STAGE_HEIGHT = 896;
+        Constants::SCALE_FACTOR = 414.0 / 1242;
+        Constants::DEVICE_ID = "test-device";
+        Constants::BASE_URL_FOR_POST = server.baseUrl();
+        Constants::API_ID = SampleServer::ApiKey;
+        Constants::SCHOOL_ID = SampleServer::SchoolId;
+        Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+        QVERIFY(server.reset());
+        // A user the service knows, so that the start asks for no registration.
+        const SampleServer::Reply reply =
+            server.getAction("deviceRegister", "device_id=deeplinks&device_id_old=123&is_ios=0");
+        userId = QString::number(reply.json().toInteger());
+        baseline = int(server.requests().size());
+        Shared_Object::updateOther("userId", userId);
+        Shared_Object::updateOther("isFirstTime", false);
+        entry = new AppEntry(&root);
+        entry->setSize(root.size());
+    }
+
+    void cleanup()
+    {
+        delete entry;
+        entry = nullptr;
+        setAlertPresenter(nullptr);
+        QTest::qWait(20);
+    }
+
+    // A tapped notification before the frame stands: the start runs for the
+    // route's school, fetches what the route needs and opens its page.
+    void coldStart_data()
+    {
+        QTest::addColumn<QVariantMap>("route");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("failSport");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("stack");
+        QTest::addColumn<bool>("drawer");
+        QTest::addColumn<QVariantMap>("sportParams");
+        const QVariantMap game{{"eventId", 1006}, {"scheduleType", "scheduleTypeGame"}};
+        const QStringList chain{"getAppData", "getList"};
+        const QVariantMap football{{"sport_id", "1"}, {"level_id", "11"}};
+
+        QTest::newRow("a game") << payload("scheduleDetail", 1, 11, "1", game) << false << "" << chain + QStringList{"getSport"}
+                                << QStringList{"scheduleHome", "scheduleDetail"} << false << football;
+        QTest::newRow("a route without school") << payload("scheduleDetail", 1, 11, {}, game) << false << ""
+                                                << chain + QStringList{"getSport"}
+                                                << QStringList{"scheduleHome", "scheduleDetail"} << false << football;
+        QTest::newRow("another school, fixed build: served on the configured one")
+            << payload("newsDetail", 1, 11, "4", {{"newsId", 801}}) << false << ""
+            << chain + QStringList{"getSport"} << QStringList{"newsHome", "newsDetail"} << false << football;
+        QTest::newRow("another school, picker build")
+            << payload("scheduleHome", 101, 1011, "4") << true << ""
+            << QStringList{"getSchools", "getAppData", "getList", "getAppData", "getList", "getSport"}
+            << QStringList{"scheduleHome"} << false << QVariantMap{{"sport_id", "101"}, {"level_id", "1011"}};
+        QTest::newRow("a school the list does not hold: dropped")
+            << payload("scheduleHome", 1, 11, "99") << true << ""
+            << QStringList{"getSchools", "getAppData", "getList"} << QStringList{"sportsHome"} << true
+            << QVariantMap();
+        QTest::newRow("an athlete: getStudent with NotUsed")
+            << payload("proRoster", 1, 11, "1", {{"studentId", 501}}) << false << ""
+            << chain + QStringList{"getSport", "getStudent"} << QStringList{"rosterList", "proRoster"} << false
+            << football;
+        QTest::newRow("a payload without ids is shown by the section as it is")
+            << payload("newsHome", 0, 0, "1") << false << "" << chain << QStringList{"newsHome"} << false
+            << QVariantMap();
+        QTest::newRow("getSport without data: as without a route")
+            << payload("scheduleDetail", 1, 11, "1", game) << false << "null" << chain + QStringList{"getSport"}
+            << QStringList{"sportsHome"} << true << football;
+        QTest::newRow("getSport refused: as without a route")
+            << payload("scheduleDetail", 1, 11, "1", game) << false << "http500" << chain + QStringList{"getSport"}
+            << QStringList{"sportsHome"} << true << football;
+    }
+    void coldStart()
+    {
+        QFETCH(QVariantMap, route);
+        QFETCH(bool, picker);
+        QFETCH(QString, failSport);
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, stack);
+        QFETCH(bool, drawer);
+        QFETCH(QVariantMap, sportParams);
+        if (picker) {
+            Constants::SHOW_SCHOOL_SELECTION = true;
+            Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        }
+        if (!failSport.isEmpty())
+            QVERIFY(server.failNext("getSport", failSport));
+        DeepLinkServer::getInstance().onPushPayload(route);
+        startApp();
+
+        QCOMPARE(actions(), requests);
+        for (auto it = sportParams.cbegin(); it != sportParams.cend(); ++it)
+            QCOMPARE(params("getSport").value(it.key()).toVariant().toString(), it.value().toString());
+        QVERIFY(!loadingUp());
+        QCOMPARE(outer()->navigator()->stackIDs(), QStringList{"appEntryInternal"});
+        QCOMPARE(innerStack(), stack);
+        QCOMPARE(drawerOpen(), drawer);
+        if (stack.contains("scheduleDetail")) {
+            QCOMPARE(Constants::SELECTED_GAME_ID.toInt(), 1006);
+            QCOMPARE(Constants::SELECTED_SCHEDULE_TYPE, QString("scheduleTypeGame"));
+        }
+        if (!sportParams.isEmpty() && failSport.isEmpty()) {
+            // The season of the sport answer, not the route's "NotUsed".
+            QCOMPARE(Constants::SEASON_ID, QString("12"));
+            QCOMPARE(Constants::SELECTED_SPORT_ID.toString(), sportParams.value("sport_id").toString());
+            QCOMPARE(section()->header()->getCenterItemText(), Constants::SELECTED_SPORT);
+        }
+        if (requests.contains("getStudent")) {
+            const QJsonObject student = params("getStudent");
+            QCOMPARE(student.value("season_id").toString(), QString("NotUsed"));
+            QCOMPARE(student.value("student_id").toVariant().toString(), QString("501"));
+            QCOMPARE(student.value("sport_id").toVariant().toString(), QString("1"));
+            QCOMPARE(Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("student_id").toInt(), 501);
+        }
+        if (picker && stack == QStringList{"scheduleHome"}) {
+            QCOMPARE(params("getAppData", 1).value("school_id").toVariant().toString(), QString("4"));
+            QCOMPARE(Constants::SELECTED_SPORT, QString("Girls Basketball"));
+        }
+        QTest::qWait(1100);
+        QVERIFY(!RouteManager::getInstance().hasPendingRoute());
+    }
+
+    // A route while the app runs: the same school is served at once, another
+    // school's is a school change first.
+    void runningApp_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QVariantMap>("route");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("failSport");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("stack");
+        QTest::addColumn<QVariantMap>("sportParams");
+        QTest::newRow("a news item of this school")
+            << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << ""
+            << QStringList{"getSport"} << QStringList{"newsHome", "newsDetail"}
+            << QVariantMap{{"sport_id", "3"}, {"level_id", "31"}};
+        QTest::newRow("another school, picker build")
+            << "push" << payload("newsHome", 101, 1011, "4") << true << ""
+            << QStringList{"getAppData", "getList", "getSport"} << QStringList{"newsHome"}
+            << QVariantMap{{"sport_id", "101"}, {"level_id", "1011"}};
+        QTest::newRow("centre: an album of last season")
+            << "centre:mediaAlbumGalleryDetailView:921" << QVariantMap() << false << "" << QStringList{"getSport"}
+            << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"}
+            << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
+        QTest::newRow("centre: an athlete's videos")
+            << "centre:proRosterMoreContent" << QVariantMap() << false << "" << QStringList{"getSport", "getStudent"}
+            << QStringList{"rosterList", "proRosterMoreContent"} << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
+        QTest::newRow("centre: a route without ids") << "centre without ids" << QVariantMap() << false << ""
+                                                     << QStringList{} << QStringList{"newsHome"} << QVariantMap();
+        QTest::newRow("getSport fails: the app stays where it is")
+            << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << "null"
+            << QStringList{"getSport"} << QStringList{"sportsHome"} << QVariantMap{{"sport_id", "3"}};
+    }
+    void runningApp()
+    {
+        QFETCH(QString, source);
+        QFETCH(QVariantMap, route);
+        QFETCH(bool, picker);
+        QFETCH(QString, failSport);
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, stack);
+        QFETCH(QVariantMap, sportParams);
+        if (picker) {
+            Constants::SHOW_SCHOOL_SELECTION = true;
+            Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        }
+        startApp();
+        QVERIFY(drawerOpen());
+        QPointer<AppEntryInternal> before = section();
+        QVERIFY(before);
+        RouteVO entryRoute = parseRawRouteData(QVariantMap{{"screenName", "newsHome"}});
+        if (source.startsWith("centre:")) {
+            const QStringList parts = source.mid(7).split(':');
+            entryRoute = centreRoute(parts.first(), parts.value(1));
+            QCOMPARE(entryRoute.screenName(), parts.first());
+        }
+        const int seen = int(actions().size());
+        if (!failSport.isEmpty())
+            QVERIFY(server.failNext("getSport", failSport));
+
+        if (source == "push")
+            DeepLinkServer::getInstance().onPushPayload(route);
+        else
+            select(entryRoute);
+        settle();
+        QTest::qWait(100);
+        FrameClock::instance().advance(1);
+
+        QCOMPARE(actions().mid(seen), requests);
+        for (auto it = sportParams.cbegin(); it != sportParams.cend(); ++it)
+            QCOMPARE(params("getSport").value(it.key()).toVariant().toString(), it.value().toString());
+        QCOMPARE(outer()->navigator()->stackIDs(), QStringList{"appEntryInternal"});
+        QCOMPARE(innerStack(), stack);
+        QVERIFY(!loadingUp());
+        if (failSport.isEmpty()) {
+            QVERIFY(section() != before.data()); // a new sport section
+            QVERIFY(!drawerOpen() || source == "centre without ids");
+        } else {
+            QCOMPARE(section(), before.data());
+            QVERIFY(!RouteManager::getInstance().hasPendingRoute());
+        }
+        if (stack.contains("mediaAlbumGalleryDetailView")) {
+            QCOMPARE(Constants::BUTTON_ID.toInt(), 921);
+            QCOMPARE(Constants::SEASON_ID, QString("11"));
+        }
+        if (stack.contains("proRosterMoreContent")) {
+            QCOMPARE(Constants::MORE_CONTENT_TAB_BAR_LABEL, QString("Videos"));
+            QCOMPARE(params("getStudent").value("season_id").toString(), QString("NotUsed"));
+            QCOMPARE(section()->header()->getCenterItemText(), QString("%1 %2").arg(
+                Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("first_name").toString(),
+                Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("last_name").toString()));
+        }
+        if (picker)
+            QCOMPARE(params("getAppData").value("school_id").toVariant().toString(), QString("4"));
+    }
+
+    // The whole road of a tapped notification given at launch, as --push-payload delivers it.
+    void launchPayload_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("a game") << R"({"zarv": {"screenName": "scheduleDetail", "sportId": 1, "levelId": 11,
+                                   "schoolId": "1", "eventId": 1006, "scheduleType": "scheduleTypeGame"}})"
+                                << "scheduleDetail";
+        QTest::newRow("a news item") << R"({"zarv": {"screenName": "newsDetail", "sportId": 3, "levelId": 31,
+                                         "schoolId": "1", "newsId": 808}})"
+                                     << "newsDetail";
+        QTest::newRow("an athlete") << R"({"zarv": {"screenName": "proRoster", "sportId": 1, "levelId": 11,
+                                        "schoolId": "1", "studentId": 501}})"
+                                    << "proRoster";
+    }
+    void launchPayload()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, page);
+        delete entry;
+        entry = nullptr;
+        QTemporaryDir dir;
+        const QString config = dir.filePath("config.txt");
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"base_url": "%1", "api_key": "demo-app-key", "school_id": "1",
+                                      "showSchoolSelection": "false"})")
+                       .arg(server.baseUrl())
+                       .toUtf8());
+        file.close();
+        QDir().mkpath(dir.filePath("app"));
+        PlatformInfo::setAppStorageDir(dir.filePath("app"));
+        Shared_Object::setStorageDir({});
+        Shared_Object::updateOther("userId", userId);
+        Shared_Object::updateOther("isFirstTime", false);
+        Shared_Object::updateOther(Main::VERSION_KEY, PlatformInfo::applicationVersion()); // no version reset
+        LaunchOptions options;
+        options.storageDir = dir.filePath("app");
+        options.configFile = config;
+        Main main(options);
+        QVERIFY(!main.failed());
+        PushNotificationService::deliverLaunchPayload(json);
+        QVERIFY(waitFor([&] {
+            auto *frame = qobject_cast<OuterFrame *>(main.appEntry()->frame());
+            auto *sport = frame ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen()) : nullptr;
+            return sport && sport->navigator()->activeScreenID() == page;
+        }));
+        QCOMPARE(server.requests("getSport").size(), 1);
+        PlatformInfo::setAppStorageDir(storage.path());
+        Shared_Object::setStorageDir({});
+    }
+};
+
+QTEST_MAIN(TestDeepLinks)
+#include "tst_deeplinks.moc"
