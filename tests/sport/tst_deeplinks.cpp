@@ -16,8 +16,10 @@
 #include "popup/NetIOError.h"
 #include "services/AdAPIService.h"
 #include "services/PushNotificationService.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
+#include "utils/Webservice.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
@@ -89,11 +91,12 @@ class TestDeepLinks : public QObject
         }
         return true;
     }
-    // Waits until the requests of the log stop changing for a moment.
+    // Waits until the requests of the log stop changing for a moment and the
+    // shared client has nothing in flight (a page's request may still be on its way).
     void settle()
     {
         int count = -1;
-        while (count != int(actions().size())) {
+        while (count != int(actions().size()) || Webservice::isLoaderUp()) {
             count = int(actions().size());
             QTest::qWait(150);
             FrameClock::instance().advance(1);
@@ -233,7 +236,7 @@ private slots:
             << QVariantMap();
         QTest::newRow("an athlete: getStudent with NotUsed")
             << payload("proRoster", 1, 11, "1", {{"studentId", 501}}) << false << ""
-            << chain + QStringList{"getSport", "getStudent"} << QStringList{"rosterList", "proRoster"} << false
+            << chain + QStringList{"getSport", "getStudent", "getRoster"} << QStringList{"rosterList", "proRoster"} << false
             << football;
         QTest::newRow("a payload without ids is shown by the section as it is")
             << payload("newsHome", 0, 0, "1") << false << "" << chain << QStringList{"newsHome"} << false
@@ -319,7 +322,8 @@ private slots:
             << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"}
             << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
         QTest::newRow("centre: an athlete's videos")
-            << "centre:proRosterMoreContent" << QVariantMap() << false << "" << QStringList{"getSport", "getStudent"}
+            << "centre:proRosterMoreContent" << QVariantMap() << false << ""
+            << QStringList{"getSport", "getStudent", "getRoster"}
             << QStringList{"rosterList", "proRosterMoreContent"} << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
         QTest::newRow("centre: a route without ids") << "centre without ids" << QVariantMap() << false << ""
                                                      << QStringList{} << QStringList{"newsHome"} << QVariantMap();
