@@ -41,7 +41,8 @@ QVariantMap boxProperties(const QString &title, const QString &message)
             {QStringLiteral("message"), message},
             {QStringLiteral("scaleFactor"), Constants::SCALE_FACTOR},
             {QStringLiteral("notchedPhone"), Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR},
-            {QStringLiteral("maxWidth"), Constants::STAGE_WIDTH}};
+            {QStringLiteral("maxWidth"), Constants::STAGE_WIDTH},
+            {QStringLiteral("maxHeight"), Constants::STAGE_HEIGHT}};
 }
 
 AlertCloser closerOf(AlertBox *box)

@@ -51,52 +51,6 @@ public:
     AlertCloser showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice) override;
 };
 
-// Keeps what would have been shown.
-class RecordingAlertPresenter : public AlertPresenter
-{
-public:
-    struct Alert
-    {
-        QString title;
-        QString message;
-        bool closed = false;
-        QStringList options; // dialogs only
-        DialogChoice choice;
-    };
-    QList<Alert> alerts;
-
-    AlertCloser show(const QString &title, const QString &message) override
-    {
-        Alert alert;
-        alert.title = title;
-        alert.message = message;
-        alerts.append(alert);
-        const qsizetype index = alerts.size() - 1;
-        return [this, index] { alerts[index].closed = true; };
-    }
-    AlertCloser showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice) override
-    {
-        Alert alert;
-        alert.title = title;
-        for (const DialogOption &option : options)
-            alert.options.append(option.label);
-        alert.choice = std::move(choice);
-        alerts.append(alert);
-        const qsizetype index = alerts.size() - 1;
-        return [this, index] { alerts[index].closed = true; };
-    }
-    // Closes a dialog on one of its options, as a tap would.
-    void choose(qsizetype index, int option)
-    {
-        Alert &alert = alerts[index];
-        if (alert.closed)
-            return;
-        alert.closed = true;
-        if (alert.choice)
-            alert.choice(option);
-    }
-};
-
 // The desktop box; its view is AlertBoxView.qml.
 class AlertBox : public QQuickItem
 {
@@ -106,7 +60,9 @@ class AlertBox : public QQuickItem
     Q_PROPERTY(QString message MEMBER m_message NOTIFY changed)
     Q_PROPERTY(double scaleFactor MEMBER m_scaleFactor NOTIFY changed)
     Q_PROPERTY(bool notchedPhone MEMBER m_notchedPhone NOTIFY changed)
+    // The room the box may take when it lies on no layer; on one, the layer's.
     Q_PROPERTY(double maxWidth MEMBER m_maxWidth NOTIFY changed)
+    Q_PROPERTY(double maxHeight MEMBER m_maxHeight NOTIFY changed)
     // A dialog's option labels and styles; none for an alert, which has "OK".
     Q_PROPERTY(QStringList options MEMBER m_options NOTIFY changed)
     Q_PROPERTY(QVariantList optionStyles MEMBER m_optionStyles NOTIFY changed)
@@ -132,6 +88,7 @@ private:
     double m_scaleFactor = 1;
     bool m_notchedPhone = false;
     double m_maxWidth = 0;
+    double m_maxHeight = 0;
     QStringList m_options;
     QVariantList m_optionStyles;
     DialogChoice m_choice;

@@ -2,11 +2,15 @@ import QtQuick
 import Athletics
 
 // The desktop alert: the message over a dark box with an OK button beneath,
-// or a dialog's options in its place.
+// or a dialog's options in its place. The box keeps to the screen: a message
+// too long for it scrolls, and the buttons stay in view below it.
 AlertBox {
     id: box
 
     readonly property real s: scaleFactor
+    readonly property real roomWidth: parent && parent.width > 0 ? parent.width : maxWidth
+    readonly property real roomHeight: parent && parent.height > 0 ? parent.height : maxHeight
+    readonly property real buttonsHeight: options.length > 0 ? optionRow.height : okButton.height
 
     width: column.width + 20
     height: column.height + 20
@@ -22,22 +26,37 @@ AlertBox {
         y: 10
         spacing: 10
 
-        Text {
-            id: label
-            objectName: "alertMessage"
+        Flickable {
+            id: scroller
+            objectName: "alertScroller"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: box.maxWidth > 0 ? Math.min(implicitWidth, box.maxWidth - 40) : implicitWidth
-            topPadding: 10 * box.s
-            bottomPadding: 10 * box.s
-            leftPadding: 20 * box.s
-            rightPadding: 20 * box.s
-            text: box.message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: "#ffffff"
-            font.family: "OpenSans"
-            font.pixelSize: 50 * box.s
-            font.bold: true
+            width: label.width
+            // What is left of the screen once the margins, the gap and the buttons are taken.
+            height: box.roomHeight > 0
+                    ? Math.max(0, Math.min(label.height, box.roomHeight - 20 - column.spacing - box.buttonsHeight))
+                    : label.height
+            contentWidth: label.width
+            contentHeight: label.height
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Text {
+                id: label
+                objectName: "alertMessage"
+                width: box.roomWidth > 0 ? Math.min(implicitWidth, box.roomWidth - 40) : implicitWidth
+                topPadding: 10 * box.s
+                bottomPadding: 10 * box.s
+                leftPadding: 20 * box.s
+                rightPadding: 20 * box.s
+                text: box.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "#ffffff"
+                font.family: "OpenSans"
+                font.pixelSize: 50 * box.s
+                font.bold: true
+            }
         }
 
         Item {
@@ -78,6 +97,7 @@ AlertBox {
 
         // A dialog's options side by side, the confirming one (style 3) in bold.
         Row {
+            id: optionRow
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 20 * box.s
             visible: box.options.length > 0

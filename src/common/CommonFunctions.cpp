@@ -379,12 +379,12 @@ QString CommonFunctions::getVideoCover(const QVariant &videoUrl, const QString &
         return {};
     const QString url = Toolbelt::toText(videoUrl);
     if (player == QLatin1String("youtube"))
-        return YOUTUBE_STILL_ENDPOINT + QStringLiteral("/vi/") + GetYoutubeId(url) + QStringLiteral("/maxresdefault.jpg");
+        return Constants::VIDEO_STILL_HOST + QStringLiteral("/vi/") + GetYoutubeId(url) + QStringLiteral("/maxresdefault.jpg");
     if (player == QLatin1String("vimeo")) {
         const QString marker = VIMEO_HOST + QLatin1Char('/');
         const qsizetype at = url.indexOf(marker);
         if (at < 0)
-            return VIMEO_PICTURE_HOST + QStringLiteral("/video/null_640.jpg");
+            return Constants::PLACEHOLDER_COVER_URL;
         const qsizetype from = at + marker.size();
         const qsizetype next = url.indexOf(marker, from);
         const QString rawId = url.mid(from, next < 0 ? -1 : next - from);
@@ -392,7 +392,7 @@ QString CommonFunctions::getVideoCover(const QVariant &videoUrl, const QString &
         // cannot add a path or query of its own.
         static const QRegularExpression idRun(QStringLiteral("^[A-Za-z0-9]*"));
         const QString id = idRun.match(rawId).captured(0);
-        return VIMEO_API_ENDPOINT + QStringLiteral("/api/v2/video/") + id + QStringLiteral(".json");
+        return Constants::VIDEO_RECORD_HOST + QStringLiteral("/api/v2/video/") + id + QStringLiteral(".json");
     }
     return url;
 }

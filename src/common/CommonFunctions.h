@@ -77,10 +77,10 @@ public:
     QVariantMap dateFormated(const QVariant &date) const;
 
     // --- video addresses ---
-    static inline const QString YOUTUBE_STILL_ENDPOINT = QStringLiteral("https://img.youtube.com");
-    static inline const QString VIMEO_API_ENDPOINT = QStringLiteral("https://vimeo.com");
+    // The hosts these addresses are built on are configuration values of
+    // Constants (VIDEO_STILL_HOST, VIDEO_RECORD_HOST, PLACEHOLDER_COVER_URL);
+    // the names below are only searched for in video links.
     static inline const QString VIMEO_HOST = QStringLiteral("vimeo.com");
-    static inline const QString VIMEO_PICTURE_HOST = QStringLiteral("https://i.vimeocdn.com");
     static inline const QStringList YOUTUBE_SHORT_LINK_HOSTS = {QStringLiteral("youtu.be"), QStringLiteral("goo.gl"),
                                                                 QStringLiteral("bit.ly")};
     QString getVideoPlayer(const QVariant &type) const;

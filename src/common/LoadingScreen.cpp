@@ -2,6 +2,7 @@
 
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
+#include "core/UncaughtErrors.h"
 #include "utils/Logger.h"
 
 #include <QQmlComponent>
@@ -27,15 +28,56 @@ LoadingOverlay::LoadingOverlay(QQuickItem *parent)
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptTouchEvents(true);
+    // Made inside a window, it hears no scene change for it.
+    watchWindow(window());
+}
+
+void LoadingOverlay::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        watchWindow(data.window);
+}
+
+void LoadingOverlay::watchWindow(QQuickWindow *window)
+{
+    disconnect(m_windowWidth);
+    disconnect(m_windowHeight);
+    if (window) {
+        m_windowWidth = connect(window, &QWindow::widthChanged, this, &LoadingOverlay::fitToWindow);
+        m_windowHeight = connect(window, &QWindow::heightChanged, this, &LoadingOverlay::fitToWindow);
+    }
+    fitToWindow();
+}
+
+void LoadingOverlay::fitToWindow()
+{
+    // Before it is in a window: the stage's size.
+    if (const QQuickWindow *w = window())
+        setSize(w->size());
+    else
+        setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
+}
+
+void LoadingOverlay::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void LoadingOverlay::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
 }
 
 void LoadingOverlay::setAlpha(double alpha)
 {
-    if (qFuzzyCompare(alpha, m_alpha))
-        return;
-    m_alpha = alpha;
-    update();
-    emit alphaChanged();
+    UncaughtErrors::guard(QStringLiteral("LoadingOverlay::setAlpha"), [&] {
+        if (qFuzzyCompare(alpha, m_alpha))
+            return;
+        m_alpha = alpha;
+        update();
+        emit alphaChanged();
+    });
 }
 
 QSGNode *LoadingOverlay::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
@@ -157,18 +199,21 @@ QStringList LoadingScreen::frameNames()
 
 void LoadingScreen::AddLoader(QQuickItem *parent, double overlayAlpha)
 {
+    if (!m_active && parent && parent->window())
+        m_focusBefore = parent->window()->activeFocusItem();
     // One overlay at a time: a new one replaces the one up, so none is left
-    // behind swallowing touches.
-    if (m_overlay || m_animation)
-        RemoveLoader(m_overlay ? m_overlay->parentItem() : nullptr);
+    // behind swallowing touches; the loading screen stays up meanwhile.
+    disposeParts();
     if (!parent) {
         logger.warn(QStringLiteral("AddLoader without a container"));
     } else {
         m_overlay = new LoadingOverlay(parent);
-        m_overlay->setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
         m_overlay->setAlpha(overlayAlpha);
         m_overlay->setZ(std::numeric_limits<float>::max()); // above every child of the container
+        m_overlay->forceActiveFocus();
         m_animation = createAnimation(parent);
+        connect(m_overlay, &QQuickItem::widthChanged, this, &LoadingScreen::placeAnimation);
+        connect(m_overlay, &QQuickItem::heightChanged, this, &LoadingScreen::placeAnimation);
     }
     setActive(true);
     if (Constants::tabBar_ref)
@@ -178,15 +223,24 @@ void LoadingScreen::AddLoader(QQuickItem *parent, double overlayAlpha)
 void LoadingScreen::RemoveLoader(QQuickItem *parent)
 {
     Q_UNUSED(parent); // the overlay knows its container
+    disposeParts();
+    if (QQuickItem *focus = std::exchange(m_focusBefore, nullptr))
+        focus->forceActiveFocus();
+    setActive(false);
+    if (Constants::tabBar_ref)
+        Constants::tabBar_ref->setEnabled(true);
+}
+
+void LoadingScreen::disposeParts()
+{
+    if (m_overlay)
+        disconnect(m_overlay, nullptr, this, nullptr);
     PopUpManager::dispose(m_overlay);
     if (m_animation)
         m_animation->stop();
     PopUpManager::dispose(m_animation);
     m_overlay = nullptr;
     m_animation = nullptr;
-    setActive(false);
-    if (Constants::tabBar_ref)
-        Constants::tabBar_ref->setEnabled(true);
 }
 
 void LoadingScreen::setActive(bool active)
@@ -218,9 +272,18 @@ LoadingAnimation *LoadingScreen::createAnimation(QQuickItem *parent)
     animation->setParentItem(top);
     animation->setParent(top);
     animation->setZ(std::numeric_limits<float>::max());
-    const QPointF origin = top->mapFromItem(parent, QPointF(0, 0));
-    animation->place(origin.x() + m_overlay->width() / 2, origin.y() + m_overlay->height() / 2);
     animation->setFrames(frameNames());
     animation->start();
+    m_animation = animation;
+    placeAnimation();
     return animation;
+}
+
+// Centred across the overlay, its top at half the overlay's height.
+void LoadingScreen::placeAnimation()
+{
+    if (!m_overlay || !m_animation || !m_animation->parentItem())
+        return;
+    const QPointF origin = m_animation->parentItem()->mapFromItem(m_overlay, QPointF(0, 0));
+    m_animation->place(origin.x() + m_overlay->width() / 2, origin.y() + m_overlay->height() / 2);
 }

@@ -10,7 +10,8 @@
 #include <functional>
 
 // A layer that takes every touch, mouse and wheel event over what lies beneath
-// it, drawn black at its alpha (invisible at 0).
+// it, drawn black at its alpha (invisible at 0). It is as large as its window
+// and follows the window's size; with the key focus it takes every key too.
 class LoadingOverlay : public QQuickItem
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -33,7 +37,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void watchWindow(QQuickWindow *window);
+    void fitToWindow();
+
     double m_alpha = 0;
+    QMetaObject::Connection m_windowWidth;
+    QMetaObject::Connection m_windowHeight;
 };
 
 // The spinning icon: a clip of textures by name, shown at 60 frames a second
@@ -73,8 +82,10 @@ private:
 };
 
 // The app's one loading overlay. While it is up the routers ignore
-// "buttonClicked" and the last-built tab bar takes no touches. A second
-// AddLoader replaces the overlay that is up.
+// "buttonClicked", the last-built tab bar takes no touches and the overlay
+// holds the key focus, which goes back where it was afterwards. A second
+// AddLoader replaces the overlay that is up without the loading screen ever
+// being down in between.
 class LoadingScreen : public QObject
 {
     Q_OBJECT
@@ -105,9 +116,13 @@ signals:
 
 private:
     void setActive(bool active);
+    void disposeParts();
     LoadingAnimation *createAnimation(QQuickItem *parent);
+    void placeAnimation();
 
     QPointer<LoadingOverlay> m_overlay;
     QPointer<LoadingAnimation> m_animation;
+    // Where the key focus was before the loading screen went up.
+    QPointer<QQuickItem> m_focusBefore;
     bool m_active = false;
 };

@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Json.h"
+#include "utils/QueryBuilder.h"
 #include "vo/ScheduleFiltersVO.h"
 
 #include <QFile>
@@ -21,10 +22,50 @@ ConfigReader::Result failure(const QString &error)
     return result;
 }
 
-QString addressPart(const QString &value)
+// A text without a value travels as "null", as the web service has always received it.
+QVariant addressPart(const QString &value)
 {
-    return value.isNull() ? QStringLiteral("null") : value;
+    return value.isNull() ? QVariant::fromValue(nullptr) : QVariant(value);
 }
+
+QString addressPrefix(const QueryBuilder &query)
+{
+    const QString base = Constants::BASE_URL_FOR_POST.isNull() ? QStringLiteral("null") : Constants::BASE_URL_FOR_POST;
+    return base + QLatin1Char('?') + QueryBuilder(query).add(QStringLiteral("action"), QStringLiteral("")).toString();
+}
+
+// An outside address of the configuration. A relative one is taken from the
+// web service's own host, so that a configuration pointed at a local service
+// by its base address alone (the demo, the tests) keeps every address there.
+QString outsideAddress(const QVariantMap &config, const char *key, bool hostOnly)
+{
+    const QString value = Toolbelt::toText(config.value(QLatin1String(key)));
+    if (value.isEmpty())
+        return {};
+    QUrl url(value, QUrl::StrictMode);
+    if (url.isRelative())
+        url = QUrl(Constants::BASE_URL_FOR_POST).resolved(url);
+    QString text = url.toString();
+    if (hostOnly && text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
+struct OutsideKey
+{
+    const char *key;
+    QString *member;
+    bool hostOnly; // a scheme and host that paths are appended to
+};
+
+const OutsideKey kOutsideKeys[] = {
+    {"video_still_host", &Constants::VIDEO_STILL_HOST, true},
+    {"video_record_host", &Constants::VIDEO_RECORD_HOST, true},
+    {"placeholder_cover_url", &Constants::PLACEHOLDER_COVER_URL, false},
+    {"player_host", &Constants::PLAYER_HOST, true},
+    {"map_host", &Constants::MAP_HOST, false},
+    {"maker_site_url", &Constants::MAKER_SITE_URL, false},
+};
 
 // Colours with a key of their own name; a missing key gives 0 (black).
 const std::pair<const char *, quint32 *> kColourKeys[] = {
@@ -77,16 +118,14 @@ quint32 ConfigReader::colourValue(const QVariant &value)
 
 QString ConfigReader::baseUrlWithSchool()
 {
-    // The school may come from a pick or a route: encoded, it stays one parameter.
-    return addressPart(Constants::BASE_URL_FOR_POST) + QStringLiteral("?school_id=")
-        + QString::fromLatin1(QUrl::toPercentEncoding(addressPart(Constants::SCHOOL_ID))) + QStringLiteral("&api_key=") + addressPart(Constants::API_ID)
-        + QStringLiteral("&action=");
+    // The ids may come from a pick or a route: encoded, each stays one parameter.
+    return addressPrefix({{QStringLiteral("school_id"), addressPart(Constants::SCHOOL_ID)},
+                          {QStringLiteral("api_key"), addressPart(Constants::API_ID)}});
 }
 
 QString ConfigReader::baseUrlWithoutSchool()
 {
-    return addressPart(Constants::BASE_URL_FOR_POST) + QStringLiteral("?api_key=")
-        + addressPart(Constants::API_ID) + QStringLiteral("&action=");
+    return addressPrefix({{QStringLiteral("api_key"), addressPart(Constants::API_ID)}});
 }
 
 ConfigReader::Result ConfigReader::apply(const QByteArray &text)
@@ -138,6 +177,9 @@ ConfigReader::Result ConfigReader::apply(const QVariantMap &config)
         if (!(Toolbelt::isText(value) && value.toString() == QLatin1String("null")))
             *member = colourValue(value);
     }
+
+    for (const OutsideKey &outside : kOutsideKeys)
+        *outside.member = outsideAddress(config, outside.key, outside.hostOnly);
 
     result.androidSenderId = Toolbelt::toText(config.value(QStringLiteral("cloud_messaging_sender_id")));
     return result;

@@ -5,9 +5,12 @@
 #include <QVariant>
 #include <QVariantMap>
 
-// Turns the text of the packaged configuration file into the configuration and
-// colour members of Constants. Pure apart from Constants: storing the school id
-// and handing the sender id to the push service are left to the caller.
+// Turns the text of the packaged configuration file into the configuration,
+// outside-address and colour members of Constants. Pure apart from Constants:
+// storing the school id and handing the sender id to the push service are left
+// to the caller. The outside addresses ("video_still_host", "video_record_host",
+// "placeholder_cover_url", "player_host", "map_host", "maker_site_url") may be
+// relative: they are then on the host of "base_url".
 class ConfigReader
 {
 public:
@@ -31,7 +34,8 @@ public:
     // A colour setting: "0x" and hex digits, or decimal; none or no number gives 0.
     static quint32 colourValue(const QVariant &value);
 
-    // GET address prefixes built from the configuration; a value with none is spelt "null".
+    // GET address prefixes built from the configuration, ending in "action=";
+    // the ids go through QueryBuilder, and a value with none is spelt "null".
     static QString baseUrlWithSchool();
     static QString baseUrlWithoutSchool();
 };

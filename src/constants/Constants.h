@@ -29,6 +29,13 @@ using Callback = std::function<void()>;
     X(QString, BASE_URL, QStringLiteral("")) \
     X(bool, SHOW_SCHOOL_SELECTION, false) \
     X(QString, SCHOOL_ID, {}) \
+    /* Outside addresses (ConfigReader); none until the configuration names them. */ \
+    X(QString, VIDEO_STILL_HOST, {})      /* scheme and host of the video stills */ \
+    X(QString, VIDEO_RECORD_HOST, {})     /* scheme and host of the video records */ \
+    X(QString, PLACEHOLDER_COVER_URL, {}) /* the cover of a video without a picture */ \
+    X(QString, PLAYER_HOST, {})           /* scheme and host of the player pages */ \
+    X(QString, MAP_HOST, {})              /* the directions page: scheme, host and path "/" */ \
+    X(QString, MAKER_SITE_URL, {})        /* the app maker's web site */ \
     /* Colour settings */ \
     X(quint32, CONFIG_FOOTER_BG_COLOR, 0x151B20) \
     X(quint32, CONFIG_FOOTER_LABEL_COLOR, 0xB0B5B8) \

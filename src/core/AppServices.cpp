@@ -8,32 +8,38 @@
 
 #include <QGuiApplication>
 
-#include <memory>
-
 namespace AppServices {
 
 void connectActivity(QGuiApplication &app)
 {
+    static QMetaObject::Connection connection;
+    static bool active = true;
+    static bool focused = false;
+    QObject::disconnect(connection);
+    active = true;
+    focused = false;
+    FrameClock::instance().setActive(true);
     // Leaving the foreground passes through Inactive to Suspended: that is one
     // deactivation, not two (each would report the time in the app again).
-    auto active = std::make_shared<bool>(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    // The stage learns of the app's activity before the frame clock stops and
-    // after it has started again, so listeners see the clock as it stands.
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &Stage::instance(),
-                     [active](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive || !*active)
-                             return;
-                         *active = false;
-                         Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
-                     });
-    FrameClock::instance().connectToApplication();
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &Stage::instance(),
-                     [active](Qt::ApplicationState state) {
-                         if (state != Qt::ApplicationActive || *active)
-                             return;
-                         *active = true;
-                         Stage::instance().dispatchEvent(QStringLiteral("activate"));
-                     });
+    // Listeners hear "deactivate" before the clock stops and "activate" after
+    // it has started again, so they see the clock as it stands.
+    connection = QObject::connect(&app, &QGuiApplication::applicationStateChanged, &Stage::instance(),
+                                  [](Qt::ApplicationState state) {
+                                      // Until a window first has focus, Inactive is how the app runs.
+                                      const bool nowActive = state == Qt::ApplicationActive
+                                          || (state == Qt::ApplicationInactive && !focused);
+                                      focused = focused || state == Qt::ApplicationActive;
+                                      if (nowActive == active)
+                                          return;
+                                      active = nowActive;
+                                      if (nowActive) {
+                                          FrameClock::instance().setActive(true);
+                                          Stage::instance().dispatchEvent(QStringLiteral("activate"));
+                                      } else {
+                                          Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
+                                          FrameClock::instance().setActive(false);
+                                      }
+                                  });
 }
 
 void connect(QGuiApplication &app)

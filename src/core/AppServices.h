@@ -8,7 +8,10 @@ class QGuiApplication;
 namespace AppServices {
 void connect(QGuiApplication &app);
 
-// The stage's "deactivate" when the app leaves the active state and
-// "activate" when it comes back, once each, around the frame clock.
+// The app counts as active from launch, so its frame clock runs before any
+// window has focus (a bare X server gives none) and the first focus is no
+// "activate". After that the stage hears "deactivate" when the app leaves the
+// active state and "activate" when it comes back, once each, around the frame
+// clock. Connecting again starts over from launch.
 void connectActivity(QGuiApplication &app);
 }

@@ -2,8 +2,6 @@
 
 #include "core/UncaughtErrors.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 
 FrameClock &FrameClock::instance()
@@ -64,17 +62,6 @@ void FrameClock::setManual(bool manual)
 {
     m_manual = manual;
     updateTimer();
-}
-
-void FrameClock::connectToApplication()
-{
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!app)
-        return;
-    disconnect(m_appConnection);
-    m_appConnection = connect(app, &QGuiApplication::applicationStateChanged, this,
-                              [this](Qt::ApplicationState state) { setActive(state == Qt::ApplicationActive); });
-    setActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
 }
 
 void FrameClock::updateTimer()

@@ -11,9 +11,9 @@
 enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
 
 // The display framework's clock for delayed calls and tweens. It ticks about
-// 60 times a second while the app is active; while inactive it stands still
-// and afterwards goes on from where it stood. In manual mode (tests) only
-// advance() moves it.
+// 60 times a second while the app is active (AppServices::connectActivity
+// tells it); while inactive it stands still and afterwards goes on from where
+// it stood. In manual mode (tests) only advance() moves it.
 class FrameClock : public QObject
 {
     Q_OBJECT
@@ -39,9 +39,6 @@ public:
 
     void setManual(bool manual);
     void advance(double seconds);
-
-    // Follows the application's state: active only while it is Qt::ApplicationActive.
-    void connectToApplication();
 
     static double ease(Easing easing, double ratio);
 
@@ -73,5 +70,4 @@ private:
     bool m_manual = false;
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
-    QMetaObject::Connection m_appConnection;
 };

@@ -198,8 +198,7 @@ bool DeepLinkServer::servePendingRoute()
     SportsLevelsModel::getInstance().clear();
     m_fetching = Fetch::Sport;
     m_getSport->apiGet(APIService::ACTION_GET_SPORT,
-                       QueryBuilder{{text("sport_id"), route->sportId()}, {text("level_id"), route->levelId()}}
-                           .toString());
+                       QueryBuilder{{text("sport_id"), route->sportId()}, {text("level_id"), route->levelId()}});
     return true;
 }
 
@@ -247,8 +246,7 @@ void DeepLinkServer::onDeepLinkGetSportAPIServiceResponse(const QVariant &data)
                          QueryBuilder{{text("sport_id"), route->sportId()},
                                       {text("level_id"), route->levelId()},
                                       {text("season_id"), route->seasonId()},
-                                      {text("student_id"), Toolbelt::toInt(studentId)}}
-                             .toString());
+                                      {text("student_id"), Toolbelt::toInt(studentId)}});
 }
 
 void DeepLinkServer::onDeepLinkGetStudentAPIServiceResponse(const QVariant &data)

@@ -22,9 +22,10 @@ void DesktopGoogleAnalyticsPlugin::logEvent(const QString &name, const QVariantM
     logger.info(QStringLiteral("event {0} {1}"), name, asText(params));
 }
 
+// The id itself stays out of the log, which travels with diagnostics.
 void DesktopAmplitudePlugin::setUserId(const QString &userId)
 {
-    logger.info(QStringLiteral("user id {0}"), userId);
+    logger.info(userId.isEmpty() ? QStringLiteral("user id cleared") : QStringLiteral("user id set"));
 }
 
 void DesktopAmplitudePlugin::setUserProperties(const QVariantMap &properties)

@@ -24,7 +24,6 @@ QString getDeviceIdfv()
         logger.warn(QStringLiteral("could not get device IDFV. Device Utils not supported"));
         return {};
     }
-    const QString idfv = currentPlugin->identifierForVendor();
-    logger.info(QStringLiteral("will return IDFV {0}"), idfv);
-    return idfv;
+    // The identifier itself stays out of the log.
+    return currentPlugin->identifierForVendor();
 }

@@ -19,14 +19,6 @@ public:
     QString identifierForVendor() const override { return {}; }
 };
 
-class FakeDeviceUtilsPlugin : public DeviceUtilsPlugin
-{
-public:
-    QString idfv;
-    bool isSupported() const override { return true; }
-    QString identifierForVendor() const override { return idfv; }
-};
-
 // The plug-in in use; nullptr restores the desktop one.
 DeviceUtilsPlugin &deviceUtilsPlugin();
 void setDeviceUtilsPlugin(DeviceUtilsPlugin *plugin);

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QUrlQuery>
 
 namespace {
 const Logger logger("PlatformInfo");
@@ -124,20 +123,20 @@ double PlatformInfo::dpi()
     return screen ? screen->physicalDotsPerInch() : DESKTOP_DPI;
 }
 
-QString PlatformInfo::capabilitiesQuery()
+QueryBuilder PlatformInfo::capabilitiesQuery()
 {
     const QSize resolution = screenResolution();
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("os"), QSysInfo::prettyProductName());
-    query.addQueryItem(QStringLiteral("kernel"), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
-    query.addQueryItem(QStringLiteral("arch"), QSysInfo::currentCpuArchitecture());
-    query.addQueryItem(QStringLiteral("platform"), platform());
-    query.addQueryItem(QStringLiteral("screenX"), QString::number(resolution.width()));
-    query.addQueryItem(QStringLiteral("screenY"), QString::number(resolution.height()));
-    query.addQueryItem(QStringLiteral("dpi"), QString::number(dpi()));
-    query.addQueryItem(QStringLiteral("language"), QLocale::system().name());
-    query.addQueryItem(QStringLiteral("runtime"), QString::fromLatin1(qVersion()));
-    return query.toString(QUrl::FullyEncoded);
+    return QueryBuilder{
+        {QStringLiteral("os"), QSysInfo::prettyProductName()},
+        {QStringLiteral("kernel"), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()},
+        {QStringLiteral("arch"), QSysInfo::currentCpuArchitecture()},
+        {QStringLiteral("platform"), platform()},
+        {QStringLiteral("screenX"), resolution.width()},
+        {QStringLiteral("screenY"), resolution.height()},
+        {QStringLiteral("dpi"), dpi()},
+        {QStringLiteral("language"), QLocale::system().name()},
+        {QStringLiteral("runtime"), QString::fromLatin1(qVersion())},
+    };
 }
 
 QList<PlatformInfo::NetworkInterface> PlatformInfo::networkInterfaces()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/QueryBuilder.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -43,8 +45,8 @@ public:
     static QSize screenResolution();
     // A desktop uses a fixed density; mobiles their screen's.
     static double dpi();
-    // A query string describing the device, for the diagnostics post.
-    static QString capabilitiesQuery();
+    // The parameters describing the device, for the diagnostics post.
+    static QueryBuilder capabilitiesQuery();
 
     struct NetworkInterface
     {

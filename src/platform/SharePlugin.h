@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -27,21 +26,4 @@ public:
     using SharePlugin::SharePlugin;
     bool isSupported() const override { return false; }
     void share(const QString &, const QImage &) override {}
-};
-
-class FakeSharePlugin : public SharePlugin
-{
-    Q_OBJECT
-public:
-    using SharePlugin::SharePlugin;
-    struct Share
-    {
-        QString message;
-        QImage image;
-    };
-    bool supported = true;
-    QList<Share> shares;
-    bool isSupported() const override { return supported; }
-    void share(const QString &message, const QImage &image) override { shares.append({message, image}); }
-    void finish(const QString &what) { emit outcome(what); }
 };

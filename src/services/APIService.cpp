@@ -66,7 +66,7 @@ void APIService::routeUncaughtErrors()
     });
 }
 
-APIService *APIService::apiGet(const QString &action, const QString &params)
+APIService *APIService::apiGet(const QString &action, const QueryBuilder &params)
 {
     m_getAction = action;
     m_getUrl = WebTransfer::getUrl(action, params);
@@ -138,7 +138,7 @@ void APIService::postDiagnostics()
     QueryBuilder body;
     for (const auto &[name, value] : std::as_const(m_diagnosticsForm))
         body.add(name, value);
-    const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery(),
+    const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery().toString(),
                    QUrl::TolerantMode);
     abandon(m_diagnosticsReply);
     QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), body.toString().toUtf8());

@@ -2,6 +2,8 @@
 
 #include "core/FrameClock.h"
 
+#include "utils/QueryBuilder.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,8 +48,8 @@ public:
     explicit APIService(QObject *parent = nullptr);
     ~APIService() override;
 
-    // params: a ready-made parameter string (see QueryBuilder).
-    APIService *apiGet(const QString &action, const QString &params = {});
+    // The parameters reach the address only through the builder, encoded.
+    APIService *apiGet(const QString &action, const QueryBuilder &params = {});
     APIService *sendDiagnosticData(const QString &message);
     // Disconnects every listener of this instance.
     void dispose();

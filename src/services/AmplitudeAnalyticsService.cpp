@@ -53,7 +53,6 @@ void AmplitudeAnalyticsService::initialize(const QString &key)
 void AmplitudeAnalyticsService::setUserId(const QVariant &id)
 {
     const QString userId = Toolbelt::hasValue(id, true) ? Toolbelt::textForm(id) : QString();
-    logger.info(QStringLiteral("setUserId: {0}"), userId);
     plugin().setUserId(userId);
     plugin().setUserProperties({{QStringLiteral("school"), school()}});
 }

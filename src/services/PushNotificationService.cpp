@@ -177,7 +177,7 @@ PushNotificationService *PushNotificationService::updateDeviceToken()
                               {QStringLiteral("is_ios"), Constants::DEVICE},
                               {QStringLiteral("device_id"), Constants::DEVICE_ID},
                               {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}};
-    m_apiService->apiGet(ACTION_UPDATE_DEVICE_TOKEN, params.toString());
+    m_apiService->apiGet(ACTION_UPDATE_DEVICE_TOKEN, params);
     return this;
 }
 

@@ -9,16 +9,11 @@
 namespace ContactLinks {
 
 namespace {
-QString s_mapService = QStringLiteral("https://maps.google.com");
-
 QString text(const QVariant &value)
 {
     return Toolbelt::hasValue(value, true) ? value.toString().trimmed() : QString();
 }
 } // namespace
-
-QString mapService() { return s_mapService; }
-void setMapService(const QString &origin) { s_mapService = origin; }
 
 QUrl web(const QVariant &address)
 {
@@ -46,8 +41,10 @@ QUrl directions(const QVariant &address)
     const QString to = text(address);
     if (to.isEmpty())
         return {};
-    QUrl url(s_mapService);
-    url.setPath(QStringLiteral("/"));
+    // The configured address: scheme, host and path.
+    QUrl url(Constants::MAP_HOST);
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
     url.setQuery(QStringLiteral("saddr=Current+Location&daddr=") + QString::fromLatin1(QUrl::toPercentEncoding(to)));
     return url;
 }

@@ -10,15 +10,11 @@
 // and the button does nothing.
 namespace ContactLinks {
 
-// Where the directions link goes (scheme and host); the path and query are fixed.
-QString mapService();
-void setMapService(const QString &origin);
-
 // An http or https address with a host, as the answer holds it.
 QUrl web(const QVariant &address);
 // "mailto:" with the address percent-encoded as the path.
 QUrl mail(const QVariant &address);
-// The map service's directions from the current location to the address.
+// The map service's directions (Constants::MAP_HOST) from the current location to the address.
 QUrl directions(const QVariant &address);
 // The number to offer in the call prompt, or none.
 QString phone(const QVariant &number);

@@ -55,6 +55,14 @@ QSettings &store(const QString &name)
     return *slot;
 }
 
+// A store that failed to save is dropped, so that the next access reads what
+// the file holds (and starts without the failed status, which QSettings keeps).
+void drop(const QString &storeName)
+{
+    Stores &s = stores();
+    (storeName == Shared_Object::ADS ? s.ads : s.local).reset();
+}
+
 bool save(QSettings &settings, const QString &storeName)
 {
     settings.sync();
@@ -66,25 +74,84 @@ bool save(QSettings &settings, const QString &storeName)
     return false;
 }
 
+// QSettings reads "/" as a group separator ("a//b" and "a/b" would be one
+// key): keys are stored with "%" and "/" percent-encoded, which leaves every
+// other key as it was.
+QString storedKey(const QString &key)
+{
+    QString out = key;
+    out.replace(QLatin1Char('%'), QLatin1String("%25"));
+    out.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    return out;
+}
+
+// Where earlier versions kept the key: as written. That place is the key's
+// own unless it reads as another key's stored form ("a%2Fb" is that of "a/b").
+bool hasEarlierPlace(const QString &key)
+{
+    if (key.contains(QLatin1Char('/')))
+        return true;
+    for (qsizetype at = key.indexOf(QLatin1Char('%')); at >= 0; at = key.indexOf(QLatin1Char('%'), at + 1)) {
+        const QStringView code = QStringView(key).mid(at + 1, 2);
+        if (code != QLatin1String("25") && code != QLatin1String("2F"))
+            return true;
+    }
+    return false;
+}
+
+bool refuseEmpty(const QString &key)
+{
+    if (!key.isEmpty())
+        return false;
+    logger.warn(QStringLiteral("A key-value entry without a key was refused"));
+    return true;
+}
+
+void put(QSettings &settings, const QString &key, const QVariant &stored)
+{
+    if (stored.isValid())
+        settings.setValue(key, stored);
+    else
+        settings.remove(key);
+}
+
 bool write(const QString &storeName, const QString &key, const QVariant &value)
 {
+    if (refuseEmpty(key))
+        return false;
     QSettings &settings = store(storeName);
+    const QString stored = storedKey(key);
+    const bool hasLegacy = hasEarlierPlace(key);
+    const QVariant before = settings.value(stored);
+    const QVariant legacyBefore = hasLegacy ? settings.value(key) : QVariant();
     // A null QString is how texts say "none" here; Qt 6 does not count it as a null QVariant.
     const bool none = !value.isValid() || value.isNull()
         || (value.typeId() == QMetaType::QString && value.toString().isNull());
-    if (none)
+    put(settings, stored, none ? QVariant() : QVariant(QVariantMap{{valueKey, value}}));
+    if (hasLegacy && legacyBefore.isValid())
         settings.remove(key);
-    else
-        settings.setValue(key, QVariantMap{{valueKey, value}});
-    return save(settings, storeName);
+    if (save(settings, storeName))
+        return true;
+    // What could not be saved must not read as stored.
+    put(settings, stored, before);
+    if (hasLegacy && legacyBefore.isValid())
+        settings.setValue(key, legacyBefore);
+    drop(storeName);
+    return false;
 }
 
 QVariant read(const QString &storeName, const QString &key)
 {
-    const QVariant stored = store(storeName).value(key);
-    if (!stored.isValid())
+    if (key.isEmpty())
         return {};
-    return stored.toMap().value(valueKey);
+    QSettings &settings = store(storeName);
+    const QString stored = storedKey(key);
+    QVariant value = settings.value(stored);
+    if (!value.isValid() && hasEarlierPlace(key))
+        value = settings.value(key);
+    if (!value.isValid())
+        return {};
+    return value.toMap().value(valueKey);
 }
 } // namespace
 
@@ -122,7 +189,8 @@ void Shared_Object::clearAllExceptLogin()
     for (const QString &name : {LOCAL, ADS}) {
         QSettings &settings = store(name);
         settings.clear();
-        save(settings, name);
+        if (!save(settings, name))
+            drop(name);
     }
 
     if (!Toolbelt::isTruthy(isLogin))

@@ -8,7 +8,8 @@
 // file in the folder FOLDER_NAME of the app storage directory; every write is
 // saved at once by an atomic file replace. Writing no value (an invalid or
 // null QVariant, or a null QString) removes the key; reading a missing key
-// gives an invalid QVariant.
+// gives an invalid QVariant. A write that cannot be saved changes nothing;
+// an empty key is refused. Keys are stored as written, "/" included.
 class Shared_Object
 {
 public:
@@ -16,7 +17,7 @@ public:
     static inline const QString LOCAL = QStringLiteral("local");
     static inline const QString ADS = QStringLiteral("ads");
 
-    // False when the store could not be saved (the failure is logged).
+    // False when the store could not be saved (the failure is logged) or the key is empty.
     static bool updateOther(const QString &key, const QVariant &value);
     static QVariant getFromOther(const QString &key);
     static bool setAdState(const QString &key, const QVariant &state);

@@ -79,11 +79,11 @@ void setTimeoutMs(int ms)
     g_timeoutMs = ms;
 }
 
-QUrl getUrl(const QString &action, const QString &params)
+QUrl getUrl(const QString &action, const QueryBuilder &params)
 {
     QString text = Constants::BASE_URL + QueryBuilder::encode(action);
     if (!params.isEmpty())
-        text += QLatin1Char('&') + params;
+        text += QLatin1Char('&') + params.toString();
     return QUrl(text, QUrl::TolerantMode);
 }
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QueryBuilder;
 class QNetworkReply;
 class QObject;
 
@@ -34,7 +35,7 @@ int timeoutMs();
 void setTimeoutMs(int ms);
 
 // Constants::BASE_URL + action, then "&" + params when there are any.
-QUrl getUrl(const QString &action, const QString &params);
+QUrl getUrl(const QString &action, const QueryBuilder &params);
 // Every request carries the stored session token (see authorize()).
 QNetworkRequest getRequest(const QUrl &url);
 QNetworkRequest formRequest(const QUrl &url);

@@ -87,10 +87,10 @@ bool Webservice::isCacheable(const QString &action)
     return !PullToRefreshExcludedListCheck(action) && action != kNeverCached;
 }
 
-void Webservice::CallWebService(const QString &apiFunc, const QString &urlVarsParams, bool ignoreCachedData)
+void Webservice::CallWebService(const QString &apiFunc, const QueryBuilder &urlVarsParams, bool ignoreCachedData)
 {
     Webservice &self = ready();
-    const QString fileName = TextFileManager::cacheFileName(apiFunc, urlVarsParams);
+    const QString fileName = TextFileManager::cacheFileName(apiFunc, urlVarsParams.toString());
     const bool mayUseCache = !Constants::IS_PULL_TO_REFRESH && isCacheable(apiFunc) && !ignoreCachedData;
     if (!mayUseCache || !self.m_cache->IfFileExist(fileName)) {
         isCallFromCache = false;
@@ -148,7 +148,7 @@ void Webservice::track(QNetworkReply *reply, const Sent &sent)
         showLoader();
 }
 
-void Webservice::sendGet(const QString &action, const QString &params, bool withBlocker, bool cachedDelivered)
+void Webservice::sendGet(const QString &action, const QueryBuilder &params, bool withBlocker, bool cachedDelivered)
 {
     // A blocker put up for the abandoned GET stays until this one ends.
     const bool inherited = m_getReply && m_inFlight.value(m_getReply).blocks;
@@ -200,7 +200,7 @@ void Webservice::onFinished(QNetworkReply *reply)
         answer = parsed.value;
         if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
             QString error;
-            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params), &error))
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error))
                 logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
         }
     }
@@ -216,7 +216,8 @@ bool Webservice::carriesPassword(const Sent &sent)
         if (sent.form.contains(field))
             return true;
         const QString param = field + QLatin1Char('=');
-        if (sent.params.startsWith(param) || sent.params.contains(QLatin1Char('&') + param))
+        const QString params = sent.params.toString();
+        if (params.startsWith(param) || params.contains(QLatin1Char('&') + param))
             return true;
     }
     return false;
@@ -225,7 +226,7 @@ bool Webservice::carriesPassword(const Sent &sent)
 void Webservice::forgetPasswords(const Sent &answered)
 {
     const bool same = m_hasLast && m_last.post == answered.post && m_last.getSerial == answered.getSerial
-                      && m_last.action == answered.action && m_last.params == answered.params
+                      && m_last.action == answered.action && m_last.params.toString() == answered.params.toString()
                       && m_last.form == answered.form;
     if (same && carriesPassword(m_last)) {
         m_last = Sent{};
@@ -267,7 +268,7 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
 {
     Stage::instance().dispatchEvent(FAILURE_EVENT, QVariant(),
                                     {{QStringLiteral("action"), sent.action},
-                                     {QStringLiteral("params"), sent.params},
+                                     {QStringLiteral("params"), sent.params.toString()},
                                      {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
                                      {QStringLiteral("errorCode"), code},
                                      {QStringLiteral("error"), text}});
@@ -276,7 +277,7 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
 void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
-                       {QStringLiteral("params"), sent.params},
+                       {QStringLiteral("params"), sent.params.toString()},
                        {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
                        {QStringLiteral("isCallFromCache"), fromCache}};
     if (!sessionToken.isEmpty())
@@ -293,13 +294,10 @@ void Webservice::showLoader()
     QQuickItem *layer = PopUpManager::instance().layer();
     if (!layer)
         return;
+    // The layer spans the window, and the blocker follows the window's size.
     auto *blocker = new LoadingOverlay(layer);
     blocker->setObjectName(QStringLiteral("webserviceTouchBlocker"));
     blocker->setZ(kBlockerZ);
-    auto fit = [blocker, layer] { blocker->setSize(layer->size()); };
-    connect(layer, &QQuickItem::widthChanged, blocker, fit);
-    connect(layer, &QQuickItem::heightChanged, blocker, fit);
-    fit();
     self.m_loaderHolder = blocker;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/QueryBuilder.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -38,8 +40,8 @@ public:
     // own in the app storage directory.
     static void Init(TextFileManager *cache = nullptr);
 
-    // urlVarsParams: a ready-made parameter string (see QueryBuilder).
-    static void CallWebService(const QString &apiFunc, const QString &urlVarsParams = {},
+    // The parameters reach the address only through the builder, encoded.
+    static void CallWebService(const QString &apiFunc, const QueryBuilder &urlVarsParams = {},
                                bool ignoreCachedData = false);
     // The form names the action in its own field "action".
     static void CallWebServiceWithPost(const QString &apiFunc, const QVariantMap &urlVars);
@@ -65,7 +67,7 @@ private:
     {
         bool post = false;
         QString action;
-        QString params;
+        QueryBuilder params;
         QVariantMap form;
         bool blocks = false;
         bool cachedDelivered = false;
@@ -78,7 +80,7 @@ private:
     static Webservice &instance();
     static Webservice &ready();
 
-    void sendGet(const QString &action, const QString &params, bool withBlocker, bool cachedDelivered);
+    void sendGet(const QString &action, const QueryBuilder &params, bool withBlocker, bool cachedDelivered);
     void sendPost(const QString &action, const QVariantMap &form);
     void track(QNetworkReply *reply, const Sent &sent);
     void abandonGet();

@@ -395,7 +395,7 @@ void AppEntry::requestDeviceRegister()
     const QueryBuilder params{{QStringLiteral("device_id"), Constants::DEVICE_ID},
                               {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
-    Webservice::CallWebService(ACTION_DEVICE_REGISTER, params.toString());
+    Webservice::CallWebService(ACTION_DEVICE_REGISTER, params);
 }
 
 void AppEntry::OnWebServiceResponseDeviceRegister(const StageEvent &event)
@@ -425,7 +425,7 @@ void AppEntry::_callAPIGetNotificationsList()
     m_listSchool = Constants::SCHOOL_ID;
     const QueryBuilder params{{QStringLiteral("notification_groups"), QStringLiteral("true")},
                               {QStringLiteral("user_id"), stored("userId")}};
-    m_getlistAPIService->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST, params.toString());
+    m_getlistAPIService->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST, params);
 }
 
 void AppEntry::forgetUnknownUser()

@@ -1,9 +1,12 @@
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 class TstConstants : public QObject
 {
@@ -81,6 +84,87 @@ private slots:
         QCOMPARE(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, std::optional<quint32>(0xABCDEF));
         // Fixed colours have no key.
         QCOMPARE(Constants::CONFIG_FAVORITE_ACTIVE_TEXT_COLOR, 0x0669B2u);
+    }
+
+    // An id from the configuration or a school pick cannot add a parameter of its own.
+    void idsInTheAddressAreEncoded()
+    {
+        QVERIFY(ConfigReader::apply(QByteArray(R"({"base_url":"B","api_key":"k y&x=1","school_id":"3&api_key=z"})")).ok);
+        QCOMPARE(Constants::BASE_URL, QStringLiteral("B?school_id=3%26api_key%3Dz&api_key=k%20y%26x%3D1&action="));
+        QVERIFY(ConfigReader::apply(QByteArray(R"({"base_url":"B","api_key":"k/1","showSchoolSelection":"true"})")).ok);
+        QCOMPARE(Constants::BASE_URL, QStringLiteral("B?api_key=k%2F1&action="));
+        Constants::SCHOOL_ID = QStringLiteral("4#frag");
+        QCOMPARE(ConfigReader::baseUrlWithSchool(), QStringLiteral("B?school_id=4%23frag&api_key=k%2F1&action="));
+    }
+
+    void outsideAddresses_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("host as given") << "video_still_host" << QVariant("https://stills.test") << "https://stills.test";
+        QTest::newRow("host loses its last slash") << "video_record_host" << QVariant("https://records.test/")
+                                                   << "https://records.test";
+        QTest::newRow("relative host: the service's") << "player_host" << QVariant("/") << "http://127.0.0.1:8";
+        QTest::newRow("relative cover") << "placeholder_cover_url" << QVariant("/video/null_640.jpg")
+                                        << "http://127.0.0.1:8/video/null_640.jpg";
+        QTest::newRow("map keeps its path") << "map_host" << QVariant("/maps/") << "http://127.0.0.1:8/maps/";
+        QTest::newRow("maker site") << "maker_site_url" << QVariant("https://maker.test/about") << "https://maker.test/about";
+        QTest::newRow("missing") << "maker_site_url" << QVariant() << "";
+    }
+    void outsideAddresses()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QVariantMap config{{"base_url", "http://127.0.0.1:8/v5"}};
+        if (value.isValid())
+            config.insert(key, value);
+        QVERIFY(ConfigReader::apply(config).ok);
+        const QMap<QString, QString> read{{"video_still_host", Constants::VIDEO_STILL_HOST},
+                                          {"video_record_host", Constants::VIDEO_RECORD_HOST},
+                                          {"placeholder_cover_url", Constants::PLACEHOLDER_COVER_URL},
+                                          {"player_host", Constants::PLAYER_HOST},
+                                          {"map_host", Constants::MAP_HOST},
+                                          {"maker_site_url", Constants::MAKER_SITE_URL}};
+        QCOMPARE(read.value(key), expected);
+    }
+
+    // The demo moves the shipped configuration to the sample service's port by
+    // its base address alone: every outside address must follow it there.
+    void shippedConfigStaysOnTheLoopbackService()
+    {
+        QFile file(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/assets/config.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression("\"base_url\"[^,]*"), "\"base_url\": \"http://127.0.0.1:4321/v5\"");
+        QVERIFY(ConfigReader::apply(text.toUtf8()).ok);
+        const QStringList addresses{Constants::BASE_URL,       Constants::VIDEO_STILL_HOST, Constants::VIDEO_RECORD_HOST,
+                                    Constants::PLACEHOLDER_COVER_URL, Constants::PLAYER_HOST, Constants::MAP_HOST,
+                                    Constants::MAKER_SITE_URL};
+        for (const QString &address : addresses) {
+            const QUrl url(address);
+            QVERIFY2(url.host() == "127.0.0.1" && url.port() == 4321, qPrintable(address));
+        }
+    }
+
+    // Outside hosts are configuration values: no source file names one.
+    void noOutsideHostInTheSources()
+    {
+        // Loopback, and the reserved ".invalid" names that never resolve, are no outside host.
+        static const QRegularExpression address(
+            "\\bhttps?://(?!127\\.0\\.0\\.1[:/\"]|localhost[:/\"]|[^/\\s\"']*\\.invalid[:/\"])[^\\s\"'<>)]+");
+        QStringList found;
+        QDirIterator it(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/src"),
+                        {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = address.globalMatch(text); m.hasNext();)
+                found << file.fileName().section('/', -2) + ": " + m.next().captured(0);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     void notAnObjectChangesNothing_data()

@@ -1,6 +1,7 @@
 #include "constants/Constants.h"
 #include "models/NotificationsModel.h"
 #include "models/SportsLevelsModel.h"
+#include "support/SampleServer.h"
 #include "utils/Json.h"
 #include "utils/getPenaltyShotLabel.h"
 #include "utils/getRosterSelectedSportIndex.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-QVariant json(const char *text)
+// A fixture that does not parse fails the running test (and gives no value).
+QVariant json(const QByteArray &text)
 {
-    const Json::Result r = Json::parse(QByteArray(text));
-    Q_ASSERT(r.ok);
+    const Json::Result r = Json::parse(text);
+    QTest::qVerify(r.ok, "fixture parses", qPrintable(r.error), __FILE__, __LINE__);
     return r.value;
 }
 
@@ -247,6 +249,47 @@ private slots:
         QCOMPARE(record->availableLevels().at(0)->levelId(), 1);
         QCOMPARE(record->notificationOptions().size(), 1);
         QCOMPARE(record->notificationOptions().at(0)->uid(), QStringLiteral("u"));
+    }
+
+    // The answers as the sample web service gives them: "getSport" feeds the
+    // levels, "getList" of the demo fan (favourites football varsity and
+    // volleyball varsity) the notifications.
+    void sampleServiceAnswers()
+    {
+        SampleServer server;
+        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+        const SampleServer::Reply sport = server.getAction("getSport", "sport_id=1&user_id=9002");
+        QCOMPARE(sport.httpStatus, 200);
+        QVERIFY(levels().setRawData(json(sport.body).toMap().value("sport_levels")));
+        QStringList names;
+        for (const auto &level : levels().data())
+            names << level->levelName();
+        QCOMPARE(names, (QStringList{"Varsity", "JV", "Freshman"}));
+        levels().setLastSelectedLevelID(12);
+        QCOMPARE(levels().lastSelectedLevel()->levelName(), QStringLiteral("JV"));
+
+        const SampleServer::Reply list = server.getAction("getList", "user_id=9002");
+        QCOMPARE(list.httpStatus, 200);
+        QVERIFY(notifications().setNotificationSettingsList(json(list.body).toMap().value("notification_list")));
+        QCOMPARE(notifications().favoriteSportIds(), (QList<qint32>{1, 3}));
+        QVERIFY(notifications().sportLevelIsFavorite(1, 11));
+        QVERIFY(!notifications().sportLevelIsFavorite(1, 12));
+        const auto football = notifications().getSettingsForSport(1);
+        QCOMPARE(football->availableLevels().size(), 3);
+        QVERIFY(!football->notificationOptions().isEmpty());
+        const auto first = football->notificationOptions().first();
+        QCOMPARE(first->levelId(), 11);
+        QCOMPARE(first->uid(), QStringLiteral("11_game_start"));
+        QCOMPARE(first->flag(), 1);
+        // What the favourites screen sends back reads as the answer's favourites.
+        const QVariantList sent = json(notifications().sportLevelFavoriteStatesToJSONString().toUtf8()).toList();
+        QCOMPARE(sent.size(), json(list.body).toMap().value("notification_list").toList().size());
+        QCOMPARE(sent.first().toMap().value("levels").toList().first().toMap().value("is_favorite"), QVariant(1));
+
+        // An unknown user gets status 0 and no list: the model keeps what it has.
+        const SampleServer::Reply unknown = server.getAction("getList", "user_id=1");
+        QVERIFY(!notifications().setNotificationSettingsList(json(unknown.body).toMap().value("notification_list")));
+        QCOMPARE(notifications().favoriteSportIds(), (QList<qint32>{1, 3}));
     }
 
     // --- lookups ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/AnalyticsRecorders.h"
 #include "screens_sponsors/PageFixture.h"
 
 #include "constants/Constants.h"

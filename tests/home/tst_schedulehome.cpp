@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(fx.lastParams("getEventList"),
                  (QVariantMap{{"sport_id", "1"}, {"level_id", "11"}, {"season_id", "12"}}));
-        QCOMPARE(ScheduleHomeContentView::eventListParams(), QStringLiteral("sport_id=1&level_id=11&season_id=12"));
+        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(), QStringLiteral("sport_id=1&level_id=11&season_id=12"));
         QCOMPARE(fx.analytics.screens, QStringList{"/harbor/sports/football/schedule/varsity/"});
         // Three levels: the selector stands above the filters.
         QVERIFY(page->levelsGadget());
@@ -246,7 +246,7 @@ private slots:
         Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT,
                                         json(R"({"game_list":[1],"event_list":[],"practice_list":[]})"),
                                         {{"action", "getEventList"},
-                                         {"params", ScheduleHomeContentView::eventListParams()},
+                                         {"params", ScheduleHomeContentView::eventListParams().toString()},
                                          {"isCallFromCache", false}});
         QVERIFY(!page->isLoadingAdded());
         QCOMPARE(page->rows()->items(), before);
@@ -328,7 +328,7 @@ private slots:
     {
         Constants::SEASON_ID = QString();
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("No season id"));
-        QCOMPARE(ScheduleHomeContentView::eventListParams(), QStringLiteral("sport_id=1&level_id=11&season_id=null"));
+        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(), QStringLiteral("sport_id=1&level_id=11&season_id=null"));
     }
 
     void scoringComesFromTheSportAnswer_data()

@@ -8,6 +8,7 @@
 #include "platform/AnalyticsPlugins.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
+#include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
 #include "utils/ImageLoader.h"
 #include "utils/Shared_Object.h"

@@ -6,6 +6,7 @@
 #include "platform/PlatformInfo.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
+#include "support/AnalyticsRecorders.h"
 #include "utils/ImageLoader.h"
 
 #include <QQuickWindow>

@@ -248,7 +248,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, type);
         QFETCH(QString, page);
-        VideoView::setPlayerHost("https://players.example.com");
+        Constants::PLAYER_HOST = "https://players.example.com";
         const QUrl built = VideoView::playerPageUrl(url, type);
         QVERIFY(built.isValid());
         QCOMPARE(built.host(), QStringLiteral("players.example.com"));
@@ -263,6 +263,7 @@ private slots:
         QPointer<VideoView> guard(view);
         // Built through create() in the app; here by hand to watch the requests.
         delete view;
+        Constants::PLAYER_HOST = "https://players.example.com"; // from the configuration
         view = VideoView::create("https://youtu.be/abc", "youtube");
         guard = view;
         QCOMPARE(view->webView()->requestedUrl().path(), QStringLiteral("/players/youtube.php"));

@@ -169,7 +169,7 @@ private slots:
     {
         SampleServer server;
         QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
-        VideoView::setPlayerHost(server.rootUrl());
+        Constants::PLAYER_HOST = server.rootUrl();
         QQuickWindow window;
         window.resize(414, 896);
         window.setColor(Qt::darkGreen);
@@ -184,7 +184,7 @@ private slots:
         save(window, "media-player.png");
         QCOMPARE(QColor(window.grabWindow().pixel(5, 5)), QColor(Qt::black));
         view->close();
-        VideoView::setPlayerHost(VideoView::DEFAULT_PLAYER_HOST);
+        Constants::PLAYER_HOST = QString();
     }
 };
 

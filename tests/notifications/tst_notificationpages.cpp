@@ -1,3 +1,4 @@
+#include "support/PlatformFakes.h"
 #include "DemoUser.h"
 #include "common/AppButton.h"
 #include "common/AppLabel.h"

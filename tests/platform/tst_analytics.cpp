@@ -5,6 +5,8 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "services/ShareService.h"
+#include "support/AnalyticsRecorders.h"
+#include "support/PlatformFakes.h"
 #include "utils/Json.h"
 
 #include <QTest>
@@ -110,6 +112,41 @@ private slots:
         GoogleAnalyticsService google;
         google.trackScreenView(QStringLiteral("/x/"));
         google.trackAppEvent(QStringLiteral("c"), QStringLiteral("a"));
+    }
+
+    // The log travels with diagnostics: the user id and the device
+    // identifier never reach it, on any path that handles them.
+    void idsStayOutOfTheLog_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("user id to the product analytics") << "amplitude";
+        QTest::newRow("user id cleared") << "amplitude cleared";
+        QTest::newRow("device identifier") << "device";
+    }
+    void idsStayOutOfTheLog()
+    {
+        QFETCH(QString, path);
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages << text; });
+        const QString secret = QStringLiteral("8675309");
+        if (path.startsWith("amplitude")) {
+            AmplitudeAnalyticsService service; // the desktop plugin: it logs what it would send
+            service.setUserId(secret);
+            if (path.endsWith("cleared"))
+                service.setUserId(QVariant());
+        } else {
+            FakeDeviceUtilsPlugin device;
+            device.idfv = QStringLiteral("IDFV-") + secret;
+            setDeviceUtilsPlugin(&device);
+            QCOMPARE(getDeviceIdfv(), device.idfv);
+            setDeviceUtilsPlugin(nullptr);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(!messages.isEmpty() || path == "device");
+        for (const QString &message : std::as_const(messages))
+            QVERIFY2(!message.contains(secret), qPrintable(message));
     }
 
     void shareAndDeviceId()

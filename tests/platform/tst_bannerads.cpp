@@ -11,6 +11,7 @@
 #include "services/AdAPIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
+#include "support/AnalyticsRecorders.h"
 #include "utils/Json.h"
 #include "utils/Shared_Object.h"
 

@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "platform/PushNotificationPlugin.h"
 #include "services/PushNotificationService.h"
+#include "support/PlatformFakes.h"
 #include "utils/EmailableTraceTarget.h"
 #include "utils/Json.h"
 #include "utils/Shared_Object.h"
@@ -138,7 +139,9 @@ private slots:
         QCOMPARE(change.count(), 1);
         QCOMPARE(plugin.registerCount, 1);
 
-        QVERIFY(!EmailableTraceTarget::getLogOutput().contains(QStringLiteral("a1b2")));
+        const QString log = EmailableTraceTarget::getLogOutput();
+        for (const char *secret : {"a1b2", "dev-1", "old-1"})
+            QVERIFY2(!log.contains(QLatin1String(secret)), secret);
     }
 
     void tappedPayload_data()

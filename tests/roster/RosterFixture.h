@@ -90,10 +90,10 @@ struct RosterFixture
             }
         });
         Webservice::CallWebService(QStringLiteral("getStudent"),
-                                   QStringLiteral("sport_id=%1&level_id=%2&season_id=12&student_id=%3")
-                                       .arg(Constants::SELECTED_SPORT_ID.toInt())
-                                       .arg(SportsLevelsModel::getInstance().lastSelectedLevelID())
-                                       .arg(studentId));
+                                   {{"sport_id", Constants::SELECTED_SPORT_ID.toInt()},
+                                    {"level_id", SportsLevelsModel::getInstance().lastSelectedLevelID()},
+                                    {"season_id", 12},
+                                    {"student_id", studentId}});
         const bool ok = QTest::qWaitFor([&] { return done; }, 10000);
         Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &owner);
         return ok && Constants::STUDENT_DATA.isValid();

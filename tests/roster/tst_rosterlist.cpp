@@ -282,7 +282,7 @@ private slots:
         // The delivery overtakes the network's: the page takes the first one.
         fx.page.server.failNext("getStudent", "delay", 1, 500);
         page->rows()->select(rowOf(*page, 503));
-        RosterFixture::deliver("getStudent", StudentData::requestParams("503"), answer);
+        RosterFixture::deliver("getStudent", StudentData::requestParams("503").toString(), answer);
         QCOMPARE(fx.clicked, sent);
         QCOMPARE(page->isLoadingStudent(), false);
         if (fx.clicked.isEmpty()) {

@@ -50,38 +50,46 @@ private slots:
         QVERIFY(fired);
     }
 
-    void followsTheApplicationState()
+    // Active from launch whatever the window focus; the first focus is not
+    // an "activate"; later the stage hears each change once, with the clock
+    // still running on the way out and running again on the way back.
+    void activityFromLaunch_data()
     {
-        QSignalSpy spy(&clock, &FrameClock::activeChanged);
-        clock.connectToApplication();
-        QCOMPARE(clock.isActive(), QGuiApplication::applicationState() == Qt::ApplicationActive);
-        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationSuspended));
-        QVERIFY(!clock.isActive());
-        QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
-        QVERIFY(clock.isActive());
-        QVERIFY(spy.count() >= 2);
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<bool>("runningAtEnd");
+        const int active = Qt::ApplicationActive, inactive = Qt::ApplicationInactive;
+        const int hidden = Qt::ApplicationHidden, suspended = Qt::ApplicationSuspended;
+        QTest::newRow("never focused (bare X server)") << QList<int>{} << QStringList{} << true;
+        QTest::newRow("first focus") << QList<int>{inactive, active} << QStringList{} << true;
+        QTest::newRow("focus lost and regained")
+            << QList<int>{active, inactive, suspended, inactive, active, hidden}
+            << QStringList{"deactivate running", "activate running", "deactivate running"} << false;
+        QTest::newRow("background before any focus")
+            << QList<int>{hidden, active} << QStringList{"deactivate running", "activate running"} << true;
+        QTest::newRow("back from the background, still unfocused")
+            << QList<int>{suspended, inactive} << QStringList{"deactivate running", "activate running"} << true;
     }
-
-    // The stage hears one "deactivate" per stay in the background, with the
-    // clock still running, and one "activate" once it runs again.
-    void stageHearsEachActivityChangeOnce()
+    void activityFromLaunch()
     {
-        auto setState = [](Qt::ApplicationState state) {
-            QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, state));
-        };
+        QFETCH(QList<int>, states);
+        QFETCH(QStringList, heard);
+        QFETCH(bool, runningAtEnd);
+        clock.setActive(false);
+        QVERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive); // no window here
         AppServices::connectActivity(*qApp);
-        setState(Qt::ApplicationActive);
-        QStringList heard;
+        QVERIFY(clock.isActive());
+
+        QStringList got;
         QObject listener;
         for (const QString type : {"activate", "deactivate"})
             Stage::instance().addEventListener(type, &listener, [&, type](const StageEvent &) {
-                heard << type + (clock.isActive() ? " running" : " stopped");
+                got << type + (clock.isActive() ? " running" : " stopped");
             });
-        for (auto state : {Qt::ApplicationInactive, Qt::ApplicationSuspended, Qt::ApplicationInactive,
-                           Qt::ApplicationActive, Qt::ApplicationHidden})
-            setState(state);
-        QCOMPARE(heard, (QStringList{"deactivate running", "activate running", "deactivate running"}));
-        setState(Qt::ApplicationActive);
+        for (int state : states)
+            QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationState(state)));
+        QCOMPARE(got, heard);
+        QCOMPARE(clock.isActive(), runningAtEnd);
     }
 
     void ticksByItselfOnlyWhileActive()

@@ -4,9 +4,11 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
+#include "support/AlertRecorder.h"
 
 #include <QQmlComponent>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -22,6 +24,7 @@ Item {
         MouseArea { objectName: "beneath"; anchors.fill: parent; property int taps: 0; onClicked: taps++ }
     }
     MouseArea { objectName: "tabBar"; y: 500; width: 400; height: 100; property int taps: 0; onClicked: taps++ }
+    Item { objectName: "keys"; property int keys: 0; Keys.onPressed: keys++ }
 }
 )";
 
@@ -93,11 +96,45 @@ private slots:
         QCOMPARE(taps("tabBar"), 2);
     }
 
+    // The overlay covers the window as it is resized, and holds the keys
+    // until it goes, when the focus goes back where it was.
+    void overlayFollowsTheWindowAndTakesTheKeys()
+    {
+        auto *keys = root->findChild<QQuickItem *>("keys");
+        keys->forceActiveFocus();
+        QTest::keyClick(&view, Qt::Key_A);
+        QCOMPARE(keys->property("keys").toInt(), 1);
+
+        LoadingScreen loading;
+        loading.AddLoader(screen);
+        LoadingOverlay *overlay = screen->findChild<LoadingOverlay *>();
+        QCOMPARE(overlay->size(), QSizeF(400, 600));
+        view.resize(500, 700);
+        QTRY_COMPARE(overlay->size(), QSizeF(500, 700));
+        QCOMPARE(loading.animation()->property("topY").toDouble(), 350.0);
+        QTest::keyClick(&view, Qt::Key_A);
+        QTest::keyClick(&view, Qt::Key_Back);
+        QCOMPARE(keys->property("keys").toInt(), 1);
+
+        loading.RemoveLoader(screen);
+        QVERIFY(keys->hasActiveFocus());
+        QTest::keyClick(&view, Qt::Key_A);
+        QCOMPARE(keys->property("keys").toInt(), 2);
+        view.resize(400, 600);
+        QTRY_COMPARE(view.contentItem()->size(), QSizeF(400, 600));
+    }
+
     void secondAddLoaderReplacesTheFirst()
     {
         LoadingScreen loading;
+        QSignalSpy active(&loading, &LoadingScreen::activeChanged);
+        QSignalSpy tabBar(Constants::tabBar_ref.data(), &QQuickItem::enabledChanged);
         loading.AddLoader(screen);
         loading.AddLoader(screen, 0.7);
+        // Never down in between: the tab bar does not answer for a moment.
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(tabBar.count(), 1);
+        QVERIFY(!Constants::tabBar_ref->isEnabled());
         QTRY_COMPARE(overlaysOnScreen(), 1);
         QCOMPARE(screen->findChild<LoadingOverlay *>()->alpha(), 0.7);
         QTRY_COMPARE(PopUpManager::instance().layer()->findChildren<LoadingAnimation *>().size(), 1);
@@ -141,6 +178,29 @@ private slots:
         close();
         QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
         QCOMPARE(clicks.size(), 1);
+    }
+
+    // A message longer than the screen scrolls inside a box that keeps to
+    // the screen, with "OK" in view and working.
+    void longAlertKeepsToTheScreen()
+    {
+        showAlert("t", QString("A long message that goes on. ").repeated(120));
+        auto *box = PopUpManager::instance().layer()->findChild<AlertBox *>();
+        QVERIFY(box);
+        const QRectF screenRect(QPointF(0, 0), view.size());
+        QTRY_VERIFY(box->width() > 0);
+        const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+        QVERIFY2(screenRect.contains(boxRect), qPrintable(QString("%1,%2 %3x%4").arg(boxRect.x()).arg(boxRect.y())
+                                                             .arg(boxRect.width()).arg(boxRect.height())));
+        auto *scroller = box->findChild<QQuickItem *>("alertScroller");
+        QVERIFY(scroller);
+        QVERIFY(scroller->property("interactive").toBool());
+        QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+        auto *ok = box->findChild<QQuickItem *>("alertOk");
+        const QRectF okRect = ok->mapRectToScene(ok->boundingRect());
+        QVERIFY(screenRect.contains(okRect));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, okRect.center().toPoint());
+        QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
     }
 
     void recordingPresenterTakesTheAlerts()

@@ -33,7 +33,7 @@ private slots:
         QVERIFY(PlatformInfo::isAndroid());
         PlatformInfo::setPlatform({});
         QVERIFY(PlatformInfo::isDesktop());
-        QVERIFY(PlatformInfo::capabilitiesQuery().contains("platform=DESKTOP"));
+        QVERIFY(PlatformInfo::capabilitiesQuery().toString().contains("platform=DESKTOP"));
     }
 
     void storageDirOverride()

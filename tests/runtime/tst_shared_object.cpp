@@ -1,7 +1,10 @@
 #include "platform/PlatformInfo.h"
 #include "utils/Shared_Object.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,15 +141,85 @@ private slots:
         Shared_Object::setStorageDir(dir.path());
     }
 
-    void unwritableStoreReportsFailure()
+    // Nothing that failed to save reads back, before or after the store is
+    // opened again, and a store that can be saved again saves again.
+    void unsavedWritesDoNotReadAsStored()
     {
         QTemporaryDir scratch;
-        QFile blocker(scratch.path() + "/keyValueStore");
+        const QString folder = scratch.path() + "/keyValueStore";
+        Shared_Object::setStorageDir(scratch.path());
+        QVERIFY(Shared_Object::updateOther("kept", 1));
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
-        Shared_Object::setStorageDir(scratch.path());
+
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not save"));
-        QVERIFY(!Shared_Object::updateOther("k", 1));
+        QVERIFY(!Shared_Object::updateOther("new", 3));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not save"));
+        QVERIFY(!Shared_Object::updateOther("kept", 2));
+        QVERIFY(!Shared_Object::getFromOther("new").isValid());
+        QVERIFY(Shared_Object::getFromOther("kept") != QVariant(2));
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(Shared_Object::updateOther("after", 4));
+        Shared_Object::setStorageDir(scratch.path()); // read back from disk
+        QCOMPARE(Shared_Object::getFromOther("after"), QVariant(4));
+        QVERIFY(!Shared_Object::getFromOther("new").isValid());
+        Shared_Object::setStorageDir(dir.path());
+    }
+
+    void emptyKeyIsRefused()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a key"));
+        QVERIFY(!Shared_Object::updateOther("", 1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a key"));
+        QVERIFY(!Shared_Object::setAdState(QString(), QVariantMap{{"currentIndex", 1}}));
+        QVERIFY(!Shared_Object::getFromOther("").isValid());
+        QVERIFY(!Shared_Object::getAdState(QString()).isValid());
+    }
+
+    // Keys are stored as written: "/" is no group, and no two keys meet.
+    void keysAreStoredAsWritten()
+    {
+        const QStringList keys{"a/b", "a//b", "a", "/lead", "trail/", "a%2Fb", "a%b", "100%", "back\\slash",
+                               "filters_1_2/3", "with space=x"};
+        QTemporaryDir scratch;
+        Shared_Object::setStorageDir(scratch.path());
+        for (int i = 0; i < keys.size(); ++i)
+            QVERIFY(Shared_Object::updateOther(keys[i], i));
+        Shared_Object::setStorageDir(scratch.path()); // read back from disk
+        for (int i = 0; i < keys.size(); ++i)
+            QVERIFY2(Shared_Object::getFromOther(keys[i]) == QVariant(i), qPrintable(keys[i]));
+        QSettings raw(scratch.path() + "/keyValueStore/local.ini", QSettings::IniFormat);
+        QVERIFY2(raw.childGroups().isEmpty(), qPrintable(raw.childGroups().join(", ")));
+        QVERIFY(Shared_Object::updateOther("a/b", QVariant()));
+        QVERIFY(!Shared_Object::getFromOther("a/b").isValid());
+        QCOMPARE(Shared_Object::getFromOther("a//b"), QVariant(1));
+        Shared_Object::setStorageDir(dir.path());
+    }
+
+    // What earlier versions stored under such keys still reads, and is
+    // replaced or removed for good by the next write.
+    void earlierKeysStillRead()
+    {
+        QTemporaryDir scratch;
+        QDir().mkpath(scratch.path() + "/keyValueStore");
+        {
+            QSettings earlier(scratch.path() + "/keyValueStore/local.ini", QSettings::IniFormat);
+            earlier.setValue("a/b", QVariantMap{{"value", "old"}});
+            earlier.setValue("50%", QVariantMap{{"value", "half"}});
+            earlier.setValue("plain", QVariantMap{{"value", 7}});
+        }
+        Shared_Object::setStorageDir(scratch.path());
+        QCOMPARE(Shared_Object::getFromOther("a/b"), QVariant("old"));
+        QCOMPARE(Shared_Object::getFromOther("50%"), QVariant("half"));
+        QCOMPARE(Shared_Object::getFromOther("plain"), QVariant(7));
+        QVERIFY(Shared_Object::updateOther("a/b", "new"));
+        QVERIFY(Shared_Object::updateOther("50%", QVariant()));
+        Shared_Object::setStorageDir(scratch.path());
+        QCOMPARE(Shared_Object::getFromOther("a/b"), QVariant("new"));
+        QVERIFY(!Shared_Object::getFromOther("50%").isValid());
         Shared_Object::setStorageDir(dir.path());
     }
 };

@@ -1,11 +1,22 @@
+#include "common/LoadingScreen.h"
+#include "constants/Constants.h"
 #include "core/Application.h"
 #include "core/FrameClock.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
+#include "screens/placeholders/GameManager.h"
+#include "screens/drawer/MenuDrawerRows.h"
+#include "screens/drawer/MenuDrawerView.h"
 #include "utils/EmailableTraceTarget.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 #include <stdexcept>
 
@@ -56,6 +67,63 @@ private slots:
         QVERIFY2(posted.first().startsWith("std::runtime_error kaput\n [uncaught in "), qPrintable(posted.first()));
         const QString log = EmailableTraceTarget::getLogOutput();
         QVERIFY2(log.contains(" ERROR - Main - std::runtime_error kaput\n[uncaught in "), qPrintable(log));
+    }
+
+    // An exception that unwinds through a QML handler leaves that handler
+    // dead: each entry point QML calls stops it at the boundary instead.
+    void qmlHandlerStillWorksAfterAThrow_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("invokable") << "target.hideFooter(clicks % 2 === 0)";
+        QTest::newRow("property setter") << "target.alpha = clicks / 10";
+        QTest::newRow("invokable rebuilding a list") << "target.resetList()";
+    }
+    void qmlHandlerStillWorksAfterAThrow()
+    {
+        QFETCH(QString, call);
+        auto fail = [] { throw std::runtime_error("handler failed"); };
+        std::unique_ptr<QObject> target;
+        QQuickItem footer;
+        QQuickItem footerBar;
+        if (call.contains("hideFooter")) {
+            target = std::make_unique<GameManager>();
+            footer.setProperty("layoutGroup", QVariant::fromValue(&footerBar));
+            Constants::INTERNAL_FOOTER = &footer;
+            connect(&footerBar, &QQuickItem::visibleChanged, this, fail);
+        } else if (call.contains("alpha")) {
+            auto *overlay = new LoadingOverlay;
+            target.reset(overlay);
+            connect(overlay, &LoadingOverlay::alphaChanged, this, fail);
+        } else {
+            auto *menu = new MenuDrawerView;
+            target.reset(menu);
+            connect(menu->rows(), &QAbstractItemModel::modelReset, this, fail);
+        }
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\n"
+                                         "MouseArea { property var target; property int clicks: 0;"
+                                         " width: 100; height: 100; onClicked: { clicks++; %1 } }")
+                              .arg(call)
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"target", QVariant::fromValue(target.get())}}));
+        auto *area = qobject_cast<QQuickItem *>(root.get());
+        QVERIFY2(area, qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(100, 100);
+        area->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+            QTRY_COMPARE(area->property("clicks").toInt(), click);
+            QTRY_COMPARE(posted.size(), click);
+        }
+        QVERIFY2(posted.first().startsWith("std::runtime_error handler failed"), qPrintable(posted.first()));
+        Constants::INTERNAL_FOOTER = nullptr;
     }
 
     void failingPostDoesNotEscape()

@@ -5,6 +5,7 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "platform/PlatformInfo.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"

@@ -22,7 +22,7 @@ class TestContentScreen : public QObject
     }
 
     // Runs a page until its network answer, so the cache holds one.
-    void primeCache(const Page &page, const QString &params = {})
+    void primeCache(const Page &page, const QueryBuilder &params = {})
     {
         ProbeContentPage primer(page, params);
         primer.initialize();
@@ -81,8 +81,8 @@ private slots:
 
     void ignoresDeliveriesThatAreNotItsOwn()
     {
-        primeCache(listPage(), QStringLiteral("x=1"));
-        ProbeContentPage page(listPage(), QStringLiteral("x=1"));
+        primeCache(listPage(), QueryBuilder{{"x", 1}});
+        ProbeContentPage page(listPage(), QueryBuilder{{"x", 1}});
         page.initialize();
         QCOMPARE(page.seen.size(), 1);
         Stage &stage = Stage::instance();
@@ -141,7 +141,7 @@ private slots:
 
     void failedRequestTakesTheIndicatorDown()
     {
-        ProbeContentPage page(listPage(), QStringLiteral("x=1"));
+        ProbeContentPage page(listPage(), QueryBuilder{{"x", 1}});
         page.initialize();
         QTRY_COMPARE(page.seen.size(), 1);
         page.onListScroll(-60);

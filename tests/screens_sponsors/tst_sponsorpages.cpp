@@ -14,7 +14,7 @@
 #include "screens/sponsors/SponsorRow.h"
 #include "services/APIService.h"
 #include "services/GoogleAnalyticsService.h"
-#include "support/RecordingAnalyticsPlugin.h"
+#include "support/AnalyticsRecorders.h"
 #include "support/RecordingFrame.h"
 #include "utils/CacheableTexture.h"
 #include "utils/CacheableImageLoader.h"
@@ -31,7 +31,7 @@ class TestSponsorPages : public QObject
     Q_OBJECT
     PageFixture fx;
     RecordingFrame frame;
-    RecordingAnalyticsPlugin analytics;
+    RecordingGoogleAnalyticsPlugin analytics;
     std::unique_ptr<CacheableTexture> logos;
     QList<QUrl> opened;
 
@@ -84,6 +84,7 @@ private slots:
         fx.reset();
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         Constants::GOOGLE_ANALYTICS_PREFIX = QStringLiteral("/harbor");
+        Constants::MAP_HOST = QStringLiteral("https://maps.example/"); // from the configuration
         frame.mesgs.clear();
         frame.mediaPopups.clear();
         analytics.screens.clear();
@@ -263,9 +264,9 @@ private slots:
         QTest::newRow("mail hostile") << "mail" << QVariant("a@b.example?bcc=all@x.example&body=hi")
                                       << "mailto:a@b.example%3Fbcc=all@x.example&body=hi";
         QTest::newRow("directions") << "directions" << QVariant("100 Harbor Way")
-                                    << "https://maps.google.com/?saddr=Current+Location&daddr=100%20Harbor%20Way";
+                                    << "https://maps.example/?saddr=Current+Location&daddr=100%20Harbor%20Way";
         QTest::newRow("directions hostile") << "directions" << QVariant("1 Main&saddr=Elsewhere#x")
-                                            << "https://maps.google.com/"
+                                            << "https://maps.example/"
                                                "?saddr=Current+Location&daddr=1%20Main%26saddr%3DElsewhere%23x";
         QTest::newRow("directions empty") << "directions" << QVariant(" ") << "";
     }
@@ -320,7 +321,7 @@ private slots:
         page->onControl("addressText");
         page->onControl("emailLabel");
         QCOMPARE(opened, (QList<QUrl>{
-                             QUrl("https://maps.google.com/?saddr=Current+Location&daddr=100%20Harbor%20Way"),
+                             QUrl("https://maps.example/?saddr=Current+Location&daddr=100%20Harbor%20Way"),
                              QUrl("mailto:athletics@harborpoint.example")}));
         page->dispose();
     }

@@ -15,8 +15,10 @@
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
 #include "services/PushNotificationService.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
+#include "utils/Webservice.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
@@ -98,11 +100,12 @@ class TestDeepLinks : public QObject
         }
         return true;
     }
-    // Waits until the requests of the log stop changing for a moment.
+    // Waits until the requests of the log stop changing for a moment and the
+    // shared client has nothing in flight (a page's request may still be on its way).
     void settle()
     {
         int count = -1;
-        while (count != int(actions().size())) {
+        while (count != int(actions().size()) || Webservice::isLoaderUp()) {
             count = int(actions().size());
             QTest::qWait(150);
             FrameClock::instance().advance(1);
@@ -329,7 +332,8 @@ private slots:
             << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"}
             << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
         QTest::newRow("centre: an athlete's videos")
-            << "centre:proRosterMoreContent" << QVariantMap() << false << "" << QStringList{"getSport", "getStudent"}
+            << "centre:proRosterMoreContent" << QVariantMap() << false << ""
+            << QStringList{"getSport", "getStudent"}
             << QStringList{"rosterList", "proRosterMoreContent"} << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
         QTest::newRow("centre: a route without ids") << "centre without ids" << QVariantMap() << false << ""
                                                      << QStringList{} << QStringList{"newsHome"} << QVariantMap();

@@ -10,7 +10,7 @@
 #include "screens/staff/StaffHome.h"
 #include "screens/staff/StaffList.h"
 #include "services/GoogleAnalyticsService.h"
-#include "support/RecordingAnalyticsPlugin.h"
+#include "support/AnalyticsRecorders.h"
 #include "support/RecordingFrame.h"
 #include "utils/CacheableImageLoader.h"
 #include "views/AppEntry.h"
@@ -29,7 +29,7 @@ class TestStaff : public QObject
     Q_OBJECT
     PageFixture fx;
     RecordingFrame frame;
-    RecordingAnalyticsPlugin analytics;
+    RecordingGoogleAnalyticsPlugin analytics;
     QList<QUrl> opened;
     QVariantList sent;
     QObject listener;

@@ -8,7 +8,7 @@
 #include "screens/staff/StaffHome.h"
 #include "screens/staff/StaffList.h"
 #include "services/GoogleAnalyticsService.h"
-#include "support/RecordingAnalyticsPlugin.h"
+#include "support/AnalyticsRecorders.h"
 #include "utils/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
@@ -27,7 +27,7 @@ class TestStaffScreenshot : public QObject
 {
     Q_OBJECT
     PageFixture fx;
-    RecordingAnalyticsPlugin analytics;
+    RecordingGoogleAnalyticsPlugin analytics;
     std::unique_ptr<CacheableTexture> logos;
     std::unique_ptr<QQuickWindow> window;
 

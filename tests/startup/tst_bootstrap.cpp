@@ -14,6 +14,8 @@
 #include "popup/NetIOError.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/GoogleAnalyticsService.h"
+#include "support/AlertRecorder.h"
+#include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"

@@ -17,7 +17,7 @@ public:
         Delivery delivery;
     };
 
-    explicit ProbeContentPage(Page page, QString params = {})
+    explicit ProbeContentPage(Page page, QueryBuilder params = {})
         : ContentScreen(std::move(page))
         , m_params(std::move(params))
     {
@@ -30,7 +30,7 @@ public:
     using ContentScreen::restoreScrollPosition;
 
 protected:
-    QString requestParams() const override { return m_params; }
+    QueryBuilder requestParams() const override { return m_params; }
     void setupPage() override { ++setups; }
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override
     {
@@ -40,5 +40,5 @@ protected:
     }
 
 private:
-    QString m_params;
+    QueryBuilder m_params;
 };

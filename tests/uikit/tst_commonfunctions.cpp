@@ -3,6 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "common/HtmlSubset.h"
+#include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "managers/AssetManager.h"
@@ -247,16 +248,17 @@ private slots:
         QTest::addColumn<QString>("player");
         QTest::addColumn<QVariant>("cover");
         QTest::addColumn<QString>("expected");
-        const QString yt = CommonFunctions::YOUTUBE_STILL_ENDPOINT + "/vi/abc_D-9/maxresdefault.jpg";
+        // The hosts are those of the configuration (see videoAddresses).
+        const QString yt = "http://stills.test/vi/abc_D-9/maxresdefault.jpg";
         QTest::newRow("cover wins") << "https://youtube.com/watch?v=x" << "youtube" << QVariant("pic.jpg") << "pic.jpg";
         QTest::newRow("null cover falls through") << "https://youtube.com/watch?v=abc_D-9&t=3" << "youtube"
                                                   << QVariant("null") << yt;
         QTest::newRow("vimeo") << "https://vimeo.com/12345" << "vimeo" << QVariant()
-                               << CommonFunctions::VIMEO_API_ENDPOINT + "/api/v2/video/12345.json";
+                               << "http://records.test/api/v2/video/12345.json";
         QTest::newRow("vimeo id cannot steer the address") << "https://vimeo.com/12/../../x?y" << "vimeo" << QVariant()
-                                                          << CommonFunctions::VIMEO_API_ENDPOINT + "/api/v2/video/12.json";
+                                                          << "http://records.test/api/v2/video/12.json";
         QTest::newRow("vimeo without host") << "https://player.example/12345" << "vimeo" << QVariant()
-                                            << CommonFunctions::VIMEO_PICTURE_HOST + "/video/null_640.jpg";
+                                            << "http://covers.test/none.jpg";
         QTest::newRow("hudl") << "https://hudl.example/v/1" << "hudl" << QVariant() << "https://hudl.example/v/1";
         QTest::newRow("no address") << " " << "youtube" << QVariant() << QString();
     }
@@ -266,6 +268,11 @@ private slots:
         QFETCH(QString, player);
         QFETCH(QVariant, cover);
         QFETCH(QString, expected);
+        QVERIFY(ConfigReader::apply(QVariantMap{{"base_url", "http://127.0.0.1:9/v5"},
+                                                {"video_still_host", "http://stills.test"},
+                                                {"video_record_host", "http://records.test/"},
+                                                {"placeholder_cover_url", "http://covers.test/none.jpg"}})
+                    .ok);
         QCOMPARE(cf.getVideoCover(url, player, cover), expected);
     }
 

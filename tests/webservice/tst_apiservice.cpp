@@ -6,6 +6,7 @@
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
 #include "services/APIService.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
@@ -119,7 +120,7 @@ private slots:
         Constants::BASE_URL = "nothing://127.0.0.1/v5?action=";
         APIService api;
         QSignalSpy failed(&api, &APIService::failed);
-        api.apiGet(APIService::ACTION_GET_SPORT, "sport_id=1");
+        api.apiGet(APIService::ACTION_GET_SPORT, {{"sport_id", 1}});
         Constants::BASE_URL = saved;
         for (int errors = 1; errors <= APIService::MAX_RETRIES; ++errors)
             failAndRetry(api, errors);
@@ -138,7 +139,7 @@ private slots:
         QSignalSpy complete(&api, &APIService::complete);
         QSignalSpy update(&api, &APIService::update);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Error parsing the response. Raw Data: <!DOCTYPE"));
-        api.apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST, "user_id=1");
+        api.apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST, {{"user_id", 1}});
         QTRY_COMPARE(complete.size(), 1);
         QVERIFY(complete[0][0].isNull());
         QTRY_COMPARE(diagnosticsPosts().size(), 1);
@@ -221,7 +222,7 @@ private slots:
     {
         QVERIFY(server.failNext("getStudent", "delay", 1, 200));
         auto *api = new APIService;
-        api->apiGet(APIService::ACTION_GET_STUDENT, "student_id=1");
+        api->apiGet(APIService::ACTION_GET_STUDENT, {{"student_id", 1}});
         delete api;
         QTest::qWait(400);
         QTRY_VERIFY(WebTransfer::network().findChildren<QNetworkReply *>().isEmpty());

@@ -1,8 +1,20 @@
+#include "services/APIService.h"
 #include "utils/PullToRefreshExcludedList.h"
 #include "utils/QueryBuilder.h"
+#include "utils/Webservice.h"
 
 #include <QTest>
 #include <QUrlQuery>
+
+#include <type_traits>
+
+// The clients take parameters only as a builder: a ready-made text, which
+// might hold an unencoded value, does not compile.
+static_assert(!std::is_convertible_v<QString, QueryBuilder>);
+static_assert(!std::is_invocable_v<decltype(&Webservice::CallWebService), QString, QString, bool>);
+static_assert(std::is_invocable_v<decltype(&Webservice::CallWebService), QString, QueryBuilder, bool>);
+static_assert(!std::is_invocable_v<decltype(&APIService::apiGet), APIService &, QString, QString>);
+static_assert(std::is_invocable_v<decltype(&APIService::apiGet), APIService &, QString, QueryBuilder>);
 
 class TestQueryBuilder : public QObject
 {

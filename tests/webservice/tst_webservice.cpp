@@ -5,6 +5,7 @@
 #include "core/Stage.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
@@ -128,11 +129,12 @@ private slots:
 
     void cachedGetDeliversTwiceInOrder()
     {
-        const QString params = "sport_id=1&level_id=2";
+        const QString params = "sport_id=1&level_id=2"; // as the builder writes them
         Webservice::CallWebService("getStaffList");
         QVERIFY(Webservice::isLoaderUp());
         QVERIFY(Webservice::loaderHolder());
-        QCOMPARE(Webservice::loaderHolder()->size(), layer.size());
+        // The blocker covers the window; without one (here), the stage.
+        QCOMPARE(Webservice::loaderHolder()->size(), QSizeF(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT));
         QTRY_COMPARE(listener->answers.size(), 1);
         QVERIFY(!Webservice::isLoaderUp());
         QVERIFY(cache->IfFileExist("getStaffList"));
@@ -151,7 +153,7 @@ private slots:
         QCOMPARE(listener->actions().last(), QString("getStaffList"));
         QVERIFY(!Webservice::isCallFromCache);
 
-        Webservice::CallWebService("getNewsList", params);
+        Webservice::CallWebService("getNewsList", {{"sport_id", 1}, {"level_id", 2}});
         QTRY_COMPARE(listener->answers.size(), 4);
         QCOMPARE(listener->answers[3].detail.value("params").toString(), params);
         QVERIFY(cache->IfFileExist("getNewsList_sport_id=1level_id=2"));
@@ -274,7 +276,7 @@ private slots:
     {
         QVERIFY(dropNext("getSponsorList"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*\\(action getSponsorList\\)"));
-        Webservice::CallWebService("getSponsorList", "sponsor_type=1");
+        Webservice::CallWebService("getSponsorList", {{"sponsor_type", 1}});
         QTRY_VERIFY(NetIOError::isShown());
         QVERIFY(stopDropping("getSponsorList"));
         QVERIFY(!Webservice::isLoaderUp());
@@ -436,7 +438,7 @@ private slots:
         const QString saved = Constants::BASE_URL;
         Constants::BASE_URL = base + "?school_id=1&api_key=secret-key&action=";
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: (?!.*secret-key)"));
-        Webservice::CallWebService("getSponsorList", "q=secret-value");
+        Webservice::CallWebService("getSponsorList", {{"q", "secret-value"}});
         Constants::BASE_URL = saved;
         QTRY_COMPARE(listener->failures.size(), 1);
         QVERIFY(!Webservice::isLoaderUp());

@@ -42,8 +42,7 @@ void AccountStart::start(const QVariantMap &account, const QString &sessionToken
     m_running = true;
     m_api->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST,
                   QueryBuilder{{QStringLiteral("notification_groups"), QStringLiteral("true")},
-                               {QStringLiteral("user_id"), account.value(QStringLiteral("user_id"))}}
-                      .toString());
+                               {QStringLiteral("user_id"), account.value(QStringLiteral("user_id"))}});
 }
 
 void AccountStart::storeAccount(const QVariantMap &account, const QString &sessionToken)

@@ -236,10 +236,9 @@ void EditProfile::signOut()
 
     m_signingOut = true;
     putUpLoader(this);
-    const QString params = QueryBuilder{{QStringLiteral("device_id"), Constants::DEVICE_ID},
+    const QueryBuilder params = QueryBuilder{{QStringLiteral("device_id"), Constants::DEVICE_ID},
                                         {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
-                                        {QStringLiteral("is_ios"), Constants::DEVICE}}
-                               .toString();
+                                        {QStringLiteral("is_ios"), Constants::DEVICE}};
     expect(QStringLiteral("deviceRegister"),
            [this](const QVariant &answer, const QVariantMap &detail) { onRegistered(answer, detail); },
            [this] { endWait(); }, [&params] { Webservice::CallWebService(QStringLiteral("deviceRegister"), params); });
@@ -257,8 +256,7 @@ void EditProfile::onRegistered(const QVariant &answer, const QVariantMap &detail
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, token);
     m_api->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST,
                   QueryBuilder{{QStringLiteral("notification_groups"), QStringLiteral("true")},
-                               {QStringLiteral("user_id"), answer}}
-                      .toString());
+                               {QStringLiteral("user_id"), answer}});
 }
 
 void EditProfile::onList(const QVariant &answer)

@@ -32,12 +32,11 @@ void Login::signInHandler()
             return showError(EMAIL_INVALID);
         if (m_paswd.isEmpty())
             return showError(PASSWORD_REQUIRED);
-        const QString params = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+        const QueryBuilder params = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
                                             {QStringLiteral("email"), m_email},
                                             {QStringLiteral("paswd"), m_paswd},
                                             {QStringLiteral("device_id"), Constants::DEVICE_ID},
-                                            {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}}
-                                   .toString();
+                                            {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}};
         sign(QStringLiteral("signIn"), [&params] { Webservice::CallWebService(QStringLiteral("signIn"), params); });
     });
 }
@@ -52,7 +51,7 @@ void Login::forgotPasswordHandler()
         if (!isValidEmail(m_email))
             return showError(EMAIL_INVALID);
         clearError();
-        const QString params = QueryBuilder{{QStringLiteral("email"), m_email}}.toString();
+        const QueryBuilder params = QueryBuilder{{QStringLiteral("email"), m_email}};
         expect(QStringLiteral("resetPassword"),
                [this](const QVariant &answer, const QVariantMap &) { OnWebServiceResponseForgotPassword(answer); },
                [] {}, [&params] { Webservice::CallWebService(QStringLiteral("resetPassword"), params); });

@@ -81,11 +81,11 @@ void ContentScreen::stopListening()
     unlisten(Webservice::FAILURE_EVENT);
 }
 
-bool ContentScreen::deliveryNames(const StageEvent &event, const QString &action, const QString &params)
+bool ContentScreen::deliveryNames(const StageEvent &event, const QString &action, const QueryBuilder &params)
 {
     const QVariant named = event.detail.value(QStringLiteral("action"));
     return !named.isValid()
-        || (named.toString() == action && event.detail.value(QStringLiteral("params")).toString() == params);
+        || (named.toString() == action && event.detail.value(QStringLiteral("params")).toString() == params.toString());
 }
 
 bool ContentScreen::isOwnDelivery(const StageEvent &event) const

@@ -3,6 +3,7 @@
 #include "core/Stage.h"
 #include "gadgets/PullToRefreshLayout.h"
 #include "screens/content/RefreshParent.h"
+#include "utils/QueryBuilder.h"
 #include "views/frame/NavigatorScreen.h"
 
 #include <QPointer>
@@ -101,7 +102,7 @@ public:
     bool showsLevelSelector() const;
     // Whether a stage delivery or failure names this action and parameter
     // string (one that names no action is judged by its fields instead).
-    static bool deliveryNames(const StageEvent &event, const QString &action, const QString &params);
+    static bool deliveryNames(const StageEvent &event, const QString &action, const QueryBuilder &params);
     Q_INVOKABLE void onLevelPicked(int index);
 
 signals:
@@ -111,7 +112,7 @@ signals:
     void scrollRequested(double scrollY);
 
 protected:
-    virtual QString requestParams() const { return {}; }
+    virtual QueryBuilder requestParams() const { return {}; }
     virtual void setupPage() {}
     virtual bool isOwnAnswer(const QVariant &answer) const;
     // The first request, at the end of initialize(); pages that decide

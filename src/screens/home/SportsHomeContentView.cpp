@@ -181,7 +181,7 @@ void SportsHomeContentView::prepareRequest()
     QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID}};
     if (level)
         params.add(QStringLiteral("level_id"), *level);
-    m_requestParams = params.toString();
+    m_requestParams = params;
     Constants::SPORT_HOME_DATA = QVariant();
 }
 
@@ -636,16 +636,16 @@ void SportsHomeContentView::favButtonHandler()
         setFavState(!previous);
         const QString action = previous ? QStringLiteral("unFavourite") : QStringLiteral("favourite");
         const qint32 levelId = levelInViewId();
-        const QString params = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+        const QueryBuilder query = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
                                             {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
-                                            {QStringLiteral("level_id"), levelId}}
-                                   .toString();
+                                            {QStringLiteral("level_id"), levelId}};
+        const QString params = query.toString();
         // The favourite answer must never be taken for the sport's.
         stopListening();
         listen(Webservice::RESPONSE_EVENT, [this, action, params, previous, levelId](const StageEvent &event) {
             onFavouriteAnswer(event, action, params, previous, levelId);
         });
-        Webservice::CallWebService(action, params);
+        Webservice::CallWebService(action, query);
         if (!previous && !PushNotificationService::getInstance().backendHasToken())
             PushNotificationService::getInstance().updateDeviceToken();
     });

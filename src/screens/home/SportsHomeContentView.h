@@ -83,7 +83,7 @@ public:
     MediaComponentGadget *newsComp() const { return m_newsComp; }
     GalleryGadget *photos() const { return m_photos; }
     // The parameters of the last "getSport" sent.
-    QString sentParams() const { return m_requestParams; }
+    QString sentParams() const { return m_requestParams.toString(); }
 
     // The row item of a last (isLast) or next game record.
     static QVariantMap gameRowItem(const QVariantMap &game, bool isLast, bool scoring, const QString &sportName);
@@ -94,7 +94,7 @@ signals:
     void scrollToTopRequested();
 
 protected:
-    QString requestParams() const override { return m_requestParams; }
+    QueryBuilder requestParams() const override { return m_requestParams; }
     void setupPage() override;
     void startLoading() override;
     bool isOwnAnswer(const QVariant &) const override { return true; }
@@ -126,7 +126,7 @@ private:
     bool m_maintainLastLevelSelection = false;
     int m_maintainedLastLevel = 0;
     qint32 m_maintainedLastLevelID = 0;
-    QString m_requestParams;
+    QueryBuilder m_requestParams;
     bool m_built = false;
     bool m_favState = false;
 

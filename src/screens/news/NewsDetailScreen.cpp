@@ -28,10 +28,9 @@ void NewsDetailScreen::setNewsId(const QString &id)
     emit newsIdChanged();
 }
 
-QString NewsDetailScreen::requestParams() const
+QueryBuilder NewsDetailScreen::requestParams() const
 {
-    return QueryBuilder{{QStringLiteral("news_id"), m_newsId}, {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID}}
-        .toString();
+    return QueryBuilder{{QStringLiteral("news_id"), m_newsId}, {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID}};
 }
 
 void NewsDetailScreen::setupPage()

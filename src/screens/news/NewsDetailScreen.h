@@ -30,7 +30,7 @@ signals:
     void newsIdChanged();
 
 protected:
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     void setupPage() override;
     bool isOwnAnswer(const QVariant &answer) const override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;

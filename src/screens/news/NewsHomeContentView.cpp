@@ -22,12 +22,11 @@ NewsHomeContentView::NewsHomeContentView(QQuickItem *parent)
 {
 }
 
-QString NewsHomeContentView::requestParams() const
+QueryBuilder NewsHomeContentView::requestParams() const
 {
     return QueryBuilder{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
                         {QStringLiteral("level_id"), SportsLevelsModel::getInstance().lastSelectedLevelID()},
-                        {QStringLiteral("season_id"), Constants::SEASON_ID}}
-        .toString();
+                        {QStringLiteral("season_id"), Constants::SEASON_ID}};
 }
 
 void NewsHomeContentView::setupPage()

@@ -19,7 +19,7 @@ public:
     void onCardTapped(const QVariant &id);
 
 protected:
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     void setupPage() override;
     bool isOwnAnswer(const QVariant &answer) const override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;

@@ -226,7 +226,7 @@ void NotificationScreen::switchFlipped(const QString &uid, int flag)
                                   {QStringLiteral("uid"), uid},
                                   {QStringLiteral("flag"), flag},
                                   {QStringLiteral("level_id"), m_currentLevel}};
-        Webservice::CallWebService(ACTION, params.toString());
+        Webservice::CallWebService(ACTION, params);
     });
 }
 

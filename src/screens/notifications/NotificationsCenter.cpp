@@ -28,9 +28,9 @@ NotificationsCenter::NotificationsCenter(QQuickItem *parent)
 {
 }
 
-QString NotificationsCenter::requestParams() const
+QueryBuilder NotificationsCenter::requestParams() const
 {
-    return QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))}}.toString();
+    return QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))}};
 }
 
 QList<NotificationsCenter::Group> NotificationsCenter::groupsFrom(const QVariant &answer)

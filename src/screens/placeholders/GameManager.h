@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants/Constants.h"
+#include "core/UncaughtErrors.h"
 #include "screens/placeholders/PlaceholderScreen.h"
 
 // Stand-in for the live-scoring sheet; Constants::GAME_MANAGER_REF while shown.
@@ -29,12 +30,14 @@ public:
     // Shows or hides the footer's bar and its shadow together.
     Q_INVOKABLE void hideFooter(bool flag)
     {
-        QQuickItem *footer = Constants::INTERNAL_FOOTER;
-        if (!footer)
-            return;
-        for (const char *part : {"layoutGroup", "shadowRef"}) {
-            if (auto *item = footer->property(part).value<QQuickItem *>())
-                item->setVisible(flag);
-        }
+        UncaughtErrors::guard(QStringLiteral("GameManager::hideFooter"), [flag] {
+            QQuickItem *footer = Constants::INTERNAL_FOOTER;
+            if (!footer)
+                return;
+            for (const char *part : {"layoutGroup", "shadowRef"}) {
+                if (auto *item = footer->property(part).value<QQuickItem *>())
+                    item->setVisible(flag);
+            }
+        });
     }
 };

@@ -12,7 +12,7 @@ AthletePage::AthletePage(const QString &pageId, QQuickItem *parent)
 {
 }
 
-QString AthletePage::requestParams() const
+QueryBuilder AthletePage::requestParams() const
 {
     return StudentData::reloadParams();
 }

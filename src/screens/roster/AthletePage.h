@@ -18,7 +18,7 @@ public:
 
 protected:
     explicit AthletePage(const QString &pageId, QQuickItem *parent = nullptr);
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     // The page's scroll container (its child), whose pulls reload the page;
     // relayout runs again whenever the indicator shows or goes.
     ProfileScroller *makeScroller(const std::function<void()> &relayout);

@@ -77,12 +77,11 @@ void RosterHomeContentView::configureRow(ExtendedListRenderer *row)
     row->truncatePlayerPositionOnCharacterCount(POSITION_TRUNCATE_COUNT);
 }
 
-QString RosterHomeContentView::requestParams() const
+QueryBuilder RosterHomeContentView::requestParams() const
 {
     return QueryBuilder{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
                         {QStringLiteral("level_id"), SportsLevelsModel::getInstance().lastSelectedLevelID()},
-                        {QStringLiteral("season_id"), Constants::SEASON_ID}}
-        .toString();
+                        {QStringLiteral("season_id"), Constants::SEASON_ID}};
 }
 
 void RosterHomeContentView::setupPage()

@@ -64,7 +64,7 @@ signals:
     void tapsEnabledChanged();
 
 protected:
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     void setupPage() override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
@@ -84,7 +84,7 @@ private:
     QPointer<QQuickItem> m_line;
     // Owner of the athlete request's stage listeners.
     QObject m_studentListener;
-    QString m_studentParams;
+    QueryBuilder m_studentParams;
     bool m_studentPending = false;
     bool m_tapsEnabled = true;
     double m_listTop = 0;

@@ -22,16 +22,15 @@ bool StudentData::hasRecord(const QVariant &answer)
     return !record(answer).isEmpty();
 }
 
-QString StudentData::requestParams(const QVariant &studentId)
+QueryBuilder StudentData::requestParams(const QVariant &studentId)
 {
     return QueryBuilder{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
                         {QStringLiteral("level_id"), SportsLevelsModel::getInstance().lastSelectedLevelID()},
                         {QStringLiteral("season_id"), Constants::SEASON_ID},
-                        {QStringLiteral("student_id"), studentId}}
-        .toString();
+                        {QStringLiteral("student_id"), studentId}};
 }
 
-QString StudentData::reloadParams()
+QueryBuilder StudentData::reloadParams()
 {
     return requestParams(record(Constants::STUDENT_DATA).value(QStringLiteral("student_id")));
 }

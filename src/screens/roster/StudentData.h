@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/QueryBuilder.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -15,9 +17,9 @@ inline const QString ACTION = QStringLiteral("getStudent");
 QVariantMap record(const QVariant &answer);
 bool hasRecord(const QVariant &answer);
 // "sport_id=..&level_id=..&season_id=..&student_id=.." for the sport and level in view.
-QString requestParams(const QVariant &studentId);
+QueryBuilder requestParams(const QVariant &studentId);
 // The request that reloads the athlete of Constants::STUDENT_DATA.
-QString reloadParams();
+QueryBuilder reloadParams();
 // first_name + " " + last_name, a missing part as "".
 QString fullName(const QVariantMap &record);
 // The name of the level in view; "" without levels.

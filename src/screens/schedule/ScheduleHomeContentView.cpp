@@ -54,7 +54,7 @@ ScheduleHomeContentView::ScheduleHomeContentView(QQuickItem *parent)
     connect(&m_rows, &ExtendedListModel::selectionChanged, this, &ScheduleHomeContentView::onRowSelected);
 }
 
-QString ScheduleHomeContentView::eventListParams()
+QueryBuilder ScheduleHomeContentView::eventListParams()
 {
     QVariant season = Constants::SEASON_ID;
     if (!Toolbelt::hasValue(Constants::SEASON_ID)) {
@@ -64,11 +64,10 @@ QString ScheduleHomeContentView::eventListParams()
     }
     return QueryBuilder{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
                         {QStringLiteral("level_id"), SportsLevelsModel::getInstance().lastSelectedLevelID()},
-                        {QStringLiteral("season_id"), season}}
-        .toString();
+                        {QStringLiteral("season_id"), season}};
 }
 
-QString ScheduleHomeContentView::requestParams() const
+QueryBuilder ScheduleHomeContentView::requestParams() const
 {
     return eventListParams();
 }

@@ -43,7 +43,7 @@ public:
 
     // The "getEventList" parameters of the sport, level and season in view;
     // a season without value is sent as "null" (and logged).
-    static QString eventListParams();
+    static QueryBuilder eventListParams();
     // The store key of the filters of the school, sport and level in view.
     static QString filtersKey();
     // Reads the stored filters into SCHEDULE_FILTERS (writing the default
@@ -57,7 +57,7 @@ signals:
     void layoutChanged();
 
 protected:
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     void setupPage() override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 

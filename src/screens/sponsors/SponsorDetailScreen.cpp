@@ -25,10 +25,10 @@ void SponsorDetailScreen::setSponsorId(const QString &id)
     emit sponsorIdChanged();
 }
 
-QString SponsorDetailScreen::requestParams() const
+QueryBuilder SponsorDetailScreen::requestParams() const
 {
     // The id comes from an earlier answer: encoded, it can only ever be this one value.
-    return QueryBuilder{{QStringLiteral("sponsor_id"), m_sponsorId}}.toString();
+    return QueryBuilder{{QStringLiteral("sponsor_id"), m_sponsorId}};
 }
 
 quint32 SponsorDetailScreen::colourOf(const QVariantMap &details)

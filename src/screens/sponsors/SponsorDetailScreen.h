@@ -24,7 +24,7 @@ signals:
     void sponsorIdChanged();
 
 protected:
-    QString requestParams() const override;
+    QueryBuilder requestParams() const override;
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "views/frame/DrawersContainer.h"
 
 #include "constants/Constants.h"
+#include "core/UncaughtErrors.h"
 
 DrawersContainer::DrawersContainer(QQuickItem *parent)
     : QQuickItem(parent)
@@ -106,5 +107,5 @@ void DrawersContainer::geometryChange(const QRectF &newGeometry, const QRectF &o
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        layout();
+        UncaughtErrors::guard(QStringLiteral("DrawersContainer::geometryChange"), [this] { layout(); });
 }

@@ -99,8 +99,10 @@ void OuterFrame::fitToParent()
 void OuterFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (m_drawers)
-        m_drawers->setSize(newGeometry.size());
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::geometryChange"), [&] {
+        if (m_drawers)
+            m_drawers->setSize(newGeometry.size());
+    });
 }
 
 void OuterFrame::setViewerFactory(std::unique_ptr<MediaViewerFactory> factory)
@@ -229,21 +231,25 @@ void OuterFrame::OpenLeftDrawer(bool withAnimation)
 
 void OuterFrame::CallOpenLeftDrawer(bool withAnimation)
 {
-    // Acts on the frame current when it fires, also after a rebuild.
-    FrameClock::instance().delayedCall(0.6, nullptr, [withAnimation] {
-        if (Constants::openLeftDrawer_ref)
-            Constants::openLeftDrawer_ref(withAnimation);
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::CallOpenLeftDrawer"), [&] {
+        // Acts on the frame current when it fires, also after a rebuild.
+        FrameClock::instance().delayedCall(0.6, nullptr, [withAnimation] {
+            if (Constants::openLeftDrawer_ref)
+                Constants::openLeftDrawer_ref(withAnimation);
+        });
     });
 }
 
 void OuterFrame::CloseLeftDrawer()
 {
-    if (AppEntryInternal::overlay)
-        AppEntryInternal::overlay->setVisible(false);
-    if (AppEntry::overlay)
-        AppEntry::overlay->setVisible(false);
-    if (m_drawers)
-        m_drawers->closeLeftDrawer(false);
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::CloseLeftDrawer"), [&] {
+        if (AppEntryInternal::overlay)
+            AppEntryInternal::overlay->setVisible(false);
+        if (AppEntry::overlay)
+            AppEntry::overlay->setVisible(false);
+        if (m_drawers)
+            m_drawers->closeLeftDrawer(false);
+    });
 }
 
 void OuterFrame::flip(QQuickItem *item)
@@ -365,18 +371,22 @@ void OuterFrame::openPhotos(const QVariantList &photos, const QVariant &showFirs
 
 void OuterFrame::displayNewsDetail(const QVariant &id)
 {
-    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                    QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetail")},
-                                                {QStringLiteral("newsId"), id},
-                                                {QStringLiteral("supressTabEvent"), true}});
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetail"), [&] {
+        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetail")},
+                                                    {QStringLiteral("newsId"), id},
+                                                    {QStringLiteral("supressTabEvent"), true}});
+    });
 }
 
 void OuterFrame::displayNewsDetailFromRoster(const QVariant &id)
 {
-    Constants::MORE_CONTENT_TAB_BAR_LABEL = QStringLiteral("News");
-    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                    QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetailFromRoste")},
-                                                {QStringLiteral("newsId"), id}});
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetailFromRoster"), [&] {
+        Constants::MORE_CONTENT_TAB_BAR_LABEL = QStringLiteral("News");
+        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetailFromRoste")},
+                                                    {QStringLiteral("newsId"), id}});
+    });
 }
 
 void OuterFrame::removeTexture(const QString &folderName)
@@ -402,12 +412,16 @@ void OuterFrame::removeTexture(const QString &folderName)
 
 void OuterFrame::showMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
-        entry->showMesg(heading, mesg, btnName);
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::showMesg"), [&] {
+        if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
+            entry->showMesg(heading, mesg, btnName);
+    });
 }
 
 void OuterFrame::showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
-        entry->showErrorMesg(heading, mesg, btnName);
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::showErrorMesg"), [&] {
+        if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
+            entry->showErrorMesg(heading, mesg, btnName);
+    });
 }

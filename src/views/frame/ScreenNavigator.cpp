@@ -198,8 +198,11 @@ void ScreenNavigator::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
-    if (m_active)
-        m_active->setSize(newGeometry.size());
-    if (m_leaving)
-        m_leaving->setSize(newGeometry.size());
+    // The screens' own layout runs from here.
+    UncaughtErrors::guard(QStringLiteral("ScreenNavigator::geometryChange"), [&] {
+        if (m_active)
+            m_active->setSize(newGeometry.size());
+        if (m_leaving)
+            m_leaving->setSize(newGeometry.size());
+    });
 }

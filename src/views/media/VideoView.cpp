@@ -8,12 +8,6 @@
 #include "views/media/WebSurface.h"
 
 namespace {
-QString &hostSetting()
-{
-    static QString host = VideoView::DEFAULT_PLAYER_HOST;
-    return host;
-}
-
 constexpr double BAND_Y = 585;
 constexpr double BAND_HEIGHT = 1017;
 constexpr double PLAYER_SCALE = 0.95;
@@ -48,8 +42,7 @@ VideoView *VideoView::create(const QString &url, const QString &videoType)
     return view;
 }
 
-QString VideoView::playerHost() { return hostSetting(); }
-void VideoView::setPlayerHost(const QString &host) { hostSetting() = host; }
+QString VideoView::playerHost() { return Constants::PLAYER_HOST; }
 
 QString VideoView::vimeoId(const QString &url)
 {

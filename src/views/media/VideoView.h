@@ -27,10 +27,8 @@ public:
     // Builds the popup from its view when a QML engine is there, and starts the player.
     static VideoView *create(const QString &url, const QString &videoType);
 
-    // The player pages' host (scheme and host), read from here only.
+    // The player pages' host (scheme and host): Constants::PLAYER_HOST, from the configuration.
     static QString playerHost();
-    static void setPlayerHost(const QString &host);
-    static inline const QString DEFAULT_PLAYER_HOST = QStringLiteral("https://players.example.com");
 
     // The player page for a video address and its provider.
     static QUrl playerPageUrl(const QString &url, const QString &videoType);
