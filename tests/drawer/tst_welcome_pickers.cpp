@@ -94,13 +94,15 @@ private slots:
         QCOMPARE(events.first().at(0).toString(), QString("notificationsPrompt"));
         QVERIFY(fx.clicks.isEmpty()); // nothing on the command bus
 
-        // A touch that begins on the strip opens the site, once per touch.
+        // A touch that begins on the strip opens the configured site, once per touch.
+        Constants::MAKER_SITE_URL = QUrl(Constants::BASE_URL_FOR_POST).resolved(QUrl("/page/maker")).toString();
         auto *touch = screen.poweredBy()->findChild<TouchBeginArea *>();
         QVERIFY(touch);
         QCOMPARE(touch->size(), screen.poweredBy()->size());
         emit touch->began();
         emit touch->began();
-        QCOMPARE(fx.opened, (QList<QUrl>{WelcomeMain::makerSiteUrl(), WelcomeMain::makerSiteUrl()}));
+        const QUrl site(Constants::MAKER_SITE_URL);
+        QCOMPARE(fx.opened, (QList<QUrl>{site, site}));
         QCOMPARE(fx.opened.first().scheme(), QString("http"));
         QCOMPARE(fx.server.get(fx.opened.first().toString()).httpStatus, 200);
     }

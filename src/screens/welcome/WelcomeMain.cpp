@@ -24,7 +24,6 @@ const Logger &log()
 
 // Where the maker's site lies on the web service's host until the
 // configuration names it.
-const QString kMakerSitePath = QStringLiteral("/page/maker");
 } // namespace
 
 bool WelcomeMain::isNotched()
@@ -48,10 +47,8 @@ WelcomeMain::Placement WelcomeMain::placement()
 
 QUrl WelcomeMain::makerSiteUrl()
 {
-    const QUrl base(Constants::BASE_URL_FOR_POST);
-    if (!base.isValid() || base.isRelative())
-        return {};
-    return base.resolved(QUrl(kMakerSitePath));
+    const QUrl site(Constants::MAKER_SITE_URL);
+    return site.isValid() && !site.isRelative() ? site : QUrl();
 }
 
 WelcomeMain::WelcomeMain(QQuickItem *parent)
