@@ -109,10 +109,13 @@ AlertBox {
                     id: option
                     required property int index
                     required property string modelData
+                    // Ids outside a delegate are out of qmllint's sight; the option row sits in the box's column.
+                    readonly property AlertBox host: parent && parent.parent ? parent.parent.parent as AlertBox : null
+                    readonly property real s: host ? host.scaleFactor : 1
                     objectName: "alertOption" + index
-                    width: optionLabel.implicitWidth + 80 * box.s
-                    height: optionLabel.implicitHeight + 40 * box.s
-                    radius: 8 * box.s
+                    width: optionLabel.implicitWidth + 80 * option.s
+                    height: optionLabel.implicitHeight + 40 * option.s
+                    radius: 8 * option.s
                     color: optionTap.pressed ? "#3a434c" : "#2a3139"
 
                     Text {
@@ -122,13 +125,13 @@ AlertBox {
                         textFormat: Text.PlainText
                         color: "#ffffff"
                         font.family: "OpenSans"
-                        font.pixelSize: 50 * box.s
-                        font.bold: box.optionStyles[option.index] === 3
+                        font.pixelSize: 50 * option.s
+                        font.bold: option.host ? option.host.optionStyles[option.index] === 3 : false
                     }
                     MouseArea {
                         id: optionTap
                         anchors.fill: parent
-                        onClicked: box.optionTapped(option.index)
+                        onClicked: if (option.host) option.host.optionTapped(option.index)
                     }
                 }
             }

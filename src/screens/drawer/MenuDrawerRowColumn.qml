@@ -17,7 +17,12 @@ ListView {
     model: drawer ? drawer.rows : null
     spacing: look.gap || 0
     boundsBehavior: Flickable.DragAndOvershootBounds
-    footer: Item { width: list.width; height: list.look.bottomInset || 0 }
+    footer: Item {
+        // Ids outside a component are out of qmllint's sight; the footer sits in the list's content item.
+        readonly property MenuDrawerRowColumn column: parent && parent.parent ? parent.parent as MenuDrawerRowColumn : null
+        width: column ? column.width : 0
+        height: column ? column.look.bottomInset || 0 : 0
+    }
     onContentYChanged: if (drawer) drawer.onRowsScrolled(contentY - originY)
 
     Connections {
@@ -34,23 +39,26 @@ ListView {
         required property url iconSource
         required property string iconAddress
         required property real iconWidth
+        // Ids outside a delegate are out of qmllint's sight; the row's view is this list.
+        readonly property MenuDrawerRowColumn column: ListView.view as MenuDrawerRowColumn
+        readonly property var look: column ? column.look : ({})
         readonly property bool isStrip: kind === "strip"
         readonly property bool isHeader: kind === "header"
         readonly property bool isItem: kind === "item"
         // Buttons and items: the icon box and where the label starts.
-        readonly property real iconBox: isItem ? list.look.itemIconBox : iconWidth
-        readonly property real labelX: iconBox + list.look.labelGap
+        readonly property real iconBox: isItem ? row.look.itemIconBox : iconWidth
+        readonly property real labelX: iconBox + row.look.labelGap
 
-        width: list.width
-        height: isStrip ? list.look.stripHeight : list.look.rowHeight
-        color: isStrip ? list.look.stripColor : (isHeader ? list.look.headerBgColor : list.look.listBgColor)
+        width: row.column ? row.column.width : 0
+        height: isStrip ? row.look.stripHeight : row.look.rowHeight
+        color: isStrip ? row.look.stripColor : (isHeader ? row.look.headerBgColor : row.look.listBgColor)
 
         Image {
             id: packaged
-            visible: !row.isStrip && !row.isHeader && row.iconSource.toString() !== ""
-            x: list.look.iconLeft
+            visible: !row.isStrip && !row.isHeader && ("" + row.iconSource) !== ""
+            x: row.look.iconLeft
             width: row.iconBox
-            height: row.isItem ? list.look.itemIconBox : row.iconWidth
+            height: row.isItem ? row.look.itemIconBox : row.iconWidth
             anchors.verticalCenter: parent.verticalCenter
             source: row.iconSource
             sourceSize.width: Math.max(1, width * 2)
@@ -60,28 +68,28 @@ ListView {
         }
         ImageLoader {
             visible: !row.isStrip && !row.isHeader && row.iconAddress !== ""
-            x: list.look.iconLeft
+            x: row.look.iconLeft
             width: row.iconBox
-            height: list.look.itemIconBox
+            height: row.look.itemIconBox
             anchors.verticalCenter: parent.verticalCenter
             fillMode: ImageLoader.PreserveAspectFit
             Component.onCompleted: if (row.iconAddress !== "") loadUrl(row.iconAddress)
         }
         Text {
             visible: !row.isStrip
-            x: row.isHeader ? list.look.headerLeft : row.labelX
-            y: row.isHeader ? list.look.headerBaseline - baselineOffset : (row.height - height) / 2
+            x: row.isHeader ? row.look.headerLeft : row.labelX
+            y: row.isHeader ? row.look.headerBaseline - baselineOffset : (row.height - height) / 2
             width: row.width - x
             elide: Text.ElideRight
             text: row.label
             textFormat: Text.PlainText
-            font.family: row.isHeader ? list.look.headerFont : list.look.labelFont
-            font.pixelSize: Math.max(1, Math.round(list.look.fontSize || 1))
-            color: row.isHeader ? list.look.headerColor : list.look.labelColor
+            font.family: row.isHeader ? row.look.headerFont : row.look.labelFont
+            font.pixelSize: Math.max(1, Math.round(row.look.fontSize || 1))
+            color: row.isHeader ? row.look.headerColor : row.look.labelColor
         }
         TapHandler {
             enabled: !row.isStrip && !row.isHeader
-            onTapped: list.drawer.pickRow(row.index)
+            onTapped: if (row.column && row.column.drawer) row.column.drawer.pickRow(row.index)
         }
     }
 }

@@ -19,26 +19,9 @@ NotificationsCenter {
         boundsBehavior: Flickable.DragAndOvershootBounds
         onContentYChanged: root.onListScroll(contentY - originY)
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-        delegate: Loader {
+        delegate: NotificationsCenterSlot {
             required property var modelData
-            x: list.inset
-            width: list.width - 2 * list.inset
-            sourceComponent: modelData.kind === "header" ? heading : entry
-            Component {
-                id: heading
-                NotificationCenterHeaderItemRendererView {
-                    width: list.width - 2 * list.inset
-                    groupIndex: modelData.groupIndex
-                    record: modelData.record
-                }
-            }
-            Component {
-                id: entry
-                NotificationCenterItemRendererView {
-                    width: list.width - 2 * list.inset
-                    record: modelData.record
-                }
-            }
+            rowData: modelData
         }
     }
 }

@@ -13,4 +13,5 @@ list(APPEND APP_QML_FILES
     screens/notifications/NotificationPromptScreenView.qml
     screens/notifications/NotificationScreenView.qml
     screens/notifications/NotificationsCenterView.qml
+    screens/notifications/NotificationsCenterSlot.qml
 )
