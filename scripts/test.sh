@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Release: debug info would make every statically linked test binary ~150 MB.
+BUILD_TYPE=${BUILD_TYPE:-Release} bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # qmllint checks every QML file of the module and fails on any warning.
 cmake --build "$BUILD_DIR" --target all_qmllint
