@@ -1,6 +1,7 @@
 // Draws each account page with its view at phone size, with an error shown,
 // and saves it as <page>-screenshot.png in the build folder, for a look by eye.
 #include "screens_sponsors/PageFixture.h"
+#include "support/ScreenshotStage.h"
 #include "support/RecordingFrame.h"
 
 #include "common/ViewFactory.h"
@@ -44,20 +45,8 @@ private slots:
     {
         QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
         FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.engine);
-        AssetManager::registerImageProvider(fx.engine);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(loadAppLook(fx.engine));
+        QVERIFY(showPhoneWindow(window));
     }
     void init()
     {

@@ -1,4 +1,5 @@
 #include "RosterFixture.h"
+#include "support/ScreenshotStage.h"
 
 #include "common/ViewFactory.h"
 #include "managers/AssetManager.h"
@@ -46,22 +47,10 @@ private slots:
     {
         QVERIFY2(fx.start(), qPrintable(fx.page.server.errorText()));
         FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.page.engine);
-        AssetManager::registerImageProvider(fx.page.engine);
+        QVERIFY(loadAppLook(fx.page.engine));
         logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
         AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showPhoneWindow(window));
     }
     void init()
     {

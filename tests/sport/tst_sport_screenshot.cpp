@@ -1,4 +1,5 @@
 #include "common/ViewFactory.h"
+#include "support/ScreenshotStage.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
@@ -28,21 +29,13 @@ class TestSportScreenshot : public QObject
 private slots:
     void section()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
+        QQmlEngine engine;
+        QVERIFY(loadAppLook(engine));
 
         QTemporaryDir dir;
         Shared_Object::setStorageDir(dir.path());
         Shared_Object::updateOther("isFirstTime", false);
         FrameClock::instance().setManual(true);
-        QQmlEngine engine;
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
 
         Constants::STAGE_WIDTH = 414;
         Constants::STAGE_HEIGHT = 896;

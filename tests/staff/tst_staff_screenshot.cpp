@@ -1,4 +1,5 @@
 #include "screens_sponsors/PageFixture.h"
+#include "support/ScreenshotStage.h"
 
 #include "common/AppButton.h"
 #include "gadgets/BroltInternalHeader.h"
@@ -44,23 +45,11 @@ private slots:
     {
         QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
         FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.engine);
-        AssetManager::registerImageProvider(fx.engine);
+        QVERIFY(loadAppLook(fx.engine));
         logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
         AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
         GoogleAnalyticsService::getInstance().setPlugin(&analytics);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showPhoneWindow(window));
     }
 
     void listAndProfile()

@@ -1,4 +1,5 @@
 #include "common/AppButton.h"
+#include "support/ScreenshotStage.h"
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
@@ -41,17 +42,8 @@ class TestUiKitScreenshot : public QObject
 private slots:
     void page()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-
         QQmlEngine engine;
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
+        QVERIFY(loadAppLook(engine));
 
         Constants::STAGE_WIDTH = 414;
         Constants::STAGE_HEIGHT = 896;
