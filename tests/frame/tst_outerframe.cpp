@@ -1,5 +1,4 @@
 #include "views/sport/AppEntryInternal.h"
-#include "screens/placeholders/PlaceholderScreen.h"
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
@@ -17,6 +16,7 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/FrameFakes.h"
+#include "support/FrameFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "views/AppEntry.h"
@@ -32,20 +32,9 @@
 
 #include <memory>
 
-class TestOuterFrame : public QObject
+class TestOuterFrame : public QObject, FrameFixture
 {
     Q_OBJECT
-    QTemporaryDir dir;
-    std::unique_ptr<AppEntry> entry;
-    QPointer<OuterFrame> frame;
-    LoadingScreen loading;
-    std::unique_ptr<TextFileManager> files;
-    AssetManager assets;
-    CommonFunctions functions;
-    ScreenViewRecorder analytics;
-    QList<RecordingViewers::Opened> opened;
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void build(const QVariant &isFirstTime, bool pendingRoute)
     {
@@ -68,40 +57,21 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        FrameClock::instance().setManual(true);
-        Shared_Object::setStorageDir(dir.path());
-        files = std::make_unique<TextFileManager>(dir.path());
-        AppEntry::setServices({&assets, &functions, nullptr, &loading, files.get()});
-        AmplitudeAnalyticsService::getInstance().setPlugin(&analytics);
-        GoogleAnalyticsService::getInstance().setPlugin(&analytics);
+        setUp();
     }
 
     void init()
     {
-        Constants::resetToDefaults();
-        Constants::SCHOOL_ID = "1";
-        Constants::STAGE_WIDTH = 414;
-        Constants::STAGE_HEIGHT = 896;
+        resetStage();
         QVariantMap screens;
         for (const char *key : {"notificationcenter", "sponsors", "livestream", "staff", "about", "favorites", "login"})
             screens.insert(key, QStringLiteral("view_") + key);
         Constants::APP_DATA = {{"screens", screens}};
         Shared_Object::updateOther("isLogin", QVariant());
-        entry = std::make_unique<AppEntry>();
-        entry->setSize({414, 896});
-        analytics.amplitudeScreens.clear();
-        analytics.paths.clear();
-        opened.clear();
+        makeEntry();
     }
 
-    void cleanup()
-    {
-        if (loading.isLoadingScreenActive())
-            loading.RemoveLoader(nullptr);
-        entry.reset();
-        flushDeletes();
-        SportsLevelsModel::resetInstance();
-    }
+    void cleanup() { dropEntry(); }
 
     void firstScreenRule_data()
     {
@@ -140,10 +110,6 @@ private slots:
     void firstRunGoesThroughPromptAndFavourites()
     {
         build(QVariant(), false);
-        auto trigger = [this](const QString &label) {
-            auto *screen = qobject_cast<PlaceholderScreen *>(nav()->activeScreen());
-            screen->trigger(int(screen->actionLabels().indexOf(label)));
-        };
         auto *welcome = qobject_cast<WelcomeMain *>(nav()->activeScreen());
         QVERIFY(welcome);
         welcome->getStartedButton()->tap();

@@ -16,6 +16,7 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/FrameFakes.h"
+#include "support/FrameFixture.h"
 #include "utils/EmailableTraceTarget.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
@@ -31,62 +32,25 @@
 
 #include <memory>
 
-struct SectionFixture
+struct SectionFixture : FrameFixture
 {
-    QTemporaryDir dir;
-    std::unique_ptr<AppEntry> entry;
-    QPointer<OuterFrame> frame;
-    LoadingScreen loading;
-    std::unique_ptr<TextFileManager> files;
-    AssetManager assets;
-    CommonFunctions functions;
-    ScreenViewRecorder analytics;
-    QList<RecordingViewers::Opened> opened;
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Once per test executable.
-    void setUp()
-    {
-        EmailableTraceTarget::install();
-        FrameClock::instance().setManual(true);
-        Shared_Object::setStorageDir(dir.path());
-        files = std::make_unique<TextFileManager>(dir.path());
-        AppEntry::setServices({&assets, &functions, nullptr, &loading, files.get()});
-        BroltTabBar::loadingScreen = &loading;
-        AmplitudeAnalyticsService::getInstance().setPlugin(&analytics);
-        GoogleAnalyticsService::getInstance().setPlugin(&analytics);
-    }
-
     // Before each case: a phone-sized stage and the sport "Football" selected.
     void reset()
     {
-        Constants::resetToDefaults();
-        Constants::SCHOOL_ID = "1";
-        Constants::STAGE_WIDTH = 414;
-        Constants::STAGE_HEIGHT = 896;
+        resetStage();
         Constants::SCALE_FACTOR = 414.0 / 1242;
         Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
         Constants::SELECTED_SPORT = "Football";
         Constants::SELECTED_SPORT_ID = 1;
         Shared_Object::updateOther("isFirstTime", false);
         RouteManager::resetInstance();
-        entry = std::make_unique<AppEntry>();
-        entry->setSize({414, 896});
-        analytics.amplitudeScreens.clear();
-        analytics.paths.clear();
-        opened.clear();
-        EmailableTraceTarget::clearLogOutput();
+        makeEntry();
     }
 
     void tearDown()
     {
-        if (loading.isLoadingScreenActive())
-            loading.RemoveLoader(nullptr);
-        entry.reset();
-        flushDeletes();
+        dropEntry();
         RouteManager::resetInstance();
-        SportsLevelsModel::resetInstance();
         NotificationsModel::resetInstance();
     }
 

@@ -17,6 +17,7 @@
 #include "services/PushNotificationService.h"
 #include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
+#include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
@@ -38,20 +39,12 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 // Deep links against the sample web service: a tapped notification or a
 // notification-centre entry, at a cold start and in the running app, up to
 // the page the new sport section opens, with the requests the service saw.
-class TestDeepLinks : public QObject
+class TestDeepLinks : public QObject, StartupFixture
 {
     Q_OBJECT
-    SampleServer server;
-    QTemporaryDir storage;
-    QQmlEngine engine;
-    QQuickItem root;
-    QQuickItem layer;
-    RecordingAlertPresenter alerts;
-    AppEntry *entry = nullptr;
     QString userId;
     int baseline = 0;
 
-    OuterFrame *outer() const { return entry ? qobject_cast<OuterFrame *>(entry->frame()) : nullptr; }
     AppEntryInternal *section() const
     {
         return outer() ? qobject_cast<AppEntryInternal *>(outer()->navigator()->activeScreen()) : nullptr;
@@ -86,19 +79,6 @@ class TestDeepLinks : public QObject
             if (all.at(i)[QStringLiteral("action")].toString() == action)
                 return all.at(i)[QStringLiteral("params")].toObject();
         return {};
-    }
-    template<class F>
-    bool waitFor(F cond, int timeoutMs = 15000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!cond()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(10);
-            FrameClock::instance().advance(0.1);
-        }
-        return true;
     }
     // Waits until the requests of the log stop changing for a moment and the
     // shared client has nothing in flight (a page's request may still be on its way).
@@ -157,60 +137,25 @@ class TestDeepLinks : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
-        QVERIFY(storage.isValid());
-        PlatformInfo::setAppStorageDir(storage.path());
-        Shared_Object::setStorageDir({});
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
-        root.setSize({414, 896});
-        layer.setSize({414, 896});
-        PopUpManager::instance().setLayer(&layer, &engine);
-        NetIOError::setTickIntervalMs(30);
-        FrameClock::instance().setManual(true);
+        QVERIFY2(prepareStartup(), qPrintable(server.errorText()));
         QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     }
 
     void init()
     {
-        Constants::resetToDefaults();
-        QDir(storage.path()).removeRecursively();
-        QDir().mkpath(storage.path());
-        Shared_Object::setStorageDir({});
-        NotificationsModel::resetInstance();
+        QVERIFY(resetStartup());
         SportsLevelsModel::resetInstance();
         RouteManager::resetInstance();
         DeepLinkServer::resetInstance();
-        alerts.alerts.clear();
-        setAlertPresenter(&alerts);
-        AppEntry::APP_IS_IN_FOCUS = true;
-        Constants::STAGE_WIDTH = 414;
-        Constants::STAGE_HEIGHT = 896;
-        Constants::SCALE_FACTOR = 414.0 / 1242;
         Constants::DEVICE_ID = "test-device";
-        Constants::BASE_URL_FOR_POST = server.baseUrl();
-        Constants::API_ID = SampleServer::ApiKey;
-        Constants::SCHOOL_ID = SampleServer::SchoolId;
-        Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
-        QVERIFY(server.reset());
-        // A user the service knows, so that the start asks for no registration.
-        const SampleServer::Reply reply =
-            server.getAction("deviceRegister", "device_id=deeplinks&device_id_old=123&is_ios=0");
-        userId = QString::number(reply.json().toInteger());
+        userId = knownUserId(QStringLiteral("deeplinks"));
         baseline = int(server.requests().size());
         Shared_Object::updateOther("userId", userId);
         Shared_Object::updateOther("isFirstTime", false);
-        entry = new AppEntry(&root);
-        entry->setSize(root.size());
+        makeEntry();
     }
 
-    void cleanup()
-    {
-        delete entry;
-        entry = nullptr;
-        setAlertPresenter(nullptr);
-        QTest::qWait(20);
-    }
+    void cleanup() { dropEntry(); }
 
     // A tapped notification before the frame stands: the start runs for the
     // route's school, fetches what the route needs and opens its page.

@@ -17,6 +17,7 @@
 #include "support/AlertRecorder.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
+#include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "Main.h"
@@ -37,18 +38,9 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 // The bootstrap chain against the sample web service: which requests go out in
 // which order, where it stops when a step fails, how the next activation picks
 // it up, the change of school, the back key and the two dialogs.
-class TestBootstrap : public QObject
+class TestBootstrap : public QObject, StartupFixture
 {
     Q_OBJECT
-    SampleServer server;
-    QTemporaryDir storage;
-    QQmlEngine engine;
-    QQuickItem root;  // the window's content: AppEntry and the loading screen
-    QQuickItem layer; // the pop-up layer
-    RecordingAlertPresenter alerts;
-    AppEntry *entry = nullptr;
-
-    OuterFrame *outer() const { return qobject_cast<OuterFrame *>(entry->frame()); }
 
     QStringList actions()
     {
@@ -67,20 +59,6 @@ class TestBootstrap : public QObject
         return seen.isEmpty() ? QJsonObject() : seen.last()[QStringLiteral("params")].toObject();
     }
 
-    // Runs the event loop with the frame clock moving along, until cond holds.
-    template<class F>
-    bool waitFor(F cond, int timeoutMs = 15000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!cond()) {
-            if (timer.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(10);
-            FrameClock::instance().advance(0.1);
-        }
-        return true;
-    }
 
     bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
 
@@ -89,11 +67,7 @@ class TestBootstrap : public QObject
         entry->Start(&AssetManager::instance());
     }
 
-    QString knownUserId()
-    {
-        const SampleServer::Reply reply = server.getAction("deviceRegister", "device_id=test&device_id_old=123&is_ios=0");
-        return QString::number(reply.json().toInteger());
-    }
+    QString knownUserId() { return StartupFixture::knownUserId(QStringLiteral("test")); }
 
     void activate() { Stage::instance().dispatchEvent(QStringLiteral("activate")); }
     void deactivate() { Stage::instance().dispatchEvent(QStringLiteral("deactivate")); }
@@ -101,51 +75,22 @@ class TestBootstrap : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
-        QVERIFY(storage.isValid());
-        PlatformInfo::setAppStorageDir(storage.path());
-        Shared_Object::setStorageDir({});
-        ViewFactory::setEngine(&engine);
-        AssetManager::registerImageProvider(engine);
-        root.setSize({414, 896});
-        layer.setSize({414, 896});
-        PopUpManager::instance().setLayer(&layer, &engine);
-        NetIOError::setTickIntervalMs(30);
-        FrameClock::instance().setManual(true);
+        QVERIFY2(prepareStartup(), qPrintable(server.errorText()));
     }
 
     void init()
     {
-        QVERIFY(server.reset());
-        Constants::resetToDefaults();
-        QDir(storage.path()).removeRecursively();
-        QDir().mkpath(storage.path());
-        Shared_Object::setStorageDir({});
-        NotificationsModel::resetInstance();
+        QVERIFY(resetStartup());
         PlatformInfo::setPlatform({});
-        alerts.alerts.clear();
-        setAlertPresenter(&alerts);
-        AppEntry::APP_IS_IN_FOCUS = true;
-        Constants::STAGE_WIDTH = 414;
-        Constants::STAGE_HEIGHT = 896;
-        Constants::SCALE_FACTOR = 414.0 / 1242;
         Constants::DEVICE_ID = "test-device";
         Constants::DEVICE_ID_UNIQUE_ID = "123";
-        Constants::BASE_URL_FOR_POST = server.baseUrl();
-        Constants::API_ID = SampleServer::ApiKey;
-        Constants::SCHOOL_ID = SampleServer::SchoolId;
-        Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
-        entry = new AppEntry(&root);
-        entry->setSize(root.size());
+        makeEntry();
     }
 
     void cleanup()
     {
-        delete entry;
-        entry = nullptr;
-        setAlertPresenter(nullptr);
+        dropEntry();
         PlatformInfo::setPlatform({});
-        QTest::qWait(20); // answers still on their way go nowhere
     }
 
     void chainReachesTheFrame_data()
