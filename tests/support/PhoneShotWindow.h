@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ViewFactory.h"
+#include "screens/content/ContentScreen.h"
 #include "core/FrameClock.h"
 #include "managers/AssetManager.h"
 #include "utils/CacheableTexture.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The shown 414x896 window of the page screenshot tests, with the app's
@@ -43,5 +45,27 @@ struct PhoneShotWindow
         window->setColor(QColor(0x1F252B));
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // Shows `page` `height` high, waits for its answer (and `ready`), saves the
+    // window as <name>-screenshot.png in the build folder, then disposes and
+    // deletes the page. A page not ready in time gives a null picture.
+    QImage shoot(ContentScreen *page, const QString &name, double height = 896,
+                 const std::function<bool()> &ready = {})
+    {
+        page->setParentItem(window->contentItem());
+        page->setSize({414, height});
+        page->initialize();
+        QImage shot;
+        if (QTest::qWaitFor([&] { return !page->isListening() && (!ready || ready()); }, 20000)) {
+            QTest::qWait(1500); // pictures
+            shot = window->grabWindow();
+        } else {
+            qWarning("%s: not ready in time", qPrintable(name));
+        }
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + QLatin1Char('/') + name + QStringLiteral("-screenshot.png"));
+        page->dispose();
+        delete page;
+        return shot;
     }
 };
