@@ -33,16 +33,7 @@ class TstHomeScreenshot : public QObject
 
     QImage shoot(ContentScreen *page, const QString &name)
     {
-        page->setParentItem(phone.window->contentItem());
-        page->setSize({414, 896 - Constants::INTERNAL_FOOTER_HEIGHT});
-        page->initialize();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 10000); }();
-        QTest::qWait(1500); // pictures
-        const QImage shot = phone.window->grabWindow();
-        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
-        page->dispose();
-        delete page;
-        return shot;
+        return phone.shoot(page, name, 896 - Constants::INTERNAL_FOOTER_HEIGHT);
     }
 
 private slots:

@@ -25,17 +25,9 @@ class TestSponsorsScreenshot : public QObject
 
     void shoot(QImage &shot, ContentScreen *page, const QString &name, const char *sponsorId = nullptr)
     {
-        page->setParentItem(phone.window->contentItem());
-        page->setSize({414, 896});
         if (sponsorId)
             page->setProperty("sponsorId", QString::fromLatin1(sponsorId));
-        page->initialize();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 10000);
-        QTest::qWait(1500); // pictures
-        shot = phone.window->grabWindow();
-        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
-        page->dispose();
-        delete page;
+        shot = phone.shoot(page, name);
     }
 
 private slots:

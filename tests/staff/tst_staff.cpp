@@ -45,27 +45,14 @@ class TestStaff : public QObject
 
     bool writeAltData()
     {
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR") + "/tools/sample-server/data";
-        for (const QString &name : QDir(source).entryList({"*.json"}, QDir::Files)) {
-            if (!QFile::copy(source + "/" + name, altData.filePath(name)))
-                return false;
-        }
-        QFile people(altData.filePath("people.json"));
-        if (!people.open(QIODevice::ReadOnly))
-            return false;
-        QJsonObject root = QJsonDocument::fromJson(people.readAll()).object();
-        people.close();
-        const QJsonObject moved{{"staff_id", 703}, {"sport_id", 1}, {"staff_name", "Coach \"Em\" Foster"},
-                                {"staff_email", "em@harbor.example?bcc=all@evil.example&body=hi#x"},
-                                {"staff_phone", "555 0703?call=1"}};
-        const QJsonObject other{{"staff_id", 701}, {"sport_id", 1}, {"staff_name", "Coach Parker Patel"},
-                                {"staff_email", ""}, {"staff_phone", QJsonValue::Null}};
-        root.insert("staff", QJsonArray{moved, other});
-        QFile::remove(people.fileName());
-        if (!people.open(QIODevice::WriteOnly))
-            return false;
-        people.write(QJsonDocument(root).toJson());
-        return true;
+        return SampleServer::writeFixtureData(altData.path(), "people.json", [](QJsonObject &root) {
+            const QJsonObject moved{{"staff_id", 703}, {"sport_id", 1}, {"staff_name", "Coach \"Em\" Foster"},
+                                    {"staff_email", "em@harbor.example?bcc=all@evil.example&body=hi#x"},
+                                    {"staff_phone", "555 0703?call=1"}};
+            const QJsonObject other{{"staff_id", 701}, {"sport_id", 1}, {"staff_name", "Coach Parker Patel"},
+                                    {"staff_email", ""}, {"staff_phone", QJsonValue::Null}};
+            root.insert("staff", QJsonArray{moved, other});
+        });
     }
 
     // Stands in for the pager's view: an animated scroll settles on the next turn of the loop.

@@ -44,6 +44,12 @@ public:
     {
         newsDetails.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("fromRoster"), true}});
     }
+    // openVideoViewer's calls as {url, videoType}.
+    QList<QStringList> videoViewers;
+    Q_INVOKABLE void openVideoViewer(const QString &url, const QString &videoType)
+    {
+        videoViewers.append({url, videoType});
+    }
     QList<Mesg> errorMesgs;
     Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"))
     {

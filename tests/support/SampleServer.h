@@ -17,7 +17,9 @@
 //
 // Demo frame values: school id "1", application id "demo-app-key".
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +32,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <functional>
 
 class SampleServer
 {
@@ -109,6 +113,28 @@ public:
         if (!params.isEmpty())
             url += QLatin1Char('&') + params;
         return url;
+    }
+
+    // A fixture folder for a server started with {"--data", dir}: the built-in
+    // files copied into `dir`, with `file` changed by `edit`. False on a failure.
+    static bool writeFixtureData(const QString &dir, const QString &file,
+                                 const std::function<void(QJsonObject &root)> &edit)
+    {
+        const QString source = qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/tools/sample-server/data");
+        for (const QString &name : QDir(source).entryList({QStringLiteral("*.json")}, QDir::Files)) {
+            if (!QFile::copy(source + QLatin1Char('/') + name, dir + QLatin1Char('/') + name))
+                return false;
+        }
+        QFile data(dir + QLatin1Char('/') + file);
+        if (!data.open(QIODevice::ReadOnly))
+            return false;
+        QJsonObject root = QJsonDocument::fromJson(data.readAll()).object();
+        data.close();
+        edit(root);
+        QFile::remove(data.fileName());
+        if (!data.open(QIODevice::WriteOnly))
+            return false;
+        return data.write(QJsonDocument(root).toJson()) > 0;
     }
 
     // Blocking helpers for tests that talk to the server directly.

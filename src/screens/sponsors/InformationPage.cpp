@@ -8,20 +8,18 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
+#include "gadgets/social/SocialButtonRow.h"
 #include "utils/ContactLinks.h"
 #include "screens/sponsors/InfoMediaCard.h"
 #include "utils/CacheableImageLoader.h"
 
 namespace {
-struct Social
+// The information pages' answers name the networks' fields with "_url".
+const QList<SocialButtonRow::Network> &socials()
 {
-    const char *field;
-    const char *name;
-    const char *label;
-};
-constexpr Social SOCIALS[] = {{"facebook_url", "facebookBtn", "FACEBOOK"},
-                              {"twitter_url", "twitterBtn", "TWITTER"},
-                              {"instagram_url", "instagramBtn", "INSTAGRAM"}};
+    static const QList<SocialButtonRow::Network> list = SocialButtonRow::networks(QStringLiteral("_url"));
+    return list;
+}
 
 void adopt(QQuickItem *item, QQuickItem *parent)
 {
@@ -60,23 +58,12 @@ QList<QQuickItem *> InformationPage::columnItems() const
 
 bool InformationPage::present(const QVariantMap &details, const QString &field)
 {
-    const auto it = details.constFind(field);
-    return it != details.constEnd() && it->isValid() && !it->isNull();
+    return SocialButtonRow::present(details, field);
 }
 
 QVariantList InformationPage::socialButtons(const QVariantMap &details)
 {
-    QVariantList out;
-    for (const Social &social : SOCIALS) {
-        const QString field = QLatin1String(social.field);
-        if (!present(details, field))
-            continue;
-        out.append(QVariantMap{{QStringLiteral("name"), QLatin1String(social.name)},
-                               {QStringLiteral("label"), QLatin1String(social.label)},
-                               {QStringLiteral("address"), details.value(field)},
-                               {QStringLiteral("colour"), SOCIAL_COLOURS.at(out.size())}});
-    }
-    return out;
+    return SocialButtonRow::buttons(details, socials(), {});
 }
 
 void InformationPage::setStatusStrip(quint32 colour)
@@ -210,29 +197,8 @@ void InformationPage::addVideoCard(const QString &cover, const QString &address,
 
 QQuickItem *InformationPage::addSocialRow(bool stageWide, double bottomPadding)
 {
-    auto *row = new QQuickItem;
-    row->setObjectName(QStringLiteral("socialRow"));
-    const QVariantList buttons = socialButtons(m_details);
-    const double width = stageWide && !buttons.isEmpty() ? Constants::STAGE_WIDTH / buttons.size() : units(414);
-    double x = 0;
-    for (const QVariant &entry : buttons) {
-        const QVariantMap social = entry.toMap();
-        const QString name = social.value(QStringLiteral("name")).toString();
-        BroltBackground *skin = BroltBackground::plain(width, units(150),
-                                                       QColor::fromRgb(social.value(QStringLiteral("colour")).toUInt()));
-        AppButton *button = CommonFunctions().GenerateBtn(
-            name, 1, skin, units(25), social.value(QStringLiteral("label")).toString(), QStringLiteral("left"),
-            QStringLiteral("OpenSansBold"), units(43), 0xFFFFFF, QStringLiteral("left"), 1, 0, name);
-        button->setObjectName(name);
-        button->icon()->setWidthKeepingAspect(units(60));
-        connect(button, &AppButton::triggered, this, [this, name] { onControl(name); });
-        adopt(button, row);
-        button->setPosition({x, 0});
-        x += width;
-    }
-    row->setSize({stageWide ? Constants::STAGE_WIDTH : x, units(150) + bottomPadding});
-    row->setImplicitWidth(row->width());
-    row->setImplicitHeight(row->height());
+    auto *row = new SocialButtonRow(socialButtons(m_details), stageWide, bottomPadding);
+    connect(row, &SocialButtonRow::buttonTriggered, this, &InformationPage::onControl);
     put(row);
     return row;
 }
@@ -290,9 +256,9 @@ void InformationPage::onControl(const QString &name)
 
 bool InformationPage::handleControl(const QString &name)
 {
-    for (const Social &social : SOCIALS) {
-        if (name == QLatin1String(social.name)) {
-            ContactLinks::open(ContactLinks::web(m_details.value(QLatin1String(social.field))));
+    for (const SocialButtonRow::Network &social : socials()) {
+        if (name == social.name) {
+            ContactLinks::open(ContactLinks::web(m_details.value(social.field)));
             return true;
         }
     }

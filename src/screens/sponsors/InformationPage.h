@@ -45,7 +45,6 @@ public:
     };
 
     static constexpr quint32 DIVIDER_COLOUR = 0x596065;
-    static inline const QList<quint32> SOCIAL_COLOURS = {0x3A5A98, 0x55ADEF, 0x4C565E};
 
     double scrollTop() const { return m_scrollTop; }
     double scrollHeight() const { return m_scrollHeight; }
@@ -110,8 +109,10 @@ protected:
     // The contact controls' addresses; pages add their own controls.
     virtual bool handleControl(const QString &name);
 
-private:
+    // Adds an item at the column's end; the column owns it.
     void put(QQuickItem *item);
+
+private:
 
     ContactFields m_fields;
     QVariantMap m_details;

@@ -29,7 +29,7 @@
 #include "AboutSchoolHomeContentView.h"
 #include "EditProfile.h"
 #include "FavoriteSportsMain.h"
-#include "LiveStreamHomeContentView.h"
+#include "screens/livestream/LiveStreamHomeContentView.h"
 #include "Login.h"
 #include "NotificationPromptScreen.h"
 #include "NotificationScreen.h"
@@ -171,7 +171,7 @@ void OuterFrame::registerScreens()
     nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
     nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
     nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
-    nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>());
+    nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>(QStringLiteral("screens/livestream/LiveStreamHomeContentViewView.qml")));
     nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>(QStringLiteral("screens/accounts/LoginView.qml")));
     nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>(QStringLiteral("screens/accounts/SignupView.qml")));
     nav.addScreen(Constants::SIGNIN_SIGNUP, ScreenNavigatorItem::of<SigninSignup>(QStringLiteral("screens/accounts/SigninSignupView.qml")));
@@ -277,6 +277,13 @@ void OuterFrame::displayVideo(const QString &url, const QString &videoType, cons
             Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
             + QStringLiteral("/video/") + caption + QLatin1Char('/') + date + QLatin1Char('/') + level
             + QLatin1Char('/'));
+        openVideoViewer(url, videoType);
+    });
+}
+
+void OuterFrame::openVideoViewer(const QString &url, const QString &videoType)
+{
+    UncaughtErrors::guard(QStringLiteral("OuterFrame::openVideoViewer"), [&] {
         if (QQuickItem *viewer = m_viewers->makeVideoView(url, videoType)) {
             addViewer(viewer);
             m_videoView = viewer;

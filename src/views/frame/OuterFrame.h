@@ -52,6 +52,8 @@ public:
     // --- viewers and shortcuts ---
     Q_INVOKABLE void displayVideo(const QString &url, const QString &videoType, const QString &caption = {},
                                   const QString &date = {});
+    // The video player on top of the stage, without the sport video's screen report.
+    Q_INVOKABLE void openVideoViewer(const QString &url, const QString &videoType);
     // source: a tapped picture item inside a MediaHolder, or a record
     // {isCustom: true, dataType, data, showFirstItemId?}. Anything else opens nothing.
     Q_INVOKABLE void displayMediaPopup(const QVariant &source = {});

@@ -31,7 +31,7 @@
 #include "ScheduleDetail.h"
 #include "ScheduleHomeContentView.h"
 #include "ScheduleMoreContent.h"
-#include "SocialHome.h"
+#include "screens/social/SocialHome.h"
 #include "SportsHomeContentView.h"
 
 namespace {
@@ -172,7 +172,7 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>(QStringLiteral("screens/news/NewsDetailScreenView.qml")));
     nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>());
     nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>());
-    nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>());
+    nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
     nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>());
     nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
     nav.addScreen(Constants::SCHEDULE_DETAIL, ScreenNavigatorItem::of<ScheduleDetail>());

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/AppLabel.h"
+#include "gadgets/logos/LiveStreamCenterPanel.h"
+#include "screens/sponsors/InformationPage.h"
+
+#include <QPointer>
+#include <QString>
+
+// The school's live-stream page: the school's logo and name in a tall
+// header, then the heading, the stream's description, the play panel and
+// the next stream's date. Play opens the video player on the stream.
+class LiveStreamHomeContentView : public InformationPage
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline const QString PAGE_ID = QStringLiteral("live-stream");
+
+    explicit LiveStreamHomeContentView(QQuickItem *parent = nullptr);
+
+    QString streamUrl() const { return m_streamUrl; }
+    QString nextStreamDate() const { return m_nextStreamDate; }
+    AppLabel *descriptionLabel() const { return m_description; }
+    LiveStreamCenterPanel *centerPanel() const { return m_panel; }
+
+    // The app data's background colour (red when it has none).
+    static quint32 backgroundColour();
+
+protected:
+    void setupPage() override;
+    void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
+
+private:
+    void setScreen();
+    void onClickBtn(const StageEvent &event);
+
+    QString m_streamUrl;
+    QString m_nextStreamDate;
+    bool m_hasNextDate = false;
+    // Items of the page's column.
+    QPointer<AppLabel> m_description;
+    QPointer<LiveStreamCenterPanel> m_panel;
+};

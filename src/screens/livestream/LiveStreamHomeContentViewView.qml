@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+LiveStreamHomeContentView {
+    id: root
+    InfoScroller {}
+}
