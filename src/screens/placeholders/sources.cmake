@@ -3,12 +3,9 @@
 list(APPEND APP_SOURCES
     screens/placeholders/GameManager.h
     screens/placeholders/LiveStreamHomeContentView.h
-    screens/placeholders/MediaAlbumGalleryDetailView.h
-    screens/placeholders/MediaHomeContentView.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h
-    screens/placeholders/ScheduleMoreContent.h
     screens/placeholders/SocialHome.h
     screens/placeholders/SocialHome.h
 )
