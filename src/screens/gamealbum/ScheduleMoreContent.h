@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class PlayerPhotos;
+#include "screens/roster/PlayerPhotos.h"
 
 // One album of the game, practice or event in GAME_DATA, as a grid of
 // thumbnails: the album SCHEDULE_SELECTED_PHOTO_ALBUM_ID of its game_photos

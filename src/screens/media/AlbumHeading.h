@@ -4,8 +4,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
-class AppButton;
-class TextGadget;
+#include "common/AppButton.h"
+#include "gadgets/TextGadget.h"
 
 // The heading of an album in the media views: a stage-wide transparent row
 // 130 units high with the album's name as a kit button on the left (icon

@@ -4,8 +4,9 @@
 
 #include <QPointer>
 
-class BroltButtonLayoutGroup;
-class GalleryGroupList;
+#include "gadgets/BroltBackground.h"
+#include "gadgets/layout/BroltButtonLayoutGroup.h"
+#include "screens/media/GalleryGroupList.h"
 
 // One album of the sport ("getAlbum" with the album id in BUTTON_ID): its
 // title over a grid of four thumbnails a row; a thumbnail opens the photo

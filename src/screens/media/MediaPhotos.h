@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class GalleryGroupList;
+#include "screens/media/GalleryGroupList.h"
 
 // The Media tab's photos view: every album with photos under its heading, as
 // one scrolling grid of four thumbnails a row. Made with albums.album of the

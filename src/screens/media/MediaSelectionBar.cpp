@@ -68,7 +68,7 @@ AppButton *MediaSelectionBar::button(const QString &mediaType) const
 QColor MediaSelectionBar::tintOf(const QString &mediaType) const
 {
     if (mediaType == m_selected) {
-        const QVariant colour = Constants::APP_DATA.toMap().value(QStringLiteral("school_color"));
+        const QVariant colour = Constants::APP_DATA.value(QStringLiteral("school_color"));
         return QColor::fromRgb(colour.isValid() && !colour.isNull() ? CommonFunctions().ParseColorValue(colour)
                                                                     : 0xFF0000);
     }

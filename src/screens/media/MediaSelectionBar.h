@@ -5,8 +5,8 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
-class AppButton;
-class BroltBackground;
+#include "common/AppButton.h"
+#include "gadgets/BroltBackground.h"
 
 // The Media tab's bar of three icon buttons, photos, albums and videos, each
 // a third of the bar: the selected kind's icon is tinted in the school colour,
