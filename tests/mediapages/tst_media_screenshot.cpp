@@ -90,7 +90,7 @@ private slots:
     {
         Constants::BUTTON_ID = 901;
         shoot(ViewFactory::create<MediaAlbumGalleryDetailView>("screens/media/MediaAlbumGalleryDetailViewView.qml"),
-              "media-album");
+              "album-page");
     }
     void gameAlbum()
     {

@@ -280,7 +280,7 @@ private slots:
         AlbumHeading unnamed;
         unnamed.setHeader(headers(entries).at(0));
         QVERIFY(!unnamed.button()->icon());
-        QCOMPARE(unnamed.dateLabel()->labelText()->text(), QString("May 2, 2026"));
+        QCOMPARE(unnamed.dateLabel()->text(), QString("May 2, 2026"));
         AlbumHeading named;
         named.setHeader(headers(entries).at(1));
         QVERIFY(named.button()->icon());

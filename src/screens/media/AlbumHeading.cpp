@@ -6,7 +6,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "gadgets/TextGadget.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <QJSValue>
@@ -15,7 +14,6 @@ namespace {
 constexpr double SIDE = 66;
 constexpr double BUTTON_BOTTOM = 25;
 constexpr double DATE_BOTTOM = 12.5;
-constexpr double DATE_WIDTH = 250;
 constexpr double DATE_HEIGHT = 50;
 constexpr double FONT_SIZE = 40;
 constexpr double ICON_GAP = 17;
@@ -84,20 +82,29 @@ void AlbumHeading::rebuild()
     // Notched phones other than the largest draw the arrow smaller.
     if (m_button->icon() && (Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR) && !Constants::IS_IPHONEXS_MAX)
         m_button->icon()->setScale(0.65);
-    const auto placeButton = [this] {
-        if (m_button)
-            m_button->setPosition({units(SIDE), height() - units(BUTTON_BOTTOM) - m_button->height()});
-    };
-    connect(m_button, &QQuickItem::heightChanged, this, placeButton);
-    placeButton();
 
+    // One line, right-aligned: a long date grows to the left rather than wrapping.
     const QVariant date = header.value(QStringLiteral("albumDate"));
-    m_date = TextGadget::create(Toolbelt::hasValue(date) ? Toolbelt::textForm(date) : QString(), units(DATE_WIDTH),
-                                units(DATE_HEIGHT), FontNames::OPEN_SANS_LIGHT, units(FONT_SIZE),
-                                Constants::CONFIG_HEADING_COLOR, 0, QStringLiteral("right"), QStringLiteral("right"),
-                                QStringLiteral("middle"));
+    m_date = common.GenerateLabel(Toolbelt::hasValue(date) ? Toolbelt::textForm(date) : QString(),
+                                  FontNames::OPEN_SANS_LIGHT, units(FONT_SIZE), Constants::CONFIG_HEADING_COLOR,
+                                  QStringLiteral("right"));
     m_date->setObjectName(QStringLiteral("albumDate"));
     m_date->setParent(this);
     m_date->setParentItem(this);
-    m_date->setPosition({width() - units(SIDE) - m_date->width(), height() - units(DATE_BOTTOM) - m_date->height()});
+    for (QQuickItem *item : {static_cast<QQuickItem *>(m_button.data()), static_cast<QQuickItem *>(m_date.data())}) {
+        connect(item, &QQuickItem::widthChanged, this, &AlbumHeading::place);
+        connect(item, &QQuickItem::heightChanged, this, &AlbumHeading::place);
+    }
+    place();
+}
+
+void AlbumHeading::place()
+{
+    if (m_button)
+        m_button->setPosition({units(SIDE), height() - units(BUTTON_BOTTOM) - m_button->height()});
+    if (m_date) {
+        const double boxTop = height() - units(DATE_BOTTOM) - units(DATE_HEIGHT);
+        m_date->setPosition({width() - units(SIDE) - qMax(m_date->width(), 0.0),
+                             boxTop + (units(DATE_HEIGHT) - m_date->height()) / 2});
+    }
 }

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 #include "common/AppButton.h"
-#include "gadgets/TextGadget.h"
+#include "common/AppLabel.h"
 
 // The heading of an album in the media views: a stage-wide transparent row
 // 130 units high with the album's name as a kit button on the left (icon
@@ -40,18 +40,19 @@ public:
     void setIconAlways(bool always);
 
     AppButton *button() const { return m_button; }
-    TextGadget *dateLabel() const { return m_date; }
+    AppLabel *dateLabel() const { return m_date; }
 
 signals:
     void headerChanged();
 
 private:
     void rebuild();
+    void place();
 
     QVariant m_header;
     QString m_buttonName = PHOTOS_BUTTON;
     bool m_iconAlways = false;
     // Children of this row, made anew with each record.
     QPointer<AppButton> m_button;
-    QPointer<TextGadget> m_date;
+    QPointer<AppLabel> m_date;
 };
