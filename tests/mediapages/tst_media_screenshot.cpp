@@ -1,16 +1,10 @@
 #include "roster/RosterFixture.h"
 
-#include "common/ViewFactory.h"
-#include "managers/AssetManager.h"
 #include "screens/gamealbum/ScheduleMoreContent.h"
 #include "screens/media/MediaAlbumGalleryDetailView.h"
 #include "screens/media/MediaHomeContentView.h"
-#include "utils/CacheableTexture.h"
-#include "views/AppEntry.h"
+#include "support/PhoneShotWindow.h"
 
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
@@ -22,18 +16,17 @@ class TestMediaScreenshot : public QObject
 {
     Q_OBJECT
     RosterFixture fx;
-    std::unique_ptr<CacheableTexture> logos;
-    std::unique_ptr<QQuickWindow> window;
+    PhoneShotWindow phone;
 
     QImage shoot(ContentScreen *page, const QString &name)
     {
-        page->setParentItem(window->contentItem());
+        page->setParentItem(phone.window->contentItem());
         page->setSize({414, 896});
         page->initialize();
         if (!QTest::qWaitFor([&] { return !page->isListening(); }, 10000))
             qWarning("no answer for %s", qPrintable(name));
         QTest::qWait(1500); // pictures
-        const QImage shot = window->grabWindow();
+        const QImage shot = phone.window->grabWindow();
         shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
         page->dispose();
         delete page;
@@ -48,23 +41,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(fx.start(), qPrintable(fx.page.server.errorText()));
-        FrameClock::instance().setManual(false);
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        const QString source = qEnvironmentVariable("APP_SOURCE_DIR");
-        QVERIFY(AssetManager::registerFonts(source + "/assets/fonts"));
-        QSignalSpy loaded(&AssetManager::instance(), &AssetManager::loaded);
-        AssetManager::instance().loadFolder(source + "/assets/textures/common");
-        AssetManager::instance().loadFolder(source + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && !AssetManager::instance().isLoading(), 20000);
-        ViewFactory::setEngine(&fx.page.engine);
-        AssetManager::registerImageProvider(fx.page.engine);
-        logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
-        AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
-        window = std::make_unique<QQuickWindow>();
-        window->resize(414, 896);
-        window->setColor(QColor(0x1F252B));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(phone.start(fx.page.engine));
     }
     void init()
     {
@@ -122,7 +99,7 @@ private slots:
         }
         QBENCHMARK {
             auto *page = mediaPage();
-            page->setParentItem(window->contentItem());
+            page->setParentItem(phone.window->contentItem());
             page->initialize();
             QVERIFY(page->view());
             page->dispose();

@@ -23,6 +23,8 @@ const Logger &log()
 }
 
 constexpr quint32 ROW_COLOR = 0x1F252B;
+// The title's text sits this much below the row's anchor.
+constexpr double TITLE_DROP = 6;
 } // namespace
 
 MediaAlbumGalleryDetailView::MediaAlbumGalleryDetailView(QQuickItem *parent)
@@ -103,7 +105,7 @@ void MediaAlbumGalleryDetailView::draw(const QVariantMap &root)
         title->setName(QString());
     }
     m_title = BroltButtonLayoutGroup::create(nullptr, title, nullptr, units(TITLE_HEIGHT), ROW_COLOR, 0, 0, 0,
-                                             units(TITLE_BOTTOM), 0);
+                                             units(TITLE_BOTTOM - TITLE_DROP), 0);
     m_title->setObjectName(QStringLiteral("titleRow"));
     m_title->setParent(this);
     m_title->setParentItem(this);
