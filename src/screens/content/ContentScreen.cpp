@@ -29,8 +29,10 @@ ContentScreen::~ContentScreen() = default;
 
 void ContentScreen::initialize()
 {
-    Constants::currentScreenName = m_page.id;
-    Constants::currentScreenNameTextureNameArr = {};
+    if (m_page.ownsScreenName) {
+        Constants::currentScreenName = m_page.id;
+        Constants::currentScreenNameTextureNameArr = {};
+    }
     if (!m_loader) {
         m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
         m_loader->setParent(this);
@@ -52,7 +54,8 @@ void ContentScreen::dispose()
     // A page that leaves during a pull must not leave the cache bypassed.
     if (m_loader && m_loader->isLoading())
         m_loader->removeLoader();
-    releasePictures();
+    if (m_page.ownsScreenName)
+        releasePictures();
 }
 
 void ContentScreen::releasePictures()

@@ -75,6 +75,9 @@ public:
         bool levelSelector = false;
         // Pages drawn from an answer another page took load only on a pull.
         bool loadsOnOpen = true;
+        // Pages shown over another page's pictures (an album, a game's album)
+        // keep currentScreenName, and the pictures stay the other page's to release.
+        bool ownsScreenName = true;
     };
 
     struct Delivery

@@ -80,7 +80,8 @@ MediaComponentGadget *MediaCards::newsCard(const QVariantMap &news, double heigh
     return card;
 }
 
-MediaComponentGadget *MediaCards::videoCard(const QVariantMap &video, double height)
+MediaComponentGadget *MediaCards::videoCard(const QVariantMap &video, double height,
+                                            const std::optional<QVariant> &cardId, const std::optional<QString> &date)
 {
     const CommonFunctions cf;
     const QVariant url = video.value(QStringLiteral("video_url"));
@@ -89,14 +90,14 @@ MediaComponentGadget *MediaCards::videoCard(const QVariantMap &video, double hei
     options.leftTopIcon = dateBox(video.value(QStringLiteral("video_date")));
     options.showPlay = true;
     auto *card = new MediaComponentGadget(
-        MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE, video.value(QStringLiteral("video_id")),
+        MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE, cardId.value_or(video.value(QStringLiteral("video_id"))),
         cf.getVideoCover(url, cf.getVideoPlayer(type), video.value(QStringLiteral("video_cover"))),
         text(video.value(QStringLiteral("video_title"))), Constants::STAGE_WIDTH, height, std::move(options));
     card->setObjectName(QStringLiteral("videoCard"));
     card->setData(text(url));
     card->setDataType(QStringLiteral("video"));
     card->setVideoType(text(type));
-    card->setDate(text(video.value(QStringLiteral("video_date"))));
+    card->setDate(date.value_or(text(video.value(QStringLiteral("video_date")))));
     card->setCaptionLayout(QStringLiteral("bottom"), units(CARD_CAPTION_BOTTOM));
     card->setLeftTopLayout(QStringLiteral("top"), units(DATE_BOX_TOP));
     return card;

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class MediaComponentGadget;
 
@@ -17,7 +18,10 @@ MediaComponentGadget *newsCard(const QVariantMap &news, double height, double ca
                                double badgeTop, std::function<void(const QVariant &)> onTap);
 // A video record's card with the play icon and the date badge 28 units from
 // the top; a tap plays the video in the frame's viewer.
-MediaComponentGadget *videoCard(const QVariantMap &video, double height);
+// `cardId` and `date` replace the card's id (video_id) and its analytics date
+// (video_date) when given.
+MediaComponentGadget *videoCard(const QVariantMap &video, double height, const std::optional<QVariant> &cardId = {},
+                                const std::optional<QString> &date = {});
 // The standard date badge of a record's date (null: "NULL" and "0").
 QQuickItem *dateBox(const QVariant &date);
 // The media tabs' own badge: the month over the day on "leftPanel"; a record

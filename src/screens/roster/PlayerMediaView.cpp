@@ -7,7 +7,8 @@
 #include "screens/content/RefreshParent.h"
 #include "screens/roster/ProfileScroller.h"
 
-PlayerMediaView::PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent)
+PlayerMediaView::PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent,
+                                 bool withScroller)
     : QQuickItem(parent)
     , m_pageId(pageId)
     , m_list(list)
@@ -15,11 +16,13 @@ PlayerMediaView::PlayerMediaView(const QString &pageId, const QVariant &list, QO
 {
     Constants::currentScreenName = pageId;
     Constants::currentScreenNameTextureNameArr = {};
-    m_scroller = ProfileScroller::create();
-    m_scroller->setObjectName(QStringLiteral("scroller"));
-    m_scroller->setParent(this);
-    m_scroller->setParentItem(this);
-    connect(m_scroller, &ProfileScroller::scrolled, this, &PlayerMediaView::onScroll);
+    if (withScroller) {
+        m_scroller = ProfileScroller::create();
+        m_scroller->setObjectName(QStringLiteral("scroller"));
+        m_scroller->setParent(this);
+        m_scroller->setParentItem(this);
+        connect(m_scroller, &ProfileScroller::scrolled, this, &PlayerMediaView::onScroll);
+    }
     connect(this, &QQuickItem::widthChanged, this, &PlayerMediaView::fit);
     connect(this, &QQuickItem::heightChanged, this, &PlayerMediaView::fit);
     setWidth(Constants::STAGE_WIDTH);
@@ -37,7 +40,8 @@ RefreshParent *PlayerMediaView::host() const
 
 void PlayerMediaView::fit()
 {
-    m_scroller->setSize(size());
+    if (m_scroller)
+        m_scroller->setSize(size());
 }
 
 void PlayerMediaView::initialize()
@@ -53,7 +57,8 @@ void PlayerMediaView::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
-    disconnect(m_scroller, nullptr, this, nullptr);
+    if (m_scroller)
+        disconnect(m_scroller, nullptr, this, nullptr);
     CommonFunctions().removeTextureRepository(m_pageId);
 }
 

@@ -38,7 +38,10 @@ public:
     void onScroll(double scrollY);
 
 protected:
-    PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent = nullptr);
+    // A view whose content scrolls by itself (withScroller false) has no scroller
+    // and reports its own positions through onScroll().
+    PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent = nullptr,
+                    bool withScroller = true);
     virtual void build() = 0;
 
 private:

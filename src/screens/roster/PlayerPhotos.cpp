@@ -3,6 +3,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "gadgets/gallery/GalleryGadget.h"
+#include "screens/media/GalleryRows.h"
 #include "screens/roster/ProfileScroller.h"
 #include "screens/roster/StudentData.h"
 
@@ -22,14 +23,8 @@ void PlayerPhotos::build()
     if (!StudentData::present(list()))
         return;
     const QVariantList photos = list().toList();
-    QVariantList items;
-    for (const QVariant &photo : photos) {
-        const QVariantMap p = photo.toMap();
-        items.append(QVariantMap{{QStringLiteral("src"), p.value(QStringLiteral("photo_thumb"))},
-                                 {QStringLiteral("id"), p.value(QStringLiteral("photo_id"))}});
-    }
     m_grid = GalleryGadget::create(Constants::STAGE_WIDTH, gridHeight(int(photos.size())), units(TILE), units(TILE),
-                                   false, items);
+                                   false, GalleryRows::thumbnails(photos));
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setMediaData(photos);
     m_grid->setDataType(QStringLiteral("photo"));

@@ -167,11 +167,11 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>(QStringLiteral("screens/roster/RosterBasicScreenView.qml")));
     nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
     nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>(QStringLiteral("screens/roster/ProRosterMoreContentView.qml")));
-    nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>());
+    nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>(QStringLiteral("screens/gamealbum/ScheduleMoreContentView.qml")));
     nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>(QStringLiteral("screens/news/NewsHomeContentViewView.qml")));
     nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>(QStringLiteral("screens/news/NewsDetailScreenView.qml")));
-    nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>());
-    nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>());
+    nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>(QStringLiteral("screens/media/MediaHomeContentViewView.qml")));
+    nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>(QStringLiteral("screens/media/MediaAlbumGalleryDetailViewView.qml")));
     nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
     nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>());
     nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));

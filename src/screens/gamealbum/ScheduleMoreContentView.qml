@@ -1,0 +1,6 @@
+import QtQuick
+import Athletics
+
+// The photo grid draws itself.
+ScheduleMoreContent {
+}

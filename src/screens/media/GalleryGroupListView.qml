@@ -1,0 +1,39 @@
+import QtQuick
+import Athletics
+
+GalleryGroupList {
+    id: root
+
+    ListView {
+        objectName: "groupList"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        spacing: root.spacing
+        flickableDirection: Flickable.VerticalFlick
+        model: root.entries
+        onContentYChanged: root.reportScroll(contentY - originY)
+        delegate: Item {
+            id: entry
+            required property var modelData
+            // Ids outside a delegate are out of qmllint's sight.
+            readonly property GalleryGroupList list: ListView.view ? ListView.view.parent as GalleryGroupList : null
+            readonly property bool isHeader: modelData.header !== undefined
+            width: list ? list.width : 0
+            height: list ? (isHeader ? list.headerHeight : list.itemHeight) : 0
+
+            AlbumHeading {
+                visible: entry.isHeader
+                buttonName: entry.list ? entry.list.headingButton : ""
+                header: entry.isHeader ? entry.modelData.header : null
+            }
+            GalleryItemRenderer2 {
+                visible: !entry.isHeader
+                itemWidth: entry.list ? entry.list.itemWidth : 0
+                itemHeight: entry.list ? entry.list.itemHeight : 0
+                row: entry.isHeader ? null : entry.modelData
+                onItemClick: (event) => { if (entry.list) entry.list.openPhoto(event) }
+            }
+        }
+    }
+}

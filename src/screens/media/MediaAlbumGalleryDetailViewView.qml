@@ -1,0 +1,6 @@
+import QtQuick
+import Athletics
+
+// The title row and the grid draw themselves.
+MediaAlbumGalleryDetailView {
+}

@@ -1,0 +1,36 @@
+#include "screens/media/MediaPhotos.h"
+
+#include "constants/Constants.h"
+#include "screens/media/AlbumHeading.h"
+#include "screens/media/GalleryGroupList.h"
+#include "screens/media/GalleryRows.h"
+#include "screens/media/MediaAlbums.h"
+
+MediaPhotos::MediaPhotos(const QVariant &albums, QObject *page, QQuickItem *parent)
+    : PlayerMediaView(PAGE_ID, albums, page, parent, false)
+{
+}
+
+QVariantList MediaPhotos::entriesOf(const QVariant &albums)
+{
+    QVariantList entries;
+    for (const QVariant &entry : GalleryRows::albumsWithPhotos(albums)) {
+        const QVariantMap album = entry.toMap();
+        entries.append(QVariantMap{{QStringLiteral("header"), AlbumHeading::headerOf(album)}});
+        entries.append(GalleryRows::rows(album.value(QStringLiteral("photos")).toList(),
+                                         album.value(QStringLiteral("album_date"))));
+    }
+    return entries;
+}
+
+void MediaPhotos::build()
+{
+    MediaAlbums::trackAlbumsPath();
+    m_list = GalleryGroupList::create(entriesOf(list()), AlbumHeading::PHOTOS_BUTTON);
+    m_list->setObjectName(QStringLiteral("galleryList"));
+    m_list->setParent(this);
+    m_list->setParentItem(this);
+    m_list->setSize({Constants::STAGE_WIDTH, height()});
+    connect(m_list, &GalleryGroupList::scrolled, this, &PlayerMediaView::onScroll);
+    connect(this, &QQuickItem::heightChanged, m_list, [this] { m_list->setHeight(height()); });
+}
