@@ -2,18 +2,9 @@
 # screen replaces its file here.
 list(APPEND APP_SOURCES
     screens/placeholders/GameManager.h
-    screens/placeholders/MediaAlbumGalleryDetailView.h
-    screens/placeholders/MediaHomeContentView.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h
-    screens/placeholders/ScheduleMoreContent.h
-    screens/placeholders/LiveStreamHomeContentView.h
-    screens/placeholders/PlaceholderScreen.cpp
-    screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ScheduleDetail.h
-    screens/placeholders/SocialHome.h
-    screens/placeholders/SocialHome.h
 )
 list(APPEND APP_QML_FILES
     screens/placeholders/PlaceholderFace.qml
