@@ -7,7 +7,6 @@ list(APPEND APP_SOURCES
     screens/placeholders/MediaHomeContentView.h
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
-    screens/placeholders/ScheduleDetail.h
     screens/placeholders/ScheduleMoreContent.h
     screens/placeholders/SocialHome.h
     screens/placeholders/SocialHome.h

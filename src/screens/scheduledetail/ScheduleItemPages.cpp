@@ -1,0 +1,18 @@
+// The child page of each kind of schedule item.
+#include "screens/scheduledetail/ScheduleItemPage.h"
+
+#include "constants/Constants.h"
+#include "screens/scheduledetail/PracticeEvent.h"
+#include "tulk/toolbelt/Toolbelt.h"
+
+ScheduleItemPage *ScheduleItemPage::create(const QString &scheduleType, const QVariantMap &data, QQuickItem *parent)
+{
+    if (scheduleType == Constants::SCHEDULE_TYPE_PRACTICE || scheduleType == Constants::SCHEDULE_TYPE_EVENT)
+        return new PracticeEvent(data, parent);
+    return nullptr;
+}
+
+bool ScheduleItemPage::isFinalGame(const QVariantMap &data)
+{
+    return Toolbelt::looseEqualsNumber(data.value(QStringLiteral("gameFlag")), 2);
+}
