@@ -1,15 +1,15 @@
 #pragma once
 
+#include "common/AppLabel.h"
+#include "common/AssetImage.h"
+#include "gadgets/TextGadget.h"
+#include "gadgets/boxscore/BoxScoreGadget.h"
+#include "gadgets/score/IconWithTextGadget.h"
+#include "gadgets/score/ScheduleResultBox.h"
 #include "screens/game/GameHeaderData.h"
 
 #include <QPointer>
 #include <QQuickItem>
-
-class AssetImage;
-class BoxScoreGadget;
-class IconWithTextGadget;
-class ScheduleResultBox;
-class TextGadget;
 
 // The game header of the pre-game and post-game pages: the result box with
 // the visiting team's box on the left, the home team's on the right and the

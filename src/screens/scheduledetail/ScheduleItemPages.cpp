@@ -2,6 +2,8 @@
 #include "screens/scheduledetail/ScheduleItemPage.h"
 
 #include "constants/Constants.h"
+#include "screens/game/PostGame.h"
+#include "screens/game/PreGame.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
@@ -9,6 +11,11 @@ ScheduleItemPage *ScheduleItemPage::create(const QString &scheduleType, const QV
 {
     if (scheduleType == Constants::SCHEDULE_TYPE_PRACTICE || scheduleType == Constants::SCHEDULE_TYPE_EVENT)
         return new PracticeEvent(data, parent);
+    if (scheduleType == Constants::SCHEDULE_TYPE_GAME) {
+        if (isFinalGame(data))
+            return new PostGame(data, parent);
+        return new PreGame(data, parent);
+    }
     return nullptr;
 }
 
