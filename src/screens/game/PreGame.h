@@ -2,6 +2,7 @@
 
 #include "screens/game/FollowGame.h"
 #include "screens/game/GameHeader.h"
+#include "screens/scheduledetail/DescriptionField.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
 
 class DescriptionField;
