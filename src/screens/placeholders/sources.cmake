@@ -5,6 +5,9 @@ list(APPEND APP_SOURCES
     screens/placeholders/PlaceholderScreen.cpp
     screens/placeholders/PlaceholderScreen.h
     screens/placeholders/ScheduleDetail.h
+    screens/placeholders/ScheduleMoreContent.h
+    screens/placeholders/SocialHome.h
+    screens/placeholders/SocialHome.h
 )
 list(APPEND APP_QML_FILES
     screens/placeholders/PlaceholderFace.qml

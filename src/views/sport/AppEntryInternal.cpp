@@ -28,7 +28,7 @@
 #include "ProRosterMoreContent.h"
 #include "RosterBasicScreen.h"
 #include "RosterHomeContentView.h"
-#include "ScheduleDetail.h"
+#include "screens/scheduledetail/ScheduleDetail.h"
 #include "ScheduleHomeContentView.h"
 #include "ScheduleMoreContent.h"
 #include "screens/social/SocialHome.h"
@@ -175,7 +175,8 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
     nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>());
     nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
-    nav.addScreen(Constants::SCHEDULE_DETAIL, ScreenNavigatorItem::of<ScheduleDetail>());
+    nav.addScreen(Constants::SCHEDULE_DETAIL,
+                  ScreenNavigatorItem::of<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml")));
 }
 
 void AppEntryInternal::createFooterTabBar()

@@ -1,0 +1,111 @@
+#include "screens/game/FollowGame.h"
+
+#include "constants/Constants.h"
+#include "core/Stage.h"
+#include "platform/PushNotificationPlugin.h"
+#include "services/PushNotificationService.h"
+#include "tulk/toolbelt/Toolbelt.h"
+#include "utils/Shared_Object.h"
+#include "utils/Webservice.h"
+
+FollowGame::FollowGame(bool following, QObject *parent)
+    : QObject(parent)
+    , m_following(following)
+{
+}
+
+FollowGame::~FollowGame()
+{
+    cancel();
+}
+
+PushNotificationService &FollowGame::push() const
+{
+    return m_push ? *m_push : PushNotificationService::getInstance();
+}
+
+void FollowGame::tap()
+{
+    if (!m_answering)
+        return;
+    m_following = !m_following;
+    m_answering = false;
+    if (m_following && !Toolbelt::hasValue(Shared_Object::getFromOther(FIRST_FOLLOW_KEY))) {
+        if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
+            QMetaObject::invokeMethod(frame, "showErrorMesg", Q_ARG(QString, QString()),
+                                      Q_ARG(QString, FIRST_FOLLOW_MESSAGE), Q_ARG(QString, QStringLiteral("OK")));
+        Shared_Object::updateOther(FIRST_FOLLOW_KEY, true);
+    }
+    emit changed();
+    if (push().backendHasToken())
+        send(push().token());
+    else
+        requestToken();
+}
+
+void FollowGame::requestToken()
+{
+    PushNotificationService &service = push();
+    // Heard before asking: the check may end inside the call.
+    m_waits << connect(&service, &PushNotificationService::change, this, [this] { send(push().token()); });
+    m_waits << connect(&service, &PushNotificationService::pushPermissionPromptComplete, this, [this] {
+        // Authorised: the token is on its way. Anything else brings none.
+        if (push().plugin().isSupported() && push().plugin().authorisationStatus() == PushNotificationPlugin::AUTHORISED)
+            return;
+        send(push().token());
+    });
+    service.updateDeviceToken();
+    if (waitingForToken() && !service.token().isEmpty())
+        send(service.token());
+}
+
+void FollowGame::dropWaits()
+{
+    for (const QMetaObject::Connection &wait : std::as_const(m_waits))
+        disconnect(wait);
+    m_waits.clear();
+}
+
+void FollowGame::send(const QString &token)
+{
+    dropWaits();
+    const QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                              {QStringLiteral("game_id"), Constants::SELECTED_GAME_ID},
+                              {QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                              {QStringLiteral("follow"), m_following ? 1 : 0},
+                              {QStringLiteral("device_token"), token},
+                              {QStringLiteral("is_ios"), Constants::DEVICE}};
+    m_sentParams = params.toString();
+    const auto own = [this](const StageEvent &event) {
+        return event.detail.value(QStringLiteral("action")).toString() == ACTION
+               && event.detail.value(QStringLiteral("params")).toString() == m_sentParams;
+    };
+    const auto finish = [this](bool stored) {
+        Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, this);
+        Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, this);
+        m_sentParams.clear();
+        // The label shows what the web service holds.
+        if (!stored)
+            m_following = !m_following;
+        m_answering = true;
+        emit changed();
+    };
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, this, [own, finish](const StageEvent &event) {
+        if (!own(event))
+            return;
+        const QVariant status = event.data.toMap().value(QStringLiteral("status"));
+        finish(Toolbelt::hasValue(event.data, true) && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0)));
+    });
+    Stage::instance().addEventListener(Webservice::FAILURE_EVENT, this, [own, finish](const StageEvent &event) {
+        if (own(event))
+            finish(false);
+    });
+    Webservice::CallWebService(ACTION, params);
+}
+
+void FollowGame::cancel()
+{
+    dropWaits();
+    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, this);
+    Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, this);
+}

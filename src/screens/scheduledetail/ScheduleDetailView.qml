@@ -1,0 +1,7 @@
+import QtQuick
+import Athletics
+
+ScheduleDetail {
+    id: root
+    clip: true
+}
