@@ -103,6 +103,18 @@ private slots:
         QVERIFY(fx.analytics.paths.constFirst().contains("/practice/"));
     }
 
+    void anotherLevelsScheduleIsNotEnough()
+    {
+        holdSchedule(); // level 11
+        SportsLevelsModel::getInstance().setLastSelectedIndex(1); // level 12, as a deep link sets it
+        select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
+        const int before = fx.page.requestCount("getEventList");
+        auto detail = open();
+        QTRY_COMPARE(fx.page.requestCount("getEventList"), before + 1);
+        QCOMPARE(fx.params("getEventList").constLast().value("level_id").toString(), QStringLiteral("12"));
+        QTRY_COMPARE(eventRequests(), 1);
+    }
+
     void selectorListsTheKindsSwitchedOn_data()
     {
         QTest::addColumn<bool>("games");
