@@ -7,6 +7,7 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "core/UncaughtErrors.h"
+#include "screens/roster/ProfileScroller.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <QRegularExpression>
@@ -28,12 +29,6 @@ TextRenderer blockFormat(const QString &alignment)
         FontNames::OPEN_SANS_REGULAR, units(DescriptionField::FONT_SIZE), Constants::CONFIG_SPINNER_COLOR, alignment);
     return format;
 }
-
-void adoptItem(QQuickItem *item, QQuickItem *parent)
-{
-    item->setParent(parent);
-    item->setParentItem(parent);
-}
 } // namespace
 
 DescriptionFieldFooter::DescriptionFieldFooter(const QString &title, const QString &time, const QString &alignment,
@@ -49,7 +44,7 @@ DescriptionFieldFooter::DescriptionFieldFooter(const QString &title, const QStri
     m_label->setRenderer(blockFormat(alignment));
     m_label->setText(m_text);
     m_label->setWordWrap(true);
-    adoptItem(m_label, this);
+    adopt(m_label.data(), static_cast<QQuickItem *>(this));
     connect(this, &QQuickItem::widthChanged, this, &DescriptionFieldFooter::layout);
     layout();
 }
@@ -147,18 +142,18 @@ void DescriptionField::build()
     if (!m_dissmisalTime.isEmpty() || !m_departureTime.isEmpty()) {
         m_footer = new QQuickItem;
         m_footer->setObjectName(QStringLiteral("footer"));
-        adoptItem(m_footer, this);
+        adopt(m_footer.data(), static_cast<QQuickItem *>(this));
         if (!m_dissmisalTime.isEmpty()) {
             m_dissmisal = new DescriptionFieldFooter(DISMISSAL, m_dissmisalTime,
                                                      both ? QStringLiteral("left") : QStringLiteral("center"));
             m_dissmisal->setObjectName(QStringLiteral("dismissal"));
-            adoptItem(m_dissmisal, m_footer);
+            adopt(m_dissmisal.data(), m_footer.data());
         }
         if (!m_departureTime.isEmpty()) {
             m_departure = new DescriptionFieldFooter(DEPARTURE, m_departureTime,
                                                      both ? QStringLiteral("right") : QStringLiteral("center"));
             m_departure->setObjectName(QStringLiteral("departure"));
-            adoptItem(m_departure, m_footer);
+            adopt(m_departure.data(), m_footer.data());
         }
     }
     if (!m_descriptionText.isEmpty()) {
@@ -175,7 +170,7 @@ void DescriptionField::build()
             m_descriptionTextCurrent = m_descriptionText;
         }
         m_description->setText(m_descriptionTextCurrent);
-        adoptItem(m_description, this);
+        adopt(m_description.data(), static_cast<QQuickItem *>(this));
     }
     layout();
     emit descriptionChanged();

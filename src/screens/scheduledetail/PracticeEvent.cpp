@@ -27,11 +27,6 @@ constexpr double DATE_BELOW = 17;
 constexpr double PLACE_SIZE = 42;
 constexpr double ADDRESS_BELOW = 17;
 
-QString shown(const QVariant &value)
-{
-    return Toolbelt::hasValue(value) ? Toolbelt::textForm(value) : QString();
-}
-
 QString pageIdFor(const QString &scheduleType)
 {
     return scheduleType == Constants::SCHEDULE_TYPE_PRACTICE ? PracticeEvent::PRACTICE : PracticeEvent::EVENT;

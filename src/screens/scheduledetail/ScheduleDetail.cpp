@@ -93,7 +93,7 @@ QVariantList ScheduleDetail::dateEntries(const QVariantList &schedule, const Sch
             continue;
         const bool game = type == Constants::SCHEDULE_TYPE_GAME;
         const QVariant date = item.value(game ? QStringLiteral("game_date") : QStringLiteral("date"));
-        const QString dateText = Toolbelt::hasValue(date) ? Toolbelt::textForm(date) : QString();
+        const QString dateText = ScheduleItemPage::shown(date);
         entries.append(QVariantMap{{QStringLiteral("game_id"),
                                     item.value(game ? QStringLiteral("game_id") : QStringLiteral("id"))},
                                    {QStringLiteral("display_date"), dateLabel(dateText)},

@@ -38,11 +38,6 @@ constexpr double VIDEO_HEADING_BOTTOM = 20;
 constexpr double VIDEO_HEADING_ROW = 10;
 constexpr double NOTCHED_BUTTON_SCALE = 0.75;
 
-QString shown(const QVariant &value)
-{
-    return Toolbelt::hasValue(value) ? Toolbelt::textForm(value) : QString();
-}
-
 QVariantList listOf(const QVariant &value)
 {
     return Toolbelt::isList(value) ? value.toList() : QVariantList();
@@ -72,6 +67,11 @@ ScheduleItemPage::ScheduleItemPage(const QString &pageId, const QVariantMap &dat
 }
 
 ScheduleItemPage::~ScheduleItemPage() = default;
+
+QString ScheduleItemPage::shown(const QVariant &value)
+{
+    return Toolbelt::hasValue(value) ? Toolbelt::textForm(value) : QString();
+}
 
 double ScheduleItemPage::spinnerHeight()
 {

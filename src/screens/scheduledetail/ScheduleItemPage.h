@@ -49,6 +49,8 @@ public:
     // none for a kind without a page.
     static ScheduleItemPage *create(const QString &scheduleType, const QVariantMap &data,
                                     QQuickItem *parent = nullptr);
+    // A record's text as shown: empty for no value.
+    static QString shown(const QVariant &value);
     // A game whose gameFlag is 2 (number or text) is final.
     static bool isFinalGame(const QVariantMap &data);
 
