@@ -1,7 +1,6 @@
 # Stand-ins for the screens not built yet, one per screen class; each real
 # screen replaces its file here.
 list(APPEND APP_SOURCES
-    screens/placeholders/GameManager.h
     screens/placeholders/LiveStreamHomeContentView.h
     screens/placeholders/MediaAlbumGalleryDetailView.h
     screens/placeholders/MediaHomeContentView.h
