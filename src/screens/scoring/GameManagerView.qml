@@ -8,30 +8,32 @@ GameManager {
 
     component TeamBlock: Item {
         id: team
+        required property real u
+        required property color textColor
         required property string teamName
         required property string teamRecord
         required property string logo
-        width: 300 * root.u
-        height: 250 * root.u
+        width: 300 * team.u
+        height: 250 * team.u
         Text {
             id: nameText
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 400 * root.u
-            height: 80 * root.u
+            width: 400 * team.u
+            height: 80 * team.u
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: team.teamName
             elide: Text.ElideRight
-            color: root.contentColor
+            color: team.textColor
             font.family: "Open Sans Semibold"
-            font.pixelSize: Math.max(1, 40 * root.u)
+            font.pixelSize: Math.max(1, 40 * team.u)
         }
         CacheableImageLoader {
             id: picture
             anchors.horizontalCenter: parent.horizontalCenter
             y: nameText.height
-            width: 130 * root.u
-            height: 130 * root.u
+            width: 130 * team.u
+            height: 130 * team.u
             readonly property string address: team.logo
             onAddressChanged: loadSource(address)
             Component.onCompleted: loadSource(address)
@@ -39,13 +41,13 @@ GameManager {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: picture.bottom
-            width: 125 * root.u
-            height: 40 * root.u
+            width: 125 * team.u
+            height: 40 * team.u
             horizontalAlignment: Text.AlignHCenter
             text: team.teamRecord
-            color: root.contentColor
+            color: team.textColor
             font.family: "Open Sans Semibold"
-            font.pixelSize: Math.max(1, 33 * root.u)
+            font.pixelSize: Math.max(1, 33 * team.u)
         }
     }
 
@@ -59,6 +61,8 @@ GameManager {
             objectName: "leftTeam"
             x: 20 * root.u
             anchors.verticalCenter: parent.verticalCenter
+            u: root.u
+            textColor: root.contentColor
             teamName: root.leftName
             teamRecord: root.leftRecord
             logo: root.leftLogo
@@ -111,6 +115,8 @@ GameManager {
             anchors.right: parent.right
             anchors.rightMargin: 20 * root.u
             anchors.verticalCenter: parent.verticalCenter
+            u: root.u
+            textColor: root.contentColor
             teamName: root.rightName
             teamRecord: root.rightRecord
             logo: root.rightLogo

@@ -38,6 +38,18 @@ QVariantList PenaltyKickBar::flags() const
     return out;
 }
 
+QVariantList PenaltyKickBar::columns() const
+{
+    QVariantList out;
+    for (int i = 0; i < PenaltyKickRecord::ROUNDS; ++i)
+        out << QVariantMap{{QStringLiteral("upper"), m_record.round(i).opponent},
+                           {QStringLiteral("lower"), m_record.round(i).school},
+                           {QStringLiteral("round"), i},
+                           {QStringLiteral("unit"), unit()},
+                           {QStringLiteral("bar"), QVariant::fromValue(const_cast<PenaltyKickBar *>(this))}};
+    return out;
+}
+
 void PenaltyKickBar::togglePressed(int index)
 {
     UncaughtErrors::guard(QStringLiteral("PenaltyKickBar::togglePressed"), [&] {

@@ -23,6 +23,8 @@ class PenaltyKickBar : public QQuickItem
     Q_PROPERTY(QString schoolName READ schoolName CONSTANT)
     // Ten flags: round 1 upper, round 1 lower, round 2 upper, ...
     Q_PROPERTY(QVariantList flags READ flags NOTIFY flagsChanged)
+    // The five round columns for the view: {upper, lower, round, unit, bar}.
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY flagsChanged)
     Q_PROPERTY(QString buttonState READ buttonState NOTIFY stateChanged)
     Q_PROPERTY(QString buttonTexture READ buttonTexture NOTIFY stateChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY stateChanged)
@@ -52,6 +54,7 @@ public:
     QString opponentName() const { return m_opponentName; }
     QString schoolName() const { return m_schoolName; }
     QVariantList flags() const;
+    QVariantList columns() const;
     QString buttonState() const { return m_buttonState; }
     QString buttonTexture() const { return m_buttonState == QLatin1String("edit") ? QStringLiteral("editBtn") : QStringLiteral("updateBtn"); }
     QString caption() const { return m_caption; }

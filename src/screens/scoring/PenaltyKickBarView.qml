@@ -29,43 +29,51 @@ PenaltyKickBar {
         Item { width: 35 * root.u; height: 1 }
         Column {
             y: 5 * root.u
-            Repeater {
-                model: [root.opponentName, root.schoolName]
-                delegate: Text {
-                    required property string modelData
-                    width: 200 * root.u
-                    height: 130 * root.u
-                    horizontalAlignment: Text.AlignRight
-                    verticalAlignment: Text.AlignVCenter
-                    text: modelData
-                    color: "white"
-                    font.family: "Open Sans Light"
-                    font.pixelSize: Math.max(1, 60 * root.u)
-                }
+            Text {
+                width: 200 * root.u
+                height: 130 * root.u
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                text: root.opponentName
+                color: "white"
+                font.family: "Open Sans Light"
+                font.pixelSize: Math.max(1, 60 * root.u)
+            }
+            Text {
+                width: 200 * root.u
+                height: 130 * root.u
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                text: root.schoolName
+                color: "white"
+                font.family: "Open Sans Light"
+                font.pixelSize: Math.max(1, 60 * root.u)
             }
         }
         Item { width: 60 * root.u; height: 1 }
         Repeater {
-            model: 5
+            model: root.columns
             delegate: Row {
                 id: column
-                required property int index
+                required property var modelData
+                readonly property real u: modelData.unit
                 Column {
-                    topPadding: 25 * root.u
-                    spacing: 50 * root.u
-                    Repeater {
-                        model: 2
-                        delegate: AssetImageView {
-                            required property int index
-                            readonly property int flagIndex: column.index * 2 + index
-                            width: 80 * root.u
-                            height: 80 * root.u
-                            textureName: root.flags[flagIndex] ? "PKBtnOn" : "PKBtnOff"
-                            TapHandler { onPressedChanged: if (pressed) root.togglePressed(parent.flagIndex) }
-                        }
+                    topPadding: 25 * column.u
+                    spacing: 50 * column.u
+                    AssetImageView {
+                        width: 80 * column.u
+                        height: 80 * column.u
+                        textureName: column.modelData.upper ? "PKBtnOn" : "PKBtnOff"
+                        TapHandler { onPressedChanged: if (pressed) column.modelData.bar.togglePressed(column.modelData.round * 2) }
+                    }
+                    AssetImageView {
+                        width: 80 * column.u
+                        height: 80 * column.u
+                        textureName: column.modelData.lower ? "PKBtnOn" : "PKBtnOff"
+                        TapHandler { onPressedChanged: if (pressed) column.modelData.bar.togglePressed(column.modelData.round * 2 + 1) }
                     }
                 }
-                Item { width: 30 * root.u; height: 1 }
+                Item { width: 30 * column.u; height: 1 }
             }
         }
         Item { width: 45 * root.u; height: 1 }

@@ -5,25 +5,27 @@ import Athletics
 // team B and the Update/Edit button.
 Item {
     id: line
-    required property RoundBar bar
+    property RoundBar bar: null
     readonly property real u: bar ? bar.unit : 1
     width: parent ? parent.width : 0
     height: 150 * u
 
     component FieldBox: Item {
         id: box
+        required property RoundBar row
+        required property real u
         required property int field
         required property string boxTexture
         required property real boxWidth
         required property real fontUnits
         required property int maxLength
         property string value: ""
-        width: box.boxWidth * line.u
-        height: 133 * line.u
+        width: box.boxWidth * box.u
+        height: 133 * box.u
         AssetImageView {
             anchors.centerIn: parent
-            width: box.boxWidth * line.u
-            height: 109 * line.u
+            width: box.boxWidth * box.u
+            height: 109 * box.u
             textureName: box.boxTexture
             stretch: true
         }
@@ -32,15 +34,15 @@ Item {
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
             text: box.value
-            readOnly: !line.bar || !line.bar.open || !line.bar.isBarActive
+            readOnly: !box.row || !box.row.open || !box.row.isBarActive
             maximumLength: box.maxLength
             color: "white"
             font.family: "Open Sans"
-            font.pixelSize: Math.max(1, box.fontUnits * line.u)
+            font.pixelSize: Math.max(1, box.fontUnits * box.u)
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-            onTextEdited: line.bar.fieldEdited(box.field, text)
-            onActiveFocusChanged: activeFocus ? line.bar.fieldFocused(box.field) : line.bar.fieldLeft(box.field)
+            onTextEdited: box.row.fieldEdited(box.field, text)
+            onActiveFocusChanged: activeFocus ? box.row.fieldFocused(box.field) : box.row.fieldLeft(box.field)
         }
     }
 
@@ -73,11 +75,13 @@ Item {
             }
         }
         FieldBox {
+            row: line.bar; u: line.u
             field: 0; boxTexture: "box1"; boxWidth: 181; fontUnits: 83; maxLength: 3
             value: line.bar ? line.bar.input1 : ""
             opacity: line.bar && line.bar.open ? 1 : 0.5
         }
         FieldBox {
+            row: line.bar; u: line.u
             field: 1; boxTexture: "box2"; boxWidth: 239; fontUnits: 70; maxLength: 4
             value: line.bar ? line.bar.input2 : ""
             visible: line.bar !== null && line.bar.timeIsVisible
@@ -108,6 +112,7 @@ Item {
             }
         }
         FieldBox {
+            row: line.bar; u: line.u
             field: 2; boxTexture: "box1"; boxWidth: 181; fontUnits: 83; maxLength: 3
             value: line.bar ? line.bar.input3 : ""
             opacity: line.bar && line.bar.open ? 1 : 0.5

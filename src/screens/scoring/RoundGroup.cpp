@@ -42,7 +42,11 @@ QVariantList RoundGroup::buttons() const
                            {QStringLiteral("small"), (*b)->small},
                            {QStringLiteral("active"), (*b)->active},
                            {QStringLiteral("isDelete"), isDelete},
-                           {QStringLiteral("round"), (*b)->round}};
+                           {QStringLiteral("round"), (*b)->round},
+                           // A delegate sees no outer ids: it gets its sizes and its group here.
+                           {QStringLiteral("unit"), unit() * (notched() ? 0.75 : 1)},
+                           {QStringLiteral("fontUnits"), isDelete ? (notched() ? 55 : 40) : (notched() ? 80 : 60)},
+                           {QStringLiteral("group"), QVariant::fromValue(const_cast<RoundGroup *>(this))}};
     }
     return out;
 }

@@ -77,8 +77,9 @@ RoundGroup {
                     id: button
                     required property var modelData
                     readonly property bool isDelete: modelData.isDelete
-                    width: (isDelete ? 200 : (modelData.small ? 420 : 700)) * root.u * root.k
-                    height: 170 * root.u * root.k
+                    readonly property real u: modelData.unit
+                    width: (isDelete ? 200 : (modelData.small ? 420 : 700)) * u
+                    height: 170 * u
                     opacity: modelData.active ? 1 : 0.5
                     AssetImageView {
                         visible: !button.isDelete
@@ -91,8 +92,8 @@ RoundGroup {
                         anchors.centerIn: parent
                         AssetImageView {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 70 * root.u * root.k
-                            height: 70 * root.u * root.k
+                            width: 70 * button.u
+                            height: 70 * button.u
                             textureName: "btn-delete-round"
                         }
                         Text {
@@ -102,7 +103,7 @@ RoundGroup {
                             text: button.modelData.label
                             color: "white"
                             font.family: "Open Sans"
-                            font.pixelSize: Math.max(1, (root.notched ? 55 : 40) * root.u)
+                            font.pixelSize: Math.max(1, button.modelData.fontUnits * button.u)
                         }
                     }
                     Text {
@@ -112,11 +113,12 @@ RoundGroup {
                         text: button.modelData.label
                         color: "white"
                         font.family: "Open Sans"
-                        font.pixelSize: Math.max(1, (root.notched ? 80 : 60) * root.u * (button.modelData.small ? 0.8 : 1))
+                        font.pixelSize: Math.max(1, button.modelData.fontUnits * button.u * (button.modelData.small ? 0.8 : 1))
                     }
+                    // The delete button answers a completed tap, the others the touch's beginning.
                     TapHandler {
-                        onPressedChanged: if (pressed && !button.isDelete) root.buttonPressed(button.modelData.name)
-                        onTapped: if (button.isDelete) root.buttonPressed(button.modelData.name)
+                        onPressedChanged: if (pressed && !button.isDelete) button.modelData.group.buttonPressed(button.modelData.name)
+                        onTapped: if (button.isDelete) button.modelData.group.buttonPressed(button.modelData.name)
                     }
                 }
             }
