@@ -257,7 +257,7 @@ struct Constants
         QStringLiteral("deviceRegister"), QStringLiteral("signIn"),     QStringLiteral("signUp"),
         QStringLiteral("getLivestream"), QStringLiteral("getList"),     QStringLiteral("getSocial"),
         QStringLiteral("updateFavouriteList"), QStringLiteral("favourite"), QStringLiteral("unFavourite"),
-        QStringLiteral("notification"),
+        QStringLiteral("notification"), QStringLiteral("deleteRound"),
     };
 
     // Puts every member back to its launch default (tests start each case from it).

@@ -17,6 +17,8 @@ class BroltTabBar : public QQuickItem
     Q_PROPERTY(QQuickItem *layoutGroup READ layoutGroup CONSTANT)
     Q_PROPERTY(QQuickItem *activeTabBar READ activeTabBar CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
+    // The footer's shadow, which the score sheet hides with the bar while a field is typed in.
+    Q_PROPERTY(QQuickItem *shadowRef READ shadowItem CONSTANT)
 
 public:
     static inline const QString TAB_CHANGED = QStringLiteral("TabChanged");
@@ -45,6 +47,7 @@ public:
     QVariantMap eventData() const { return m_eventData; }
 
     QPointer<QQuickItem> shadowRef;
+    QQuickItem *shadowItem() const { return shadowRef; }
 
     Q_INVOKABLE void updatedata(const QVariantList &data);
     Q_INVOKABLE void selectDefaultIndex(int index, bool supressEvents = false);

@@ -255,6 +255,7 @@ private slots:
         QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
         const QString game = "sport_id=2&game_id=1025";
         const QString coach = "user_id=9001&" + game;
+        server.bearer = server.getAction("signIn", "email=coach%40harborpoint.example&paswd=herons-coach").sessionToken;
         const auto status = [&](const QString &action, const QString &params) {
             return server.getAction(action, params).httpStatus;
         };

@@ -226,10 +226,11 @@ private slots:
 
     void cacheExclusions()
     {
-        QCOMPARE(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.size(), 19);
-        QVERIFY(!Constants::PULL_TO_REFRESH_EXCLUDED_LIST.contains(QStringLiteral("deleteRound")));
+        QCOMPARE(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.size(), 20);
+        // A delete always reaches the service, under the touch blocker.
+        QVERIFY(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.contains(QStringLiteral("deleteRound")));
         QCOMPARE(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.first(), QStringLiteral("followGame"));
-        QCOMPARE(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.last(), QStringLiteral("notification"));
+        QCOMPARE(Constants::PULL_TO_REFRESH_EXCLUDED_LIST.last(), QStringLiteral("deleteRound"));
     }
 };
 

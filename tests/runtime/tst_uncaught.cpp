@@ -4,7 +4,7 @@
 #include "core/FrameClock.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "screens/placeholders/GameManager.h"
+#include "screens/scoring/GameManager.h"
 #include "screens/drawer/MenuDrawerRows.h"
 #include "screens/drawer/MenuDrawerView.h"
 #include "utils/EmailableTraceTarget.h"

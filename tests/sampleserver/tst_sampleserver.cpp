@@ -325,7 +325,8 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(QString, params);
-        for (const char *user : {"user_id=9002&", "user_id=undefined&", ""})
+        // The administrator without a session is refused too.
+        for (const char *user : {"user_id=9002&", "user_id=undefined&", "", "user_id=9001&"})
             QCOMPARE(statusOf(action, QLatin1String(user) + params), 403);
         QCOMPARE(at(ok(QStringLiteral("boxScore"), QStringLiteral("sport_id=2&game_id=1021")), QStringLiteral("scores")).toArray().size(), 5);
     }
@@ -334,6 +335,7 @@ private slots:
     {
         // Cross Country is not scored live, whoever asks.
         QCOMPARE(at(ok(QStringLiteral("getSport"), QStringLiteral("sport_id=5")), QStringLiteral("is_scoring_allowed")).toInt(), 0);
+        signInAs(QStringLiteral("user_id=9001"));
         QCOMPARE(statusOf(QStringLiteral("startGame"), QStringLiteral("user_id=9001&sport_id=5&game_id=1059")), 403);
         QVERIFY(at(ok(QStringLiteral("getEvent"), QStringLiteral("user_id=9001&sport_id=5&level_id=51&event_id=1059")),
                    QStringLiteral("scores")).isNull());
@@ -439,6 +441,7 @@ private slots:
     void liveScoringShowsOnTheGamePages()
     {
         const QString coach = QStringLiteral("user_id=9001&") + kFootballToday;
+        signInAs(coach);
         const QString event = QStringLiteral("getEvent");
         const QString eventParams = QStringLiteral("user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006");
         QCOMPARE(at(ok(event, eventParams), QStringLiteral("isAdmin")).toInt(), 1);
@@ -472,6 +475,7 @@ private slots:
     void penaltyRoundRoundTrip()
     {
         const QString coach = QStringLiteral("user_id=9001&") + kSoccerToday;
+        signInAs(coach);
         QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
         for (int round = 1; round <= 4; ++round) {
             QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + QStringLiteral("&round=%1&team_a_score=%2&time=10:00&team_b_score=0&isHomeGame=false").arg(round).arg(round == 1)), 200);

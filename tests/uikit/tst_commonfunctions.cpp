@@ -349,7 +349,7 @@ private slots:
         cf.setActiveSport();
         QVERIFY(Constants::IS_GAME_MANAGER_ACTIVE_IN_SPORT);
         QVERIFY(cf.PullToRefreshExcludedListCheck("getList"));
-        QVERIFY(!cf.PullToRefreshExcludedListCheck("deleteRound"));
+        QVERIFY(cf.PullToRefreshExcludedListCheck("deleteRound"));
     }
 
     void schoolGrouping()

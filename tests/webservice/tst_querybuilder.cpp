@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("notification") << "notification" << true;
         QTest::newRow("other case") << "getappdata" << false;
         QTest::newRow("prefix") << "getApp" << false;
-        QTest::newRow("deleteRound") << "deleteRound" << false;
+        QTest::newRow("deleteRound") << "deleteRound" << true;
         QTest::newRow("content") << "getEventList" << false;
     }
     void excludedListIsExactAndCaseSensitive()

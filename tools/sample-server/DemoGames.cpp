@@ -355,7 +355,11 @@ DemoSchool::Game &DemoSchool::scorableGame(const FrameRequest &r)
     Game &g = gameParam(r, QStringLiteral("game_id"));
     if (g.sportId != sport.id)
         throw Refusal{404, QStringLiteral("game_id"), QStringLiteral("The game is not of this sport")};
-    if (!isAdminOf(userParam(r), g))
+    const std::optional<qint64> userId = userParam(r);
+    // The right is the signed-in user's: user_id must be the token's account.
+    if (!userId || m_sessions.value(r.bearer.toLatin1(), -1) != *userId)
+        throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Sign in again to score this game")};
+    if (!isAdminOf(userId, g))
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Only an administrator of this game may score it")};
     if (!sport.scoring)
         throw Refusal{403, QStringLiteral("sport_id"), QStringLiteral("This sport is not scored live")};
@@ -406,7 +410,7 @@ DemoSchool::Answer DemoSchool::startGame(const FrameRequest &r)
     if (g.started)
         throw Refusal{409, QStringLiteral("game_id"), QStringLiteral("The game has already started")};
     g.started = true;
-    g.rounds = {Round{0, 0, QString(), false}};
+    g.rounds = {Round{0, 0, QStringLiteral("00:00"), false}};
     return {QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("game_id"), g.id}}};
 }
 
@@ -417,12 +421,17 @@ DemoSchool::Answer DemoSchool::updateScore(const FrameRequest &r)
         throw Refusal{409, QStringLiteral("game_id"), QStringLiteral("The game has not started")};
     const bool homeGame = r.param(QStringLiteral("isHomeGame")) == QLatin1String("true");
     if (r.has(QStringLiteral("panelty_kick"))) {
-        if (!g.hasPenalties)
+        int regulation, extra;
+        bool penalties;
+        roundModel(rootOf(g), &regulation, &extra, &penalties);
+        // An ended game gets its penalty round from the sheet's first record.
+        if (!g.hasPenalties && !(penalties && g.ended && g.rounds.size() == regulation + extra))
             throw Refusal{409, QStringLiteral("panelty_kick"), QStringLiteral("The game has no penalty round")};
         const QJsonArray list = QJsonDocument::fromJson(r.param(QStringLiteral("panelty_kick")).toUtf8())
                                     .object().value(QStringLiteral("panelty_kick")).toArray();
         if (list.size() != 5)
             throw Refusal{400, QStringLiteral("panelty_kick"), QStringLiteral("Expected five penalty rounds")};
+        g.hasPenalties = true;
         g.kicks.clear();
         for (const QJsonValue &k : list)
             g.kicks.append({k[QStringLiteral("team_a_flag")].toBool(), k[QStringLiteral("team_b_flag")].toBool()});

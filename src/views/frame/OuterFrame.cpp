@@ -152,7 +152,6 @@ void OuterFrame::SetupScreen()
         OpenLeftDrawer(false);
 }
 
-// The real screens replace these placeholders one by one (with their view path).
 void OuterFrame::registerScreens()
 {
     ScreenNavigator &nav = *m_navigator;

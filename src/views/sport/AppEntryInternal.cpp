@@ -18,7 +18,7 @@
 #include "views/AppEntry.h"
 #include "views/frame/OuterFrame.h"
 
-#include "GameManager.h"
+#include "screens/scoring/GameManager.h"
 #include "MediaAlbumGalleryDetailView.h"
 #include "MediaHomeContentView.h"
 #include "screens/news/NewsDetailScreen.h"
@@ -173,7 +173,7 @@ void AppEntryInternal::registerScreens()
     nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>(QStringLiteral("screens/media/MediaHomeContentViewView.qml")));
     nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>(QStringLiteral("screens/media/MediaAlbumGalleryDetailViewView.qml")));
     nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
-    nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>());
+    nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
     nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
     nav.addScreen(Constants::SCHEDULE_DETAIL,
                   ScreenNavigatorItem::of<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml")));

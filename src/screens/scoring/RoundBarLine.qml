@@ -1,0 +1,138 @@
+import QtQuick
+import Athletics
+
+// The line of a score row: label, team A, clock (or the inning's arrows),
+// team B and the Update/Edit button.
+Item {
+    id: line
+    property RoundBar bar: null
+    readonly property real u: bar ? bar.unit : 1
+    width: parent ? parent.width : 0
+    height: 150 * u
+
+    component FieldBox: Item {
+        id: box
+        required property RoundBar row
+        required property real u
+        required property int field
+        required property string boxTexture
+        required property real boxWidth
+        required property real fontUnits
+        required property int maxLength
+        property string value: ""
+        width: box.boxWidth * box.u
+        height: 133 * box.u
+        AssetImageView {
+            anchors.centerIn: parent
+            width: box.boxWidth * box.u
+            height: 109 * box.u
+            textureName: box.boxTexture
+            stretch: true
+        }
+        TextInput {
+            anchors.fill: parent
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            text: box.value
+            readOnly: !box.row || !box.row.open || !box.row.isBarActive
+            maximumLength: box.maxLength
+            color: "white"
+            font.family: "Open Sans"
+            font.pixelSize: Math.max(1, box.fontUnits * box.u)
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            onTextEdited: box.row.fieldEdited(box.field, text)
+            onActiveFocusChanged: activeFocus ? box.row.fieldFocused(box.field) : box.row.fieldLeft(box.field)
+        }
+    }
+
+    Row {
+        id: cells
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 15 * line.u
+        spacing: 20 * line.u
+        opacity: line.bar && line.bar.isBarActive ? 1 : 0.5
+
+        Item {
+            width: 170 * line.u
+            height: 133 * line.u
+            opacity: line.bar && line.bar.open ? 1 : 0.5
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: line.bar ? line.bar.numberText : ""
+                    color: "white"
+                    font.family: "Open Sans"
+                    font.pixelSize: Math.max(1, 76 * line.u)
+                }
+                Text {
+                    text: line.bar ? line.bar.suffixText : ""
+                    color: "white"
+                    font.family: "Open Sans Light"
+                    font.pixelSize: Math.max(1, 35 * line.u)
+                }
+            }
+        }
+        FieldBox {
+            row: line.bar; u: line.u
+            field: 0; boxTexture: "box1"; boxWidth: 181; fontUnits: 83; maxLength: 3
+            value: line.bar ? line.bar.input1 : ""
+            opacity: line.bar && line.bar.open ? 1 : 0.5
+        }
+        FieldBox {
+            row: line.bar; u: line.u
+            field: 1; boxTexture: "box2"; boxWidth: 239; fontUnits: 70; maxLength: 4
+            value: line.bar ? line.bar.input2 : ""
+            visible: line.bar !== null && line.bar.timeIsVisible
+            opacity: line.bar && line.bar.open ? 1 : 0.5
+        }
+        Item {
+            // the inning's half, or the empty slot of a set row
+            visible: line.bar !== null && !line.bar.timeIsVisible
+            width: 239 * line.u
+            height: 133 * line.u
+            Column {
+                anchors.centerIn: parent
+                spacing: 9 * line.u
+                visible: line.bar !== null && line.bar.arrowsVisible
+                opacity: line.bar && line.bar.open ? 1 : 0.5
+                AssetImageView {
+                    width: 31 * 2.3 * line.u
+                    height: 27 * 2.3 * line.u
+                    textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowBottomForBaseball_Up" : "arrowTopForBaseball_Up"
+                    TapHandler { onPressedChanged: if (pressed) line.bar.arrowPressed(true) }
+                }
+                AssetImageView {
+                    width: 31 * 2.3 * line.u
+                    height: 27 * 2.3 * line.u
+                    textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowTopForBaseball_Down" : "arrowBottomForBaseball_Down"
+                    TapHandler { onPressedChanged: if (pressed) line.bar.arrowPressed(false) }
+                }
+            }
+        }
+        FieldBox {
+            row: line.bar; u: line.u
+            field: 2; boxTexture: "box1"; boxWidth: 181; fontUnits: 83; maxLength: 3
+            value: line.bar ? line.bar.input3 : ""
+            opacity: line.bar && line.bar.open ? 1 : 0.5
+        }
+        Column {
+            visible: line.bar !== null && line.bar.isBarActive
+            opacity: line.bar && line.bar.sending ? 0.5 : 1
+            AssetImageView {
+                width: 135 * line.u
+                height: 135 * line.u
+                textureName: line.bar ? line.bar.buttonTexture : ""
+                TapHandler { onPressedChanged: if (pressed) line.bar.buttonPressed() }
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: line.bar ? line.bar.caption : ""
+                color: "white"
+                font.family: "Open Sans Light"
+                font.pixelSize: Math.max(1, 30 * line.u)
+            }
+        }
+    }
+}

@@ -1,0 +1,385 @@
+#include "ScoringFixture.h"
+
+#include <QJsonArray>
+
+using State = GameManager::State;
+
+// The score sheet driven through whole games against the sample web service,
+// signed in as the demo administrator; each run checks the requests exactly
+// as the client sent them.
+class TstScoreSheet : public QObject
+{
+    Q_OBJECT
+    ScoringFixture fx;
+    const QString foot = "user_id=9001&sport_id=1&game_id=1006";
+    const QString soccer = "user_id=9001&sport_id=2&game_id=1025";
+
+    std::unique_ptr<GameManager> open()
+    {
+        auto gm = std::make_unique<GameManager>();
+        gm->initialize();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!ScoringCalls::isWaiting(gm.get()), 10000); }();
+        return gm;
+    }
+    static void waitIdle(GameManager &gm)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!ScoringCalls::isWaiting(&gm) && !Webservice::isLoaderUp(), 10000);
+        for (RoundBar *bar : gm.scoreRows())
+            QTRY_VERIFY_WITH_TIMEOUT(!bar->isSending(), 10000);
+        if (gm.penaltyKickBar())
+            QTRY_VERIFY_WITH_TIMEOUT(!gm.penaltyKickBar()->isSending(), 10000);
+    }
+    static void type(RoundBar *bar, int field, const QString &text)
+    {
+        bar->fieldFocused(field);
+        bar->fieldEdited(field, text);
+        bar->fieldLeft(field);
+    }
+    static void tap(GameManager &gm, const QString &name) { gm.currentGroup()->buttonPressed(name); }
+    static QStringList buttons(GameManager &gm) { return gm.currentGroup()->buttonNames(); }
+    // Closes the current round with `name` and a highlight, and submits.
+    static void closeRound(GameManager &gm, const QString &name, const QString &highlight = {})
+    {
+        tap(gm, name);
+        if (!highlight.isEmpty())
+            gm.currentGroup()->highlightEdited(highlight);
+        gm.currentGroup()->submitPressed();
+        waitIdle(gm);
+    }
+    // Sets the service's game up directly, as the administrator.
+    QJsonValue direct(const QString &action, const QString &params)
+    {
+        fx.server.bearer = Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString().toLatin1();
+        return fx.server.getAction(action, params).json();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(fx.startAll(), qPrintable(fx.server.errorText())); }
+    void init() { fx.pickGame(1, 11, 1006, "Football"); }
+
+    void quarterGameFromNotStartedIntoOvertimeAndEnd()
+    {
+        auto gm = open();
+        QCOMPARE(gm->stateValue(), State::NotStarted);
+        QVERIFY(gm->startOverlay());
+        QCOMPARE(Constants::ACTIVE_POPUP.data(), gm->startOverlay());
+        QCOMPARE(fx.sentOf("boxScore"), QStringList{"sport_id=1&game_id=1006"});
+        QCOMPARE(gm->columnHeading(), QStringLiteral("TIME"));
+        QCOMPARE(gm->roundCount(), 4);
+        QCOMPARE(buttons(*gm), QStringList{"endQuarterBtn"});
+        QCOMPARE(gm->currentGroup()->buttons().first().toMap().value("label").toString(), QStringLiteral("END QUARTER"));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(!gm->row(i)->isBarActive());
+        QCOMPARE(gm->teamAScoreTxt(), QStringLiteral("0"));
+        QCOMPARE(gm->rightName(), Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty() ? QString() : gm->rightName());
+        QVERIFY(gm->isHomeGame());
+        QCOMPARE(gm->dateDay(), QStringLiteral("TUE"));
+        QTRY_VERIFY(gm->row(0)->isOpen());
+        QCOMPARE(gm->row(0)->caption(), QStringLiteral("update"));
+
+        gm->startBtnHandler();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("startGame"), QStringList{"sport_id=1&game_id=1006&user_id=9001"});
+        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QVERIFY(!Constants::ACTIVE_POPUP);
+        QCOMPARE(Constants::GAME_DATA.toMap().value("gameFlag").toInt(), 1);
+
+        // The row's own send: the typed running score, the time as formatted.
+        RoundBar *q1 = gm->row(0);
+        type(q1, 0, "7");
+        type(q1, 1, "123");
+        type(q1, 2, "3");
+        QCOMPARE(q1->input2(), QStringLiteral("1:23"));
+        q1->buttonPressed();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&team_a_score=7&time=1%3A23&team_b_score=3&round=1&isHomeGame=true");
+        QCOMPARE(gm->teamAScore(), 7);
+        QCOMPARE(gm->teamBScore(), 3);
+
+        // END QUARTER: the highlight goes encoded, as typed.
+        tap(*gm, "endQuarterBtn");
+        QCOMPARE(gm->stateValue(), State::Closing);
+        QCOMPARE(gm->currentGroup()->highlightPrompt(), QStringLiteral("Enter in quarter highlight"));
+        gm->currentGroup()->highlightEdited("Drive & score=7");
+        gm->currentGroup()->submitPressed();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&round=1&team_a_score=7&time=1%3A23&team_b_score=3&isHomeGame=true");
+        QCOMPARE(fx.sentOf("endRound"), QStringList{foot + "&round=1&highlight=Drive%20%26%20score%3D7"});
+        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QCOMPARE(gm->roundBarIndex(), 1);
+        RoundBar *q2 = gm->row(1);
+        QVERIFY(q2->isBarActive());
+        QCOMPARE((QStringList{q2->input1(), q2->input2(), q2->input3()}), (QStringList{"7", "00:00", "3"}));
+        QCOMPARE(q1->buttonState(), QStringLiteral("edit"));
+        QVERIFY(Constants::gmIsHighlightBoxActive.isEmpty());
+
+        // A running total below the earlier rounds is refused, nothing sent.
+        const int before = fx.sentOf("updateScore").size();
+        QTRY_VERIFY(q2->isOpen());
+        type(q2, 0, "6");
+        type(q2, 2, "10");
+        tap(*gm, "endQuarterBtn");
+        gm->currentGroup()->submitPressed();
+        QVERIFY(!fx.alerts.alerts.isEmpty());
+        QCOMPARE(fx.alerts.alerts.last().message, RoundBar::REFUSAL);
+        QCOMPARE(fx.sentOf("updateScore").size(), before);
+        QCOMPARE(gm->stateValue(), State::Closing);
+        type(q2, 0, "14");
+        gm->currentGroup()->submitPressed();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&round=2&team_a_score=7&time=00%3A00&team_b_score=7&isHomeGame=true");
+        QCOMPARE(gm->teamAScore(), 14);
+        QCOMPARE(gm->teamBScore(), 10);
+
+        closeRound(*gm, "endQuarterBtn");
+        // The fourth quarter offers overtime and the end.
+        QCOMPARE(gm->roundBarIndex(), 3);
+        QCOMPARE(buttons(*gm), (QStringList{"oTBtn", "endBtn"}));
+        tap(*gm, "oTBtn");
+        QCOMPARE(gm->roundCount(), 5);
+        QVERIFY(!gm->row(4)->isBarActive());
+        QCOMPARE(gm->row(4)->numberText(), QStringLiteral("OT"));
+        gm->currentGroup()->submitPressed();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=4&highlight=");
+        QCOMPARE(gm->roundBarIndex(), 4);
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn", "endBtn"}));
+        QCOMPARE(gm->currentGroup()->deleteButton()->round, 5);
+
+        // Overtime closed into a second one carries isOT.
+        closeRound(*gm, "oTBtn");
+        QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=5&highlight=&isOT=true");
+        QCOMPARE(gm->row(5)->numberText(), QStringLiteral("2OT"));
+
+        closeRound(*gm, "endBtn", "Final");
+        QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=6&highlight=Final&isEndGame=true");
+        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(buttons(*gm), QStringList{"btn-delete-round"});
+        QCOMPARE(direct("boxScore", "sport_id=1&game_id=1006")["isEndGame"].toInt(), 1);
+        gm->dispose();
+        QVERIFY(!Constants::GAME_MANAGER_SCHOOL_INFO.isValid());
+    }
+
+    void soccerThroughOvertimesPenaltiesAndEnd()
+    {
+        fx.pickGame(2, 21, 1025, "Boys Soccer");
+        auto gm = open();
+        QVERIFY(!gm->isHomeGame());
+        gm->startBtnHandler();
+        waitIdle(*gm);
+        QCOMPARE(buttons(*gm), QStringList{"endQuarterBtn"});
+        closeRound(*gm, "endQuarterBtn");
+        QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=1&highlight=");
+        QCOMPARE(buttons(*gm), (QStringList{"oTBtn", "endBtn"}));
+        closeRound(*gm, "oTBtn");
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn", "endBtn"}));
+        closeRound(*gm, "oTBtn");
+        QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=3&highlight=&isOT=true");
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "pkBtn", "endBtn"}));
+        QCOMPARE(gm->currentGroup()->addButton()->label, QStringLiteral("Add Penalty Kicks"));
+
+        const QString none = "%7B%22panelty_kick%22%3A%5B" + QStringList(5, "%7B%22team_a_flag%22%3Afalse%2C%22team_b_flag%22%3Afalse%7D").join("%2C") + "%5D%7D";
+        closeRound(*gm, "pkBtn");
+        QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=4&highlight=&isOT=true&addPK=true");
+        QCOMPARE(gm->stateValue(), State::PenaltyInPlay);
+        QVERIFY(gm->penaltyKickBar());
+        QCOMPARE(fx.sentOf("updateScore").last(), soccer + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + none + "&isHomeGame=false");
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "endBtn"}));
+        QCOMPARE(gm->currentGroup()->deleteButton()->label, QStringLiteral("Delete<br>PK"));
+
+        // The school's third kick (the lower toggle) is team_a_flag.
+        gm->penaltyKickBar()->togglePressed(5);
+        gm->penaltyKickBar()->buttonPressed();
+        waitIdle(*gm);
+        QVERIFY(fx.sentOf("updateScore").last().contains("%7B%22team_a_flag%22%3Atrue%2C%22team_b_flag%22%3Afalse%7D%2C%7B%22team_a_flag%22%3Afalse"));
+        QCOMPARE(direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last()["panelty_kick"].toArray().at(2)["team_b_score"].toInt(), 1);
+
+        closeRound(*gm, "endBtn");
+        QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=5&highlight=&isEndGame=true");
+        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(buttons(*gm), QStringList{"btn-delete-round"});
+
+        gm->currentGroup()->buttonPressed("btn-delete-round");
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("deleteRound"), QStringList{soccer + "&round=5&isOT=true&penalty_kick=true"});
+        QVERIFY(!gm->penaltyKickBar());
+        QCOMPARE(gm->roundCount(), 4);
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "pkBtn", "saveBtn"}));
+        QVERIFY(!direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last().toObject().contains("panelty_kick"));
+        gm->dispose();
+    }
+
+    void endedGameGetsAnOvertimeSavedWithoutEndRound()
+    {
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        for (int r = 1; r <= 4; ++r)
+            direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2").arg(r).arg(r == 4 ? "&isEndGame=true" : ""));
+        auto gm = open();
+        QCOMPARE(gm->stateValue(), State::Ended);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(gm->row(i)->buttonState(), QStringLiteral("edit"));
+        QCOMPARE(buttons(*gm), QStringList{"oTBtn"});
+        QVERIFY(!gm->currentGroup()->addButton()->small);
+
+        tap(*gm, "oTBtn");
+        QCOMPARE(gm->stateValue(), State::AddedAfterEnd);
+        RoundBar *ot = gm->row(4);
+        QCOMPARE((QStringList{ot->input1(), ot->input2(), ot->input3()}), (QStringList{"0", "00:00", "0"}));
+        QCOMPARE(buttons(*gm), (QStringList{"oTBtn", "saveBtn"}));
+        QVERIFY(!gm->currentGroup()->addButton()->active);
+        QTRY_VERIFY(ot->isOpen());
+        type(ot, 2, "6");
+        closeRound(*gm, "saveBtn");
+        QCOMPARE(fx.sentOf("updateScore"), QStringList{foot + "&round=5&team_a_score=0&time=00%3A00&team_b_score=6&isHomeGame=true"});
+        QVERIFY(fx.sentOf("endRound").isEmpty());
+        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn"}));
+
+        // Deleting the only overtime leaves the last quarter with "Add Overtime" alone.
+        gm->currentGroup()->buttonPressed("btn-delete-round");
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("deleteRound"), QStringList{foot + "&round=5&isOT=true"});
+        QCOMPARE(gm->roundCount(), 4);
+        QCOMPARE(buttons(*gm), QStringList{"oTBtn"});
+        QVERIFY(!gm->isActivationPending());
+        QCOMPARE(direct("boxScore", "sport_id=1&game_id=1006")["scores"].toArray().size(), 4);
+        gm->dispose();
+    }
+
+    void leavingDuringACloseAndComingBack()
+    {
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        auto gm = open();
+        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QTRY_VERIFY(gm->row(0)->isOpen());
+        type(gm->row(0), 0, "21");
+        tap(*gm, "endQuarterBtn");
+        gm->currentGroup()->highlightEdited("Pick six");
+        gm->dispose();
+        gm.reset();
+
+        auto again = open();
+        QCOMPARE(again->stateValue(), State::Closing);
+        QVERIFY(again->currentGroup()->highlightShown());
+        QCOMPARE(again->currentGroup()->highlightText(), QStringLiteral("Pick six"));
+        QVERIFY(again->currentGroup()->submitShown());
+        QCOMPARE(again->row(0)->input1(), QStringLiteral("21"));
+        again->currentGroup()->submitPressed();
+        waitIdle(*again);
+        QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=1&highlight=Pick%20six");
+        QVERIFY(Constants::gmTextFieldCache.isEmpty());
+        again->dispose();
+    }
+
+    void failuresKeepTheSheetAsItWas_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("updateScore refused") << "updateScore" << "http500";
+        QTest::newRow("updateScore unreadable") << "updateScore" << "html";
+        QTest::newRow("endRound null") << "endRound" << "null";
+        QTest::newRow("endRound refused") << "endRound" << "http500";
+    }
+    void failuresKeepTheSheetAsItWas()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, mode);
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        auto gm = open();
+        QTRY_VERIFY(gm->row(0)->isOpen());
+        type(gm->row(0), 0, "3");
+        tap(*gm, "endQuarterBtn");
+        gm->currentGroup()->highlightEdited("Kick");
+        QVERIFY(fx.server.failNext(action, mode));
+        gm->currentGroup()->submitPressed();
+        waitIdle(*gm);
+        QCOMPARE(gm->stateValue(), State::Closing);
+        QVERIFY(gm->currentGroup()->highlightShown());
+        QCOMPARE(gm->currentGroup()->highlightText(), QStringLiteral("Kick"));
+        QVERIFY(gm->currentGroup()->submitActive());
+        QCOMPARE(Constants::gmIsHighlightBoxActive.size(), 1);
+        QCOMPARE(Constants::gmTextFieldCache.size(), 1);
+        QVERIFY(!fx.alerts.alerts.isEmpty());
+        if (action == "updateScore")
+            QCOMPARE(gm->row(0)->getTeamAScore(), 0);
+        // The next Submit sends both again.
+        const int updates = fx.sentOf("updateScore").size();
+        gm->currentGroup()->submitPressed();
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("updateScore").size(), updates + 1);
+        QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=1&highlight=Kick");
+        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        gm->dispose();
+    }
+
+    void failedDeleteAndRowSendPutThingsBack()
+    {
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        for (int r = 1; r <= 4; ++r)
+            direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=").arg(r));
+        auto gm = open();
+        QCOMPARE(gm->roundBarIndex(), 4);
+        QTRY_VERIFY(gm->row(4)->isOpen());
+        QVERIFY(fx.server.failNext("deleteRound", "http500"));
+        gm->currentGroup()->buttonPressed("btn-delete-round");
+        waitIdle(*gm);
+        QCOMPARE(gm->roundCount(), 5);
+        QCOMPARE(fx.alerts.alerts.size(), 1);
+
+        RoundBar *ot = gm->row(4);
+        const int a = ot->getTeamAScore();
+        type(ot, 0, "9");
+        QVERIFY(fx.server.failNext("updateScore", "null"));
+        ot->buttonPressed();
+        waitIdle(*gm);
+        QCOMPARE(ot->getTeamAScore(), a);
+        QVERIFY(!ot->isSending());
+        QCOMPARE(ot->input1(), QStringLiteral("9"));
+        QCOMPARE(fx.alerts.alerts.size(), 2);
+        gm->dispose();
+    }
+
+    void refusedWithoutTheRightAndNothingChanges_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::newRow("not an administrator") << "fan";
+        QTest::newRow("no token") << "none";
+    }
+    void refusedWithoutTheRightAndNothingChanges()
+    {
+        QFETCH(QString, who);
+        if (who == "fan")
+            fx.signIn("fan@harborpoint.example", "herons-fan", "9002");
+        else
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString());
+        auto gm = open();
+        QCOMPARE(gm->stateValue(), State::NotStarted);
+        gm->startBtnHandler();
+        waitIdle(*gm);
+        QCOMPARE(gm->stateValue(), State::NotStarted);
+        QVERIFY(gm->startOverlay());
+        QCOMPARE(fx.alerts.alerts.size(), 1);
+        QVERIFY(fx.server.requests("startGame").size() == 1);
+        fx.signInCoach();
+        QVERIFY(direct("boxScore", "sport_id=1&game_id=1006")["scores"].isNull());
+        gm->dispose();
+    }
+
+    void backOrATabWhileNotStartedLeavesCleanly()
+    {
+        auto gm = open();
+        QVERIFY(Constants::ACTIVE_POPUP);
+        // What the router does on back and on a tab.
+        PopUpManager::instance().removePopUp(Constants::ACTIVE_POPUP);
+        Constants::ACTIVE_POPUP = nullptr;
+        gm->dispose();
+        QVERIFY(!Constants::GAME_MANAGER_REF);
+        QVERIFY(!ScoringCalls::isWaiting(gm.get()));
+        QVERIFY(!gm->isActivationPending());
+        gm.reset();
+        QTest::qWait(200);
+    }
+};
+
+QTEST_MAIN(TstScoreSheet)
+#include "tst_scoresheet.moc"
