@@ -20,6 +20,8 @@ class DemoSchool
 public:
     struct Answer
     {
+        Answer(QJsonValue v = {}, int status = 200, QByteArray token = {})
+            : value(std::move(v)), httpStatus(status), sessionToken(std::move(token)) {}
         QJsonValue value;
         int httpStatus = 200;
         // A new session token for the answer's header; empty: none.

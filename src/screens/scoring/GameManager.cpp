@@ -582,8 +582,8 @@ void GameManager::submitBtnHandler()
         g->showSubmit(true, false);
         ScoringCalls::send(this, kUpdateScore, params, [this, afterEnd](bool ok, const QVariant &answer) {
             if (!ok) {
-                if (RoundBar *bar = row(m_r); bar && !m_penaltyKickBar)
-                    bar->restore(m_beforeSubmit);
+                if (RoundBar *sent = row(m_r); sent && !m_penaltyKickBar)
+                    sent->restore(m_beforeSubmit);
                 submitFailed(answer, RoundBar::SEND_FAILED);
                 return;
             }
