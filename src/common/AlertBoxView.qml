@@ -91,7 +91,7 @@ AlertBox {
             MouseArea {
                 id: tap
                 anchors.fill: parent
-                onClicked: box.okTapped()
+                onClicked: TouchDeferral.call(box, "okTapped")
             }
         }
 
@@ -131,7 +131,7 @@ AlertBox {
                     MouseArea {
                         id: optionTap
                         anchors.fill: parent
-                        onClicked: if (option.host) option.host.optionTapped(option.index)
+                        onClicked: if (option.host) TouchDeferral.call(option.host, "optionTapped", [option.index])
                     }
                 }
             }

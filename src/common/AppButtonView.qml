@@ -72,7 +72,7 @@ AppButton {
         height: Math.max(root.minTouchHeight, root.height)
         TapHandler {
             id: tap
-            onTapped: root.tap()
+            onTapped: TouchDeferral.call(root, "tap")
         }
     }
 }

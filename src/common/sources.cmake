@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
     common/HtmlSubset.h common/HtmlSubset.cpp
     common/MediaHolder.h
     common/TextRenderer.h common/TextRenderer.cpp
+    common/TouchDeferral.h common/TouchDeferral.cpp
     common/Units.h
     common/ViewFactory.h common/ViewFactory.cpp
 )

@@ -18,6 +18,6 @@ ExtendedListRenderer {
         }
     }
     TapHandler {
-        onTapped: root.tap()
+        onTapped: TouchDeferral.call(root, "tap")
     }
 }

@@ -311,8 +311,9 @@ private slots:
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
         QVERIFY(loadingUp());
         QVERIFY(!entry->screenInitialized());
-        QTRY_VERIFY(!firstFrame);
+        // Checked before the loop runs again: the next frame may stand within a few turns.
         QCOMPARE(Constants::APP_ENTRY_EXTERNAL_INSTANCE.data(), static_cast<QObject *>(entry));
+        QTRY_VERIFY(!firstFrame);
         QVERIFY(waitFor([&] { return lastParams("getAppData").value("school_id").toString() == "4"
                                      && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High"; }));
         QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);

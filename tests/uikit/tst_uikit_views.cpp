@@ -11,6 +11,7 @@
 #include "gadgets/TabBarControl.h"
 #include "managers/AssetManager.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -107,9 +108,24 @@ private slots:
         // Outside the icon's box, inside the 80 by 80 touch area around its centre.
         const QPointF centre = menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, (centre + QPointF(30, 0)).toPoint());
-        QCOMPARE(tapped.count(), 1);
+        QTRY_COMPARE(tapped.count(), 1);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, (centre + QPointF(0, 60)).toPoint());
+        QTest::qWait(50);
         QCOMPARE(tapped.count(), 1);
+    }
+
+    // A tap that leads to the button's own page going (a route, a closed
+    // pop-up) deletes the button from within its touch: the app must go on.
+    void buttonDeletedByItsOwnTap()
+    {
+        QPointer<AppButton> button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, "GO", "left", "OpenSansBold",
+                                                                   units(60), 0xFFFFFF, "center");
+        put(button, 100, 100);
+        QTRY_VERIFY(button->width() > 0);
+        connect(button, &AppButton::triggered, this, [&button] { delete button.data(); });
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(!button);
     }
 
     void longTitleIsCutToTheRoomBetweenTheSideItems()

@@ -17,5 +17,5 @@ NotificationCenterItemRenderer {
         horizontalTileMode: BorderImage.Stretch
         verticalTileMode: BorderImage.Stretch
     }
-    TapHandler { onTapped: root.tap() }
+    TapHandler { onTapped: TouchDeferral.call(root, "tap") }
 }

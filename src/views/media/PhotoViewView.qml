@@ -54,7 +54,7 @@ PhotoView {
     ActionButton {
         texture: "closeBtn"
         area: root.closeButtonRect
-        onTapped: root.close()
+        onTapped: TouchDeferral.call(root, "close")
     }
     Text {
         z: 10
