@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(AppEntry::overlay->width(), 414 - 0.8 * 414);
     }
 
+    // The overlays beside the open drawer follow the drawer, whatever opened
+    // it and whenever the section was made: a tap there must not reach the page.
+    void overlaysFollowTheDrawer()
+    {
+        build(QVariant(false), false);
+        QVERIFY(drawerOpen());
+        auto inStep = [this] {
+            return AppEntry::overlay->isVisible() == drawerOpen()
+                   && AppEntryInternal::overlay && AppEntryInternal::overlay->isVisible() == drawerOpen();
+        };
+        QVERIFY(inStep());
+        frame->OpenLeftDrawer(false); // already open
+        QVERIFY(drawerOpen());
+        QVERIFY(inStep());
+        // A new section under the open drawer, as the school's start page hook does.
+        nav()->showRootScreen(Constants::APP_ENTRY_INTERNAL);
+        FrameClock::instance().advance(1);
+        QVERIFY(drawerOpen());
+        QVERIFY(inStep());
+        click("menuBtn");
+        FrameClock::instance().advance(1);
+        QVERIFY(!drawerOpen());
+        QVERIFY(inStep());
+    }
+
     void firstRunGoesThroughPromptAndFavourites()
     {
         build(QVariant(), false);

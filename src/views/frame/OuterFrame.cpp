@@ -127,6 +127,7 @@ void OuterFrame::SetupScreen()
 
     m_drawers = new DrawersContainer(this);
     m_drawers->setSize(size());
+    connect(m_drawers, &DrawersContainer::leftDrawerOpenChanged, this, &OuterFrame::syncOverlays);
     m_navigator = new ScreenNavigator;
     m_drawers->setContent(m_navigator);
     auto *menu = new MenuDrawerView;
@@ -217,14 +218,13 @@ void OuterFrame::onOverlayClick()
 void OuterFrame::OpenLeftDrawer(bool withAnimation)
 {
     UncaughtErrors::guard(QStringLiteral("OuterFrame::OpenLeftDrawer"), [&] {
-        flip(AppEntryInternal::overlay);
-        flip(AppEntry::overlay);
         if (!m_drawers)
             return;
         if (withAnimation)
             m_drawers->toggleLeftDrawer(true);
         else
             m_drawers->openLeftDrawer(false);
+        syncOverlays();
     });
 }
 
@@ -251,10 +251,15 @@ void OuterFrame::CloseLeftDrawer()
     });
 }
 
-void OuterFrame::flip(QQuickItem *item)
+void OuterFrame::syncOverlays()
 {
-    if (item)
-        item->setVisible(!item->isVisible());
+    // Follows the drawer itself: an overlay made or flipped out of step would
+    // let a tap beside the open drawer reach the page under it.
+    const bool open = m_drawers && m_drawers->isLeftDrawerOpen();
+    if (AppEntryInternal::overlay)
+        AppEntryInternal::overlay->setVisible(open);
+    if (AppEntry::overlay)
+        AppEntry::overlay->setVisible(open);
 }
 
 // ------------------------------------------------------------------ viewers

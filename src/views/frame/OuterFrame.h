@@ -48,6 +48,8 @@ public:
     // OpenLeftDrawer 0.6 s later, on whichever frame is current then.
     Q_INVOKABLE void CallOpenLeftDrawer(bool withAnimation = false);
     Q_INVOKABLE void CloseLeftDrawer();
+    // Shows the overlays exactly while the menu drawer is open.
+    void syncOverlays();
 
     // --- viewers and shortcuts ---
     Q_INVOKABLE void displayVideo(const QString &url, const QString &videoType, const QString &caption = {},
@@ -93,7 +95,6 @@ private:
     void openDrawerDestination(const DrawerDestination &destination);
     void toggleDrawer();
     void hideOverlay();
-    static void flip(QQuickItem *item);
     static void drawerRowsToTop();
     static void logAmplitudeView(const QString &key);
     bool isActive(const QString &screenId) const;

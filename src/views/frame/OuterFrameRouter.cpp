@@ -153,9 +153,8 @@ void OuterFrame::OnClickBtn(const StageEvent &event)
         }
         m_navigator->popScreen();
     } else if (name == text("menuBtn")) {
-        flip(AppEntryInternal::overlay);
-        flip(AppEntry::overlay);
         toggleDrawer();
+        syncOverlays();
         if (m_drawers && m_drawers->isLeftDrawerOpen())
             drawerRowsToTop();
     } else if (name == text("favorite")) {

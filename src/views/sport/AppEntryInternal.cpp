@@ -152,6 +152,8 @@ void AppEntryInternal::initialize()
     made->setPosition({0, 0});
     m_overlay = made;
     overlay = made;
+    if (OuterFrame *outer = frame())
+        outer->syncOverlays();
 
     if (const std::optional<RouteVO> pending = routes.getPendingRoute())
         route(*pending);
