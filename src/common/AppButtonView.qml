@@ -72,6 +72,9 @@ AppButton {
         height: Math.max(root.minTouchHeight, root.height)
         TapHandler {
             id: tap
+            // Grabs the touch, so whatever lies under the button (the page beside
+            // the open drawer, a row under a header button) does not take the tap too.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: TouchDeferral.call(root, "tap")
         }
     }

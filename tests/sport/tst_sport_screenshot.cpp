@@ -1,5 +1,6 @@
 #include "common/ViewFactory.h"
 #include "support/ScreenshotStage.h"
+#include "views/frame/DrawersContainer.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
@@ -63,6 +64,14 @@ private slots:
         const QString out = qEnvironmentVariable("APP_BINARY_DIR");
         QTest::qWait(50);
         QVERIFY(window.grabWindow().save(out + "/sport-home.png"));
+
+        // A tap on the strip beside the open drawer closes it: the two overlays
+        // there (the frame's and the section's) must not both take it.
+        frame->OpenLeftDrawer(false);
+        QVERIFY(frame->drawers()->isLeftDrawerOpen());
+        QTest::qWait(50);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(380, 400));
+        QTRY_VERIFY(!frame->drawers()->isLeftDrawerOpen());
 
         RouteVO vo(Constants::SCHEDULE_DETAIL, {}, 1, 11);
         vo.setData(QVariantMap{{"eventId", 1006}, {"scheduleType", Constants::SCHEDULE_TYPE_GAME}});
