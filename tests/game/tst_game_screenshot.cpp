@@ -158,6 +158,25 @@ private slots:
                   QCOMPARE(post->editGame() != nullptr, scored);
               });
     }
+
+    // The heaviest game page, with its views, from the cached answers.
+    void postGameFromCachedAnswer()
+    {
+        enterSport(1, "Football", 11, levelsOf({{11, "Varsity"}}));
+        signIn("coach@harborpoint.example", "herons-coach", 9001);
+        shoot(1001, "game-postgame-cached"); // fills the response cache
+        QBENCHMARK {
+            auto *detail =
+                ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
+            detail->setParentItem(phone.window->contentItem());
+            detail->initialize();
+            // Built from the cache inside the call.
+            auto *post = qobject_cast<PostGame *>(detail->childPage());
+            QVERIFY(post && post->header()->boxScore());
+            detail->dispose();
+            delete detail;
+        }
+    }
 };
 
 QTEST_MAIN(TestGameScreenshot)
