@@ -159,22 +159,40 @@ private slots:
               });
     }
 
-    // The heaviest game page, with its views, from the cached answers.
+    // The heaviest game page, with its views, from the answer the response
+    // cache holds; and the whole detail (date selector included) from the cache.
+    void postGameFromCachedAnswer_data()
+    {
+        QTest::addColumn<bool>("wholeDetail");
+        QTest::newRow("page") << false;
+        QTest::newRow("detail") << true;
+    }
     void postGameFromCachedAnswer()
     {
+        QFETCH(bool, wholeDetail);
         enterSport(1, "Football", 11, levelsOf({{11, "Varsity"}}));
         signIn("coach@harborpoint.example", "herons-coach", 9001);
         shoot(1001, "game-postgame-cached"); // fills the response cache
+        const QVariantMap answer = Constants::GAME_DATA.toMap();
+        QVERIFY(ScheduleItemPage::isFinalGame(answer));
         QBENCHMARK {
-            auto *detail =
-                ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
-            detail->setParentItem(phone.window->contentItem());
-            detail->initialize();
-            // Built from the cache inside the call.
-            auto *post = qobject_cast<PostGame *>(detail->childPage());
-            QVERIFY(post && post->header()->boxScore());
-            detail->dispose();
-            delete detail;
+            if (wholeDetail) {
+                auto *detail = ViewFactory::create<ScheduleDetail>(
+                    QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
+                detail->setParentItem(phone.window->contentItem());
+                detail->initialize();
+                // Built from the cache inside the call.
+                auto *post = qobject_cast<PostGame *>(detail->childPage());
+                QVERIFY(post && post->header()->boxScore());
+                detail->dispose();
+                delete detail;
+            } else {
+                std::unique_ptr<ScheduleItemPage> page(ScheduleItemPage::create(
+                    Constants::SCHEDULE_TYPE_GAME, answer, phone.window->contentItem()));
+                page->initialize();
+                QVERIFY(qobject_cast<PostGame *>(page.get())->header()->boxScore());
+                page->dispose();
+            }
         }
     }
 };
