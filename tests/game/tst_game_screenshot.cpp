@@ -5,6 +5,7 @@
 #include "screens/game/PostGame.h"
 #include "screens/game/PreGame.h"
 #include "screens/scheduledetail/ScheduleDetail.h"
+#include "scheduledetail/DetailShot.h"
 #include "support/PhoneShotWindow.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
@@ -46,33 +47,10 @@ class TestGameScreenshot : public QObject
         Constants::APP_DATA = QVariantMap{{"school_color", "#2E7D32"}};
     }
 
-    // The detail of game `id` as shown, `scrollTo` pixels down; the page is
-    // handed to `check` before the detail goes.
     QImage shoot(int id, const QString &name, double scrollTo = 0,
                  const std::function<void(ScheduleItemPage *)> &check = {})
     {
-        Constants::SELECTED_GAME_ID = id;
-        Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
-        auto *detail = ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
-        detail->setParentItem(phone.window->contentItem());
-        detail->initialize();
-        if (!QTest::qWaitFor([&] { return detail->childPage() && !Webservice::isCallFromCache; }, 10000))
-            qWarning("no page for %s", qPrintable(name));
-        QTest::qWait(1500); // pictures
-        if (scrollTo > 0 && detail->childPage()) {
-            for (QQuickItem *child : detail->childPage()->scrollContainer()->childItems()) {
-                if (child->inherits("QQuickFlickable"))
-                    child->setProperty("contentY", scrollTo);
-            }
-            QTest::qWait(300);
-        }
-        const QImage shot = phone.window->grabWindow();
-        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
-        if (check)
-            check(detail->childPage());
-        detail->dispose();
-        delete detail;
-        return shot;
+        return shootScheduleDetail(phone.window.get(), id, Constants::SCHEDULE_TYPE_GAME, name, scrollTo, check);
     }
 
     static QVariantList levelsOf(std::initializer_list<std::pair<int, const char *>> levels)
