@@ -449,9 +449,8 @@ private slots:
                                     {"formal_date", "2024-03-08"}}));
         QCOMPARE(navigator.activeScreenID(), Constants::GAME_MANAGER);
         QCOMPARE(navigator.stackIDs().size(), 2);
-        auto *back = qobject_cast<AppButton *>(header->leftItem());
-        QVERIFY(back);
-        QCOMPARE(back->name(), QString("backFromGameManager"));
+        // The back button is the sport section's (tst_gamehandoff); a header outside a section gets none.
+        QVERIFY(!header->leftItem());
         Constants::INTERNAL_NAVIGATOR = nullptr;
         Constants::INTERNAL_HEADER = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "common/ViewFactory.h"
 #include "managers/ScheduleDataProcessor.h"
 #include "screens/scheduledetail/ScheduleDetail.h"
+#include "scheduledetail/DetailShot.h"
 #include "support/PhoneShotWindow.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -20,26 +21,7 @@ class TestScheduleDetailScreenshot : public QObject
 
     QImage shoot(int id, const QString &type, const QString &name, double scrollTo = 0)
     {
-        Constants::SELECTED_GAME_ID = id;
-        Constants::SELECTED_SCHEDULE_TYPE = type;
-        auto *detail = ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
-        detail->setParentItem(phone.window->contentItem());
-        detail->initialize();
-        if (!QTest::qWaitFor([&] { return detail->childPage() && !Webservice::isCallFromCache; }, 10000))
-            qWarning("no page for %s", qPrintable(name));
-        QTest::qWait(1500); // pictures
-        if (scrollTo > 0 && detail->childPage()) {
-            for (QQuickItem *child : detail->childPage()->scrollContainer()->childItems()) {
-                if (child->inherits("QQuickFlickable"))
-                    child->setProperty("contentY", scrollTo);
-            }
-            QTest::qWait(300);
-        }
-        const QImage shot = phone.window->grabWindow();
-        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
-        detail->dispose();
-        delete detail;
-        return shot;
+        return shootScheduleDetail(phone.window.get(), id, type, name, scrollTo);
     }
 
 private slots:

@@ -7,6 +7,8 @@
 #include "gadgets/gallery/GalleryGadget.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "platform/PlatformInfo.h"
+#include "screens/game/PostGame.h"
+#include "screens/game/PreGame.h"
 #include "screens/scheduledetail/DescriptionField.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
@@ -155,21 +157,34 @@ private slots:
     void pageFollowsTheKind_data()
     {
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariant>("gameFlag");
         QTest::addColumn<QString>("pageId");
-        QTest::newRow("practice") << Constants::SCHEDULE_TYPE_PRACTICE << "practice";
-        QTest::newRow("event") << Constants::SCHEDULE_TYPE_EVENT << "event";
-        QTest::newRow("unknown kind") << QStringLiteral("scheduleTypeMeeting") << "";
+        const QString game = Constants::SCHEDULE_TYPE_GAME;
+        QTest::newRow("practice") << Constants::SCHEDULE_TYPE_PRACTICE << QVariant() << "practice";
+        QTest::newRow("event") << Constants::SCHEDULE_TYPE_EVENT << QVariant() << "event";
+        QTest::newRow("final game") << game << QVariant(2) << "post-game";
+        QTest::newRow("final game, flag as text") << game << QVariant("2") << "post-game";
+        QTest::newRow("game not final") << game << QVariant(1) << "pre-game";
+        QTest::newRow("game without flag") << game << QVariant() << "pre-game";
+        QTest::newRow("unknown kind") << QStringLiteral("scheduleTypeMeeting") << QVariant(2) << "";
     }
     void pageFollowsTheKind()
     {
         QFETCH(QString, type);
+        QFETCH(QVariant, gameFlag);
         QFETCH(QString, pageId);
-        const QVariantMap data{{"id", 7}, {"title", "T"}};
+        QVariantMap data{{"id", 7}, {"title", "T"}};
+        if (gameFlag.isValid())
+            data.insert("gameFlag", gameFlag);
         auto page = open(type, data);
         QCOMPARE(page != nullptr, !pageId.isEmpty());
         if (!page)
             return;
         QCOMPARE(page->pageId(), pageId);
+        if (pageId == "post-game")
+            QVERIFY(qobject_cast<PostGame *>(page.get()));
+        else if (pageId == "pre-game")
+            QVERIFY(qobject_cast<PreGame *>(page.get()));
         QCOMPARE(Constants::currentScreenName, pageId);
         QCOMPARE(Constants::GAME_DATA.toMap(), data);
         QCOMPARE(fx.banner(), QStringLiteral("Football/") + pageId);

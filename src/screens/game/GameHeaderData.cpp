@@ -1,15 +1,13 @@
 #include "screens/game/GameHeaderData.h"
 
-#include "common/AppButton.h"
-#include "common/AppButtonFactory.h"
 #include "constants/Constants.h"
 #include "constants/SportIds.h"
-#include "gadgets/BroltInternalHeader.h"
 #include "models/scoring/PenaltyKickRecord.h"
 #include "models/scoring/RootSportRoundModel.h"
 #include "models/scoring/ScoreValue.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "views/frame/ScreenNavigator.h"
+#include "views/sport/AppEntryInternal.h"
 
 #include <QStringList>
 
@@ -359,7 +357,5 @@ void GameHeaderData::handOffToScoreSheet()
     Constants::GAME_MANAGER_SCHOOL_INFO = scoreSheetInfo(Constants::GAME_DATA.toMap());
     if (auto *navigator = qobject_cast<ScreenNavigator *>(Constants::INTERNAL_NAVIGATOR.data()))
         navigator->pushScreen(Constants::GAME_MANAGER);
-    if (auto *header = qobject_cast<BroltInternalHeader *>(Constants::INTERNAL_HEADER.data()))
-        header->UpdateLeftItem(
-            AppButtonFactory::getInstance().generateMainMenuBackButton(QString(), key("backFromGameManager")));
+    AppEntryInternal::showBackButtonInHeader(key("backFromGameManager"));
 }

@@ -381,6 +381,18 @@ void AppEntryInternal::showBackButton(const QString &btnName)
     setLeft(AppButtonFactory::getInstance().generateMainMenuBackButton(QString(), btnName));
 }
 
+bool AppEntryInternal::showBackButtonInHeader(const QString &btnName)
+{
+    // The header sits in the section's own group, so its ancestors lead to the section.
+    for (QObject *o = Constants::INTERNAL_HEADER.data(); o; o = o->parent()) {
+        if (auto *section = qobject_cast<AppEntryInternal *>(o)) {
+            section->showBackButton(btnName);
+            return true;
+        }
+    }
+    return false;
+}
+
 void AppEntryInternal::showStudentTitle()
 {
     const QVariantMap student =

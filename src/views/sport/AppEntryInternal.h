@@ -66,6 +66,12 @@ public:
     AppButton *menuButton() const { return m_menuBtn; }
     int prevIndex() const { return m_prevIndex; }
 
+    // Puts a back button named `btnName` in the header of the section that
+    // holds Constants::INTERNAL_HEADER, as the section's router does, so the
+    // item it replaces is freed; for pages that push a screen themselves.
+    // False when no section holds that header.
+    static bool showBackButtonInHeader(const QString &btnName);
+
     QColor backgroundColor() const;
     QColor groupColor() const { return QColor(0x1D, 0x24, 0x2A); }
     double groupTop() const;
