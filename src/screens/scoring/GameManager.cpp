@@ -173,7 +173,10 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
     const QVariant scores = m.value(QStringLiteral("scores"));
     if (scores.isNull() || !scores.isValid() || scores.typeId() != QMetaType::QVariantList) {
         auto *overlay = ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
-        overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + Constants::INTERNAL_HEADER_HEIGHT});
+        // Right under the header as it stands, a shown banner included, as the content height counts it.
+        const double header = Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height()
+                                                         : Constants::INTERNAL_HEADER_HEIGHT;
+        overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + header});
         overlay->setSize({Constants::STAGE_WIDTH, getCalculatedSportsContentHeight(false)});
         connect(overlay, &GameStartOverlay::startTapped, this, &GameManager::startBtnHandler);
         m_startOverlay = overlay;
