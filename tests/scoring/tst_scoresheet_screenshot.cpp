@@ -147,6 +147,16 @@ private slots:
         type(q2, 0, "14");
         type(q2, 2, "10");
         shoot("scoresheet-in-play");
+        // Each group holds its row and, below it, its buttons; groups follow one another.
+        for (int i = 0; i < sheet->roundCount(); ++i) {
+            RoundGroup *g = sheet->group(i);
+            QVERIFY(g->bar()->height() > 0);
+            QVERIFY(g->height() >= g->bar()->height());
+            if (i > 0)
+                QVERIFY(g->y() >= sheet->group(i - 1)->y() + sheet->group(i - 1)->height());
+        }
+        QVERIFY(sheet->currentGroup()->height() > q2->height() + units(170));
+        QCOMPARE(q2->numberText(), QStringLiteral("2"));
 
         sheet->currentGroup()->buttonPressed("endQuarterBtn");
         sheet->currentGroup()->highlightEdited("Herons score on a long drive");

@@ -126,21 +126,27 @@ Item {
             opacity: line.bar && line.bar.open ? 1 : 0.5
         }
         Item { width: 40 * line.u; height: 1 }
-        Column {
-            visible: line.bar !== null && line.bar.isBarActive
-            opacity: line.bar && line.bar.sending ? 0.5 : 1
-            AssetImageView {
-                width: 135 * line.u
-                height: 135 * line.u
-                textureName: line.bar ? line.bar.buttonTexture : ""
-                TapHandler { onPressedChanged: if (pressed) line.bar.buttonPressed() }
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: line.bar ? line.bar.caption : ""
-                color: "white"
-                font.family: "Open Sans Light"
-                font.pixelSize: Math.max(1, 30 * line.u)
+        // A hidden button keeps its room, so the rows' fields stay in columns.
+        Item {
+            width: 135 * line.u
+            height: button.height
+            Column {
+                id: button
+                visible: line.bar !== null && line.bar.isBarActive
+                opacity: line.bar && line.bar.sending ? 0.5 : 1
+                AssetImageView {
+                    width: 135 * line.u
+                    height: 135 * line.u
+                    textureName: line.bar ? line.bar.buttonTexture : ""
+                    TapHandler { onPressedChanged: if (pressed) line.bar.buttonPressed() }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: line.bar ? line.bar.caption : ""
+                    color: "white"
+                    font.family: "Open Sans Light"
+                    font.pixelSize: Math.max(1, 30 * line.u)
+                }
             }
         }
     }
