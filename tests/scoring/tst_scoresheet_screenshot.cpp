@@ -187,6 +187,27 @@ private slots:
         QVERIFY(sheet->penaltyKickBar());
         shoot("scoresheet-penalties");
     }
+
+    // The heaviest sheet (two halves, two overtimes and the penalty row, ended)
+    // built with its views from an answer already at hand, as the client delivers it.
+    void buildFromHeldAnswer()
+    {
+        fx.pickGame(2, 21, 1021, "Boys Soccer");
+        fx.server.bearer = Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString().toLatin1();
+        const QVariant answer = fx.server.getAction("boxScore", "sport_id=2&game_id=1021").json().toVariant();
+        const QVariantMap detail{{"action", "boxScore"}, {"params", "sport_id=2&game_id=1021"},
+                                 {"method", "GET"}, {"isCallFromCache", false}};
+        QBENCHMARK {
+            auto *gm = ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml"));
+            gm->setParentItem(window->contentItem());
+            gm->setSize({414, 700});
+            gm->initialize();
+            Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer, detail);
+            QVERIFY(gm->penaltyKickBar());
+            gm->dispose();
+            delete gm;
+        }
+    }
 };
 
 QTEST_MAIN(TstScoreSheetScreenshot)
