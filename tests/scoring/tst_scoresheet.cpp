@@ -1,6 +1,12 @@
 #include "ScoringFixture.h"
 
+#include "common/AppLabel.h"
+#include "common/Units.h"
+#include "tulk/toolbelt/Toolbelt.h"
+
 #include <QJsonArray>
+
+#include <cmath>
 
 using State = GameManager::State;
 
@@ -158,6 +164,80 @@ private slots:
         QCOMPARE(direct("boxScore", "sport_id=1&game_id=1006")["isEndGame"].toInt(), 1);
         gm->dispose();
         QVERIFY(!Constants::GAME_MANAGER_SCHOOL_INFO.isValid());
+    }
+
+    // The header is the kit's result box: the visitor left, the home team
+    // right, each total beside its logo facing the centre, the date between.
+    void headerTeamsTotalsAndDate_data()
+    {
+        QTest::addColumn<int>("sport");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("home");
+        QTest::newRow("home game: the opponent left") << 1 << 11 << 1006 << true;
+        QTest::newRow("away game: the school left") << 2 << 21 << 1025 << false;
+    }
+    void headerTeamsTotalsAndDate()
+    {
+        QFETCH(int, sport);
+        QFETCH(int, level);
+        QFETCH(int, game);
+        QFETCH(bool, home);
+        fx.pickGame(sport, level, game, "Any");
+        const QVariantMap data = Constants::GAME_DATA.toMap();
+        const QString school = Toolbelt::stringMax(data.value("school_name"), data.value("school_nick"), 15);
+        const QString opponent = Toolbelt::stringMax(data.value("opp_name"), data.value("opp_nick"), 15);
+        auto gm = open();
+        QCOMPARE(gm->isHomeGame(), home);
+        ScheduleResultBox *box = gm->resultBox();
+        QVERIFY(box);
+        QCOMPARE(box->parentItem(), gm.get());
+        QCOMPARE(box->height(), units(280));
+        QCOMPARE(box->leftTeam(), gm->leftTeam());
+        QCOMPARE(box->rightTeam(), gm->rightTeam());
+        QCOMPARE(gm->leftTeam()->objectName(), QStringLiteral("leftTeam"));
+        const auto text = [](IconWithTextGadget *team, IconWithTextGadget::Slot slot) {
+            return qobject_cast<TextGadget *>(team->text(slot))->labelText()->text();
+        };
+        QCOMPARE(text(gm->leftTeam(), IconWithTextGadget::TopText), home ? opponent : school);
+        QCOMPARE(text(gm->rightTeam(), IconWithTextGadget::TopText), home ? school : opponent);
+        const QString record = data.value("record").toString().isEmpty() ? "(0-0-0)" : data.value("record").toString();
+        QCOMPARE(text(home ? gm->rightTeam() : gm->leftTeam(), IconWithTextGadget::BottomText), record);
+        QCOMPARE(text(home ? gm->leftTeam() : gm->rightTeam(), IconWithTextGadget::BottomText), QString());
+        QCOMPARE(gm->leftTeam()->text(IconWithTextGadget::RightText), gm->leftScore());
+        QCOMPARE(gm->rightTeam()->text(IconWithTextGadget::LeftText), gm->rightScore());
+        QVERIFY(!gm->leftTeam()->text(IconWithTextGadget::LeftText));
+        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("0"));
+        QCOMPARE(gm->dateText()->labelText()->text(), QStringLiteral("TUE<br><b>") + gm->dateMonthDay() + "</b>");
+        QCOMPARE(box->centerText(), gm->dateText());
+    }
+
+    // A total past 999 is drawn smaller, on both sides, and stays so.
+    void bigTotalsDrawnSmaller()
+    {
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        const int a[] = {7, 7, 7, 990};
+        for (int r = 1; r <= 4; ++r) {
+            direct("updateScore", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&team_a_score=%2"
+                                                 "&time=00:00&team_b_score=3&isHomeGame=true").arg(r).arg(a[r - 1]));
+            direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2")
+                                   .arg(r).arg(r == 4 ? "&isEndGame=true" : ""));
+        }
+        auto gm = open();
+        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("1011"));
+        QCOMPARE(gm->rightScore()->labelText()->text(), QStringLiteral("12"));
+        for (TextGadget *score : {gm->leftScore(), gm->rightScore()})
+            QCOMPARE(score->labelText()->renderer().fontSize, std::round(units(70)));
+        // Editing the last quarter back under 1000 keeps the smaller size.
+        RoundBar *q4 = gm->row(3);
+        q4->buttonPressed();
+        QTRY_VERIFY(q4->isOpen());
+        type(q4, 0, "9");
+        q4->buttonPressed();
+        waitIdle(*gm);
+        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("30"));
+        QCOMPARE(gm->leftScore()->labelText()->renderer().fontSize, std::round(units(70)));
     }
 
     void soccerThroughOvertimesPenaltiesAndEnd()

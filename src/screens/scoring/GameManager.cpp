@@ -3,7 +3,9 @@
 #include "common/AppButtonFactory.h"
 #include "common/CommonFunctions.h"
 #include "common/ViewFactory.h"
+#include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/FontNames.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
@@ -21,6 +23,19 @@ const QString kUpdateScore = QStringLiteral("updateScore");
 const QString kEndRound = QStringLiteral("endRound");
 const QString kDeleteRound = QStringLiteral("deleteRound");
 constexpr double kResultBoxUnits = 280;
+constexpr double kTeamBoxWidth = 300;
+constexpr double kTeamBoxHeight = 250;
+constexpr double kNameTop = 10;
+const QString kCenter = QStringLiteral("center");
+const QString kMiddle = QStringLiteral("middle");
+
+// A header text in design units, its font size a whole number of stage units.
+TextGadget *headerText(const QString &text, double w, double h, const QString &font, double size, quint32 colour,
+                       const QString &align = kCenter)
+{
+    return TextGadget::create(text, units(w), units(h), font, std::round(units(size)), colour, 0, align, align,
+                              kMiddle);
+}
 
 } // namespace
 
@@ -127,9 +142,40 @@ void GameManager::buildHeader()
                      + formal.value(QStringLiteral("date")).toString();
     m_teamAScoreTxt.clear();
     m_teamBScoreTxt.clear();
-    emit headerChanged();
-    emit scoreChanged();
+
+    // The scores face the centre: right of the left logo, left of the right one.
+    const quint32 content = Constants::CONFIG_CONTENT_COLOR;
+    m_leftScore = headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("left"));
+    m_rightScore = headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("right"));
+    m_leftTeam = makeTeam(m_left, m_leftScore, true);
+    m_leftTeam->setObjectName(QStringLiteral("leftTeam"));
+    m_rightTeam = makeTeam(m_right, m_rightScore, false);
+    m_rightTeam->setObjectName(QStringLiteral("rightTeam"));
+    m_dateText = headerText(m_dateDay.toHtmlEscaped() + QStringLiteral("<br><b>") + m_dateMonthDay.toHtmlEscaped()
+                                + QStringLiteral("</b>"),
+                            Constants::STAGE_WIDTH / Constants::SCALE_FACTOR, 80, FontNames::OPEN_SANS_REGULAR, 40,
+                            0xFFFFFF);
+    m_resultBox = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, m_dateText, m_leftTeam,
+                                            m_rightTeam, resultBoxHeight());
+    m_resultBox->setParent(this);
+    m_resultBox->setParentItem(this);
 }
+
+IconWithTextGadget *GameManager::makeTeam(const Team &team, TextGadget *score, bool scoreOnRight)
+{
+    const quint32 content = Constants::CONFIG_CONTENT_COLOR;
+    TextGadget *name = headerText(team.name.toHtmlEscaped(), 400, 80, FontNames::OPEN_SANS_SEMIBOLD, 40, content);
+    TextGadget *record = headerText(team.record.toHtmlEscaped(), 125, 40, FontNames::OPEN_SANS_SEMIBOLD, 33, content);
+    IconWithTextGadget *box = IconWithTextGadget::create(team.logo, scoreOnRight ? nullptr : score,
+                                                         scoreOnRight ? score : nullptr, name, record,
+                                                         units(kTeamBoxHeight), {}, kTeamBoxWidth);
+    // The name would rise above the result box from its default place over the logo.
+    connect(box, &IconWithTextGadget::Initialized, box,
+            [box] { box->setTopTextLayout(QStringLiteral("top"), units(kNameTop)); });
+    return box;
+}
+
+double GameManager::resultBoxHeight() { return units(kResultBoxUnits); }
 
 void GameManager::showStart()
 {
@@ -173,7 +219,10 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
     const QVariant scores = m.value(QStringLiteral("scores"));
     if (scores.isNull() || !scores.isValid() || scores.typeId() != QMetaType::QVariantList) {
         auto *overlay = ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
-        overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + Constants::INTERNAL_HEADER_HEIGHT});
+        // Right under the header as it stands, a shown banner included, as the content height counts it.
+        const double header = Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height()
+                                                         : Constants::INTERNAL_HEADER_HEIGHT;
+        overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + header});
         overlay->setSize({Constants::STAGE_WIDTH, getCalculatedSportsContentHeight(false)});
         connect(overlay, &GameStartOverlay::startTapped, this, &GameManager::startBtnHandler);
         m_startOverlay = overlay;
@@ -840,9 +889,17 @@ void GameManager::refreshScoreboard()
     m_teamBScore = b;
     m_teamAScoreTxt = QString::number(a);
     m_teamBScoreTxt = QString::number(b);
-    if (a > 999 || b > 999)
+    // Once drawn smaller, the totals stay so.
+    if ((a > 999 || b > 999) && !m_bigTotals) {
         m_bigTotals = true;
-    emit scoreChanged();
+        for (TextGadget *score : {m_leftScore.data(), m_rightScore.data()})
+            if (score)
+                score->changeFontSize(std::round(units(scoreFontUnits())));
+    }
+    if (m_leftScore)
+        m_leftScore->setText(m_teamAScoreTxt);
+    if (m_rightScore)
+        m_rightScore->setText(m_teamBScoreTxt);
 }
 
 void GameManager::hideFooter(bool flag)
@@ -918,7 +975,7 @@ void GameManager::checkForScroll()
     double sum = 0;
     for (int i = 0; i <= m_r && i < m_rounds.size(); ++i)
         sum += m_rounds.at(i).group->height();
-    const double view = getCalculatedSportsContentHeight(false, kResultBoxUnits * Constants::SCALE_FACTOR);
+    const double view = getCalculatedSportsContentHeight(false, resultBoxHeight());
     if (sum > view)
         scrollToBottom(sum + 48 - view);
 }
@@ -947,9 +1004,3 @@ void GameManager::dispose()
 
 double GameManager::unit() { return Constants::SCALE_FACTOR; }
 
-QColor GameManager::resultBoxColor() const
-{
-    return QColor::fromRgb(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR.value_or(0x262D32) & 0xFFFFFF);
-}
-
-QColor GameManager::contentColor() const { return QColor::fromRgb(Constants::CONFIG_CONTENT_COLOR & 0xFFFFFF); }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "gadgets/TextGadget.h"
+#include "gadgets/score/IconWithTextGadget.h"
+#include "gadgets/score/ScheduleResultBox.h"
 #include "models/scoring/RootSportRoundModel.h"
 #include "screens/scoring/PenaltyKickBar.h"
 #include "screens/scoring/RoundBar.h"
 #include "screens/scoring/RoundGroup.h"
 #include "views/frame/NavigatorScreen.h"
 
-#include <QColor>
 #include <QPointer>
 #include <QTimer>
 
@@ -14,27 +16,17 @@
 
 // The score sheet "gameManager": a game's administrator starts the game,
 // closes rounds with a highlight, adds and deletes extra and penalty rounds,
-// ends the game and edits it afterwards. Every decision is here; the view
-// draws the header, the column of round groups and the START overlay.
+// ends the game and edits it afterwards. Every decision is here; the header
+// is the kit's result box with its two team blocks, and the view draws the
+// column of round groups under it.
 class GameManager : public NavigatorScreen
 {
     Q_OBJECT
     QML_ELEMENT
     // Stage units per design unit.
     Q_PROPERTY(double unit READ unit CONSTANT)
-    Q_PROPERTY(QString leftName READ leftName NOTIFY headerChanged)
-    Q_PROPERTY(QString leftRecord READ leftRecord NOTIFY headerChanged)
-    Q_PROPERTY(QString leftLogo READ leftLogo NOTIFY headerChanged)
-    Q_PROPERTY(QString rightName READ rightName NOTIFY headerChanged)
-    Q_PROPERTY(QString rightRecord READ rightRecord NOTIFY headerChanged)
-    Q_PROPERTY(QString rightLogo READ rightLogo NOTIFY headerChanged)
-    Q_PROPERTY(QString dateDay READ dateDay NOTIFY headerChanged)
-    Q_PROPERTY(QString dateMonthDay READ dateMonthDay NOTIFY headerChanged)
-    Q_PROPERTY(QString teamAScoreTxt READ teamAScoreTxt NOTIFY scoreChanged)
-    Q_PROPERTY(QString teamBScoreTxt READ teamBScoreTxt NOTIFY scoreChanged)
-    Q_PROPERTY(int scoreFontUnits READ scoreFontUnits NOTIFY scoreChanged)
-    Q_PROPERTY(QColor resultBoxColor READ resultBoxColor CONSTANT)
-    Q_PROPERTY(QColor contentColor READ contentColor CONSTANT)
+    // The result box's height in stage units; the column starts below it.
+    Q_PROPERTY(double resultBoxHeight READ resultBoxHeight CONSTANT)
     Q_PROPERTY(QString columnHeading READ columnHeading NOTIFY columnChanged)
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QQuickItem *groupHolder READ groupHolder WRITE setGroupHolder NOTIFY columnChanged)
@@ -94,8 +86,13 @@ public:
     QString teamBScoreTxt() const { return m_teamBScoreTxt; }
     int scoreFontUnits() const { return m_bigTotals ? 70 : 100; }
     QString columnHeading() const { return m_columnHeading; }
-    QColor resultBoxColor() const;
-    QColor contentColor() const;
+    static double resultBoxHeight();
+    ScheduleResultBox *resultBox() const { return m_resultBox; }
+    IconWithTextGadget *leftTeam() const { return m_leftTeam; }
+    IconWithTextGadget *rightTeam() const { return m_rightTeam; }
+    TextGadget *leftScore() const { return m_leftScore; }
+    TextGadget *rightScore() const { return m_rightScore; }
+    TextGadget *dateText() const { return m_dateText; }
 
     QQuickItem *groupHolder() const { return m_groupHolder; }
     void setGroupHolder(QQuickItem *holder);
@@ -109,8 +106,6 @@ public:
     void roundDeleteTriggered(int groupIndex, int round);
 
 signals:
-    void headerChanged();
-    void scoreChanged();
     void columnChanged();
     void stateChanged();
     // position < 0: the end of the column.
@@ -126,6 +121,7 @@ private:
 
     void setState(State s);
     void buildHeader();
+    IconWithTextGadget *makeTeam(const Team &team, TextGadget *score, bool scoreOnRight);
     void showStart();
     void hideStart();
     void onBoxScore(bool ok, const QVariant &answer);
@@ -188,6 +184,10 @@ private:
     bool m_bigTotals = false;
     Team m_left, m_right;
     QString m_dateDay, m_dateMonthDay;
+    // The result box is this sheet's child and owns the team blocks, the texts and the date.
+    QPointer<ScheduleResultBox> m_resultBox;
+    QPointer<IconWithTextGadget> m_leftTeam, m_rightTeam;
+    QPointer<TextGadget> m_leftScore, m_rightScore, m_dateText;
     QString m_columnHeading;
     QPointer<QQuickItem> m_groupHolder;
     // Shown on the pop-up layer; the layer (or the router taking it down) disposes it.

@@ -22,6 +22,7 @@ void PenaltyKickBar::setup(const QString &title, const QVariant &data)
     const CommonFunctions cf;
     m_opponentName = cf.checkNameLength(info.value(QStringLiteral("opp_name")), 3, true);
     m_schoolName = cf.checkNameLength(info.value(QStringLiteral("school_name")), 3, true);
+    emit labelsChanged();
     emit flagsChanged();
 }
 

@@ -18,9 +18,9 @@ class PenaltyKickBar : public QQuickItem
     QML_ELEMENT
     // Stage units per design unit.
     Q_PROPERTY(double unit READ unit CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString opponentName READ opponentName CONSTANT)
-    Q_PROPERTY(QString schoolName READ schoolName CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY labelsChanged)
+    Q_PROPERTY(QString opponentName READ opponentName NOTIFY labelsChanged)
+    Q_PROPERTY(QString schoolName READ schoolName NOTIFY labelsChanged)
     // Ten flags: round 1 upper, round 1 lower, round 2 upper, ...
     Q_PROPERTY(QVariantList flags READ flags NOTIFY flagsChanged)
     // The five round columns for the view: {upper, lower, round, unit, bar}.
@@ -66,6 +66,7 @@ public:
     Q_INVOKABLE void buttonPressed();
 
 signals:
+    void labelsChanged();
     void flagsChanged();
     void stateChanged();
 

@@ -42,6 +42,7 @@ void RoundBar::setup(int no, bool isOt, bool useNumberAsOT)
     m_no = no;
     m_isOt = isOt;
     makeLabel(no, isOt, useNumberAsOT);
+    emit labelChanged();
     if (GameManager *gm = sheet(); gm && gm->isEndGame() == 1)
         hideArrowBtnForever();
 }

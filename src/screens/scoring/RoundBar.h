@@ -19,8 +19,8 @@ class RoundBar : public QQuickItem
     QML_ELEMENT
     // Stage units per design unit.
     Q_PROPERTY(double unit READ unit CONSTANT)
-    Q_PROPERTY(QString numberText READ numberText CONSTANT)
-    Q_PROPERTY(QString suffixText READ suffixText CONSTANT)
+    Q_PROPERTY(QString numberText READ numberText NOTIFY labelChanged)
+    Q_PROPERTY(QString suffixText READ suffixText NOTIFY labelChanged)
     Q_PROPERTY(QString input1 READ input1 NOTIFY inputsChanged)
     Q_PROPERTY(QString input2 READ input2 NOTIFY inputsChanged)
     Q_PROPERTY(QString input3 READ input3 NOTIFY inputsChanged)
@@ -110,6 +110,7 @@ public:
     static int typedNumber(const QString &text) { return text.toInt(); }
 
 signals:
+    void labelChanged();
     void inputsChanged();
     void layoutChanged();
     void stateChanged();

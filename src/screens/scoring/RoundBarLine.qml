@@ -35,7 +35,8 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             text: box.value
             readOnly: !box.row || !box.row.open || !box.row.isBarActive
-            maximumLength: box.maxLength
+            // Limits typing only: a shown total or a formatted clock may be longer.
+            maximumLength: activeFocus && box.row && box.row.open ? box.maxLength : 32767
             color: "white"
             font.family: "Open Sans"
             font.pixelSize: Math.max(1, box.fontUnits * box.u)
@@ -46,27 +47,32 @@ Item {
         }
     }
 
+    // Between team A and team B: the clock, the inning's arrows or a set's empty slot.
+    readonly property string kind: bar ? bar.kind : "score"
+    readonly property real middleGap: (kind === "inning" ? 110 : 130) * u
+
     Row {
         id: cells
         anchors.horizontalCenter: parent.horizontalCenter
         y: 15 * line.u
-        spacing: 20 * line.u
         opacity: line.bar && line.bar.isBarActive ? 1 : 0.5
 
         Item {
-            width: 170 * line.u
+            width: (line.kind === "inning" ? 180 : 170) * line.u
             height: 133 * line.u
             opacity: line.bar && line.bar.open ? 1 : 0.5
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    id: number
                     text: line.bar ? line.bar.numberText : ""
                     color: "white"
                     font.family: "Open Sans"
                     font.pixelSize: Math.max(1, 76 * line.u)
                 }
                 Text {
+                    anchors.baseline: number.baseline
                     text: line.bar ? line.bar.suffixText : ""
                     color: "white"
                     font.family: "Open Sans Light"
@@ -80,17 +86,18 @@ Item {
             value: line.bar ? line.bar.input1 : ""
             opacity: line.bar && line.bar.open ? 1 : 0.5
         }
+        Item { width: line.middleGap; height: 1 }
         FieldBox {
             row: line.bar; u: line.u
             field: 1; boxTexture: "box2"; boxWidth: 239; fontUnits: 70; maxLength: 4
             value: line.bar ? line.bar.input2 : ""
-            visible: line.bar !== null && line.bar.timeIsVisible
+            visible: line.kind === "score" && line.bar !== null && line.bar.timeIsVisible
             opacity: line.bar && line.bar.open ? 1 : 0.5
         }
         Item {
-            // the inning's half, or the empty slot of a set row
-            visible: line.bar !== null && !line.bar.timeIsVisible
-            width: 239 * line.u
+            // a set keeps the clock's room empty; the inning puts its half there
+            visible: line.kind !== "score"
+            width: (line.kind === "inning" ? 31 * 2.3 : 239) * line.u
             height: 133 * line.u
             Column {
                 anchors.centerIn: parent
@@ -111,27 +118,35 @@ Item {
                 }
             }
         }
+        Item { width: line.middleGap; height: 1 }
         FieldBox {
             row: line.bar; u: line.u
             field: 2; boxTexture: "box1"; boxWidth: 181; fontUnits: 83; maxLength: 3
             value: line.bar ? line.bar.input3 : ""
             opacity: line.bar && line.bar.open ? 1 : 0.5
         }
-        Column {
-            visible: line.bar !== null && line.bar.isBarActive
-            opacity: line.bar && line.bar.sending ? 0.5 : 1
-            AssetImageView {
-                width: 135 * line.u
-                height: 135 * line.u
-                textureName: line.bar ? line.bar.buttonTexture : ""
-                TapHandler { onPressedChanged: if (pressed) line.bar.buttonPressed() }
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: line.bar ? line.bar.caption : ""
-                color: "white"
-                font.family: "Open Sans Light"
-                font.pixelSize: Math.max(1, 30 * line.u)
+        Item { width: 40 * line.u; height: 1 }
+        // A hidden button keeps its room, so the rows' fields stay in columns.
+        Item {
+            width: 135 * line.u
+            height: button.height
+            Column {
+                id: button
+                visible: line.bar !== null && line.bar.isBarActive
+                opacity: line.bar && line.bar.sending ? 0.5 : 1
+                AssetImageView {
+                    width: 135 * line.u
+                    height: 135 * line.u
+                    textureName: line.bar ? line.bar.buttonTexture : ""
+                    TapHandler { onPressedChanged: if (pressed) line.bar.buttonPressed() }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: line.bar ? line.bar.caption : ""
+                    color: "white"
+                    font.family: "Open Sans Light"
+                    font.pixelSize: Math.max(1, 30 * line.u)
+                }
             }
         }
     }

@@ -13,6 +13,7 @@ void RoundGroup::setBar(QQuickItem *bar)
     m_bar = bar;
     bar->setParent(this);
     bar->setParentItem(this);
+    emit barChanged();
 }
 
 void RoundGroup::setDeleteButton(const std::optional<Button> &b) { m_delete = b; emit buttonsChanged(); }

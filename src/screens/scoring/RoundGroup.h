@@ -16,7 +16,7 @@ class RoundGroup : public QQuickItem
     QML_ELEMENT
     // Stage units per design unit.
     Q_PROPERTY(double unit READ unit CONSTANT)
-    Q_PROPERTY(QQuickItem *bar READ bar CONSTANT)
+    Q_PROPERTY(QQuickItem *bar READ bar NOTIFY barChanged)
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
     Q_PROPERTY(bool highlightShown READ highlightShown NOTIFY closeChanged)
     Q_PROPERTY(QString highlightText READ highlightText NOTIFY closeChanged)
@@ -76,6 +76,7 @@ public:
     Q_INVOKABLE void submitPressed();
 
 signals:
+    void barChanged();
     void buttonsChanged();
     void closeChanged();
     // To the sheet.
