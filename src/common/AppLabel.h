@@ -12,7 +12,7 @@ class AppLabel : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // The text as drawn: the sanitised subset in rich-text form.
-    Q_PROPERTY(QString styledText READ styledText NOTIFY rendererChanged)
+    Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     // The renderer's font, or "OpenSans" when it names none.
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY rendererChanged)
     Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
@@ -44,7 +44,8 @@ public:
     void setFixedHeight(double height);
 
     // The text's laid-out size in the renderer's font, paddings included,
-    // word-wrapped at the label's width when wrapping is on.
+    // word-wrapped at the label's width when wrapping is on. Sizes are
+    // remembered by text, font and width: a text is laid out once.
     QSizeF measure() const;
 
 signals:
