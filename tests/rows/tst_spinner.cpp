@@ -216,6 +216,31 @@ private slots:
         QCOMPARE(picks.count(), 0);
     }
 
+    // A long strip gives labels only to the items near its view; an item
+    // scrolled into view gets them then, with its text and highlight.
+    void labelsAreMadeAsItemsComeIntoView()
+    {
+        auto g = makeSpinner(30, SpinnerGadget::SPINNER_TYPE_CENTERED_EDGES);
+        SpinnerList *strip = g->listNormal();
+        const QList<SpinnerGadgetItemRenderer *> &items = strip->renderers();
+        QVERIFY(items.at(0)->isRealised() && items.at(1)->isRealised());
+        QVERIFY(!items.at(20)->isRealised() && !items.at(29)->isRealised());
+
+        g->setSelectedIndex(20);
+        settle();
+        SpinnerGadgetItemRenderer *far = items.at(20);
+        QVERIFY(far->isRealised());
+        QVERIFY(far->isHighlighted());
+        QCOMPARE(far->inactiveLabel()->text(), QStringLiteral("Item 20"));
+        QCOMPARE(far->activeLabel()->text(), QStringLiteral("Item 20"));
+        QCOMPARE(far->activeLabel()->opacity(), 1.0);
+        QCOMPARE(far->inactiveLabel()->opacity(), 0.0);
+        QCOMPARE(far->inactiveLabel()->width(), far->width());
+        // Asked for, an item's labels are there wherever it is.
+        QCOMPARE(items.at(29)->inactiveLabel()->text(), QStringLiteral("Item 29"));
+        QCOMPARE(items.at(29)->inactiveLabel()->opacity(), 1.0);
+    }
+
     void outOfRangeAndUnbuiltSelectionsAreIgnored()
     {
         std::unique_ptr<SpinnerGadget> unbuilt(SpinnerGadget::create(0, itemsOf(5), 48, W / 4, 2, {}, {}));
