@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -95,10 +96,17 @@ void AppLabel::setFixedHeight(double height)
     remeasure();
 }
 
+double AppLabel::leadedLineHeight() const
+{
+    QFont font(m_renderer.family());
+    font.setPixelSize(pixelSize());
+    return QFontMetricsF(font).height() + m_renderer.leading;
+}
+
 QSizeF AppLabel::measure() const
 {
     const double hPad = m_padding.left() + m_padding.right();
-    const MeasureKey key{m_drawn, m_renderer.family(), qMax(1, qRound(m_renderer.fontSize)), m_renderer.leading,
+    const MeasureKey key{m_drawn, m_renderer.family(), pixelSize(), m_renderer.leading,
                          m_wordWrap ? qMax(1.0, width() - hPad) : -1.0};
     const QSizeF text = textSize(key);
     return {text.width() + hPad, text.height() + m_padding.top() + m_padding.bottom()};
