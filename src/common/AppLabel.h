@@ -12,9 +12,12 @@ class AppLabel : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // The text as drawn: the sanitised subset in rich-text form.
-    Q_PROPERTY(QString styledText READ styledText NOTIFY rendererChanged)
+    Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     // The renderer's font, or "OpenSans" when it names none.
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY rendererChanged)
+    Q_PROPERTY(int pixelSize READ pixelSize NOTIFY rendererChanged)
+    // One line's height in the font, leading added: the view's fixed line height.
+    Q_PROPERTY(double leadedLineHeight READ leadedLineHeight NOTIFY rendererChanged)
     Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY rendererChanged)
     Q_PROPERTY(double paddingTop READ paddingTop NOTIFY rendererChanged)
@@ -27,6 +30,8 @@ public:
     QString text() const { return m_text; }
     QString styledText() const { return m_drawn; }
     QString fontFamily() const { return m_renderer.family(); }
+    int pixelSize() const { return qMax(1, qRound(m_renderer.fontSize)); }
+    double leadedLineHeight() const;
     // Kept as given; drawn and measured reduced to the app's HTML subset.
     void setText(const QString &text);
     TextRenderer renderer() const { return m_renderer; }
@@ -44,7 +49,8 @@ public:
     void setFixedHeight(double height);
 
     // The text's laid-out size in the renderer's font, paddings included,
-    // word-wrapped at the label's width when wrapping is on.
+    // word-wrapped at the label's width when wrapping is on. Sizes are
+    // remembered by text, font and width: a text is laid out once.
     QSizeF measure() const;
 
 signals:

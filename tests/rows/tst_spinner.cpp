@@ -183,6 +183,64 @@ private slots:
         QCOMPARE(picks.count(), 0);
     }
 
+    // While the strip is shown, the tab bar behind it ends up with the tabs and
+    // the selection it would have had had it followed every silent change.
+    void hiddenTabBarFollowsSilentChanges_data()
+    {
+        QTest::addColumn<int>("startCount");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("endCount");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("kept when it fits") << 3 << 2 << 4 << 2;
+        QTest::newRow("first when it no longer fits") << 3 << 4 << 3 << 0;
+        QTest::newRow("strip to strip") << 6 << 5 << 7 << 5;
+        QTest::newRow("emptied") << 6 << 5 << 0 << -1;
+    }
+    void hiddenTabBarFollowsSilentChanges()
+    {
+        QFETCH(int, startCount);
+        QFETCH(int, selected);
+        QFETCH(int, endCount);
+        QFETCH(int, expected);
+        auto g = makeSpinner(startCount);
+        QSignalSpy picks(g.get(), &SpinnerGadget::SPINNER_GADGET_PICK);
+        g->updateListNormal(itemsOf(6), true);
+        g->setSelectedIndex(selected);
+        g->updateListNormal(itemsOf(endCount), true);
+        QCOMPARE(g->tabBar()->tabBar()->count(), endCount);
+        QCOMPARE(g->tabBar()->selectedIndex(), expected);
+        if (endCount < SpinnerGadget::STRIP_MIN_ITEMS) {
+            QVERIFY(g->tabBar()->isVisible());
+            QCOMPARE(g->selectedIndex(), qMax(0, expected));
+        }
+        QCOMPARE(picks.count(), 0);
+    }
+
+    // A long strip gives labels only to the items near its view; an item
+    // scrolled into view gets them then, with its text and highlight.
+    void labelsAreMadeAsItemsComeIntoView()
+    {
+        auto g = makeSpinner(30, SpinnerGadget::SPINNER_TYPE_CENTERED_EDGES);
+        SpinnerList *strip = g->listNormal();
+        const QList<SpinnerGadgetItemRenderer *> &items = strip->renderers();
+        QVERIFY(items.at(0)->isRealised() && items.at(1)->isRealised());
+        QVERIFY(!items.at(20)->isRealised() && !items.at(29)->isRealised());
+
+        g->setSelectedIndex(20);
+        settle();
+        SpinnerGadgetItemRenderer *far = items.at(20);
+        QVERIFY(far->isRealised());
+        QVERIFY(far->isHighlighted());
+        QCOMPARE(far->inactiveLabel()->text(), QStringLiteral("Item 20"));
+        QCOMPARE(far->activeLabel()->text(), QStringLiteral("Item 20"));
+        QCOMPARE(far->activeLabel()->opacity(), 1.0);
+        QCOMPARE(far->inactiveLabel()->opacity(), 0.0);
+        QCOMPARE(far->inactiveLabel()->width(), far->width());
+        // Asked for, an item's labels are there wherever it is.
+        QCOMPARE(items.at(29)->inactiveLabel()->text(), QStringLiteral("Item 29"));
+        QCOMPARE(items.at(29)->inactiveLabel()->opacity(), 1.0);
+    }
+
     void outOfRangeAndUnbuiltSelectionsAreIgnored()
     {
         std::unique_ptr<SpinnerGadget> unbuilt(SpinnerGadget::create(0, itemsOf(5), 48, W / 4, 2, {}, {}));

@@ -346,6 +346,63 @@ private slots:
         QCOMPARE(label->styledText(), drawn);
     }
 
+    // A label's size follows each of text, font, leading, wrapping, width and
+    // padding, whatever it measured before: a label that went through the base
+    // state matches a fresh one built straight in the new state.
+    void labelSizeFollowsEachInput_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<double>("leading");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("padding");
+        const QString words = QStringLiteral("Harbor Point <b>Herons</b> win the final at home");
+        QTest::newRow("text") << words + " again" << "OpenSans" << 30.0 << 0.0 << true << 300.0 << 0.0;
+        QTest::newRow("family") << words << "OpenSansBold" << 30.0 << 0.0 << true << 300.0 << 0.0;
+        QTest::newRow("font size") << words << "OpenSans" << 40.0 << 0.0 << true << 300.0 << 0.0;
+        QTest::newRow("leading") << words << "OpenSans" << 30.0 << -10.0 << true << 300.0 << 0.0;
+        QTest::newRow("no wrap") << words << "OpenSans" << 30.0 << 0.0 << false << 300.0 << 0.0;
+        QTest::newRow("width") << words << "OpenSans" << 30.0 << 0.0 << true << 180.0 << 0.0;
+        QTest::newRow("padding") << words << "OpenSans" << 30.0 << 0.0 << true << 300.0 << 12.0;
+    }
+    void labelSizeFollowsEachInput()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(double, fontSize);
+        QFETCH(double, leading);
+        QFETCH(bool, wrap);
+        QFETCH(double, width);
+        QFETCH(double, padding);
+        auto apply = [](AppLabel &label, const QString &text, const QString &family, double fontSize, double leading,
+                        bool wrap, double width, double padding) {
+            TextRenderer format;
+            format.font = family;
+            format.fontSize = fontSize;
+            format.leading = leading;
+            label.setRenderer(format);
+            label.setWordWrap(wrap);
+            label.setWidth(width);
+            label.setPadding({padding, padding, padding, padding});
+            label.setText(text);
+        };
+        const QString baseText = QStringLiteral("Harbor Point <b>Herons</b> win the final at home");
+        AppLabel base;
+        apply(base, baseText, "OpenSans", 30, 0, true, 300, 0);
+        const QSizeF before(base.implicitWidth(), base.implicitHeight());
+        apply(base, text, family, fontSize, leading, wrap, width, padding);
+        AppLabel fresh;
+        apply(fresh, text, family, fontSize, leading, wrap, width, padding);
+        const QSizeF after(fresh.implicitWidth(), fresh.implicitHeight());
+        QVERIFY2(after != before, "the change should show in the size");
+        QCOMPARE(QSizeF(base.implicitWidth(), base.implicitHeight()), after);
+        QCOMPARE(base.measure(), fresh.measure());
+        if (wrap)
+            QCOMPARE(base.height(), after.height());
+    }
+
     void externalHeaderLayout()
     {
         Constants::STAGE_WIDTH = 1242;

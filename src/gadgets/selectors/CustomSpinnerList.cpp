@@ -133,9 +133,14 @@ int SpinnerList::indexAt(double x) const
 
 void SpinnerList::layoutRenderers()
 {
+    const double page = pageWidth();
     for (int i = 0; i < m_renderers.size(); ++i) {
         SpinnerGadgetItemRenderer *renderer = m_renderers.at(i);
-        renderer->setPosition({itemCentre(i) - pageWidth() / 2, (height() - m_itemHeight) / 2});
+        const double left = itemCentre(i) - page / 2;
+        renderer->setPosition({left, (height() - m_itemHeight) / 2});
+        // Items within a page of the view get their labels; the rest wait.
+        if (left + 2 * page > 0 && left - page < width())
+            renderer->realise();
     }
 }
 

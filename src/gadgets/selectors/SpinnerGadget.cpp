@@ -72,7 +72,9 @@ void SpinnerGadget::initialize()
     makeList();
 
     const int initial = getIndexFromID(m_selectedId);
-    m_tabBar = BroltTabBar::create(QVariantList(m_items), initial, m_itemWidth, m_itemHeight, m_backgroundColor, m_gap,
+    const bool strip = m_items.size() >= STRIP_MIN_ITEMS;
+    m_tabBar = BroltTabBar::create(strip ? QVariantList() : m_items, initial, m_itemWidth, m_itemHeight,
+                                   m_backgroundColor, m_gap,
                                    0, 0, 0, 0, QStringLiteral("top"), m_inactiveFormat.font, 56,
                                    Constants::CONFIG_TAB_COLOR, QStringLiteral("center"), 1, 0x095F9C,
                                    m_activeFormat.font, false, true);
@@ -80,11 +82,16 @@ void SpinnerGadget::initialize()
     m_tabBar->setParentItem(this);
     connect(m_tabBar, &BroltTabBar::TabChanged, this, &SpinnerGadget::onTabUpdate);
 
-    showPresentation(m_items.size() >= STRIP_MIN_ITEMS);
+    if (strip) {
+        m_tabBarStale = true;
+        m_tabPendingCount = int(m_items.size());
+        m_tabPendingIndex = initial;
+    }
+    showPresentation(strip);
 
     if (!m_items.isEmpty()) {
         m_list->setSelectedIndex(initial);
-        m_tabBar->selectDefaultIndex(initial, true);
+        deferTabSelect(initial);
     }
     scheduleHighlight(BUILD_HIGHLIGHT_DELAY);
     // Only now does the gadget hear the strip's selection changes.
@@ -115,8 +122,53 @@ void SpinnerGadget::makeList()
     m_list = list;
 }
 
+BroltTabBar *SpinnerGadget::tabBar() const
+{
+    const_cast<SpinnerGadget *>(this)->flushTabBar();
+    return m_tabBar;
+}
+
+void SpinnerGadget::deferTabUpdate(const QVariantList &items)
+{
+    if (!m_tabBarStale) {
+        m_tabBarStale = true;
+        m_tabPendingIndex = m_tabBar->selectedIndex();
+    }
+    // The bar keeps a selection that still fits, else takes the first tab.
+    m_tabPendingCount = int(items.size());
+    if (m_tabPendingIndex >= m_tabPendingCount)
+        m_tabPendingIndex = items.isEmpty() ? -1 : 0;
+}
+
+void SpinnerGadget::deferTabSelect(int index)
+{
+    if (!m_tabBarStale) {
+        m_tabBar->selectDefaultIndex(index, true);
+        return;
+    }
+    if (m_tabPendingCount == 0)
+        return;
+    m_tabPendingIndex = index >= 0 && index < m_tabPendingCount ? index : -1;
+}
+
+void SpinnerGadget::flushTabBar()
+{
+    if (!m_tabBarStale || !m_tabBar)
+        return;
+    m_tabBarStale = false;
+    const bool supressed = m_eventsAreSupressed;
+    // The updates held back were silent ones.
+    m_eventsAreSupressed = true;
+    m_tabBar->updatedata(m_items);
+    if (!m_items.isEmpty())
+        m_tabBar->selectDefaultIndex(m_tabPendingIndex, true);
+    m_eventsAreSupressed = supressed;
+}
+
 void SpinnerGadget::showPresentation(bool strip)
 {
+    if (!strip)
+        flushTabBar();
     m_isScrollable = strip;
     m_list->setVisible(strip);
     m_tabBar->setVisible(!strip);
@@ -160,7 +212,7 @@ void SpinnerGadget::setSelectedIndex(int index)
         return;
     m_eventsAreSupressed = true;
     m_list->setSelectedIndex(index);
-    m_tabBar->selectDefaultIndex(index, true);
+    deferTabSelect(index);
     const double page = m_list->pageWidth();
     if (m_spinnerType == SPINNER_TYPE_JUSTIFIED_EDGES && index == 0)
         m_list->throwTo(page, SELECT_SCROLL_DURATION);
@@ -184,10 +236,17 @@ void SpinnerGadget::updateListNormal(const QVariantList &items, bool supressEven
     UncaughtErrors::guard(QStringLiteral("SpinnerGadget.updateListNormal"), [&] {
         if (!m_built)
             return;
+        // A silent update of a tab bar that stays hidden waits till it is needed.
+        const bool defer = supressEvent && items.size() >= STRIP_MIN_ITEMS;
+        if (!defer)
+            flushTabBar();
         m_eventsAreSupressed = supressEvent;
         m_items = items;
         m_list->setItems(items);
-        m_tabBar->updatedata(items);
+        if (defer)
+            deferTabUpdate(items);
+        else
+            m_tabBar->updatedata(items);
         if (m_isScrollable && items.size() < STRIP_MIN_ITEMS)
             showPresentation(false);
         else if (!m_isScrollable && items.size() >= STRIP_MIN_ITEMS)
@@ -206,7 +265,12 @@ void SpinnerGadget::updateSelectedIndex(const QVariant &id, bool supressEvent)
         const int index = getIndexFromID(id);
         m_eventsAreSupressed = supressEvent;
         m_list->setSelectedIndex(index);
-        m_tabBar->selectDefaultIndex(index);
+        if (supressEvent) {
+            deferTabSelect(index);
+        } else {
+            flushTabBar();
+            m_tabBar->selectDefaultIndex(index);
+        }
         m_eventsAreSupressed = false;
         scheduleHighlight(SELECT_HIGHLIGHT_DELAY);
         emit selectionChanged();

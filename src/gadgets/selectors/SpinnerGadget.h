@@ -62,7 +62,8 @@ public:
 
     QVariantList dataProvider() const { return m_items; }
     SpinnerList *listNormal() const { return m_list; }
-    BroltTabBar *tabBar() const { return m_tabBar; }
+    // The tab bar, brought up to date with the items first.
+    BroltTabBar *tabBar() const;
     BroltListBgWithLineSupported *lineBottom() const { return m_lineBottom; }
     bool isScrollable() const { return m_isScrollable; }
     bool eventsAreSupressed() const { return m_eventsAreSupressed; }
@@ -85,6 +86,11 @@ private:
     void _highlightCurrent();
     void scheduleHighlight(double seconds);
     void layoutLine();
+    // The hidden tab bar's tabs are built when it is shown or asked for; till
+    // then its selection is followed here as the bar itself would keep it.
+    void deferTabUpdate(const QVariantList &items);
+    void deferTabSelect(int index);
+    void flushTabBar();
 
     quint32 m_backgroundColor = 0;
     QVariantList m_items;
@@ -105,4 +111,7 @@ private:
     QPointer<BroltListBgWithLineSupported> m_lineBottom;
     QPointer<BroltBackground> m_background;
     FrameClock::Id m_highlightCall = 0;
+    bool m_tabBarStale = false;
+    int m_tabPendingCount = 0;
+    int m_tabPendingIndex = -1;
 };

@@ -20,31 +20,64 @@ AppLabel *makeLabel(QQuickItem *parent)
 SpinnerGadgetItemRenderer::SpinnerGadgetItemRenderer(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    m_inactiveLabel = makeLabel(this);
-    m_activeLabel = makeLabel(this);
-    m_activeLabel->setOpacity(0);
     connect(this, &QQuickItem::widthChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
     connect(this, &QQuickItem::heightChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
+}
+
+void SpinnerGadgetItemRenderer::realise()
+{
+    if (m_inactiveLabel)
+        return;
+    m_inactiveLabel = makeLabel(this);
+    m_activeLabel = makeLabel(this);
+    m_inactiveLabel->setRenderer(m_inactiveFormat);
+    m_activeLabel->setRenderer(m_activeFormat);
+    // Width before text: a wrapped label is then laid out once.
+    m_inactiveLabel->setWidth(width());
+    m_activeLabel->setWidth(width());
+    const QString label = m_item.value(QStringLiteral("label")).toString();
+    m_inactiveLabel->setText(label);
+    m_activeLabel->setText(label);
+    showHighlight();
+    layoutLabels();
     connect(m_inactiveLabel, &QQuickItem::implicitHeightChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
     connect(m_activeLabel, &QQuickItem::implicitHeightChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
 }
 
+AppLabel *SpinnerGadgetItemRenderer::activeLabel() const
+{
+    const_cast<SpinnerGadgetItemRenderer *>(this)->realise();
+    return m_activeLabel;
+}
+
+AppLabel *SpinnerGadgetItemRenderer::inactiveLabel() const
+{
+    const_cast<SpinnerGadgetItemRenderer *>(this)->realise();
+    return m_inactiveLabel;
+}
+
 void SpinnerGadgetItemRenderer::setActiveLabelFormat(const TextRenderer &format)
 {
-    m_activeLabel->setRenderer(format);
+    m_activeFormat = format;
+    if (m_activeLabel)
+        m_activeLabel->setRenderer(format);
 }
 
 void SpinnerGadgetItemRenderer::setInactiveLabelFormat(const TextRenderer &format)
 {
-    m_inactiveLabel->setRenderer(format);
+    m_inactiveFormat = format;
+    if (m_inactiveLabel)
+        m_inactiveLabel->setRenderer(format);
 }
 
 void SpinnerGadgetItemRenderer::setItem(const QVariantMap &item)
 {
     m_item = item;
-    const QString label = item.value(QStringLiteral("label")).toString();
-    m_inactiveLabel->setText(label);
-    m_activeLabel->setText(label);
+    if (m_inactiveLabel) {
+        const QString label = item.value(QStringLiteral("label")).toString();
+        m_inactiveLabel->setText(label);
+        m_activeLabel->setText(label);
+    }
     if (!item.isEmpty())
         setHighlighted(item.value(QStringLiteral("isSelected")).toBool());
     layoutLabels();
@@ -90,17 +123,26 @@ void SpinnerGadgetItemRenderer::removeHighlight()
 
 void SpinnerGadgetItemRenderer::setHighlighted(bool on)
 {
-    // Every switch between the two labels is immediate.
-    m_activeLabel->setOpacity(on ? 1 : 0);
-    m_inactiveLabel->setOpacity(on ? 0 : 1);
-    if (on == m_highlighted)
-        return;
+    const bool changed = on != m_highlighted;
     m_highlighted = on;
-    emit highlightChanged();
+    showHighlight();
+    if (changed)
+        emit highlightChanged();
+}
+
+void SpinnerGadgetItemRenderer::showHighlight()
+{
+    if (!m_inactiveLabel)
+        return;
+    // Every switch between the two labels is immediate.
+    m_activeLabel->setOpacity(m_highlighted ? 1 : 0);
+    m_inactiveLabel->setOpacity(m_highlighted ? 0 : 1);
 }
 
 void SpinnerGadgetItemRenderer::layoutLabels()
 {
+    if (!m_inactiveLabel)
+        return;
     for (AppLabel *label : {m_inactiveLabel.data(), m_activeLabel.data()}) {
         label->setWidth(width());
         label->setY((height() - label->implicitHeight()) / 2);

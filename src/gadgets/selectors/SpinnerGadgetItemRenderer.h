@@ -37,8 +37,12 @@ public:
     void highlight();
     void removeHighlight();
 
-    AppLabel *activeLabel() const { return m_activeLabel; }
-    AppLabel *inactiveLabel() const { return m_inactiveLabel; }
+    // The labels are made when the item first comes near the strip's view
+    // (or is asked for them): most items of a long strip are never seen.
+    void realise();
+    bool isRealised() const { return m_inactiveLabel; }
+    AppLabel *activeLabel() const;
+    AppLabel *inactiveLabel() const;
 
 signals:
     void highlightChanged();
@@ -48,7 +52,11 @@ private:
     void layoutLabels();
     void setHighlighted(bool on);
 
+    void showHighlight();
+
     QVariantMap m_item;
+    TextRenderer m_activeFormat;
+    TextRenderer m_inactiveFormat;
     bool m_highlighted = false;
     QPointer<SpinnerList> m_list;
     QPointer<AppLabel> m_activeLabel;
