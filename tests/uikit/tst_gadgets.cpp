@@ -376,17 +376,17 @@ private slots:
         QFETCH(bool, wrap);
         QFETCH(double, width);
         QFETCH(double, padding);
-        auto apply = [](AppLabel &label, const QString &text, const QString &family, double fontSize, double leading,
-                        bool wrap, double width, double padding) {
+        auto apply = [](AppLabel &label, const QString &t, const QString &f, double size, double lead, bool w,
+                        double wide, double pad) {
             TextRenderer format;
-            format.font = family;
-            format.fontSize = fontSize;
-            format.leading = leading;
+            format.font = f;
+            format.fontSize = size;
+            format.leading = lead;
             label.setRenderer(format);
-            label.setWordWrap(wrap);
-            label.setWidth(width);
-            label.setPadding({padding, padding, padding, padding});
-            label.setText(text);
+            label.setWordWrap(w);
+            label.setWidth(wide);
+            label.setPadding({pad, pad, pad, pad});
+            label.setText(t);
         };
         const QString baseText = QStringLiteral("Harbor Point <b>Herons</b> win the final at home");
         AppLabel base;
