@@ -20,6 +20,7 @@ list(APPEND APP_SOURCES
     utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
     utils/WebTransfer.h utils/WebTransfer.cpp
     utils/Webservice.h utils/Webservice.cpp
+    utils/AwaitedAnswer.h utils/AwaitedAnswer.cpp
 )
 
 

@@ -1,12 +1,11 @@
 #include "screens/game/FollowGame.h"
 
 #include "constants/Constants.h"
-#include "core/Stage.h"
 #include "platform/PushNotificationPlugin.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
+#include "utils/AwaitedAnswer.h"
 #include "utils/Shared_Object.h"
-#include "utils/Webservice.h"
 
 FollowGame::FollowGame(bool following, QObject *parent)
     : QObject(parent)
@@ -75,37 +74,20 @@ void FollowGame::send(const QString &token)
                               {QStringLiteral("follow"), m_following ? 1 : 0},
                               {QStringLiteral("device_token"), token},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
-    m_sentParams = params.toString();
-    const auto own = [this](const StageEvent &event) {
-        return event.detail.value(QStringLiteral("action")).toString() == ACTION
-               && event.detail.value(QStringLiteral("params")).toString() == m_sentParams;
-    };
-    const auto finish = [this](bool stored) {
-        Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, this);
-        Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, this);
-        m_sentParams.clear();
+    AwaitedAnswer::send(this, ACTION, params, false, [this](bool delivered, const QVariant &answer) {
+        const QVariant status = answer.toMap().value(QStringLiteral("status"));
+        const bool stored = delivered && Toolbelt::hasValue(answer, true)
+                            && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0));
         // The label shows what the web service holds.
         if (!stored)
             m_following = !m_following;
         m_answering = true;
         emit changed();
-    };
-    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, this, [own, finish](const StageEvent &event) {
-        if (!own(event))
-            return;
-        const QVariant status = event.data.toMap().value(QStringLiteral("status"));
-        finish(Toolbelt::hasValue(event.data, true) && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0)));
     });
-    Stage::instance().addEventListener(Webservice::FAILURE_EVENT, this, [own, finish](const StageEvent &event) {
-        if (own(event))
-            finish(false);
-    });
-    Webservice::CallWebService(ACTION, params);
 }
 
 void FollowGame::cancel()
 {
     dropWaits();
-    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, this);
-    Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, this);
+    AwaitedAnswer::stop(this);
 }

@@ -57,5 +57,4 @@ private:
     bool m_answering = true;
     PushNotificationService *m_push = nullptr;
     QList<QMetaObject::Connection> m_waits;
-    QString m_sentParams;
 };

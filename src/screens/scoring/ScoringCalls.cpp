@@ -2,10 +2,8 @@
 
 #include "common/Alert.h"
 #include "constants/Constants.h"
-#include "core/Stage.h"
-#include "core/UncaughtErrors.h"
+#include "utils/AwaitedAnswer.h"
 #include "utils/Shared_Object.h"
-#include "utils/Webservice.h"
 
 namespace ScoringCalls {
 
@@ -50,48 +48,15 @@ void alert(const QString &message)
     showAlert(QString(), message);
 }
 
-void stop(QObject *owner)
-{
-    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, owner);
-    Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, owner);
-}
+void stop(QObject *owner) { AwaitedAnswer::stop(owner); }
 
-bool isWaiting(const QObject *owner)
-{
-    return Stage::instance().hasEventListener(Webservice::RESPONSE_EVENT, owner);
-}
+bool isWaiting(const QObject *owner) { return AwaitedAnswer::isWaiting(owner); }
 
 void send(QObject *owner, const QString &action, const QueryBuilder &params, Done done)
 {
-    stop(owner);
-    const QString sentParams = params.toString();
-    // The event names the action and its parameters, so an answer to some
-    // other request that happens to land first is never taken for ours.
-    auto mine = [action, sentParams](const StageEvent &e) {
-        return e.detail.value(QStringLiteral("action")).toString() == action
-               && e.detail.value(QStringLiteral("params")).toString() == sentParams;
-    };
-    // The handler is dropped (or replaced by the next send) while it runs,
-    // so it works on copies of what it captured.
-    auto finish = [owner, done](bool ok, const QVariant &answer) {
-        const Done call = done;
-        stop(owner);
-        UncaughtErrors::guard(QStringLiteral("ScoringCalls::answer"), [&] { call(ok, answer); });
-    };
-    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, owner, [mine, finish](const StageEvent &e) {
-        if (!mine(e))
-            return;
-        const auto run = finish;
-        const QVariant answer = e.data;
-        run(succeeded(answer), answer);
+    AwaitedAnswer::send(owner, action, params, true, [done](bool delivered, const QVariant &answer) {
+        done(delivered && succeeded(answer), answer);
     });
-    Stage::instance().addEventListener(Webservice::FAILURE_EVENT, owner, [mine, finish](const StageEvent &e) {
-        if (!mine(e))
-            return;
-        const auto run = finish;
-        run(false, QVariant());
-    });
-    Webservice::CallWebService(action, params, true);
 }
 
 } // namespace ScoringCalls

@@ -1,0 +1,51 @@
+#include "utils/AwaitedAnswer.h"
+
+#include "core/Stage.h"
+#include "core/UncaughtErrors.h"
+#include "utils/Webservice.h"
+
+namespace AwaitedAnswer {
+
+void stop(QObject *owner)
+{
+    Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, owner);
+    Stage::instance().removeEventListener(Webservice::FAILURE_EVENT, owner);
+}
+
+bool isWaiting(const QObject *owner)
+{
+    return Stage::instance().hasEventListener(Webservice::RESPONSE_EVENT, owner);
+}
+
+void send(QObject *owner, const QString &action, const QueryBuilder &params, bool skipCache, Done done)
+{
+    stop(owner);
+    const QString sentParams = params.toString();
+    auto mine = [action, sentParams](const StageEvent &e) {
+        return e.detail.value(QStringLiteral("action")).toString() == action
+               && e.detail.value(QStringLiteral("params")).toString() == sentParams;
+    };
+    // The handler is dropped (or replaced by the next send) while it runs,
+    // so it works on copies of what it captured.
+    auto finish = [owner, done](bool delivered, const QVariant &answer) {
+        const Done call = done;
+        stop(owner);
+        UncaughtErrors::guard(QStringLiteral("AwaitedAnswer::answer"), [&] { call(delivered, answer); });
+    };
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, owner, [mine, finish](const StageEvent &e) {
+        if (!mine(e))
+            return;
+        const auto run = finish;
+        const QVariant answer = e.data;
+        run(true, answer);
+    });
+    Stage::instance().addEventListener(Webservice::FAILURE_EVENT, owner, [mine, finish](const StageEvent &e) {
+        if (!mine(e))
+            return;
+        const auto run = finish;
+        run(false, QVariant());
+    });
+    Webservice::CallWebService(action, params, skipCache);
+}
+
+} // namespace AwaitedAnswer
