@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Only what the demo runs: the app and the sample web service.
+bash scripts/build.sh athletics-app sample-server
 BUILD_DIR=$(realpath "${BUILD_DIR:-build}")
 RUN_DIR=${RUN_DIR:-$(mktemp -d)}
 mkdir -p "$RUN_DIR"

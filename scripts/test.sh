@@ -3,11 +3,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# Release: debug info would make every statically linked test binary ~150 MB.
-BUILD_TYPE=${BUILD_TYPE:-Release} bash scripts/build.sh
+bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # qmllint checks every QML file of the module and fails on any warning.
 cmake --build "$BUILD_DIR" --target all_qmllint
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300
+# The tests see only the app's fonts (see tests/test-fonts.conf.in). They run
+# twice, in the C locale and in zones on either side of the date line, so that
+# none of them leans on the machine's locale or time zone.
+run_suite() {
+  TZ="$1" LANG="$2" LC_ALL="$2" \
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+echo "== tests, TZ UTC-11, C locale"
+run_suite '<-11>11' C
+echo "== tests, TZ UTC+14, C.UTF-8 locale"
+run_suite '<+14>-14' C.UTF-8

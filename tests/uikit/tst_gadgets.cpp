@@ -16,6 +16,7 @@
 #include "gadgets/TabBarControl.h"
 #include "gadgets/TextGadget.h"
 #include "managers/AssetManager.h"
+#include "support/AppFonts.h"
 
 #include <QtTest>
 #include <cmath>
@@ -359,8 +360,11 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("padding");
         const QString words = QStringLiteral("Harbor Point <b>Herons</b> win the final at home");
-        QTest::newRow("text") << words + " again" << "OpenSans" << 30.0 << 0.0 << true << 300.0 << 0.0;
-        QTest::newRow("family") << words << "OpenSansBold" << 30.0 << 0.0 << true << 300.0 << 0.0;
+        // Changes that show whatever the face's metrics: a second sentence adds
+        // lines at this width, and the condensed face needs fewer of them.
+        QTest::newRow("text") << words + " and again the week after next" << "OpenSans" << 30.0 << 0.0 << true
+                              << 300.0 << 0.0;
+        QTest::newRow("family") << words << "HelveticaNeueLTStdBoldCondensed" << 30.0 << 0.0 << true << 300.0 << 0.0;
         QTest::newRow("font size") << words << "OpenSans" << 40.0 << 0.0 << true << 300.0 << 0.0;
         QTest::newRow("leading") << words << "OpenSans" << 30.0 << -10.0 << true << 300.0 << 0.0;
         QTest::newRow("no wrap") << words << "OpenSans" << 30.0 << 0.0 << false << 300.0 << 0.0;
@@ -376,6 +380,7 @@ private slots:
         QFETCH(bool, wrap);
         QFETCH(double, width);
         QFETCH(double, padding);
+        REQUIRE_SHIPPED_FONT(family);
         auto apply = [](AppLabel &label, const QString &t, const QString &f, double size, double lead, bool w,
                         double wide, double pad) {
             TextRenderer format;
