@@ -219,6 +219,16 @@ public:
         return true;
     }
 
+    // The shown items, one a line, indented by depth, with their names,
+    // labels, texts and boxes in the window: for a failure's message, and to
+    // find what to press.
+    QString shownTree(QQuickItem *from = nullptr) const
+    {
+        QString out;
+        dumpShown(from ? from : root(), 0, out);
+        return out;
+    }
+
     static QString describe(const QQuickItem *item)
     {
         if (!item)
@@ -253,6 +263,24 @@ private:
     {
         const QQuickItem *focus = m_window->activeFocusItem();
         return focus && field && (focus == field || field->isAncestorOf(focus));
+    }
+
+    static void dumpShown(QQuickItem *item, int depth, QString &out)
+    {
+        if (!item->isVisible())
+            return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QString line = QString(depth, QLatin1Char(' ')) + QString::fromLatin1(item->metaObject()->className());
+        for (const char *property : {"name", "label", "text"}) {
+            const QVariant value = item->property(property);
+            if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
+                line += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(property), value.toString().left(40));
+        }
+        if (!item->objectName().isEmpty())
+            line += QStringLiteral(" #") + item->objectName();
+        out += line + QStringLiteral(" [%1,%2 %3x%4]\n").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+        for (QQuickItem *child : paintOrder(item))
+            dumpShown(child, depth + 1, out);
     }
 
     static void collect(QQuickItem *item, const Target &target, QList<QQuickItem *> &found)
