@@ -174,6 +174,13 @@ AssetImage *AppButton::currentIcon() const
     return m_icon;
 }
 
+void AppButton::press()
+{
+    UncaughtErrors::guard(QStringLiteral("AppButton::press"), [&] {
+        emit began();
+    });
+}
+
 void AppButton::tap()
 {
     UncaughtErrors::guard(QStringLiteral("AppButton::tap"), [&] {

@@ -90,10 +90,14 @@ public:
 
     // A tap (the view calls it; tests call it directly).
     Q_INVOKABLE void tap();
+    // A press or touch has just begun on the button (the view calls it).
+    Q_INVOKABLE void press();
 
 signals:
     // Emitted on every tap; the command bus subscribes first, makers after.
     void triggered();
+    // A press began: for actions that start with the touch, not on release.
+    void began();
     void nameChanged();
     void btnIdChanged();
     void objChanged();

@@ -10,6 +10,7 @@
 #include "gadgets/BroltTabBar.h"
 #include "gadgets/TabBarControl.h"
 #include "managers/AssetManager.h"
+#include "support/PointerHarness.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -112,6 +113,46 @@ private slots:
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, (centre + QPointF(0, 60)).toPoint());
         QTest::qWait(50);
         QCOMPARE(tapped.count(), 1);
+    }
+
+    // A button tells the start of a press (for actions that begin with the
+    // touch) and its completed tap, each once, by mouse and by finger.
+    void buttonSignalsPressAndTap_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::newRow("mouse") << int(PointerHarness::Mouse);
+        QTest::newRow("touch") << int(PointerHarness::Touch);
+    }
+    void buttonSignalsPressAndTap()
+    {
+        QFETCH(int, input);
+        AppButton *button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, "GO", "left", "OpenSansBold", units(60),
+                                                          0xFFFFFF, "center");
+        button->setObjectName("go");
+        put(button, 100, 100);
+        QTRY_VERIFY(button->width() > 0);
+        QSignalSpy began(button, &AppButton::began);
+        QSignalSpy tapped(button, &AppButton::triggered);
+        PointerHarness finger(m_window.get(), PointerHarness::Input(input));
+        QVERIFY2(finger.press("go"), finger.why());
+        QTRY_COMPARE(began.count(), 1);
+        QCOMPARE(tapped.count(), 0);
+        QVERIFY2(finger.release(), finger.why());
+        QTRY_COMPARE(tapped.count(), 1);
+        QCOMPARE(began.count(), 1);
+
+        // A cover over the button takes the press: the harness refuses it.
+        auto *cover = new QQuickItem;
+        put(cover, 0, 0);
+        cover->setSize({414, 896});
+        cover->setAcceptedMouseButtons(Qt::LeftButton);
+        cover->setAcceptTouchEvents(true);
+        QVERIFY(!finger.press(button));
+        QVERIFY2(QByteArray(finger.why()).contains("covered by"), finger.why());
+        delete cover;
+        button->setVisible(false);
+        QVERIFY(!finger.press(button));
+        QVERIFY2(QByteArray(finger.why()).contains("hidden"), finger.why());
     }
 
     // A tap that leads to the button's own page going (a route, a closed

@@ -11,6 +11,8 @@ Item {
     property real fieldWidth: 640
     property real lineWidth: 650
     signal edited(string text)
+    // Enter or Return in the field.
+    signal accepted()
     width: lineWidth * u
     height: 82 * u
 
@@ -34,6 +36,7 @@ Item {
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         background: Item {}
         onTextEdited: field.edited(text)
+        onAccepted: field.accepted()
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -82,13 +82,16 @@ void EditProfile::setupForm()
 
     m_editPhoto = makeButton(QStringLiteral("signupUploadImage"), 497, 100, QStringLiteral("EDIT PHOTO"), 50);
     m_editPhoto->setObjectName(QStringLiteral("editPhotoButton"));
+    connect(m_editPhoto, &AppButton::began, this, &EditProfile::editPhotoHandler);
     m_changePassword = makeTextButton(QStringLiteral("change password"), QStringLiteral("OpenSansBold"), 45, 0xABB2B5);
     m_changePassword->setObjectName(QStringLiteral("changePasswordButton"));
     connect(m_changePassword, &AppButton::triggered, this, &EditProfile::openPasswordSection);
     m_save = makeMainButton(QStringLiteral("SAVE"));
     m_save->setObjectName(QStringLiteral("saveButton"));
+    connect(m_save, &AppButton::began, this, &EditProfile::saveHandler);
     m_signOut = makeButton(QStringLiteral("loginSignupBtn"), 653, 132, SIGN_OUT, notched() ? 85 : 63);
     m_signOut->setObjectName(QStringLiteral("signOutButton"));
+    connect(m_signOut, &AppButton::began, this, &EditProfile::signOutHandler);
     if (notched())
         m_signOut->setScale(0.75);
 }

@@ -45,7 +45,6 @@ EditProfile {
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.editPhotoButton
-                onBegan: root.editPhotoHandler()
             }
             Item { width: 1; height: 50 * root.u }
             Rectangle {
@@ -110,13 +109,11 @@ EditProfile {
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.saveButton
-                onBegan: root.saveHandler()
             }
             AccountError { page: root; height: 50 * root.u }
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.signOutButton
-                onBegan: root.signOutHandler()
             }
         }
     }

@@ -16,6 +16,7 @@ void Login::setupForm()
     SigningForm::setupForm();
     m_button = makeMainButton(QStringLiteral("SIGN IN"));
     m_button->setObjectName(QStringLiteral("signInButton"));
+    connect(m_button, &AppButton::began, this, &Login::signInHandler);
     m_forgot = makeTextButton(QStringLiteral("forgot password?"), QStringLiteral("OpenSans"), 45, 0x727273);
     m_forgot->setObjectName(QStringLiteral("forgotButton"));
     connect(m_forgot, &AppButton::triggered, this, &Login::forgotPasswordHandler);

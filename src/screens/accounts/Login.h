@@ -28,7 +28,7 @@ public:
     AppButton *button() const { return m_button; }
     AppButton *forgotButton() const { return m_forgot; }
 
-    // A touch began on "SIGN IN".
+    // A touch began on "SIGN IN", or Enter was pressed in a field.
     Q_INVOKABLE void signInHandler();
     // "forgot password?" was triggered.
     Q_INVOKABLE void forgotPasswordHandler();

@@ -26,6 +26,7 @@ Login {
                 hint: "email"
                 text: root.emailText
                 onEdited: (text) => root.emailText = text
+                onAccepted: TouchDeferral.call(root, "signInHandler")
             }
             AccountField {
                 objectName: "passwordField"
@@ -35,12 +36,12 @@ Login {
                 password: true
                 text: root.paswdText
                 onEdited: (text) => root.paswdText = text
+                onAccepted: TouchDeferral.call(root, "signInHandler")
             }
             Item { width: 1; height: 100 * root.u }
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.button
-                onBegan: root.signInHandler()
             }
             AccountError { page: root; height: 60 * root.u }
         }

@@ -36,8 +36,10 @@ void Signup::setupForm()
 
     m_upload = makeButton(QStringLiteral("signupUploadImage"), 497, 100, QStringLiteral("UPLOAD PHOTO"), 50);
     m_upload->setObjectName(QStringLiteral("uploadButton"));
+    connect(m_upload, &AppButton::began, this, &Signup::uploadButtonHandler);
     m_button = makeMainButton(QStringLiteral("SUBMIT"));
     m_button->setObjectName(QStringLiteral("submitButton"));
+    connect(m_button, &AppButton::began, this, &Signup::signupHandler);
 
 }
 

@@ -31,7 +31,6 @@ Signup {
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.uploadButton
-                onBegan: root.uploadButtonHandler()
             }
             Item { width: 1; height: 50 * root.u }
             Rectangle {
@@ -81,7 +80,6 @@ Signup {
             AccountSlot {
                 anchors.horizontalCenter: parent.horizontalCenter
                 item: root.button
-                onBegan: root.signupHandler()
             }
             AccountError { page: root; height: 50 * root.u }
         }
