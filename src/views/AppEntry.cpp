@@ -26,6 +26,7 @@
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "utils/TextureCache.h"
+#include "utils/WebTransfer.h"
 #include "utils/Webservice.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
@@ -69,6 +70,15 @@ QVariant schoolIdOf(const QVariant &data)
     if (map.contains(QStringLiteral("data")) && Toolbelt::isObject(map.value(QStringLiteral("data"))))
         return map.value(QStringLiteral("data")).toMap().value(QStringLiteral("id"));
     return map.value(QStringLiteral("id"));
+}
+
+// A "getList" refusal that says the user is unknown: only an answer the service
+// meant (2xx) whose errors name the user id.
+bool namesUnknownUser(const QVariantMap &answer, int httpStatus)
+{
+    const QVariant errors = answer.value(QStringLiteral("errors"));
+    return httpStatus >= 200 && httpStatus < 300 && Toolbelt::isObject(errors)
+           && errors.toMap().contains(QStringLiteral("user_id"));
 }
 
 // A user id the web service handed out: a number, or a text that names one.
@@ -433,7 +443,13 @@ void AppEntry::forgetUnknownUser()
     // Signed out on the device as well: the account the server no longer knows is gone.
     for (const char *key : {"userId", "email", "userName", "userImage", "isLogin", "firstName", "lastName", "isAdmin"})
         Shared_Object::updateOther(QString::fromLatin1(key), QVariant());
+    Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QVariant());
     AmplitudeAnalyticsService::getInstance().setUserId(QVariant());
+    // The drawer of a running app stops showing the name.
+    if (QObject *panel = Constants::signInPanel_ref)
+        QMetaObject::invokeMethod(panel, "updateLogedInPanel", Q_ARG(bool, false));
+    if (QObject *drawer = Constants::MENU_DRAWER_VIEW)
+        QMetaObject::invokeMethod(drawer, "resetList");
 }
 
 void AppEntry::_getListAPIResponseHandler(const QVariant &data)
@@ -451,6 +467,17 @@ void AppEntry::_getListAPIResponseHandler(const QVariant &data)
     }
     const QVariantMap answer = data.toMap();
     if (Toolbelt::looseEqualsNumber(answer.value(QStringLiteral("status")), 0)) {
+        if (!namesUnknownUser(answer, m_getlistAPIService->httpStatus())) {
+            // A server error or a refusal of something else: the account is not in question.
+            const QString why = QStringLiteral("getList was refused (HTTP %1): %2")
+                                    .arg(m_getlistAPIService->httpStatus())
+                                    .arg(Toolbelt::textForm(answer.value(QStringLiteral("errors"))));
+            if (!m_screenInitialized)
+                stepFailed(Step::List, why, false);
+            else
+                log().warn(QStringLiteral("{0}; the favourites stay as they were"), why);
+            return;
+        }
         log().warn(QStringLiteral("The web service does not know the user; registering the device again"));
         forgetUnknownUser();
         if (m_reregistered) {

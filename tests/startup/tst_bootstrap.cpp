@@ -12,6 +12,7 @@
 #include "platform/AnalyticsPlugins.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "screens/drawer/SchoolLogoSignInPanel.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AlertRecorder.h"
@@ -70,6 +71,25 @@ class TestBootstrap : public QObject, StartupFixture
     QString knownUserId() { return StartupFixture::knownUserId(QStringLiteral("test")); }
 
     void activate() { Stage::instance().dispatchEvent(QStringLiteral("activate")); }
+
+    void signIn(const QString &userId)
+    {
+        Shared_Object::updateOther("userId", userId);
+        Shared_Object::updateOther("isLogin", true);
+        Shared_Object::updateOther("email", "fan@harborpoint.example");
+        Shared_Object::updateOther("firstName", "Fan");
+        Shared_Object::updateOther("isAdmin", 0);
+        Shared_Object::updateOther("sessionToken", "session-of-the-fan");
+        Shared_Object::updateOther("isFirstTime", false);
+    }
+
+    void expectSignedIn(const QString &userId)
+    {
+        QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
+        QCOMPARE(Shared_Object::getFromOther("isLogin").toBool(), true);
+        QCOMPARE(Shared_Object::getFromOther("email").toString(), QString("fan@harborpoint.example"));
+        QCOMPARE(Shared_Object::getFromOther("sessionToken").toString(), QString("session-of-the-fan"));
+    }
     void deactivate() { Stage::instance().dispatchEvent(QStringLiteral("deactivate")); }
 
 private slots:
@@ -182,11 +202,8 @@ private slots:
         const QList<std::tuple<bool, QString>> steps{
             {true, "getSchools"}, {false, "getAppData"}, {false, "deviceRegister"}, {false, "getList"}};
         for (const auto &[picker, action] : steps) {
-            for (const char *mode : {"html", "empty", "null", "http500"}) {
-                // A server error on "getList" reads as an unknown user: registered anew, it goes on.
-                const bool recovers = action == "getList" && QString(mode) == "http500";
-                QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << recovers;
-            }
+            for (const char *mode : {"html", "empty", "null", "http500"})
+                QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << false;
             // The HTTP stack resends a dropped GET twice itself: three drops reach the client.
             QTest::addRow("%s drop", qPrintable(action)) << picker << action << "drop" << 3 << true;
             QTest::addRow("%s delay", qPrintable(action)) << picker << action << "delay" << 1 << true;
@@ -256,6 +273,7 @@ private slots:
         Shared_Object::updateOther("isAdmin", 1);
         Shared_Object::updateOther("isFirstTime", false);
         Shared_Object::updateOther("DEVICE_ID", "device-1");
+        Shared_Object::updateOther("sessionToken", "session-of-424242");
         start();
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(actions(), (QStringList{"getAppData", "getList", "deviceRegister", "getList"}));
@@ -263,10 +281,57 @@ private slots:
         const QString newId = Shared_Object::getFromOther("userId").toString();
         QVERIFY(!newId.isEmpty() && newId != "424242");
         QCOMPARE(server.requests("getList").last()["params"]["user_id"].toString(), newId);
-        for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
             QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
         QCOMPARE(Shared_Object::getFromOther("DEVICE_ID").toString(), QString("device-1"));
         QCOMPARE(Shared_Object::getFromOther("isFirstTime").toBool(), false);
+    }
+
+    // Only an answer that says the user is unknown drops the account; a server
+    // error is a failed step, and the signed-in user stays signed in.
+    void serverErrorKeepsTheAccount()
+    {
+        const QString userId = knownUserId();
+        signIn(userId);
+        QVERIFY(server.failNext("getList", "http500", 1));
+        const int before = actions().size();
+        start();
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QTest::qWait(100);
+        QVERIFY(!entry->screenInitialized());
+        QCOMPARE(alerts.alerts.size(), 1);
+        QCOMPARE(actions().mid(before), (QStringList{"getAppData", "getList"}));
+        expectSignedIn(userId);
+
+        deactivate();
+        activate();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions().mid(before), (QStringList{"getAppData", "getList", "getList"}));
+        expectSignedIn(userId);
+        QVERIFY(Constants::signInPanel_ref);
+        QVERIFY(Constants::signInPanel_ref->findChild<QQuickItem *>("userName"));
+    }
+
+    // A running app whose account the service has forgotten: the account and
+    // its session go, and the drawer says "Sign In" again.
+    void runningAppDropsAnUnknownAccount()
+    {
+        signIn(knownUserId());
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        auto *panel = qobject_cast<SchoolLogoSignInPanel *>(Constants::signInPanel_ref.data());
+        QVERIFY(panel && panel->nameText() && !panel->signInButton());
+
+        QVERIFY(server.reset()); // the service forgets every registered user
+        deactivate();
+        activate();
+        QVERIFY(waitFor([&] { return actions().count("getList") == 2 && actions().endsWith("getList")
+                                     && actions().count("deviceRegister") == 1; }));
+        QVERIFY(waitFor([&] { return panel->signInButton() != nullptr; }));
+        QVERIFY(!panel->nameText());
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
+            QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
+        QVERIFY(Toolbelt::hasValue(Shared_Object::getFromOther("userId"), true));
     }
 
     void schoolChange()
