@@ -12,6 +12,7 @@
 #include "gadgets/BroltBackground.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "managers/DeepLinkServer.h"
+#include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "screens/schools/SchoolListView.h"
@@ -533,13 +534,33 @@ void AppEntry::stopListeningForStepFailure()
 
 void AppEntry::stepFailed(Step step, const QString &why, bool clientShowedAlert)
 {
-    log().warn(QStringLiteral("{0}; the start waits for the next activation"), why);
     m_step = step;
     m_stepInFlight = false;
     stopListeningForStepFailure();
     hideLoading();
     if (!clientShowedAlert)
         showAlert(QString(), Webservice::UNAVAILABLE_MESSAGE);
+    if (!m_pickedSchool.isEmpty() && Constants::SCHOOL_LIST_DATA) {
+        log().warn(QStringLiteral("{0}; school {1} could not start, back to the school list"), why, m_pickedSchool);
+        backToSchoolList();
+        return;
+    }
+    log().warn(QStringLiteral("{0}; the start waits for the next activation"), why);
+}
+
+void AppEntry::backToSchoolList()
+{
+    // No school is in use until the next pick; the one stored stays for the next launch.
+    const QString failed = std::exchange(m_pickedSchool, QString());
+    // A route into that school would only lead back here.
+    RouteManager &routes = RouteManager::getInstance();
+    if (const std::optional<RouteVO> route = routes.getPendingRoute(); route && route->schoolId() == failed)
+        routes.clearPendingRoute();
+    Constants::SCHOOL_ID = QString();
+    Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+    Constants::APP_DATA.clear();
+    m_step = Step::Schools;
+    SetupSchoolListView();
 }
 
 void AppEntry::showLoading()
@@ -568,7 +589,8 @@ void AppEntry::_stageIsActiveHandler()
         _callAPIGetNotificationsList();
         return;
     }
-    if (m_stepInFlight || m_schoolListView)
+    const bool waitingForPick = m_schoolListView && !hasText(Constants::SCHOOL_ID);
+    if (m_stepInFlight || waitingForPick)
         return; // its answer, or the user's pick, carries the chain on
     showLoading();
     runChainFrom(firstUnfinishedStep());
@@ -636,9 +658,10 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
     if (!hasText(id))
         return; // nothing to switch to: the school shown stays
     const QString schoolId = Toolbelt::toText(id);
-    Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), schoolId);
 
     if (hasText(Constants::SCHOOL_ID) && Constants::SCHOOL_ID == schoolId) {
+        if (m_pickedSchool.isEmpty())
+            Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), schoolId);
         if (!m_screenInitialized)
             return; // the chain builds the frame
         const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
@@ -658,6 +681,9 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
         forgetSchool();
     Constants::SCHOOL_ID = schoolId;
     Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+    // Stored once its start has built the frame: a school that cannot start
+    // must not come back at the next launch.
+    m_pickedSchool = schoolId;
 
     if (m_screenInitialized || m_schoolListView)
         showLoading();
@@ -665,7 +691,7 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
         teardownFrame();
         m_screenInitialized = false;
     }
-    removeSchoolListView();
+    // A pre-frame picker stays beneath the loading screen until the frame stands.
     if (s_services.textFileManager)
         s_services.textFileManager->eraseSavedDataFiles();
     requestAppData();
@@ -690,6 +716,9 @@ QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
 
 void AppEntry::buildFrame()
 {
+    if (!m_pickedSchool.isEmpty() && m_pickedSchool == Constants::SCHOOL_ID)
+        Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), m_pickedSchool);
+    m_pickedSchool.clear();
     removeSchoolListView();
     hideLoading();
     auto *frame = new OuterFrame(this);

@@ -130,6 +130,8 @@ private:
     void stopListeningForStepFailure();
     // The step could not be done: the loading screen gives way to the alert.
     void stepFailed(Step step, const QString &why, bool clientShowedAlert);
+    // A picked school could not start: the pre-frame picker asks again.
+    void backToSchoolList();
     void showLoading();
     void hideLoading();
     Step firstUnfinishedStep() const;
@@ -161,6 +163,8 @@ private:
     bool m_chainRan = false;
     // A registration after a "getList" that did not know the user; one at a time.
     bool m_reregistered = false;
+    // A school picked (or switched to) whose start has not built the frame yet.
+    QString m_pickedSchool;
     // The school whose favourites were asked for last.
     QString m_listSchool;
     bool m_screenInitialized = false;

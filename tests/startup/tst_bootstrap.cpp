@@ -373,7 +373,7 @@ private slots:
         QVERIFY(Constants::SCHOOL_LOGO_URL.isNull());
         QVERIFY(!cache->IfFileExist("getSport_sport_id=1"));
         QVERIFY(Constants::BASE_URL.contains("school_id=4&"));
-        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1")); // until the new one stands
         QVERIFY(loadingUp());
         QVERIFY(!entry->screenInitialized());
         // Checked before the loop runs again: the next frame may stand within a few turns.
@@ -382,6 +382,8 @@ private slots:
         QVERIFY(waitFor([&] { return lastParams("getAppData").value("school_id").toString() == "4"
                                      && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High"; }));
         QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
 
         // And back: the frame is built again for the demo school.
         alerts.alerts.clear();
@@ -389,6 +391,73 @@ private slots:
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QVERIFY(outer() && outer() != firstFrame.data());
         QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+    }
+
+    // Schools 3 and 5 are listed but refuse everything after their app data:
+    // the picker comes back, the school is not kept for the next launch and
+    // the account stays.
+    void schoolThatCannotStartLeadsBackToThePicker_data()
+    {
+        QTest::addColumn<bool>("fromFrame");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("first pick, anonymous") << false << false << "deviceRegister";
+        QTest::newRow("first pick, signed in") << false << true << "getList";
+        QTest::newRow("switch schools, signed in") << true << true << "getList";
+    }
+
+    void schoolThatCannotStartLeadsBackToThePicker()
+    {
+        QFETCH(bool, fromFrame);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, refused);
+        Constants::SHOW_SCHOOL_SELECTION = true;
+        Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        const QString userId = signedIn ? knownUserId() : QString();
+        if (signedIn)
+            signIn(userId);
+        if (fromFrame)
+            Shared_Object::updateOther("SCHOOL_ID", "1");
+        else
+            Constants::SCHOOL_ID = QString();
+        start();
+        if (fromFrame) {
+            QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+            outer()->navigator()->showRootScreen("schoolsList");
+        } else {
+            QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+        }
+        QPointer<QQuickItem> picker = entry->schoolListView();
+
+        const int before = server.requests(refused).size();
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "3"}});
+        QVERIFY(loadingUp());
+        // The pre-frame picker waits beneath the loading screen.
+        QCOMPARE(entry->schoolListView(), picker.data());
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QCOMPARE(server.requests(refused).size(), before + 1);
+        QCOMPARE(lastParams(refused).value("school_id").toString(), QString("3"));
+        QVERIFY(!alerts.alerts.isEmpty());
+        QVERIFY(!entry->screenInitialized());
+        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(!Toolbelt::hasValue(Constants::SCHOOL_ID, true));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), fromFrame ? QString("1") : QString());
+        if (signedIn)
+            expectSignedIn(userId);
+        QCOMPARE(server.requests("deviceRegister").size(), signedIn ? 1 : before + 1);
+
+        // The picker waits for a pick, also through an activation; the next pick starts.
+        deactivate();
+        activate();
+        QTest::qWait(100);
+        QVERIFY(!loadingUp());
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1"}});
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QVERIFY(!entry->schoolListView());
+        QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
+        if (signedIn)
+            expectSignedIn(userId);
     }
 
     void schoolIdFromOutsideStaysOneParameter()
