@@ -29,6 +29,7 @@
 #include "utils/TextureCache.h"
 #include "utils/WebTransfer.h"
 #include "utils/Webservice.h"
+#include "views/StartRetry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
@@ -545,7 +546,44 @@ void AppEntry::stepFailed(Step step, const QString &why, bool clientShowedAlert)
         backToSchoolList();
         return;
     }
-    log().warn(QStringLiteral("{0}; the start waits for the next activation"), why);
+    log().warn(QStringLiteral("{0}; the start waits for a retry"), why);
+    showRetry();
+}
+
+void AppEntry::showRetry()
+{
+    if (m_retryView)
+        return;
+    // Beneath the alert: once it is closed, the start can be asked for again.
+    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW);
+    retry->setObjectName(QStringLiteral("startRetry"));
+    retry->setParent(this);
+    retry->setParentItem(this);
+    retry->setSize(size());
+    connect(this, &QQuickItem::widthChanged, retry, [this, retry] { retry->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, retry, [this, retry] { retry->setHeight(height()); });
+    retry->initialize(Webservice::UNAVAILABLE_MESSAGE);
+    connect(retry, &StartRetry::retryRequested, this, [this] { resumeChain(); });
+    m_retryView = retry;
+}
+
+StartRetry *AppEntry::retryView() const
+{
+    return qobject_cast<StartRetry *>(m_retryView.data());
+}
+
+void AppEntry::removeRetry()
+{
+    if (m_retryView)
+        PopUpManager::dispose(m_retryView);
+    m_retryView = nullptr;
+}
+
+void AppEntry::resumeChain()
+{
+    removeRetry();
+    showLoading();
+    runChainFrom(firstUnfinishedStep());
 }
 
 void AppEntry::backToSchoolList()
@@ -592,8 +630,7 @@ void AppEntry::_stageIsActiveHandler()
     const bool waitingForPick = m_schoolListView && !hasText(Constants::SCHOOL_ID);
     if (m_stepInFlight || waitingForPick)
         return; // its answer, or the user's pick, carries the chain on
-    showLoading();
-    runChainFrom(firstUnfinishedStep());
+    resumeChain();
 }
 
 void AppEntry::calculateSportTime()
@@ -685,8 +722,8 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
     // must not come back at the next launch.
     m_pickedSchool = schoolId;
 
-    if (m_screenInitialized || m_schoolListView)
-        showLoading();
+    removeRetry();
+    showLoading();
     if (m_screenInitialized) {
         teardownFrame();
         m_screenInitialized = false;
@@ -720,6 +757,7 @@ void AppEntry::buildFrame()
         Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), m_pickedSchool);
     m_pickedSchool.clear();
     removeSchoolListView();
+    removeRetry();
     hideLoading();
     auto *frame = new OuterFrame(this);
     frame->SetupScreen();

@@ -15,6 +15,7 @@ class AssetManager;
 class CacheableTexture;
 class CommonFunctions;
 class LoadingScreen;
+class StartRetry;
 class TextFileManager;
 class TextureCache;
 struct StageEvent;
@@ -94,6 +95,8 @@ public:
     // The frame while it is built, the pre-frame school picker while it is shown.
     QQuickItem *frame() const { return m_frame; }
     QQuickItem *schoolListView() const { return m_schoolListView; }
+    // What a failed step leaves on screen until the start goes on.
+    StartRetry *retryView() const;
     QString callNo() const { return m_callNo; }
 
 protected:
@@ -132,6 +135,10 @@ private:
     void stepFailed(Step step, const QString &why, bool clientShowedAlert);
     // A picked school could not start: the pre-frame picker asks again.
     void backToSchoolList();
+    // Any other step: a screen that runs it again.
+    void showRetry();
+    void removeRetry();
+    void resumeChain();
     void showLoading();
     void hideLoading();
     Step firstUnfinishedStep() const;
@@ -178,6 +185,7 @@ private:
     // The frame and the pre-frame picker are child items of this frame.
     QPointer<QQuickItem> m_frame;
     QPointer<QQuickItem> m_schoolListView;
+    QPointer<QQuickItem> m_retryView; // a StartRetry
     QPointer<QQuickItem> m_background;
     FrameHooks m_frameHooks;
     // Owners of the chain's stage listeners: two answers share one event name.

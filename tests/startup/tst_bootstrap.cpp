@@ -18,11 +18,13 @@
 #include "support/AlertRecorder.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
+#include "support/ScreenshotStage.h"
 #include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "Main.h"
 #include "views/AppEntry.h"
+#include "views/StartRetry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
@@ -61,6 +63,16 @@ class TestBootstrap : public QObject, StartupFixture
     }
 
 
+    std::unique_ptr<QQuickWindow> window;
+
+    // A press and release at the item's centre, through the window.
+    void press(QQuickItem *item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre);
+    }
+
     bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
 
     void start()
@@ -96,6 +108,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(prepareStartup(), qPrintable(server.errorText()));
+        // A real window, so that controls are pressed as a user presses them.
+        QVERIFY(loadAppLook(engine));
+        QVERIFY(showPhoneWindow(window));
+        root.setParentItem(window->contentItem());
+    }
+
+    void cleanupTestCase()
+    {
+        root.setParentItem(nullptr);
     }
 
     void init()
@@ -235,14 +256,52 @@ private slots:
         QCOMPARE(actions().last(), action);
         const int sent = server.requests(action).size();
 
-        deactivate();
-        activate();
+        // Beneath the alert the start offers to try again.
+        StartRetry *retry = entry->retryView();
+        QVERIFY(retry && retry->isVisible() && retry->retryButton());
+        QVERIFY(!retry->findChild<QQuickItem *>("retryMessage")->property("text").toString().isEmpty());
+        press(retry->retryButton());
         QVERIFY(loadingUp());
+        QTRY_VERIFY(!entry->retryView());
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(server.requests(action).size(), sent + 1);
         QVERIFY(!loadingUp());
         // Steps done before the failure are not asked again.
         QCOMPARE(actions().count("getAppData"), action == "getAppData" ? 2 : 1);
+    }
+
+    // What stands on screen after a failed step, as drawn.
+    void retryScreenIsDrawn()
+    {
+        // The demo configuration's colours; no school colour before the app data.
+        Constants::CONFIG_BG_COLOR = 0x101418;
+        Constants::CONFIG_ABOUT_INNER_BUTTON_COLOR = 0x2A3139;
+        QVERIFY(server.failNext("getAppData", "html", 1));
+        start();
+        QVERIFY(waitFor([&] { return entry->retryView() != nullptr; }));
+        AppButton *button = entry->retryView()->retryButton();
+        QTRY_VERIFY(button->width() > 0);
+        QTest::qWait(200);
+        const QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/start-retry-screenshot.png");
+        const qreal dpr = shot.devicePixelRatio();
+        auto inked = [&](const QRectF &area, auto test) {
+            int count = 0;
+            const QRect pixels(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    count += test(shot.pixelColor(x, y)) ? 1 : 0;
+            return count;
+        };
+        // White message text above the button, the button's colour and white label on it.
+        const QRectF buttonArea(button->mapToScene({0, 0}), button->size());
+        const QRectF messageArea(0, 0, 414, buttonArea.top());
+        const auto white = [](const QColor &c) { return c.lightness() > 200; };
+        QVERIFY(inked(messageArea, white) > 100);
+        QVERIFY(inked(buttonArea, white) > 100);
+        QVERIFY(inked(buttonArea, [](const QColor &c) {
+                    return qAbs(c.red() - 0x2A) < 6 && qAbs(c.green() - 0x31) < 6 && qAbs(c.blue() - 0x39) < 6;
+                }) > 2000);
     }
 
     void chainFinishedInTheBackgroundIsCompletedOnReturn()
