@@ -33,6 +33,7 @@
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
+#include "views/sport/AppEntryInternal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -653,9 +654,10 @@ bool AppEntry::keyPressed(int key)
     }
     const bool onSportSection = m_screenInitialized && m_frameHooks.activeScreenId
                                 && m_frameHooks.activeScreenId() == Constants::APP_ENTRY_INTERNAL;
+    // On the sport section the key is the back button its header shows.
     Stage::instance().dispatchEvent(
         kButtonClicked,
-        QVariantMap{{QStringLiteral("btnName"), onSportSection ? QStringLiteral("backBtn") : QStringLiteral("backBtnExt")}});
+        QVariantMap{{QStringLiteral("btnName"), onSportSection ? m_frameHooks.sectionBackName() : QStringLiteral("backBtnExt")}});
     return true;
 }
 
@@ -766,6 +768,11 @@ void AppEntry::buildFrame()
         [frame] { return frame->drawers() && frame->drawers()->isLeftDrawerOpen(); },
         [frame] { frame->CloseLeftDrawer(); },
         [frame] { return frame->navigator() ? frame->navigator()->activeScreenID() : QString(); },
+        [frame] {
+            auto *section = frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen())
+                                               : nullptr;
+            return section ? section->backButtonName() : QStringLiteral("backBtn");
+        },
         [frame] {
             frame->OpenLeftDrawer(true);
             if (frame->navigator())

@@ -109,6 +109,8 @@ private:
         // Closes the drawer and hides both tap-catching overlays.
         std::function<void()> closeLeftDrawer;
         std::function<QString()> activeScreenId;
+        // What the sport section's header back button sends.
+        std::function<QString()> sectionBackName;
         // A pick of the school shown: the drawer opens and a new sport section
         // becomes the outer navigator's only screen.
         std::function<void()> showSportSection;

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "common/Alert.h"
+#include "common/AppButton.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
@@ -389,6 +390,48 @@ private slots:
         QCOMPARE(sports.last(), QString("1"));
         for (const QJsonValue &request : server.requests("getEventList"))
             QVERIFY(request["params"]["level_id"].toVariant().toInt() > 0);
+    }
+
+    // The platform's back key on the sport section is the back button its
+    // header shows, wherever the pages below were opened from.
+    void backKeyIsTheHeadersBackButton()
+    {
+        PlatformInfo::setPlatform(PlatformInfo::ANDROID);
+        DeepLinkServer::getInstance().onPushPayload(payload("proRoster", 1, 11, "1", {{"studentId", 501}}));
+        startApp();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster"}));
+        auto leftName = [&] {
+            auto *button = qobject_cast<AppButton *>(section()->header()->leftItem());
+            return button == section()->menuButton() ? QString("menu") : button ? button->name() : QString();
+        };
+        auto backKey = [&] {
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+            QVERIFY(QCoreApplication::sendEvent(&root, &back));
+            QVERIFY(waitFor([&] { return !section()->navigator()->leavingScreen(); }));
+        };
+        auto click = [](const QVariantMap &data) { Stage::instance().dispatchEvent("buttonClicked", data); };
+
+        click({{"btnName", "videoBtnProRoster"}});
+        QTRY_COMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent"}));
+        const QString student = section()->header()->getCenterItemText();
+        QVERIFY(student != Constants::SELECTED_SPORT);
+        click({{"btnName", "newsDetailFromRoste"}, {"newsId", 808}});
+        QTRY_COMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent", "newsDetail"}));
+        QCOMPARE(leftName(), QString("backBtnInternal"));
+
+        // The player's article: back to the more-content page, under the student's name.
+        backKey();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent"}));
+        QCOMPARE(leftName(), QString("backBtnFromMoreContent"));
+        QCOMPARE(section()->header()->getCenterItemText(), student);
+        // The more-content page: back to the profile, which keeps its back button.
+        backKey();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster"}));
+        QCOMPARE(leftName(), QString("backBtn"));
+        backKey();
+        QCOMPARE(innerStack(), QStringList{"rosterList"});
+        QCOMPARE(leftName(), QString("menu"));
+        PlatformInfo::setPlatform({});
     }
 
     // The whole road of a tapped notification given at launch, as --push-payload delivers it.

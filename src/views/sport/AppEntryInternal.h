@@ -63,6 +63,10 @@ public:
     // and level of its own, no id for its page); empty when it can.
     static QString routeProblem(const RouteVO &vo);
 
+    // What the header's back button sends ("backBtn" while the menu button
+    // stands there): the platform's back key sends the same.
+    QString backButtonName() const;
+
     ScreenNavigator *navigator() const { return m_navigator; }
     BroltInternalHeader *header() const { return m_header; }
     BroltTabBar *footer() const { return m_footer; }
