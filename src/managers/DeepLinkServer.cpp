@@ -9,6 +9,7 @@
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Logger.h"
 #include "utils/QueryBuilder.h"
+#include "views/sport/AppEntryInternal.h"
 #include "vo/NotificationCenterItemVO.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,12 @@ DeepLinkServer::School DeepLinkServer::schoolOf(const RouteVO &route) const
 
 void DeepLinkServer::setPendingRoute(const RouteVO &route)
 {
+    if (const QString problem = AppEntryInternal::routeProblem(route); !problem.isEmpty()) {
+        // The app goes on as without a route rather than showing an empty page.
+        log().warn(QStringLiteral("A route that the sport section cannot apply is dropped: {0}"), problem);
+        RouteManager::getInstance().clearPendingRoute();
+        return;
+    }
     const School school = schoolOf(route);
     if (school == School::Drop) {
         log().warn(QStringLiteral("A route for school {0}, which the school list does not hold, is dropped"),
@@ -217,6 +224,15 @@ void DeepLinkServer::onDeepLinkGetSportAPIServiceResponse(const QVariant &data)
         return;
     }
     const QVariantMap sport = data.toMap();
+    if (Toolbelt::integerHasValue(route->levelId())) {
+        bool known = false;
+        for (const QVariant &level : sport.value(text("sport_levels")).toList())
+            known = known || Toolbelt::toInt(level.toMap().value(text("level_id"))) == route->levelId();
+        if (!known) {
+            giveUp(QStringLiteral("the sport has no level %1").arg(route->levelId()));
+            return;
+        }
+    }
     Constants::SPORT_HOME_DATA = data;
     route->setScreenLabel(sport.value(text("sport_name")));
     RouteManager::getInstance().setPendingRoute(*route);

@@ -158,7 +158,8 @@ void APIService::onFinished(QNetworkReply *reply, Kind kind)
         return;
     }
     const QByteArray raw = reply->readAll();
-    logger.debug(QStringLiteral("HTTP status {0}"), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute));
+    m_getStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    logger.debug(QStringLiteral("HTTP status {0}"), m_getStatus);
     const Json::Result parsed = Json::parse(raw);
     if (!parsed.ok) {
         const QString text = QString::fromUtf8(raw);

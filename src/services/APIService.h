@@ -55,6 +55,9 @@ public:
     void dispose();
 
     int errorCount() const { return m_errorCount; }
+    // The HTTP status of the last GET answered (0 before any): a refusal in a
+    // 2xx answer tells something else than a server error does.
+    int httpStatus() const { return m_getStatus; }
     // The form the next diagnostics post carries, in field order.
     QList<QPair<QString, QVariant>> diagnosticsForm() const { return m_diagnosticsForm; }
     static QList<QPair<QString, QVariant>> buildDiagnosticsForm(const QString &message);
@@ -90,6 +93,7 @@ private:
     bool m_hasDiagnostics = false;
     QTimer m_debounce;
     int m_errorCount = 0;
+    int m_getStatus = 0;
     FrameClock::Id m_getRetry = 0;
     // What the connectivity bar sends again; it keeps one retry per instance.
     bool m_barGet = false;

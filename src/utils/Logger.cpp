@@ -6,7 +6,56 @@
 
 namespace {
 thread_local bool writingFatal = false;
+
+const QString kCut = QStringLiteral("\u2026");
+
+// A copy of the tree with at most `budget` values in it, texts shortened:
+// enough for MAX_ARG_LENGTH characters, whatever the size of the whole.
+QVariant pruned(const QVariant &value, qsizetype &budget)
+{
+    --budget;
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        const QVariantMap map = value.toMap();
+        QVariantMap out;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (budget <= 0) {
+                out.insert(kCut, kCut);
+                break;
+            }
+            out.insert(it.key().left(Logger::MAX_ARG_LENGTH), pruned(it.value(), budget));
+        }
+        return out;
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        const QVariantList list = value.toList();
+        QVariantList out;
+        for (const QVariant &element : list) {
+            if (budget <= 0) {
+                out.append(kCut);
+                break;
+            }
+            out.append(pruned(element, budget));
+        }
+        return out;
+    }
+    case QMetaType::QString:
+        return value.toString().left(Logger::MAX_ARG_LENGTH + 1);
+    default:
+        return value;
+    }
 }
+
+QString capped(QString text)
+{
+    if (text.size() <= Logger::MAX_ARG_LENGTH)
+        return text;
+    text.truncate(Logger::MAX_ARG_LENGTH);
+    return text + kCut;
+}
+} // namespace
 
 Logger::Logger(const char *className)
     : m_category(className)
@@ -49,15 +98,17 @@ QString Logger::argText(const QVariant &value)
     case QMetaType::QVariantMap:
     case QMetaType::QVariantHash:
     case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+    case QMetaType::QStringList: {
+        qsizetype budget = Logger::MAX_ARG_LENGTH / 2; // each value takes two characters at least
+        return capped(QString::fromUtf8(QJsonDocument::fromVariant(pruned(value, budget)).toJson(QJsonDocument::Compact)));
+    }
     case QMetaType::QObjectStar:
         return QStringLiteral("[object %1]").arg(QLatin1String(value.value<QObject *>()->metaObject()->className()));
     default:
         break;
     }
     if (value.canConvert<QString>())
-        return value.toString();
+        return capped(value.toString());
     return QStringLiteral("[%1]").arg(QLatin1String(value.typeName()));
 }
 

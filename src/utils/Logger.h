@@ -46,8 +46,10 @@ public:
     // Fills "{n}" with the text of args[n] in one pass: inserted texts are not
     // scanned again; a placeholder without an argument stays as it is.
     static QString format(const QString &fmt, const QVariantList &args);
-    // The text form of one argument.
+    // The text form of one argument, at most MAX_ARG_LENGTH characters and a
+    // mark: a statement stays cheap whatever answer it is handed.
     static QString argText(const QVariant &value);
+    static constexpr qsizetype MAX_ARG_LENGTH = 2000;
 
     // True while a FATAL statement is on its way to the message handler.
     static bool isWritingFatal();

@@ -267,6 +267,10 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
     const QByteArray bytes = encode(value, &why);
     if (bytes.isEmpty())
         return fail(why);
+    if (bytes.size() > MAX_FILE_BYTES) {
+        QFile::remove(path); // an older, smaller copy would be shown for it
+        return fail(QStringLiteral("an answer of %1 bytes is too large to keep").arg(bytes.size()));
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(SAVED_DATA_FOLDER));
     // Most fresh answers equal the stored one; that costs a read, not a synced write.
@@ -289,6 +293,8 @@ TextFileManager::ReadResult TextFileManager::read(const QString &fileName) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, false, file.errorString()};
+    if (file.size() > MAX_FILE_BYTES)
+        return {{}, false, QStringLiteral("a file of %1 bytes is too large to read").arg(file.size())};
     return decode(file.readAll());
 }
 

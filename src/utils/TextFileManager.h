@@ -13,6 +13,9 @@ class TextFileManager
 {
 public:
     static inline const QString SAVED_DATA_FOLDER = QStringLiteral("savedDataFiles");
+    // The largest answer kept or read back: a screen is built from it inside
+    // one frame, and no real answer comes near this.
+    static constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
 
     // root: the app storage directory, fixed for the object's life.
     explicit TextFileManager(const QString &root);
@@ -29,6 +32,7 @@ public:
     static QString cacheFileName(const QString &action, const QString &params);
 
     // Replaces the stored value atomically: a failed write leaves the old copy.
+    // A value larger than MAX_FILE_BYTES is not kept, and its old copy goes.
     bool SaveTextFile(const QVariant &value, const QString &fileName, QString *error = nullptr);
     ReadResult read(const QString &fileName) const;
     // The stored value; on failure the error is logged and the result is the

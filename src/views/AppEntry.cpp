@@ -12,6 +12,7 @@
 #include "gadgets/BroltBackground.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "managers/DeepLinkServer.h"
+#include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "screens/schools/SchoolListView.h"
@@ -26,10 +27,13 @@
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "utils/TextureCache.h"
+#include "utils/WebTransfer.h"
 #include "utils/Webservice.h"
+#include "views/StartRetry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
+#include "views/sport/AppEntryInternal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -69,6 +73,15 @@ QVariant schoolIdOf(const QVariant &data)
     if (map.contains(QStringLiteral("data")) && Toolbelt::isObject(map.value(QStringLiteral("data"))))
         return map.value(QStringLiteral("data")).toMap().value(QStringLiteral("id"));
     return map.value(QStringLiteral("id"));
+}
+
+// A "getList" refusal that says the user is unknown: only an answer the service
+// meant (2xx) whose errors name the user id.
+bool namesUnknownUser(const QVariantMap &answer, int httpStatus)
+{
+    const QVariant errors = answer.value(QStringLiteral("errors"));
+    return httpStatus >= 200 && httpStatus < 300 && Toolbelt::isObject(errors)
+           && errors.toMap().contains(QStringLiteral("user_id"));
 }
 
 // A user id the web service handed out: a number, or a text that names one.
@@ -433,7 +446,13 @@ void AppEntry::forgetUnknownUser()
     // Signed out on the device as well: the account the server no longer knows is gone.
     for (const char *key : {"userId", "email", "userName", "userImage", "isLogin", "firstName", "lastName", "isAdmin"})
         Shared_Object::updateOther(QString::fromLatin1(key), QVariant());
+    Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QVariant());
     AmplitudeAnalyticsService::getInstance().setUserId(QVariant());
+    // The drawer of a running app stops showing the name.
+    if (QObject *panel = Constants::signInPanel_ref)
+        QMetaObject::invokeMethod(panel, "updateLogedInPanel", Q_ARG(bool, false));
+    if (QObject *drawer = Constants::MENU_DRAWER_VIEW)
+        QMetaObject::invokeMethod(drawer, "resetList");
 }
 
 void AppEntry::_getListAPIResponseHandler(const QVariant &data)
@@ -451,6 +470,17 @@ void AppEntry::_getListAPIResponseHandler(const QVariant &data)
     }
     const QVariantMap answer = data.toMap();
     if (Toolbelt::looseEqualsNumber(answer.value(QStringLiteral("status")), 0)) {
+        if (!namesUnknownUser(answer, m_getlistAPIService->httpStatus())) {
+            // A server error or a refusal of something else: the account is not in question.
+            const QString why = QStringLiteral("getList was refused (HTTP %1): %2")
+                                    .arg(m_getlistAPIService->httpStatus())
+                                    .arg(Toolbelt::textForm(answer.value(QStringLiteral("errors"))));
+            if (!m_screenInitialized)
+                stepFailed(Step::List, why, false);
+            else
+                log().warn(QStringLiteral("{0}; the favourites stay as they were"), why);
+            return;
+        }
         log().warn(QStringLiteral("The web service does not know the user; registering the device again"));
         forgetUnknownUser();
         if (m_reregistered) {
@@ -506,13 +536,70 @@ void AppEntry::stopListeningForStepFailure()
 
 void AppEntry::stepFailed(Step step, const QString &why, bool clientShowedAlert)
 {
-    log().warn(QStringLiteral("{0}; the start waits for the next activation"), why);
     m_step = step;
     m_stepInFlight = false;
     stopListeningForStepFailure();
     hideLoading();
     if (!clientShowedAlert)
         showAlert(QString(), Webservice::UNAVAILABLE_MESSAGE);
+    if (!m_pickedSchool.isEmpty() && Constants::SCHOOL_LIST_DATA) {
+        log().warn(QStringLiteral("{0}; school {1} could not start, back to the school list"), why, m_pickedSchool);
+        backToSchoolList();
+        return;
+    }
+    log().warn(QStringLiteral("{0}; the start waits for a retry"), why);
+    showRetry();
+}
+
+void AppEntry::showRetry()
+{
+    if (m_retryView)
+        return;
+    // Beneath the alert: once it is closed, the start can be asked for again.
+    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW);
+    retry->setObjectName(QStringLiteral("startRetry"));
+    retry->setParent(this);
+    retry->setParentItem(this);
+    retry->setSize(size());
+    connect(this, &QQuickItem::widthChanged, retry, [this, retry] { retry->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, retry, [this, retry] { retry->setHeight(height()); });
+    retry->initialize(Webservice::UNAVAILABLE_MESSAGE);
+    connect(retry, &StartRetry::retryRequested, this, [this] { resumeChain(); });
+    m_retryView = retry;
+}
+
+StartRetry *AppEntry::retryView() const
+{
+    return qobject_cast<StartRetry *>(m_retryView.data());
+}
+
+void AppEntry::removeRetry()
+{
+    if (m_retryView)
+        PopUpManager::dispose(m_retryView);
+    m_retryView = nullptr;
+}
+
+void AppEntry::resumeChain()
+{
+    removeRetry();
+    showLoading();
+    runChainFrom(firstUnfinishedStep());
+}
+
+void AppEntry::backToSchoolList()
+{
+    // No school is in use until the next pick; the one stored stays for the next launch.
+    const QString failed = std::exchange(m_pickedSchool, QString());
+    // A route into that school would only lead back here.
+    RouteManager &routes = RouteManager::getInstance();
+    if (const std::optional<RouteVO> route = routes.getPendingRoute(); route && route->schoolId() == failed)
+        routes.clearPendingRoute();
+    Constants::SCHOOL_ID = QString();
+    Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+    Constants::APP_DATA.clear();
+    m_step = Step::Schools;
+    SetupSchoolListView();
 }
 
 void AppEntry::showLoading()
@@ -541,10 +628,10 @@ void AppEntry::_stageIsActiveHandler()
         _callAPIGetNotificationsList();
         return;
     }
-    if (m_stepInFlight || m_schoolListView)
+    const bool waitingForPick = m_schoolListView && !hasText(Constants::SCHOOL_ID);
+    if (m_stepInFlight || waitingForPick)
         return; // its answer, or the user's pick, carries the chain on
-    showLoading();
-    runChainFrom(firstUnfinishedStep());
+    resumeChain();
 }
 
 void AppEntry::calculateSportTime()
@@ -567,9 +654,10 @@ bool AppEntry::keyPressed(int key)
     }
     const bool onSportSection = m_screenInitialized && m_frameHooks.activeScreenId
                                 && m_frameHooks.activeScreenId() == Constants::APP_ENTRY_INTERNAL;
+    // On the sport section the key is the back button its header shows.
     Stage::instance().dispatchEvent(
         kButtonClicked,
-        QVariantMap{{QStringLiteral("btnName"), onSportSection ? QStringLiteral("backBtn") : QStringLiteral("backBtnExt")}});
+        QVariantMap{{QStringLiteral("btnName"), onSportSection ? m_frameHooks.sectionBackName() : QStringLiteral("backBtnExt")}});
     return true;
 }
 
@@ -609,9 +697,10 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
     if (!hasText(id))
         return; // nothing to switch to: the school shown stays
     const QString schoolId = Toolbelt::toText(id);
-    Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), schoolId);
 
     if (hasText(Constants::SCHOOL_ID) && Constants::SCHOOL_ID == schoolId) {
+        if (m_pickedSchool.isEmpty())
+            Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), schoolId);
         if (!m_screenInitialized)
             return; // the chain builds the frame
         const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
@@ -631,14 +720,17 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
         forgetSchool();
     Constants::SCHOOL_ID = schoolId;
     Constants::BASE_URL = ConfigReader::baseUrlWithSchool();
+    // Stored once its start has built the frame: a school that cannot start
+    // must not come back at the next launch.
+    m_pickedSchool = schoolId;
 
-    if (m_screenInitialized || m_schoolListView)
-        showLoading();
+    removeRetry();
+    showLoading();
     if (m_screenInitialized) {
         teardownFrame();
         m_screenInitialized = false;
     }
-    removeSchoolListView();
+    // A pre-frame picker stays beneath the loading screen until the frame stands.
     if (s_services.textFileManager)
         s_services.textFileManager->eraseSavedDataFiles();
     requestAppData();
@@ -663,7 +755,11 @@ QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
 
 void AppEntry::buildFrame()
 {
+    if (!m_pickedSchool.isEmpty() && m_pickedSchool == Constants::SCHOOL_ID)
+        Shared_Object::updateOther(QStringLiteral("SCHOOL_ID"), m_pickedSchool);
+    m_pickedSchool.clear();
     removeSchoolListView();
+    removeRetry();
     hideLoading();
     auto *frame = new OuterFrame(this);
     frame->SetupScreen();
@@ -672,6 +768,11 @@ void AppEntry::buildFrame()
         [frame] { return frame->drawers() && frame->drawers()->isLeftDrawerOpen(); },
         [frame] { frame->CloseLeftDrawer(); },
         [frame] { return frame->navigator() ? frame->navigator()->activeScreenID() : QString(); },
+        [frame] {
+            auto *section = frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen())
+                                               : nullptr;
+            return section ? section->backButtonName() : QStringLiteral("backBtn");
+        },
         [frame] {
             frame->OpenLeftDrawer(true);
             if (frame->navigator())

@@ -15,6 +15,7 @@ class AssetManager;
 class CacheableTexture;
 class CommonFunctions;
 class LoadingScreen;
+class StartRetry;
 class TextFileManager;
 class TextureCache;
 struct StageEvent;
@@ -94,6 +95,8 @@ public:
     // The frame while it is built, the pre-frame school picker while it is shown.
     QQuickItem *frame() const { return m_frame; }
     QQuickItem *schoolListView() const { return m_schoolListView; }
+    // What a failed step leaves on screen until the start goes on.
+    StartRetry *retryView() const;
     QString callNo() const { return m_callNo; }
 
 protected:
@@ -106,6 +109,8 @@ private:
         // Closes the drawer and hides both tap-catching overlays.
         std::function<void()> closeLeftDrawer;
         std::function<QString()> activeScreenId;
+        // What the sport section's header back button sends.
+        std::function<QString()> sectionBackName;
         // A pick of the school shown: the drawer opens and a new sport section
         // becomes the outer navigator's only screen.
         std::function<void()> showSportSection;
@@ -130,6 +135,12 @@ private:
     void stopListeningForStepFailure();
     // The step could not be done: the loading screen gives way to the alert.
     void stepFailed(Step step, const QString &why, bool clientShowedAlert);
+    // A picked school could not start: the pre-frame picker asks again.
+    void backToSchoolList();
+    // Any other step: a screen that runs it again.
+    void showRetry();
+    void removeRetry();
+    void resumeChain();
     void showLoading();
     void hideLoading();
     Step firstUnfinishedStep() const;
@@ -161,6 +172,8 @@ private:
     bool m_chainRan = false;
     // A registration after a "getList" that did not know the user; one at a time.
     bool m_reregistered = false;
+    // A school picked (or switched to) whose start has not built the frame yet.
+    QString m_pickedSchool;
     // The school whose favourites were asked for last.
     QString m_listSchool;
     bool m_screenInitialized = false;
@@ -174,6 +187,7 @@ private:
     // The frame and the pre-frame picker are child items of this frame.
     QPointer<QQuickItem> m_frame;
     QPointer<QQuickItem> m_schoolListView;
+    QPointer<QQuickItem> m_retryView; // a StartRetry
     QPointer<QQuickItem> m_background;
     FrameHooks m_frameHooks;
     // Owners of the chain's stage listeners: two answers share one event name.

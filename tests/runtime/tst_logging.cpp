@@ -48,6 +48,28 @@ private slots:
         QCOMPARE(Logger::format(fmt, args), text);
     }
 
+    // However large the value handed to a statement, its text stays short and says it was cut.
+    void longValuesAreCut_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("text") << QVariant(QString(5'000'000, 'x')) << "xxx";
+        QVariantMap games;
+        for (int i = 0; i < 200'000; ++i)
+            games.insert(QStringLiteral("g%1").arg(i, 6, 10, QLatin1Char('0')), QVariantMap{{"id", i}});
+        QTest::newRow("many records") << QVariant(QVariantMap{{"games", games}}) << "{\"games\":{\"g000000\":{\"id\":0}";
+        QTest::newRow("long texts in a list") << QVariant(QVariantList(50, QString(100'000, 'y'))) << "[\"yyy";
+    }
+    void longValuesAreCut()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, start);
+        const QString text = Logger::format("answer {0}", {value});
+        QVERIFY2(text.size() <= 7 + Logger::MAX_ARG_LENGTH + 1, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith("answer " + start));
+        QVERIFY(text.endsWith(QChar(0x2026)));
+    }
+
     void formatsLevelsAndDropsDebug()
     {
         logger.debug("never {0}", 1);

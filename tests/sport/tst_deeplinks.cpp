@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "common/Alert.h"
+#include "common/AppButton.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
@@ -192,8 +193,8 @@ private slots:
             << payload("proRoster", 1, 11, "1", {{"studentId", 501}}) << false << ""
             << chain + QStringList{"getSport", "getStudent"} << QStringList{"rosterList", "proRoster"} << false
             << football;
-        QTest::newRow("a payload without ids is shown by the section as it is")
-            << payload("newsHome", 0, 0, "1") << false << "" << chain << QStringList{"newsHome"} << false
+        QTest::newRow("a payload without ids: as without a route")
+            << payload("newsHome", 0, 0, "1") << false << "" << chain << QStringList{"sportsHome"} << true
             << QVariantMap();
         QTest::newRow("getSport without data: as without a route")
             << payload("scheduleDetail", 1, 11, "1", game) << false << "null" << chain + QStringList{"getSport"}
@@ -280,8 +281,9 @@ private slots:
             << "centre:proRosterMoreContent" << QVariantMap() << false << ""
             << QStringList{"getSport", "getStudent"}
             << QStringList{"rosterList", "proRosterMoreContent"} << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
-        QTest::newRow("centre: a route without ids") << "centre without ids" << QVariantMap() << false << ""
-                                                     << QStringList{} << QStringList{"newsHome"} << QVariantMap();
+        QTest::newRow("centre: a route without ids is dropped") << "centre without ids" << QVariantMap() << false
+                                                                << "" << QStringList{} << QStringList{"sportsHome"}
+                                                                << QVariantMap();
         QTest::newRow("getSport fails: the app stays where it is")
             << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << "null"
             << QStringList{"getSport"} << QStringList{"sportsHome"} << QVariantMap{{"sport_id", "3"}};
@@ -327,9 +329,9 @@ private slots:
         QCOMPARE(outer()->navigator()->stackIDs(), QStringList{"appEntryInternal"});
         QCOMPARE(innerStack(), stack);
         QVERIFY(!loadingUp());
-        if (failSport.isEmpty()) {
+        if (stack != QStringList{"sportsHome"}) {
             QVERIFY(section() != before.data()); // a new sport section
-            QVERIFY(!drawerOpen() || source == "centre without ids");
+            QVERIFY(!drawerOpen());
         } else {
             QCOMPARE(section(), before.data());
             QVERIFY(!RouteManager::getInstance().hasPendingRoute());
@@ -347,6 +349,89 @@ private slots:
         }
         if (picker)
             QCOMPARE(params("getAppData").value("school_id").toVariant().toString(), QString("4"));
+    }
+
+    // Routes that the sport section could not apply are dropped before they
+    // are made pending: the start goes on as without a route, and the sports
+    // home fetches its own sport.
+    void unusableRoutesAreDropped_data()
+    {
+        QTest::addColumn<QVariantMap>("route");
+        QTest::addColumn<bool>("fetched"); // the route's sport was asked for before it was dropped
+        const QVariantMap game{{"eventId", 1025}, {"scheduleType", "scheduleTypeGame"}};
+        QTest::newRow("a page the section does not open") << payload("gameManager", 2, 21, "1", game) << false;
+        QTest::newRow("a path") << payload("../../scheduleDetail", 2, 21, "1", game) << false;
+        QTest::newRow("script") << payload("<script>alert(1)</script>", 2, 21, "1", game) << false;
+        QTest::newRow("a number") << PushNotificationService::routeRecord(
+            {{"screenName", 42}, {"sportId", 2}, {"levelId", 21}, {"schoolId", "1"}}) << false;
+        QTest::newRow("no level") << payload("scheduleDetail", 2, 0, "1", game) << false;
+        QTest::newRow("negative ids") << payload("scheduleHome", -2, -21, "1") << false;
+        QTest::newRow("a level the sport does not have") << payload("scheduleDetail", 2, 999, "1", game) << true;
+        QTest::newRow("a game page without its game") << payload("scheduleDetail", 2, 21, "1") << false;
+        QTest::newRow("an article without its id") << payload("newsDetail", 2, 21, "1") << false;
+        QTest::newRow("a video without its address") << payload("video", 2, 21, "1", {{"videoType", "vimeo"}})
+                                                     << false;
+    }
+    void unusableRoutesAreDropped()
+    {
+        QFETCH(QVariantMap, route);
+        QFETCH(bool, fetched);
+        DeepLinkServer::getInstance().onPushPayload(route);
+        startApp();
+        QVERIFY(!RouteManager::getInstance().hasPendingRoute());
+        QCOMPARE(innerStack(), QStringList{"sportsHome"});
+        QVERIFY(drawerOpen());
+        // The sports home asked for the first sport itself.
+        QVERIFY(waitFor([&] { return !server.requests("getSport").isEmpty(); }));
+        QStringList sports;
+        for (const QJsonValue &request : server.requests("getSport"))
+            sports << request["params"]["sport_id"].toVariant().toString();
+        QCOMPARE(sports.first(), fetched ? QString("2") : QString("1"));
+        QCOMPARE(sports.last(), QString("1"));
+        for (const QJsonValue &request : server.requests("getEventList"))
+            QVERIFY(request["params"]["level_id"].toVariant().toInt() > 0);
+    }
+
+    // The platform's back key on the sport section is the back button its
+    // header shows, wherever the pages below were opened from.
+    void backKeyIsTheHeadersBackButton()
+    {
+        PlatformInfo::setPlatform(PlatformInfo::ANDROID);
+        DeepLinkServer::getInstance().onPushPayload(payload("proRoster", 1, 11, "1", {{"studentId", 501}}));
+        startApp();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster"}));
+        auto leftName = [&] {
+            auto *button = qobject_cast<AppButton *>(section()->header()->leftItem());
+            return button == section()->menuButton() ? QString("menu") : button ? button->name() : QString();
+        };
+        auto backKey = [&] {
+            QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+            QVERIFY(QCoreApplication::sendEvent(&root, &back));
+            QVERIFY(waitFor([&] { return !section()->navigator()->leavingScreen(); }));
+        };
+        auto click = [](const QVariantMap &data) { Stage::instance().dispatchEvent("buttonClicked", data); };
+
+        click({{"btnName", "videoBtnProRoster"}});
+        QTRY_COMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent"}));
+        const QString student = section()->header()->getCenterItemText();
+        QVERIFY(student != Constants::SELECTED_SPORT);
+        click({{"btnName", "newsDetailFromRoste"}, {"newsId", 808}});
+        QTRY_COMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent", "newsDetail"}));
+        QCOMPARE(leftName(), QString("backBtnInternal"));
+
+        // The player's article: back to the more-content page, under the student's name.
+        backKey();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster", "proRosterMoreContent"}));
+        QCOMPARE(leftName(), QString("backBtnFromMoreContent"));
+        QCOMPARE(section()->header()->getCenterItemText(), student);
+        // The more-content page: back to the profile, which keeps its back button.
+        backKey();
+        QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster"}));
+        QCOMPARE(leftName(), QString("backBtn"));
+        backKey();
+        QCOMPARE(innerStack(), QStringList{"rosterList"});
+        QCOMPARE(leftName(), QString("menu"));
+        PlatformInfo::setPlatform({});
     }
 
     // The whole road of a tapped notification given at launch, as --push-payload delivers it.

@@ -12,16 +12,19 @@
 #include "platform/AnalyticsPlugins.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "screens/drawer/SchoolLogoSignInPanel.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AlertRecorder.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
+#include "support/ScreenshotStage.h"
 #include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "Main.h"
 #include "views/AppEntry.h"
+#include "views/StartRetry.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
@@ -60,6 +63,16 @@ class TestBootstrap : public QObject, StartupFixture
     }
 
 
+    std::unique_ptr<QQuickWindow> window;
+
+    // A press and release at the item's centre, through the window.
+    void press(QQuickItem *item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, centre);
+    }
+
     bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
 
     void start()
@@ -70,12 +83,40 @@ class TestBootstrap : public QObject, StartupFixture
     QString knownUserId() { return StartupFixture::knownUserId(QStringLiteral("test")); }
 
     void activate() { Stage::instance().dispatchEvent(QStringLiteral("activate")); }
+
+    void signIn(const QString &userId)
+    {
+        Shared_Object::updateOther("userId", userId);
+        Shared_Object::updateOther("isLogin", true);
+        Shared_Object::updateOther("email", "fan@harborpoint.example");
+        Shared_Object::updateOther("firstName", "Fan");
+        Shared_Object::updateOther("isAdmin", 0);
+        Shared_Object::updateOther("sessionToken", "session-of-the-fan");
+        Shared_Object::updateOther("isFirstTime", false);
+    }
+
+    void expectSignedIn(const QString &userId)
+    {
+        QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
+        QCOMPARE(Shared_Object::getFromOther("isLogin").toBool(), true);
+        QCOMPARE(Shared_Object::getFromOther("email").toString(), QString("fan@harborpoint.example"));
+        QCOMPARE(Shared_Object::getFromOther("sessionToken").toString(), QString("session-of-the-fan"));
+    }
     void deactivate() { Stage::instance().dispatchEvent(QStringLiteral("deactivate")); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(prepareStartup(), qPrintable(server.errorText()));
+        // A real window, so that controls are pressed as a user presses them.
+        QVERIFY(loadAppLook(engine));
+        QVERIFY(showPhoneWindow(window));
+        root.setParentItem(window->contentItem());
+    }
+
+    void cleanupTestCase()
+    {
+        root.setParentItem(nullptr);
     }
 
     void init()
@@ -182,11 +223,8 @@ private slots:
         const QList<std::tuple<bool, QString>> steps{
             {true, "getSchools"}, {false, "getAppData"}, {false, "deviceRegister"}, {false, "getList"}};
         for (const auto &[picker, action] : steps) {
-            for (const char *mode : {"html", "empty", "null", "http500"}) {
-                // A server error on "getList" reads as an unknown user: registered anew, it goes on.
-                const bool recovers = action == "getList" && QString(mode) == "http500";
-                QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << recovers;
-            }
+            for (const char *mode : {"html", "empty", "null", "http500"})
+                QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << false;
             // The HTTP stack resends a dropped GET twice itself: three drops reach the client.
             QTest::addRow("%s drop", qPrintable(action)) << picker << action << "drop" << 3 << true;
             QTest::addRow("%s delay", qPrintable(action)) << picker << action << "delay" << 1 << true;
@@ -218,14 +256,52 @@ private slots:
         QCOMPARE(actions().last(), action);
         const int sent = server.requests(action).size();
 
-        deactivate();
-        activate();
+        // Beneath the alert the start offers to try again.
+        StartRetry *retry = entry->retryView();
+        QVERIFY(retry && retry->isVisible() && retry->retryButton());
+        QVERIFY(!retry->findChild<QQuickItem *>("retryMessage")->property("text").toString().isEmpty());
+        press(retry->retryButton());
         QVERIFY(loadingUp());
+        QTRY_VERIFY(!entry->retryView());
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(server.requests(action).size(), sent + 1);
         QVERIFY(!loadingUp());
         // Steps done before the failure are not asked again.
         QCOMPARE(actions().count("getAppData"), action == "getAppData" ? 2 : 1);
+    }
+
+    // What stands on screen after a failed step, as drawn.
+    void retryScreenIsDrawn()
+    {
+        // The demo configuration's colours; no school colour before the app data.
+        Constants::CONFIG_BG_COLOR = 0x101418;
+        Constants::CONFIG_ABOUT_INNER_BUTTON_COLOR = 0x2A3139;
+        QVERIFY(server.failNext("getAppData", "html", 1));
+        start();
+        QVERIFY(waitFor([&] { return entry->retryView() != nullptr; }));
+        AppButton *button = entry->retryView()->retryButton();
+        QTRY_VERIFY(button->width() > 0);
+        QTest::qWait(200);
+        const QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/start-retry-screenshot.png");
+        const qreal dpr = shot.devicePixelRatio();
+        auto inked = [&](const QRectF &area, auto test) {
+            int count = 0;
+            const QRect pixels(area.x() * dpr, area.y() * dpr, area.width() * dpr, area.height() * dpr);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    count += test(shot.pixelColor(x, y)) ? 1 : 0;
+            return count;
+        };
+        // White message text above the button, the button's colour and white label on it.
+        const QRectF buttonArea(button->mapToScene({0, 0}), button->size());
+        const QRectF messageArea(0, 0, 414, buttonArea.top());
+        const auto white = [](const QColor &c) { return c.lightness() > 200; };
+        QVERIFY(inked(messageArea, white) > 100);
+        QVERIFY(inked(buttonArea, white) > 100);
+        QVERIFY(inked(buttonArea, [](const QColor &c) {
+                    return qAbs(c.red() - 0x2A) < 6 && qAbs(c.green() - 0x31) < 6 && qAbs(c.blue() - 0x39) < 6;
+                }) > 2000);
     }
 
     void chainFinishedInTheBackgroundIsCompletedOnReturn()
@@ -256,6 +332,7 @@ private slots:
         Shared_Object::updateOther("isAdmin", 1);
         Shared_Object::updateOther("isFirstTime", false);
         Shared_Object::updateOther("DEVICE_ID", "device-1");
+        Shared_Object::updateOther("sessionToken", "session-of-424242");
         start();
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(actions(), (QStringList{"getAppData", "getList", "deviceRegister", "getList"}));
@@ -263,10 +340,57 @@ private slots:
         const QString newId = Shared_Object::getFromOther("userId").toString();
         QVERIFY(!newId.isEmpty() && newId != "424242");
         QCOMPARE(server.requests("getList").last()["params"]["user_id"].toString(), newId);
-        for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
             QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
         QCOMPARE(Shared_Object::getFromOther("DEVICE_ID").toString(), QString("device-1"));
         QCOMPARE(Shared_Object::getFromOther("isFirstTime").toBool(), false);
+    }
+
+    // Only an answer that says the user is unknown drops the account; a server
+    // error is a failed step, and the signed-in user stays signed in.
+    void serverErrorKeepsTheAccount()
+    {
+        const QString userId = knownUserId();
+        signIn(userId);
+        QVERIFY(server.failNext("getList", "http500", 1));
+        const int before = actions().size();
+        start();
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QTest::qWait(100);
+        QVERIFY(!entry->screenInitialized());
+        QCOMPARE(alerts.alerts.size(), 1);
+        QCOMPARE(actions().mid(before), (QStringList{"getAppData", "getList"}));
+        expectSignedIn(userId);
+
+        deactivate();
+        activate();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions().mid(before), (QStringList{"getAppData", "getList", "getList"}));
+        expectSignedIn(userId);
+        QVERIFY(Constants::signInPanel_ref);
+        QVERIFY(Constants::signInPanel_ref->findChild<QQuickItem *>("userName"));
+    }
+
+    // A running app whose account the service has forgotten: the account and
+    // its session go, and the drawer says "Sign In" again.
+    void runningAppDropsAnUnknownAccount()
+    {
+        signIn(knownUserId());
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        auto *panel = qobject_cast<SchoolLogoSignInPanel *>(Constants::signInPanel_ref.data());
+        QVERIFY(panel && panel->nameText() && !panel->signInButton());
+
+        QVERIFY(server.reset()); // the service forgets every registered user
+        deactivate();
+        activate();
+        QVERIFY(waitFor([&] { return actions().count("getList") == 2 && actions().endsWith("getList")
+                                     && actions().count("deviceRegister") == 1; }));
+        QVERIFY(waitFor([&] { return panel->signInButton() != nullptr; }));
+        QVERIFY(!panel->nameText());
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
+            QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
+        QVERIFY(Toolbelt::hasValue(Shared_Object::getFromOther("userId"), true));
     }
 
     void schoolChange()
@@ -308,7 +432,7 @@ private slots:
         QVERIFY(Constants::SCHOOL_LOGO_URL.isNull());
         QVERIFY(!cache->IfFileExist("getSport_sport_id=1"));
         QVERIFY(Constants::BASE_URL.contains("school_id=4&"));
-        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1")); // until the new one stands
         QVERIFY(loadingUp());
         QVERIFY(!entry->screenInitialized());
         // Checked before the loop runs again: the next frame may stand within a few turns.
@@ -317,6 +441,8 @@ private slots:
         QVERIFY(waitFor([&] { return lastParams("getAppData").value("school_id").toString() == "4"
                                      && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High"; }));
         QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
 
         // And back: the frame is built again for the demo school.
         alerts.alerts.clear();
@@ -324,6 +450,73 @@ private slots:
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QVERIFY(outer() && outer() != firstFrame.data());
         QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+    }
+
+    // Schools 3 and 5 are listed but refuse everything after their app data:
+    // the picker comes back, the school is not kept for the next launch and
+    // the account stays.
+    void schoolThatCannotStartLeadsBackToThePicker_data()
+    {
+        QTest::addColumn<bool>("fromFrame");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("first pick, anonymous") << false << false << "deviceRegister";
+        QTest::newRow("first pick, signed in") << false << true << "getList";
+        QTest::newRow("switch schools, signed in") << true << true << "getList";
+    }
+
+    void schoolThatCannotStartLeadsBackToThePicker()
+    {
+        QFETCH(bool, fromFrame);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, refused);
+        Constants::SHOW_SCHOOL_SELECTION = true;
+        Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
+        const QString userId = signedIn ? knownUserId() : QString();
+        if (signedIn)
+            signIn(userId);
+        if (fromFrame)
+            Shared_Object::updateOther("SCHOOL_ID", "1");
+        else
+            Constants::SCHOOL_ID = QString();
+        start();
+        if (fromFrame) {
+            QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+            outer()->navigator()->showRootScreen("schoolsList");
+        } else {
+            QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+        }
+        QPointer<QQuickItem> picker = entry->schoolListView();
+
+        const int before = server.requests(refused).size();
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "3"}});
+        QVERIFY(loadingUp());
+        // The pre-frame picker waits beneath the loading screen.
+        QCOMPARE(entry->schoolListView(), picker.data());
+        QVERIFY(waitFor([&] { return !loadingUp(); }));
+        QCOMPARE(server.requests(refused).size(), before + 1);
+        QCOMPARE(lastParams(refused).value("school_id").toString(), QString("3"));
+        QVERIFY(!alerts.alerts.isEmpty());
+        QVERIFY(!entry->screenInitialized());
+        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(!Toolbelt::hasValue(Constants::SCHOOL_ID, true));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), fromFrame ? QString("1") : QString());
+        if (signedIn)
+            expectSignedIn(userId);
+        QCOMPARE(server.requests("deviceRegister").size(), signedIn ? 1 : before + 1);
+
+        // The picker waits for a pick, also through an activation; the next pick starts.
+        deactivate();
+        activate();
+        QTest::qWait(100);
+        QVERIFY(!loadingUp());
+        Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1"}});
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QVERIFY(!entry->schoolListView());
+        QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
+        if (signedIn)
+            expectSignedIn(userId);
     }
 
     void schoolIdFromOutsideStaysOneParameter()

@@ -124,6 +124,27 @@ private slots:
         QVERIFY(record.toMap().value("data").isNull());
     }
 
+    // An answer past the cap is neither kept nor read back: built from it,
+    // a screen would stall the interface.
+    void oversizedAnswersAreNeitherKeptNorRead()
+    {
+        TextFileManager cache(dir.path());
+        const QVariant huge = QVariantMap{{"photos", QVariantList(128, QString(40'000, 'p'))}};
+        QVERIFY(TextFileManager::encode(huge).size() > TextFileManager::MAX_FILE_BYTES);
+        QVERIFY(cache.SaveTextFile(QVariantMap{{"photos", QVariantList{}}}, "getMedia"));
+        QString error;
+        QVERIFY(!cache.SaveTextFile(huge, "getMedia", &error));
+        QVERIFY(error.contains("too large"));
+        // The smaller, older copy is not shown in its place.
+        QVERIFY(!cache.IfFileExist("getMedia"));
+
+        // A file that got there anyway (an earlier version, a copy) is refused unread.
+        writeFile(cache.cacheFilePath("getMedia"), TextFileManager::encode(huge));
+        const TextFileManager::ReadResult back = cache.read("getMedia");
+        QVERIFY(!back.ok);
+        QVERIFY(back.error.contains("too large"));
+    }
+
     void failedWriteKeepsTheStoredCopy()
     {
         TextFileManager cache(dir.path());

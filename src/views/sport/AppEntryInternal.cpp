@@ -371,6 +371,14 @@ void AppEntryInternal::_prepareHeader()
                                    : 78));
 }
 
+QString AppEntryInternal::backButtonName() const
+{
+    const auto *button = qobject_cast<const AppButton *>(m_header ? m_header->leftItem() : nullptr);
+    if (!button || button == m_menuBtn.data() || button->name().isEmpty())
+        return QStringLiteral("backBtn");
+    return button->name();
+}
+
 void AppEntryInternal::showMenuButton()
 {
     setLeft(m_menuBtn);

@@ -59,6 +59,13 @@ public:
     // Opens what the route names; originator "roster" marks an article opened
     // from a player's news list.
     void route(const RouteVO &vo, const QString &originator = {});
+    // Why route() could not open what vo names (an unknown page, no sport
+    // and level of its own, no id for its page); empty when it can.
+    static QString routeProblem(const RouteVO &vo);
+
+    // What the header's back button sends ("backBtn" while the menu button
+    // stands there): the platform's back key sends the same.
+    QString backButtonName() const;
 
     ScreenNavigator *navigator() const { return m_navigator; }
     BroltInternalHeader *header() const { return m_header; }

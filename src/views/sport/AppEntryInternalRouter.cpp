@@ -181,6 +181,48 @@ void AppEntryInternal::OnClickBtn(const StageEvent &event)
     }
 }
 
+QString AppEntryInternal::routeProblem(const RouteVO &vo)
+{
+    // What each route of route() below needs: a sport and level of its own
+    // (the section would otherwise show it for the sport in view) and the id
+    // its page is opened with.
+    struct Needs
+    {
+        bool sportAndLevel;
+        const char *id; // in the route's data; none when null
+    };
+    static const QHash<QString, Needs> table{
+        {Constants::SPORTS_HOME, {true, nullptr}},
+        {Constants::SCHEDULE_HOME, {true, nullptr}},
+        {Constants::ROSTER_HOME, {true, nullptr}},
+        {Constants::NEWS_HOME, {true, nullptr}},
+        {Constants::NEWS_DETAIL, {true, "newsId"}},
+        {Constants::SCHEDULE_DETAIL, {true, "eventId"}},
+        {Constants::PRO_ROSTER, {true, "studentId"}},
+        {Constants::PRO_ROSTER_MORE_CONTENT, {true, "studentId"}},
+        {Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, {true, "albumId"}},
+        // The viewers open over the frame, whatever sport is in view.
+        {Constants::PHOTO_ROUTE, {false, "photo_large"}},
+        {Constants::VIDEO_ROUTE, {false, "url"}},
+    };
+    const QString name = vo.screenName();
+    const auto needs = table.constFind(name);
+    if (needs == table.cend())
+        return QStringLiteral("no page is named \"%1\"").arg(name.left(80));
+    if (needs->sportAndLevel && (vo.sportId() <= 0 || vo.levelId() <= 0))
+        return QStringLiteral("the route to %1 names no sport and level (%2, %3)").arg(name).arg(vo.sportId()).arg(vo.levelId());
+    const QVariantMap data = vo.data().toMap();
+    if (needs->id) {
+        const QVariant id = data.value(QLatin1String(needs->id));
+        const bool isText = name == Constants::PHOTO_ROUTE || name == Constants::VIDEO_ROUTE;
+        if (isText ? !Toolbelt::hasValue(id, true) : Toolbelt::toInt(id) <= 0)
+            return QStringLiteral("the route to %1 has no %2").arg(name, QLatin1String(needs->id));
+    }
+    if (name == Constants::VIDEO_ROUTE && !Toolbelt::hasValue(data.value(text("videoType")), true))
+        return QStringLiteral("the route to %1 has no videoType").arg(name);
+    return {};
+}
+
 void AppEntryInternal::route(const RouteVO &vo, const QString &originator)
 {
     if (!m_navigator || !m_header || !m_footer)
