@@ -12,7 +12,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: body.surface !== null && body.Window.window !== null
+        active: body.surface !== null && (body.surface.hasView || body.Window.window !== null)
         sourceComponent: WebEngineView {
             id: view
             // Ids outside a component are out of qmllint's sight: the body, the loader's
