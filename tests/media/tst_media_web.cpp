@@ -1,4 +1,5 @@
 #include "images/PictureServer.h"
+#include "screens_sponsors/PageFixture.h"
 #include "support/SampleServer.h"
 
 #include "common/ViewFactory.h"
@@ -7,11 +8,13 @@
 #include "gadgets/media/WebviewLocChangePrevented.h"
 #include "managers/AssetManager.h"
 #include "platform/PlatformInfo.h"
+#include "screens/news/NewsDetailScreen.h"
 #include "utils/PhotoDownloadQueue.h"
 #include "views/media/PhotoView.h"
 #include "views/media/VideoView.h"
 
 #include <QGuiApplication>
+#include <cmath>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -29,6 +32,7 @@ class TestMediaWeb : public QObject
 {
     Q_OBJECT
     QQmlEngine *engine = nullptr;
+    PageFixture fx;   // the sample service behind the news pages
 
     static QVariant js(WebSurface *view, const QString &script)
     {
@@ -44,6 +48,23 @@ class TestMediaWeb : public QObject
     {
         const QImage shot = window.grabWindow();
         QVERIFY(shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name));
+    }
+
+    // How far the grey levels of a picture spread: about 0 for a page of one colour.
+    static double greySpread(const QImage &shot)
+    {
+        const QImage grey = shot.convertToFormat(QImage::Format_Grayscale8);
+        double sum = 0, squares = 0;
+        const double n = double(grey.width()) * grey.height();
+        for (int y = 0; y < grey.height(); ++y) {
+            const uchar *line = grey.constScanLine(y);
+            for (int x = 0; x < grey.width(); ++x) {
+                sum += line[x];
+                squares += double(line[x]) * line[x];
+            }
+        }
+        const double mean = sum / n;
+        return std::sqrt(qMax(0.0, squares / n - mean * mean));
     }
 
 private slots:
@@ -62,6 +83,41 @@ private slots:
         Constants::STAGE_WIDTH = 414;
         Constants::STAGE_HEIGHT = 896;
         Constants::SCALE_FACTOR = 414.0 / 1242;
+    }
+
+    // The news page as the app makes it: the article view made on a page that is
+    // already on the window. Each article of the run, not only the first, is drawn.
+    void articlePagesDrawEveryArticleOfTheRun()
+    {
+        QVERIFY2(fx.start(), qPrintable(fx.server.errorText()));
+        fx.reset();
+        FrameClock::instance().setManual(false);
+        Constants::SELECTED_SPORT_ID = 1;
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.setColor(QColor(0x1F252B));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<std::pair<QString, QString>> articles{{"801", "Herons Roll Past Rivals"},
+                                                          {"802", "Week in Review: Football"},
+                                                          {"803", "Senior Spotlight"}};
+        for (const auto &[id, title] : articles) {
+            auto page = std::make_unique<NewsDetailScreen>(window.contentItem());
+            page->setSize({414, 896});
+            page->setNewsId(id);
+            page->initialize();
+            QTRY_VERIFY_WITH_TIMEOUT(page->newsView() && page->newsView()->isVisible(), 20000);
+            WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
+            QCOMPARE(view->parentItem(), page->newsView());
+            QTRY_COMPARE_WITH_TIMEOUT(js(view, "document.getElementById('title') ? document.getElementById('title').textContent : 'none'").toString(),
+                                      title, 10000);
+            QVERIFY(js(view, "document.getElementById('content').textContent").toString().contains("busy week"));
+            // Drawn on the screen, not only in the page: text on the page's background.
+            QTRY_VERIFY_WITH_TIMEOUT(greySpread(window.grabWindow()) > 8, 10000);
+            if (id == "803")
+                save(window, "media-article.png");
+            page->dispose();
+        }
     }
 
     void articleWithHostileContent()
@@ -87,6 +143,7 @@ private slots:
         article->setAuthor(QStringLiteral("O'Neil"));
         article->setHeaderImageUrl({});
         article->setDate(QStringLiteral("May 1 2024"));
+        article->drawData();
         QTRY_VERIFY_WITH_TIMEOUT(RichTextNewsGadget::templateIsLoaded(), 20000);
         QTRY_VERIFY(article->isVisible());
         WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
@@ -132,9 +189,9 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(RichTextNewsGadget::sharedWebView()->parentItem(), second);
         js(view, "document.getElementById('web') && document.getElementById('web').click()");
-        QTRY_COMPARE(js(view, "document.getElementById('content').innerHTML").toString(), QString());
+        QTRY_VERIFY(js(view, "document.getElementById('content') !== null && document.getElementById('content').innerHTML === ''").toBool());
+        QCOMPARE(js(view, "document.getElementById('date').textContent").toString(), QString());
         PlatformInfo::setUrlOpener({});
-        save(window, "media-article.png");
         delete second;
     }
 

@@ -33,6 +33,15 @@ RichTextNewsGadget::RichTextNewsGadget(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setVisible(false);
+    // Made on an item already on a window, this view never hears of its
+    // window through itemChange: the base constructor has put it there.
+    if (parent && parent->window())
+        QMetaObject::invokeMethod(this, [this] {
+            UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.stage"), [this] {
+                if (window())
+                    build();
+            });
+        }, Qt::QueuedConnection);
 }
 
 RichTextNewsGadget::~RichTextNewsGadget()
@@ -130,6 +139,8 @@ void RichTextNewsGadget::onLoadFinished(bool succeeded)
 void RichTextNewsGadget::drawData()
 {
     UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.drawData"), [this] {
+        if (!m_built && window())
+            build();
         if (!_templateIsLoaded || !Toolbelt::hasValue(_content) || m_disposed || !_webview)
             return;
         // Replaced in the properties themselves, so a second draw finds nothing more to replace.

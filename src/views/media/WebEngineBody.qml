@@ -5,6 +5,8 @@ import Athletics
 // The desktop web view of a WebSurface: it carries out the surface's requests
 // and reports navigations and finished loads back to it. The engine view is
 // made once the surface is on a window, and then tells the surface it is ready.
+// It stays for the surface's life: a surface taken off its window and put on
+// one again keeps its page (a new engine view would start blank).
 Item {
     id: body
     property WebSurface surface: null
@@ -12,7 +14,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: body.surface !== null && body.Window.window !== null
+        active: body.surface !== null && (body.surface.hasView || body.Window.window !== null)
         sourceComponent: WebEngineView {
             id: view
             // Ids outside a component are out of qmllint's sight: the body, the loader's

@@ -76,6 +76,8 @@ void WebSurface::viewReady()
         if (m_viewReady)
             return;
         m_viewReady = true;
+        // Told after the view's creation has ended: the view's loader watches it.
+        QMetaObject::invokeMethod(this, &WebSurface::viewReadyChanged, Qt::QueuedConnection);
         if (auto load = std::exchange(m_pendingLoad, {}))
             load();
         const auto scripts = std::exchange(m_pendingScripts, {});

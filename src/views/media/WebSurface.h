@@ -16,6 +16,8 @@ class WebSurface : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    // True once the view exists; it then lives as long as the surface.
+    Q_PROPERTY(bool hasView READ isViewReady NOTIFY viewReadyChanged)
 public:
     // What happens to a navigation that the page itself starts (a followed
     // link, a script changing the address). Loads the app starts always go.
@@ -59,6 +61,7 @@ signals:
     void loadFinished(bool succeeded, const QUrl &url);
     // A navigation the page started was cancelled.
     void navigationCancelled(const QUrl &url);
+    void viewReadyChanged();
 
 private:
     void send(std::function<void()> request, bool isLoad);
