@@ -37,9 +37,15 @@ void TouchDeferral::call(QObject *target, const QString &method, const QVariantL
     if (!target)
         return;
     const QByteArray name = method.toLatin1();
-    // The context object drops the call when the target goes first.
-    QTimer::singleShot(0, target, [target, name, args] {
-        UncaughtErrors::guard(QStringLiteral("TouchDeferral ") + QString::fromLatin1(name),
-                              [&] { invoke(target, name, args); });
+    later(target, QString::fromLatin1(name), [target, name, args] { invoke(target, name, args); });
+}
+
+void TouchDeferral::later(QObject *context, const QString &what, std::function<void()> action)
+{
+    if (!context || !action)
+        return;
+    // The context object drops the call when it goes first.
+    QTimer::singleShot(0, context, [what, action = std::move(action)] {
+        UncaughtErrors::guard(QStringLiteral("TouchDeferral ") + what, action);
     });
 }

@@ -15,6 +15,7 @@ list(APPEND APP_SOURCES
     common/AssetImage.h common/AssetImage.cpp
     common/CommonFunctions.h common/CommonFunctions.cpp
     common/HtmlSubset.h common/HtmlSubset.cpp
+    common/ItemRelease.h
     common/MediaHolder.h
     common/TextRenderer.h common/TextRenderer.cpp
     common/TouchDeferral.h common/TouchDeferral.cpp

@@ -21,6 +21,7 @@ ListView {
         required property var model
         // Ids outside a delegate are out of qmllint's sight; the row's view is this list.
         readonly property ExtendedList extendedList: ListView.view as ExtendedList
+        objectName: "listRow"
         width: ListView.view ? ListView.view.width : 0
         listType: extendedList.listType
         listBg2Skin: extendedList.listBg2Skin

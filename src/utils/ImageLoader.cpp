@@ -1,5 +1,6 @@
 #include "utils/ImageLoader.h"
 
+#include "common/TouchDeferral.h"
 #include "core/UncaughtErrors.h"
 
 #include "managers/AssetManager.h"
@@ -127,8 +128,10 @@ void ImageLoader::mousePressEvent(QMouseEvent *event)
 void ImageLoader::mouseReleaseEvent(QMouseEvent *event)
 {
     UncaughtErrors::guard(QStringLiteral("ImageLoader::mouseReleaseEvent"), [&] {
+        // A tap may navigate and free this item's page; Qt is still delivering
+        // the release through it, so the action waits for the event loop.
         if (m_pressed && contains(event->position()))
-            emit triggered();
+            TouchDeferral::later(this, QStringLiteral("ImageLoader triggered"), [this] { emit triggered(); });
         m_pressed = false;
     });
 }

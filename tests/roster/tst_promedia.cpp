@@ -98,7 +98,9 @@ private slots:
         QVERIFY(qobject_cast<PlayerPhotos *>(photosView));
         QCOMPARE(Constants::currentScreenName, QStringLiteral("player-photos"));
         page->tabBar()->selectDefaultIndex(1);
-        QVERIFY(photosView.isNull());
+        // Off the page at once, freed once control is back in the event loop.
+        QVERIFY(photosView.isNull() || !photosView->parentItem());
+        QTRY_VERIFY(photosView.isNull());
         QVERIFY(qobject_cast<PlayerNews *>(page->view()));
         QCOMPARE(Constants::PRO_ROSTER_MORE_LAST_TAB_SELECTED, QStringLiteral("News"));
         QCOMPARE(Constants::currentScreenName, QStringLiteral("player-news"));

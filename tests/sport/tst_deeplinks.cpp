@@ -456,23 +456,8 @@ private slots:
         delete entry;
         entry = nullptr;
         QTemporaryDir dir;
-        const QString config = dir.filePath("config.txt");
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"base_url": "%1", "api_key": "demo-app-key", "school_id": "1",
-                                      "showSchoolSelection": "false"})")
-                       .arg(server.baseUrl())
-                       .toUtf8());
-        file.close();
-        QDir().mkpath(dir.filePath("app"));
-        PlatformInfo::setAppStorageDir(dir.filePath("app"));
-        Shared_Object::setStorageDir({});
-        Shared_Object::updateOther("userId", userId);
-        Shared_Object::updateOther("isFirstTime", false);
-        Shared_Object::updateOther(Main::VERSION_KEY, PlatformInfo::applicationVersion()); // no version reset
-        LaunchOptions options;
-        options.storageDir = dir.filePath("app");
-        options.configFile = config;
+        const LaunchOptions options = demoLaunch(dir, userId);
+        QVERIFY(!options.configFile.isEmpty());
         Main main(options);
         QVERIFY(!main.failed());
         PushNotificationService::deliverLaunchPayload(json);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Main.h"
 #include "common/Alert.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
@@ -17,6 +18,7 @@
 #include "views/frame/OuterFrame.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -97,6 +99,32 @@ struct StartupFixture
         const SampleServer::Reply reply =
             server.getAction("deviceRegister", "device_id=" + deviceId + "&device_id_old=123&is_ios=0");
         return QString::number(reply.json().toInteger());
+    }
+
+    // The options of a whole-app launch (Main) against the service, as a
+    // returning user of the demo school: its config and storage in `dir`.
+    // Empty options (and a failed QVERIFY) when the config cannot be written.
+    LaunchOptions demoLaunch(const QTemporaryDir &dir, const QString &userId)
+    {
+        const QString config = dir.filePath("config.txt");
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QStringLiteral(R"({"base_url": "%1", "api_key": "demo-app-key", "school_id": "1",
+                                      "showSchoolSelection": "false"})")
+                       .arg(server.baseUrl())
+                       .toUtf8());
+        file.close();
+        QDir().mkpath(dir.filePath("app"));
+        PlatformInfo::setAppStorageDir(dir.filePath("app"));
+        Shared_Object::setStorageDir({});
+        Shared_Object::updateOther("userId", userId);
+        Shared_Object::updateOther("isFirstTime", false);
+        Shared_Object::updateOther(Main::VERSION_KEY, PlatformInfo::applicationVersion()); // no version reset
+        LaunchOptions options;
+        options.storageDir = dir.filePath("app");
+        options.configFile = config;
+        return options;
     }
 
     // Runs the event loop with the frame clock moving along, until cond holds.

@@ -2,6 +2,7 @@
 
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/TouchDeferral.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
@@ -384,7 +385,11 @@ bool MediaComponentGadget::eventFilter(QObject *watched, QEvent *event)
 {
     const bool lifted = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
     if (lifted && m_options.listener) {
-        UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.corner"), [&] { m_options.listener(m_id); });
+        // Like the cover's tap: the listener may free the card's page.
+        TouchDeferral::later(this, QStringLiteral("MediaComponentGadget corner"), [this] {
+            if (m_options.listener)
+                m_options.listener(m_id);
+        });
     }
     return QQuickItem::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "screens/media/MediaAlbumGalleryDetailView.h"
 
+#include "common/ItemRelease.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
 #include "common/CommonFunctions.h"
@@ -81,8 +82,10 @@ void MediaAlbumGalleryDetailView::handleAnswer(const QVariant &answer, const Del
 
 void MediaAlbumGalleryDetailView::clear()
 {
-    delete m_title.data();
-    delete m_grid.data();
+    releaseLater(m_title);
+    releaseLater(m_grid);
+    m_title = nullptr;
+    m_grid = nullptr;
 }
 
 void MediaAlbumGalleryDetailView::draw(const QVariantMap &root)

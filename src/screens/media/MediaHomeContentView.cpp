@@ -1,5 +1,6 @@
 #include "screens/media/MediaHomeContentView.h"
 
+#include "common/ItemRelease.h"
 #include "common/AppButtonFactory.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
@@ -167,7 +168,8 @@ void MediaHomeContentView::removeView()
     if (!m_view)
         return;
     m_view->dispose();
-    delete m_view.data();
+    releaseLater(m_view);
+    m_view = nullptr;
 }
 
 void MediaHomeContentView::showKind(const QString &stored)

@@ -86,6 +86,7 @@ void NewsHomeContentView::draw(const QVariantMap &root)
                                               common.dataValidator(article.value(QStringLiteral("news_photo"))),
                                               article.value(QStringLiteral("news_title")).toString(),
                                               Constants::STAGE_WIDTH, units(580), options);
+        card->setObjectName(QStringLiteral("newsCard"));
         card->setCaptionLayout(QStringLiteral("bottom"), units(20));
         card->setLeftTopLayout(QStringLiteral("top"), units(40));
         cards.append(card);

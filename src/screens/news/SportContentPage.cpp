@@ -1,5 +1,6 @@
 #include "screens/news/SportContentPage.h"
 
+#include "common/ItemRelease.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/selectors/SpinnerGadget.h"
@@ -95,7 +96,7 @@ void SportContentPage::levelPicked(int index)
 void SportContentPage::clearColumn()
 {
     for (QQuickItem *item : columnItems())
-        delete item;
+        releaseLater(item);
     m_contentHeight = 0;
     emit scrollAreaChanged();
 }

@@ -1,5 +1,6 @@
 #include "screens/roster/ProRosterMoreContent.h"
 
+#include "common/ItemRelease.h"
 #include "common/AppButtonFactory.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
@@ -123,7 +124,8 @@ void ProRosterMoreContent::removeView()
     if (!m_view)
         return;
     m_view->dispose();
-    delete m_view.data();
+    releaseLater(m_view);
+    m_view = nullptr;
 }
 
 void ProRosterMoreContent::showView(const QString &label)

@@ -1,5 +1,6 @@
 #include "screens/roster/ProfileScroller.h"
 
+#include "common/ItemRelease.h"
 #include "common/ViewFactory.h"
 #include "core/UncaughtErrors.h"
 
@@ -52,7 +53,7 @@ void ProfileScroller::clear()
     const QList<QPointer<QQuickItem>> items = std::exchange(m_items, {});
     m_gaps.clear();
     for (const QPointer<QQuickItem> &item : items)
-        delete item.data();
+        releaseLater(item);
     layout();
 }
 
