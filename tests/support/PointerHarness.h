@@ -70,6 +70,20 @@ public:
                 }};
     }
 
+    // A match of `inner` that lies within an item named `outerName` ("round1").
+    static Target inside(const QString &outerName, const Target &inner)
+    {
+        return {QStringLiteral("%1 in \"%2\"").arg(inner.what, outerName), [outerName, inner](const QQuickItem *item) {
+                    if (!inner.matches(item))
+                        return false;
+                    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                        if (up->objectName() == outerName)
+                            return true;
+                    }
+                    return false;
+                }};
+    }
+
     // Every item of the window that matches, in paint order (lowest first).
     QList<QQuickItem *> findAll(const Target &target, QQuickItem *within = nullptr) const
     {
@@ -93,15 +107,30 @@ public:
         return shown ? shown : (all.isEmpty() ? nullptr : all.constLast());
     }
 
-    // Waits until a match can be pressed.
+    // Waits until a match can be pressed and stands still (a page sliding in
+    // or a drawer opening is aimed at once it has stopped, as a person does).
     bool waitFor(const Target &target, int timeoutMs = 15000)
     {
         QQuickItem *item = nullptr;
-        const bool ok = QTest::qWaitFor([&] { return (item = find(target)) && pressable(item).isEmpty(); }, timeoutMs);
-        if (!ok)
-            return fail(item ? QStringLiteral("%1 cannot be pressed: %2").arg(target.what, pressable(item))
-                             : QStringLiteral("no %1 in the window").arg(target.what));
-        return true;
+        QRectF last;
+        int still = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            item = find(target);
+            if (item && pressable(item).isEmpty()) {
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                still = box == last ? still + 1 : 0;
+                last = box;
+                if (still >= 3)
+                    return true;
+            } else {
+                still = 0;
+            }
+            QTest::qWait(20);
+        }
+        return fail(item ? QStringLiteral("%1 cannot be pressed: %2").arg(target.what, pressable(item))
+                         : QStringLiteral("no %1 in the window").arg(target.what));
     }
 
     // Empty when a press at the item's centre would reach the item (or one
