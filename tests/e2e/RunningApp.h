@@ -92,6 +92,24 @@ struct RunningApp
         QTest::qWait(20); // answers still on their way go nowhere
     }
 
+    // From the drawer open at start, signs in with typed e-mail and password
+    // and waits for the signed-in drawer; false with the reason in finger->why().
+    bool signIn(const QString &email, const QString &password)
+    {
+        PointerHarness &f = *finger;
+        return f.tap("signInBtn") && f.tap(PointerHarness::button("loginButton")) && f.type("emailField", email)
+               && f.type("passwordField", password) && f.tap("signInButton") && f.waitFor("userName");
+    }
+
+    // Closes the open drawer by a tap on the page beside it.
+    bool closeDrawer()
+    {
+        return finger->tap("drawerOverlay") && QTest::qWaitFor([this] {
+                   const QQuickItem *overlay = finger->find("drawerOverlay");
+                   return !overlay || !overlay->isVisible();
+               }, 5000);
+    }
+
     QQuickWindow *window() const { return main ? main->window() : nullptr; }
 
     // The demo configuration, pointed at this test's service.

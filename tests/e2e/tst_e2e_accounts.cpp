@@ -61,6 +61,61 @@ private slots:
         QVERIFY(!finger().find("signInBtn") || !finger().find("signInBtn")->isVisible());
         app.shoot(QStringLiteral("signed-in-drawer"));
     }
+
+    // SIGN UP from the chooser: the typed form reaches the service and the
+    // new account is signed in.
+    void signUpWithTypedForm_data() { inputKinds(); }
+    void signUpWithTypedForm()
+    {
+        QFETCH(int, input);
+        QVERIFY(app.start(PointerHarness::Input(input)));
+        QVERIFY2(finger().tap("signInBtn"), finger().why());
+        QVERIFY2(finger().tap(PointerHarness::button("emailSignup")), finger().why());
+        const QList<std::pair<const char *, QString>> typed{{"firstNameField", "Robin"},
+                                                            {"lastNameField", "Gull"},
+                                                            {"emailField", "robin@example.org"},
+                                                            {"passwordField", "tern-42"},
+                                                            {"confirmPasswordField", "tern-42"}};
+        for (const auto &[field, text] : typed)
+            QVERIFY2(finger().type(field, text), finger().why());
+        QVERIFY2(finger().tap("submitButton"), finger().why());
+        QVERIFY2(app.waitForRequest("signUp"), "no signUp request reached the service");
+        const QJsonObject form = app.received("signUp").first()["form"].toObject();
+        QCOMPARE(form["first_name"].toString(), QString("Robin"));
+        QCOMPARE(form["last_name"].toString(), QString("Gull"));
+        QCOMPARE(form["email"].toString(), QString("robin@example.org"));
+        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("ROBIN GULL"))), finger().why());
+    }
+
+    // The signed-in name opens Edit Profile: SAVE sends the typed profile,
+    // SIGN OUT registers the device anew and leaves the user on the chooser.
+    void editProfileSaveAndSignOut_data() { inputKinds(); }
+    void editProfileSaveAndSignOut()
+    {
+        QFETCH(int, input);
+        QVERIFY(app.start(PointerHarness::Input(input)));
+        QVERIFY2(app.signIn("fan@harborpoint.example", "herons-fan"), finger().why());
+        QVERIFY2(finger().tap("userName"), finger().why());
+        QVERIFY2(finger().retype("firstNameField", "Frankie"), finger().why());
+        QVERIFY2(finger().retype("lastNameField", "Fan"), finger().why());
+        QVERIFY2(finger().retype("emailField", "fan@harborpoint.example"), finger().why());
+        QVERIFY2(finger().tap("saveButton"), finger().why());
+        QVERIFY2(app.waitForRequest("editProfile"), "SAVE sent nothing");
+        const QJsonObject form = app.received("editProfile").first()["form"].toObject();
+        QCOMPARE(form["first_name"].toString(), QString("Frankie"));
+        QCOMPARE(form["last_name"].toString(), QString("Fan"));
+        QVERIFY(!form.contains("new_paswd"));
+        // The drawer opens with the saved name.
+        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("FRANKIE FAN"))), finger().why());
+        QVERIFY2(app.closeDrawer(), finger().why());
+
+        const int registrations = app.received("deviceRegister").size();
+        QVERIFY2(finger().tap("signOutButton"), finger().why());
+        QVERIFY2(app.waitForRequest("deviceRegister", registrations + 1), "SIGN OUT registered nothing");
+        QVERIFY2(finger().waitFor(PointerHarness::button("loginButton")), finger().why());
+        QVERIFY(!Shared_Object::getFromOther("isLogin").toBool());
+        app.shoot(QStringLiteral("signed-out-chooser"));
+    }
 };
 
 QTEST_MAIN(TestE2eAccounts)

@@ -70,6 +70,20 @@ public:
                 }};
     }
 
+    // A match of `inner` that lies within an item named `outerName` ("round1").
+    static Target inside(const QString &outerName, const Target &inner)
+    {
+        return {QStringLiteral("%1 in \"%2\"").arg(inner.what, outerName), [outerName, inner](const QQuickItem *item) {
+                    if (!inner.matches(item))
+                        return false;
+                    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+                        if (up->objectName() == outerName)
+                            return true;
+                    }
+                    return false;
+                }};
+    }
+
     // Every item of the window that matches, in paint order (lowest first).
     QList<QQuickItem *> findAll(const Target &target, QQuickItem *within = nullptr) const
     {
@@ -93,22 +107,20 @@ public:
         return shown ? shown : (all.isEmpty() ? nullptr : all.constLast());
     }
 
-    // Waits until a match can be pressed.
-    bool waitFor(const Target &target, int timeoutMs = 15000)
-    {
-        QQuickItem *item = nullptr;
-        const bool ok = QTest::qWaitFor([&] { return (item = find(target)) && pressable(item).isEmpty(); }, timeoutMs);
-        if (!ok)
-            return fail(item ? QStringLiteral("%1 cannot be pressed: %2").arg(target.what, pressable(item))
-                             : QStringLiteral("no %1 in the window").arg(target.what));
-        return true;
-    }
+    // Waits until a match can be pressed and stands still (a page sliding in
+    // or a drawer opening is aimed at once it has stopped, as a person does).
+    bool waitFor(const Target &target, int timeoutMs = 15000) { return waitUntil(target, true, timeoutMs); }
+    // Waits until a match shows, still, in the window: for what a page displays.
+    bool waitShown(const Target &target, int timeoutMs = 15000) { return waitUntil(target, false, timeoutMs); }
 
     // Empty when a press at the item's centre would reach the item (or one
     // of its children); otherwise what stands in the way.
     QString pressable(QQuickItem *item) const { return pressable(item, centreOf(item)); }
 
-    QString pressable(QQuickItem *item, QPointF point) const
+    // Empty when the item shows in the window (whatever lies on top of it).
+    QString shown(QQuickItem *item) const { return shown(item, centreOf(item)); }
+
+    QString shown(QQuickItem *item, QPointF point) const
     {
         if (!item)
             return QStringLiteral("no item");
@@ -127,6 +139,14 @@ public:
             if (up->clip() && !up->contains(up->mapFromScene(point)))
                 return QStringLiteral("%1 is scrolled or clipped out of %2").arg(describe(item), describe(up));
         }
+        return {};
+    }
+
+    QString pressable(QQuickItem *item, QPointF point) const
+    {
+        const QString hidden = shown(item, point);
+        if (!hidden.isEmpty())
+            return hidden;
         QQuickItem *taker = takerAt(root(), point);
         if (!taker)
             return QStringLiteral("nothing at (%1, %2) takes a press").arg(point.x()).arg(point.y());
@@ -200,6 +220,16 @@ public:
         return typeKeys(keys);
     }
 
+    // Taps the field, selects what it holds and types `keys` over it.
+    bool retype(const Target &field, const QString &keys)
+    {
+        if (!type(field, {}))
+            return false;
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_window, Qt::Key_Backspace);
+        return typeKeys(keys);
+    }
+
     // Keys into the focused item, as a keyboard sends them.
     bool typeKeys(const QString &text)
     {
@@ -252,6 +282,42 @@ public:
 
 private:
     QQuickItem *root() const { return m_window->contentItem(); }
+
+    bool waitUntil(const Target &target, bool toPress, int timeoutMs)
+    {
+        const auto blocked = [&](QQuickItem *item) { return toPress ? pressable(item) : shown(item); };
+        QQuickItem *item = nullptr;
+        QRectF last;
+        int still = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            item = toPress ? find(target) : findShown(target);
+            if (item && blocked(item).isEmpty()) {
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                still = box == last ? still + 1 : 0;
+                last = box;
+                if (still >= 3)
+                    return true;
+            } else {
+                still = 0;
+            }
+            QTest::qWait(20);
+        }
+        return fail(item ? QStringLiteral("%1 %2: %3").arg(target.what, toPress ? QStringLiteral("cannot be pressed") : QStringLiteral("is not shown"), blocked(item))
+                         : QStringLiteral("no %1 in the window").arg(target.what));
+    }
+
+    QQuickItem *findShown(const Target &target) const
+    {
+        const QList<QQuickItem *> all = findAll(target);
+        for (auto it = all.crbegin(); it != all.crend(); ++it) {
+            if (shown(*it).isEmpty())
+                return *it;
+        }
+        return all.isEmpty() ? nullptr : all.constLast();
+    }
+
 
     bool fail(const QString &why)
     {

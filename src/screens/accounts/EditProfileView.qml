@@ -60,19 +60,19 @@ EditProfile {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 50 * root.u
                         AccountField {
-                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "first Name"
+                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "first Name"; objectName: "firstNameField"
                             text: root.firstNameText
                             onEdited: (text) => root.firstNameText = text
                         }
                         AccountField {
-                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "last name"
+                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "last name"; objectName: "lastNameField"
                             text: root.lastNameText
                             onEdited: (text) => root.lastNameText = text
                         }
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        u: root.u; hint: "email"
+                        u: root.u; hint: "email"; objectName: "emailField"
                         text: root.emailText
                         onEdited: (text) => root.emailText = text
                     }
@@ -85,21 +85,21 @@ EditProfile {
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.passwordSectionOpen
-                        u: root.u; hint: "current password"; password: true
+                        u: root.u; hint: "current password"; objectName: "currentPasswordField"; password: true
                         text: root.currentPaswdText
                         onEdited: (text) => root.currentPaswdText = text
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.passwordSectionOpen
-                        u: root.u; hint: "new password"; password: true
+                        u: root.u; hint: "new password"; objectName: "newPasswordField"; password: true
                         text: root.newPaswdText
                         onEdited: (text) => root.newPaswdText = text
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: root.passwordSectionOpen
-                        u: root.u; hint: "confirm password"; password: true
+                        u: root.u; hint: "confirm password"; objectName: "confirmPasswordField"; password: true
                         text: root.confirmPaswdText
                         onEdited: (text) => root.confirmPaswdText = text
                     }

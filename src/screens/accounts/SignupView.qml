@@ -46,31 +46,31 @@ Signup {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 50 * root.u
                         AccountField {
-                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "first name"
+                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "first name"; objectName: "firstNameField"
                             text: root.firstNameText
                             onEdited: (text) => root.firstNameText = text
                         }
                         AccountField {
-                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "last name"
+                            u: root.u; fieldWidth: 300; lineWidth: 300; hint: "last name"; objectName: "lastNameField"
                             text: root.lastNameText
                             onEdited: (text) => root.lastNameText = text
                         }
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        u: root.u; hint: "email"
+                        u: root.u; hint: "email"; objectName: "emailField"
                         text: root.emailText
                         onEdited: (text) => root.emailText = text
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        u: root.u; hint: "password"; password: true
+                        u: root.u; hint: "password"; objectName: "passwordField"; password: true
                         text: root.paswdText
                         onEdited: (text) => root.paswdText = text
                     }
                     AccountField {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        u: root.u; hint: "confirm password"; password: true
+                        u: root.u; hint: "confirm password"; objectName: "confirmPasswordField"; password: true
                         text: root.cPaswdText
                         onEdited: (text) => root.cPaswdText = text
                     }

@@ -5,6 +5,7 @@ import Athletics
 // team B and the Update/Edit button.
 Item {
     id: line
+    objectName: "round" + (bar ? bar.numberText : "")
     property RoundBar bar: null
     readonly property real u: bar ? bar.unit : 1
     width: parent ? parent.width : 0
@@ -30,6 +31,7 @@ Item {
             stretch: true
         }
         TextInput {
+            objectName: ["teamAField", "timeField", "teamBField"][box.field]
             anchors.fill: parent
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
@@ -105,12 +107,14 @@ Item {
                 visible: line.bar !== null && line.bar.arrowsVisible
                 opacity: line.bar && line.bar.open ? 1 : 0.5
                 AssetImageView {
+                    objectName: "arrowUp"
                     width: 31 * 2.3 * line.u
                     height: 27 * 2.3 * line.u
                     textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowBottomForBaseball_Up" : "arrowTopForBaseball_Up"
                     TapHandler { onPressedChanged: if (pressed) line.bar.arrowPressed(true) }
                 }
                 AssetImageView {
+                    objectName: "arrowDown"
                     width: 31 * 2.3 * line.u
                     height: 27 * 2.3 * line.u
                     textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowTopForBaseball_Down" : "arrowBottomForBaseball_Down"
@@ -135,6 +139,7 @@ Item {
                 visible: line.bar !== null && line.bar.isBarActive
                 opacity: line.bar && line.bar.sending ? 0.5 : 1
                 AssetImageView {
+                    objectName: "roundButton"
                     width: 135 * line.u
                     height: 135 * line.u
                     textureName: line.bar ? line.bar.buttonTexture : ""

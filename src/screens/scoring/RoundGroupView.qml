@@ -29,6 +29,7 @@ RoundGroup {
             }
             TextInput {
                 id: highlightInput
+                objectName: "highlightField"
                 x: 40 * root.u
                 width: 1000 * root.u
                 height: parent.height
@@ -51,6 +52,7 @@ RoundGroup {
             }
         }
         AssetImageView {
+            objectName: "submitRound"
             visible: root.submitShown
             anchors.horizontalCenter: parent.horizontalCenter
             width: 500 * root.u * root.k
@@ -76,6 +78,7 @@ RoundGroup {
                 delegate: Item {
                     id: button
                     required property var modelData
+                    objectName: button.modelData.name
                     readonly property bool isDelete: modelData.isDelete
                     readonly property real u: modelData.unit
                     width: (isDelete ? 200 : (modelData.small ? 420 : 700)) * u

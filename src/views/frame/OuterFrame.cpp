@@ -188,6 +188,7 @@ AppButton *OuterFrame::makeOverlay(double width, double height)
 {
     CommonFunctions functions;
     AppButton *button = functions.GenerateBtn({}, 0, BroltBackground::make(width, height, 0, 0));
+    button->setObjectName(QStringLiteral("drawerOverlay"));
     button->setVisible(false);
     QObject::connect(button, &AppButton::triggered, button, &OuterFrame::onOverlayClick);
     return button;
