@@ -1,6 +1,7 @@
 #include "images/PictureServer.h"
 #include "screens_sponsors/PageFixture.h"
 #include "support/SampleServer.h"
+#include "support/WebTestMain.h"
 
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
@@ -245,12 +245,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestMediaWeb test;
-    return QTest::qExec(&test, argc, argv);
-}
+APP_WEB_TEST_MAIN(TestMediaWeb)
 
 #include "tst_media_web.moc"

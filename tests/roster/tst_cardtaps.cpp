@@ -3,6 +3,7 @@
 #include "core/FrameClock.h"
 #include "services/PushNotificationService.h"
 #include "support/StartupFixture.h"
+#include "support/WebTestMain.h"
 #include "views/AppEntry.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCardTaps)
+APP_WEB_TEST_MAIN(TestCardTaps)
 #include "tst_cardtaps.moc"

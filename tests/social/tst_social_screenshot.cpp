@@ -6,13 +6,13 @@
 #include "screens/livestream/LiveStreamHomeContentView.h"
 #include "screens/social/SocialHome.h"
 #include "support/PhoneShotWindow.h"
+#include "support/WebTestMain.h"
 #include "views/media/BroltWebView.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
@@ -72,12 +72,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QtWebEngineQuick::initialize();
-    QGuiApplication app(argc, argv);
-    TestSocialScreenshot test;
-    return QTest::qExec(&test, argc, argv);
-}
+APP_WEB_TEST_MAIN(TestSocialScreenshot)
 
 #include "tst_social_screenshot.moc"

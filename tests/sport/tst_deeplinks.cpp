@@ -18,6 +18,7 @@
 #include "services/PushNotificationService.h"
 #include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
+#include "support/WebTestMain.h"
 #include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
@@ -472,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeepLinks)
+APP_WEB_TEST_MAIN(TestDeepLinks)
 #include "tst_deeplinks.moc"

@@ -1,5 +1,6 @@
 #include "gadgets/media/RichTextNewsGadget.h"
 
+#include "common/ViewFactory.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/media/WebviewLocChangePrevented.h"
 #include "platform/PlatformInfo.h"
@@ -7,6 +8,7 @@
 #include "utils/Logger.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,8 +55,11 @@ WebviewLocChangePrevented *RichTextNewsGadget::sharedWebView()
 {
     if (!_webview) {
         _webview = WebviewLocChangePrevented::create();
-        // Lives for the run, whichever article view shows it.
-        _webview->setParent(QCoreApplication::instance());
+        // Lives as long as the QML engine it was made on, whichever article
+        // view shows it: a view that outlived its engine would crash on its
+        // next navigation.
+        QObject *owner = ViewFactory::engine();
+        _webview->setParent(owner ? owner : QCoreApplication::instance());
         _templateIsLoaded = false;
         s_templateLoading = false;
     }
