@@ -3,6 +3,7 @@
 #include "popup/NetIOError.h"
 
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
 
@@ -11,6 +12,15 @@ class TestNetIOError : public QObject
     Q_OBJECT
     QQmlEngine engine;
     QQuickItem layer;
+    QStringList m_seen;
+
+public slots:
+    void recordMessage()
+    {
+        const QString text = sender()->property("message").toString();
+        if (!text.isEmpty() && text != m_seen.value(m_seen.size() - 1))
+            m_seen << text;
+    }
 
 private slots:
     void initTestCase()
@@ -36,13 +46,11 @@ private slots:
         QCOMPARE(view->width(), 400.0);
         QCOMPARE(view->property("color").value<QColor>(), QColor(0x99, 0, 0));
         QVERIFY(view->z() > 1e4);
-        seen << view->property("message").toString();
-        while (NetIOError::isShown()) {
-            QTest::qWait(5);
-            const QString text = NetIOError::text();
-            if (!text.isEmpty() && text != seen.last())
-                seen << text;
-        }
+        // Every text the bar shows, however late this thread gets to look.
+        m_seen = {view->property("message").toString()};
+        QVERIFY(QQmlProperty(view, "message").connectNotifySignal(this, SLOT(recordMessage())));
+        QTRY_VERIFY(!NetIOError::isShown());
+        seen = m_seen;
         QCOMPARE(seen, (QStringList{"No Internet Connection. (Retry: 3)", "No Internet Connection. (Retry: 2)",
                                     "No Internet Connection. (Retry: 1)", "Connecting..."}));
         QCOMPARE(runs, 1);
