@@ -16,6 +16,16 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 int main(int argc, char *argv[])
 {
     EmailableTraceTarget::install(); // first, so that start-up messages are kept too
+    // The usage needs no display: it is answered before any application object.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const LaunchOptions early = LaunchOptions::parse(arguments); early.showHelp) {
+            std::fprintf(stdout, "%s", qPrintable(early.helpText));
+            return 0;
+        }
+    }
     // The web engine's sandbox refuses to run as root (CI); users keep it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -1,6 +1,7 @@
 #include "core/LaunchOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 LaunchOptions LaunchOptions::parse(const QStringList &arguments)
 {
@@ -24,7 +25,10 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
         return options;
     }
     options.helpText = parser.helpText();
-    if (parser.isSet(help)) {
+    // Without an application object the parser cannot name the program.
+    if (!arguments.isEmpty())
+        options.helpText.replace(QLatin1String("<executable_name>"), QFileInfo(arguments.constFirst()).fileName());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         options.showHelp = true;
         return options;
     }

@@ -24,6 +24,7 @@ void PhotoDownloadQueue::downloadData(const QVariantList &photos)
     UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::downloadData"), [&] {
         m_content.clear();
         m_contentUrls.clear();
+        m_failedUrls.clear();
         m_hasLists = true;
         m_pending.clear();
         m_loader = std::make_unique<LoaderCustom>();
@@ -37,7 +38,10 @@ void PhotoDownloadQueue::downloadData(const QVariantList &photos)
             m_contentUrls.append(m_current.url);
             startNext();
         });
-        connect(m_loader.get(), &LoaderCustom::ioError, this, [this] { startNext(); });
+        connect(m_loader.get(), &LoaderCustom::ioError, this, [this] {
+            m_failedUrls.append(m_current.url);
+            startNext();
+        });
         for (const QVariant &photo : photos) {
             const QVariantMap record = photo.toMap();
             m_pending.append({nameOf(record.value(QStringLiteral("photo_id"))),
@@ -80,6 +84,7 @@ void PhotoDownloadQueue::dispose()
         m_current = {};
         m_content.clear();
         m_contentUrls.clear();
+        m_failedUrls.clear();
         m_hasLists = false;
     });
 }

@@ -13,7 +13,7 @@ class LoaderCustom;
 
 // Downloads the photos of an opened album one at a time and hands the decoded
 // pictures over through two lists that the photo viewer polls. A failed
-// photo is skipped.
+// photo is skipped and its address listed, so the viewer can say so.
 class PhotoDownloadQueue : public QObject
 {
     Q_OBJECT
@@ -38,6 +38,8 @@ public:
     bool hasLists() const { return m_hasLists; }
     const QList<Content> &contentArr() const { return m_content; }
     const QStringList &contentURLArr() const { return m_contentUrls; }
+    // The addresses that could not be loaded (or were refused) since downloadData().
+    const QStringList &failedURLArr() const { return m_failedUrls; }
     // Names of the loads still waiting, next first (the one in flight excluded).
     QStringList pendingNames() const;
 
@@ -54,6 +56,7 @@ private:
 
     QList<Content> m_content;
     QStringList m_contentUrls;
+    QStringList m_failedUrls;
     bool m_hasLists = true;
     QList<Pending> m_pending;
     Pending m_current;

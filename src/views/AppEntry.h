@@ -28,7 +28,9 @@ struct StageEvent;
 // Start runs the bootstrap chain: the school list (school-picker builds), the
 // app data, the device registration when no user id is stored, and the
 // favourites; its end builds the frame. A step that fails leaves the chain
-// where it stood, and the next activation of the app resumes it there.
+// where it stood behind a screen that tries it again (as does the next
+// activation of the app); a picked school that cannot start leads back to the
+// school picker instead, and a school is stored only once its frame stands.
 class AppEntry : public QQuickItem
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "core/LaunchOptions.h"
 
+#include <QProcess>
 #include <QTest>
 
 class TestLaunchOptions : public QObject
@@ -39,6 +40,7 @@ private slots:
         QTest::addColumn<QString>("flag");
         QTest::newRow("long") << "--help";
         QTest::newRow("short") << "-h";
+        QTest::newRow("all") << "--help-all";
     }
     void helpListsTheOptions()
     {
@@ -49,6 +51,25 @@ private slots:
         for (const char *option : {"--storage-dir", "--config", "--push-payload"})
             QVERIFY2(o.helpText.contains(QLatin1String(option)), option);
         QVERIFY(!LaunchOptions::parse({"app"}).showHelp);
+    }
+
+    // The usage is printed where no display can be opened, as on a server.
+    void helpNeedsNoDisplay()
+    {
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        app.setProcessEnvironment(env);
+        app.start(qEnvironmentVariable("APP_BINARY_DIR") + "/athletics-app", {"--help"});
+        QVERIFY2(app.waitForFinished(30000), qPrintable(app.errorString()));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString usage = QString::fromLocal8Bit(app.readAllStandardOutput());
+        QVERIFY2(usage.startsWith("Usage: athletics-app"), qPrintable(usage));
+        for (const char *option : {"--storage-dir", "--config", "--push-payload"})
+            QVERIFY2(usage.contains(QLatin1String(option)), option);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
+#include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "utils/CacheableImageLoader.h"
@@ -414,6 +415,34 @@ private slots:
             clock.advance(0.31);
             QCOMPARE(view->imgIndex(), index);
         }
+    }
+
+    // A photo that cannot be loaded, refused addresses included, says so
+    // instead of spinning for good; there is nothing to save or share.
+    void photoThatCannotLoadSaysSo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a file on the device") << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(document.cookie)";
+        QTest::newRow("missing") << m_server->url("/fail/p0.jpg");
+        QTest::newRow("no picture") << m_server->url("/junk/p0.jpg");
+    }
+    void photoThatCannotLoadSaysSo()
+    {
+        QFETCH(QString, address);
+        PhotoDownloadQueue queue;
+        Constants::photoDownloadQueue = &queue;
+        PhotoView view;
+        PhotoView::setAssets(m_assets);
+        view.open({QVariantMap{{"photo_id", 7}, {"photo_large", address}}}, 0);
+        QVERIFY(view.slotLoading("center"));
+        QTRY_VERIFY_WITH_TIMEOUT(!view.slotLoading("center"), 5000);
+        auto *failure = view.slotContainer("center")->findChild<TextGadget *>("failed");
+        QVERIFY(failure);
+        QVERIFY(failure->labelText()->text().contains(PhotoView::FAILED_TEXT));
+        QVERIFY(!view.findChild<QQuickItem *>("loading"));
+        QVERIFY(!view.actionsActive());
+        QVERIFY(view.slotPicture("center").isNull());
     }
 
     void swipeAndFlickThresholds()

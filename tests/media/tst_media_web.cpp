@@ -222,6 +222,30 @@ private slots:
         view->close();
     }
 
+    void failedPhotoScreenshot()
+    {
+        PhotoDownloadQueue queue;
+        Constants::photoDownloadQueue = &queue;
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.setColor(Qt::darkGreen);
+        PhotoView *view = PhotoView::create({QVariantMap{{"photo_id", 1}, {"photo_large", "javascript:alert(1)"}}}, 0);
+        view->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 10000);
+        QTest::qWait(200);
+        save(window, "media-photoviewer-failed.png");
+        // The sentence is drawn in white across the middle of the screen.
+        const QImage shot = window.grabWindow();
+        int white = 0;
+        for (int y = 400 * shot.devicePixelRatio(); y < 500 * shot.devicePixelRatio(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        QVERIFY2(white > 100, qPrintable(QString::number(white)));
+        view->close();
+    }
+
     void playerPageScreenshot()
     {
         SampleServer server;

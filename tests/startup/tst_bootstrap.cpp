@@ -227,6 +227,7 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(action), mode) << picker << action << QString(mode) << 1 << false;
             // The HTTP stack resends a dropped GET twice itself: three drops reach the client.
             QTest::addRow("%s drop", qPrintable(action)) << picker << action << "drop" << 3 << true;
+            QTest::addRow("%s close", qPrintable(action)) << picker << action << "close" << 3 << true;
             QTest::addRow("%s delay", qPrintable(action)) << picker << action << "delay" << 1 << true;
         }
     }

@@ -5,6 +5,8 @@
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
+#include "constants/FontNames.h"
+#include "gadgets/TextGadget.h"
 #include "core/UncaughtErrors.h"
 #include "managers/AssetManager.h"
 #include "services/ShareService.h"
@@ -292,13 +294,32 @@ void PhotoView::isDownloadedResponse(const QVariant &value, bool found, const QS
         }
         PhotoDownloadQueue *q = queue();
         const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
-        if (at < 0)
+        if (at < 0) {
+            if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
+                showFailure(*slot);
             return;   // not downloaded yet: a later poll asks again
+        }
         const QImage bitmap = q->contentArr().at(at).content;
         const QImage picture = capped(bitmap);
         m_known.append({picture, bitmap, value.toString(), ImageCacheFiles::plainName(value.toString())});
         showInSlot(*slot, picture, bitmap, value.toString());
     });
+}
+
+void PhotoView::showFailure(Slot &slot)
+{
+    log().warn(QStringLiteral("A photo could not be loaded: {0}"), slot.imgUrl);
+    delete slot.holder.data();
+    // As large as the stage, like the loading sprite it replaces, so it takes the swipes.
+    auto *failure = TextGadget::create(FAILED_TEXT, width(), height(), FontNames::OPEN_SANS_REGULAR, units(50),
+                                       0xFFFFFF, 0, QStringLiteral("center"), QStringLiteral("center"),
+                                       QStringLiteral("middle"));
+    failure->setObjectName(QStringLiteral("failed"));
+    failure->setSize(size());
+    failure->setParent(slot.container);
+    failure->setParentItem(slot.container);
+    slot.holder = failure;
+    slot.loading = false;
 }
 
 void PhotoView::showInSlot(Slot &slot, const QImage &picture, const QImage &bitmap, const QString &address)

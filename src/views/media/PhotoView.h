@@ -80,6 +80,8 @@ public:
     // A touch report over a slot or the zoom container (viewer coordinates).
     void imgHolderHandler(const TouchReport &report, QQuickItem *over);
 
+    // Shown in place of a photo that could not be loaded.
+    static inline const QString FAILED_TEXT = QStringLiteral("This photo could not be loaded.");
     static constexpr int POLL_MS = 1000;
     static constexpr int TICK_MS = 60;
     static constexpr int TOAST_MS = 2000;
@@ -124,6 +126,7 @@ private:
     void lookup(Slot &slot);
     void isDownloadedResponse(const QVariant &value, bool found, const QString &position, quint64 serial);
     void showInSlot(Slot &slot, const QImage &picture, const QImage &bitmap, const QString &address);
+    void showFailure(Slot &slot);
     void addZooming(Slot &slot, const QImage &bitmap, const QString &address);
     void setActionsActive(bool on);
     void setNeighbourAlpha(double alpha, bool animate);
