@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cmath>
+
 namespace {
 // A reader over a copy of a downloaded body; the copy lives as long as the reader.
 struct BodyReader
@@ -140,23 +142,53 @@ void LoaderCustom::finished(QNetworkReply *reply)
     }
     const quint64 attempt = m_attempt;
     m_decoding = true;
-    onWorkerResult(this, QtConcurrent::run(&LoaderCustom::decode, body, wanted),
+    onWorkerResult(this, QtConcurrent::run(&LoaderCustom::decode, body, wanted, m_finish),
                    [this, attempt](const Decoded &result) { decoded(attempt, result); });
 }
 
-LoaderCustom::Decoded LoaderCustom::decode(const QByteArray &body, const QSize &wanted)
+QSize LoaderCustom::withinReaderLimit(const QSize &size)
+{
+    // The reader counts 4 bytes a pixel against its limit, in megabytes.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 4;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (limit <= 0 || size.isEmpty() || pixels <= limit)
+        return size;
+    const double scale = std::sqrt(double(limit) / double(pixels));
+    return {qMax(1, int(std::floor(size.width() * scale))), qMax(1, int(std::floor(size.height() * scale)))};
+}
+
+LoaderCustom::Decoded LoaderCustom::decode(const QByteArray &body, const QSize &wanted, const Finish &finish)
 {
     Decoded out;
-    BodyReader source(body);
-    QImageReader &reader = source.reader;
-    out.originalSize = reader.size();
-    if (wanted.isValid() && !wanted.isEmpty() && wanted != reader.size())
-        reader.setScaledSize(wanted);
-    out.image = reader.read();
-    if (out.image.isNull())
-        out.error = reader.errorString();
-    else if (!out.originalSize.isValid())
-        out.originalSize = out.image.size();
+    QSize size;
+    {
+        BodyReader probe(body);
+        out.originalSize = probe.reader.size();
+        size = withinReaderLimit(wanted.isValid() && !wanted.isEmpty() ? wanted : out.originalSize);
+    }
+    // Some readers decode at the full size (or a power-of-two fraction of it)
+    // before scaling; when that is over the limit, a smaller fraction is tried.
+    const bool overLimit = out.originalSize.isValid() && withinReaderLimit(out.originalSize) != out.originalSize;
+    for (int fraction = 1; fraction <= 8; fraction *= 2) {
+        BodyReader source(body);
+        QImageReader &reader = source.reader;
+        if (fraction > 1)
+            size = (out.originalSize / fraction).boundedTo(size);
+        if (size.isValid() && size != out.originalSize)
+            reader.setScaledSize(size);
+        out.image = reader.read();
+        if (out.image.isNull())
+            out.error = reader.errorString();
+        if (!out.image.isNull() || !overLimit)
+            break;
+    }
+    if (!out.image.isNull()) {
+        out.error.clear();
+        if (!out.originalSize.isValid())
+            out.originalSize = out.image.size();
+        if (finish)
+            out.image = finish(out.image);
+    }
     return out;
 }
 
@@ -166,7 +198,7 @@ void LoaderCustom::decoded(quint64 attempt, const Decoded &result)
         return;
     m_decoding = false;
     if (result.image.isNull()) {
-        fail(QStringLiteral("Cannot decode the picture at %1: %2").arg(m_url.toString(), result.error));
+        fail(QStringLiteral("Cannot decode the picture at %1: %2").arg(m_url.toString(), result.error), true);
         return;
     }
     m_originalSize = result.originalSize;
@@ -174,8 +206,9 @@ void LoaderCustom::decoded(quint64 attempt, const Decoded &result)
     emit complete();
 }
 
-void LoaderCustom::fail(const QString &message)
+void LoaderCustom::fail(const QString &message, bool unreadable)
 {
     m_image = QImage();
+    m_pictureUnreadable = unreadable;
     emit ioError(message);
 }

@@ -27,6 +27,8 @@ class LoaderCustom : public QObject
 public:
     // Given the picture's own size, the size to decode it at (invalid: own size).
     using DecodeSize = std::function<QSize(const QSize &)>;
+    // Work on the decoded picture done on the worker too (no Qt objects of the caller).
+    using Finish = std::function<QImage(const QImage &)>;
 
     explicit LoaderCustom(const QVariant &data = {}, QObject *parent = nullptr);
     ~LoaderCustom() override;
@@ -35,6 +37,7 @@ public:
     void setData(const QVariant &data);
 
     void setDecodeSize(DecodeSize rule) { m_decodeSize = std::move(rule); }
+    void setFinish(Finish finish) { m_finish = std::move(finish); }
     // Idle time allowed between two received bytes.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     // Time the whole download may take.
@@ -52,6 +55,8 @@ public:
     QImage image() const { return m_image; }
     // The picture's own size, before any decode size applied.
     QSize originalSize() const { return m_originalSize; }
+    // The last failure was a body that arrived but is no readable picture.
+    bool pictureUnreadable() const { return m_pictureUnreadable; }
 
     static QNetworkAccessManager &network();
     static constexpr int DEFAULT_TIMEOUT_MS = 30000;
@@ -64,8 +69,12 @@ public:
         QSize originalSize;
         QString error;
     };
-    // Decodes a picture at the size `wanted` (invalid: its own size). Safe on any thread.
-    static Decoded decode(const QByteArray &body, const QSize &wanted);
+    // Decodes a picture at the size `wanted` (invalid: its own size), never
+    // larger than the image reader's allocation limit allows. Safe on any thread.
+    static Decoded decode(const QByteArray &body, const QSize &wanted, const Finish &finish = {});
+    // `size`, scaled down in proportion when its pixels would pass the image
+    // reader's allocation limit (which refuses such pictures outright).
+    static QSize withinReaderLimit(const QSize &size);
 
 signals:
     void complete();
@@ -76,7 +85,7 @@ private:
     void finished(QNetworkReply *reply);
     void checkSize(QNetworkReply *reply);
     void decoded(quint64 attempt, const Decoded &result);
-    void fail(const QString &message);
+    void fail(const QString &message, bool unreadable = false);
 
     QVariant m_data;
     QUrl m_url;
@@ -84,6 +93,8 @@ private:
     QSize m_originalSize;
     QPointer<QNetworkReply> m_reply;
     DecodeSize m_decodeSize;
+    Finish m_finish;
+    bool m_pictureUnreadable = false;
     int m_timeoutMs = DEFAULT_TIMEOUT_MS;
     int m_deadlineMs = DEFAULT_DEADLINE_MS;
     qint64 m_maxBytes = DEFAULT_MAX_BYTES;

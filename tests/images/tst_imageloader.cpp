@@ -175,6 +175,28 @@ private slots:
         QVERIFY(loader.hasPicture());
     }
 
+    // A failure tells a download that failed from a picture that arrived unreadable.
+    void failuresSayWhetherAPictureArrived_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("not found") << "/fail/4x4/x.png" << false;
+        QTest::newRow("no picture") << "/junk/4x4/x.png" << true;
+    }
+    void failuresSayWhetherAPictureArrived()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, unreadable);
+        PictureServer server;
+        LoaderCustom loader;
+        QSignalSpy failed(&loader, &LoaderCustom::ioError);
+        bool unreadableWhenTold = !unreadable;
+        connect(&loader, &LoaderCustom::ioError, this, [&] { unreadableWhenTold = loader.pictureUnreadable(); });
+        loader.load(QUrl(server.url(path)));
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(unreadableWhenTold, unreadable);
+    }
+
     // Huge bodies never reach memory and trickling servers cannot hold a download.
     void downloadsHaveASizeLimitAndADeadline_data()
     {

@@ -221,6 +221,18 @@ private slots:
                                   failure, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(badRecord->cover()->picture().size(),
                                   failure, 10000);
+
+        // A video card keeps its play mark over its picture, not over the failure cover's own mark.
+        MediaCardOptions video;
+        video.showPlay = true;
+        auto *shown = new MediaComponentGadget("image", 2, server.rootUrl() + "/api/v2/video/42.json", "c", 414, 200, video);
+        auto *failed = new MediaComponentGadget("image", 3, server.rootUrl() + "/page/video", "c", 414, 200, video);
+        for (MediaComponentGadget *card : {shown, failed})
+            card->setParentItem(window.contentItem());
+        QTRY_VERIFY_WITH_TIMEOUT(shown->cover()->hasPicture() && !shown->cover()->address().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed->cover()->picture().size(), failure, 10000);
+        QVERIFY(shown->playIcon() && shown->playIcon()->isVisible());
+        QVERIFY(failed->playIcon() && !failed->playIcon()->isVisible());
     }
 
     // ---------------------------------------------------------------- player
@@ -533,6 +545,31 @@ private slots:
         seen.clear();
         view->saveImage("share");
         QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"Downloading..."}, 5000);
+        PhotoView::setGallery(nullptr);
+    }
+
+    // A photo the viewer shows is saved, also when it has more pixels than the
+    // image reader takes at once: it comes at the largest size the reader allows.
+    void savesPhotosLargerThanTheImageReaderTakes()
+    {
+        FakeGallery gallery;
+        PhotoView::setGallery(&gallery);
+        PhotoDownloadQueue queue;
+        Constants::photoDownloadQueue = &queue;
+        auto view = std::make_unique<PhotoView>();
+        PhotoView::setAssets(m_assets);
+        view->open({QVariantMap{{"photo_id", 1}, {"photo_large", m_server->url("/a/8000x5000-big/big.jpg")}}}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(view->actionsActive(), 20000);
+        QStringList seen;
+        connect(view.get(), &PhotoView::toastChanged, this, [&] { if (!view->toastText().isEmpty()) seen.append(view->toastText()); });
+        view->saveImage("save");
+        QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"Downloading...", "Saving...", "Saved in Gallery"}), 20000);
+        QCOMPARE(gallery.pictures.size(), 1);
+        const QImage saved = gallery.pictures.first();
+        QVERIFY(qint64(saved.width()) * saved.height() * 4 <= qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+        QVERIFY2(saved.width() >= 4000 && qAbs(saved.width() * 5 - saved.height() * 8) <= 8,
+                 qPrintable(QStringLiteral("%1x%2").arg(saved.width()).arg(saved.height())));
+        QCOMPARE(saved.format(), QImage::Format_RGB32);
         PhotoView::setGallery(nullptr);
     }
 

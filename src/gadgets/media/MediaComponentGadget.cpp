@@ -194,6 +194,7 @@ void MediaComponentGadget::build()
         m_play->setParentItem(m_group);
         m_play->setParent(m_group);
         m_play->setEnabled(false);
+        m_play->setVisible(!m_coverFailed);
     }
     setWidth(m_width);
     layout();
@@ -256,6 +257,9 @@ void MediaComponentGadget::coverFailed()
         return;   // the failure cover itself is packaged: one fallback is enough
     m_coverFailed = true;
     m_cover->loadSource(FAILURE_COVER);
+    // The failure cover draws its own camera mark; a play mark over it would cover it.
+    if (m_play)
+        m_play->setVisible(false);
     fitHeight();
 }
 

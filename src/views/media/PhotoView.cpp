@@ -560,13 +560,19 @@ void PhotoView::saveImage(const QString &task)
             return;
         m_download = std::make_unique<LoaderCustom>(task);
         LoaderCustom *loader = m_download.get();
+        // Decoded and laid on white on the worker; a picture too large for the
+        // reader comes at the largest size it allows.
+        loader->setFinish(&PhotoView::onWhite);
         connect(loader, &LoaderCustom::complete, this, [this, loader] {
             UncaughtErrors::guard(QStringLiteral("PhotoView.download"), [&] {
                 imageDownloaded(loader->data().toString(), loader->image());
             });
         });
-        connect(loader, &LoaderCustom::ioError, this, [this] {
-            showTextField(QStringLiteral("Downloading Error"));
+        connect(loader, &LoaderCustom::ioError, this, [this, loader](const QString &message) {
+            log().warn(QStringLiteral("Saving or sharing a photo failed: {0}"), message);
+            // The download may have worked: a picture that cannot be read is no download error.
+            showTextField(loader->pictureUnreadable() ? QStringLiteral("Error While Saving")
+                                                      : QStringLiteral("Downloading Error"));
             removeOverlay();
         });
         showTextField(QStringLiteral("Downloading..."));
@@ -578,14 +584,8 @@ void PhotoView::saveImage(const QString &task)
     });
 }
 
-void PhotoView::imageDownloaded(const QString &task, const QImage &downloaded)
+void PhotoView::imageDownloaded(const QString &task, const QImage &picture)
 {
-    QImage picture(downloaded.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, downloaded);
-    }
     if (task == QLatin1String("save")) {
         saveImageToGallery(picture);
         showTextField(QStringLiteral("Saving..."));
@@ -593,6 +593,15 @@ void PhotoView::imageDownloaded(const QString &task, const QImage &downloaded)
         ShareService::getInstance().sendGenericMessageWithImage(picture);
         removeOverlay();
     }
+}
+
+QImage PhotoView::onWhite(const QImage &downloaded)
+{
+    QImage picture(downloaded.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, downloaded);
+    return picture;
 }
 
 void PhotoView::saveImageToGallery(const QImage &picture)

@@ -141,6 +141,8 @@ private:
 
     void showTextField(const QString &text);
     void imageDownloaded(const QString &task, const QImage &picture);
+    // The picture drawn at its size into a white-filled bitmap (on the worker).
+    static QImage onWhite(const QImage &downloaded);
     void saveImageToGallery(const QImage &picture);
     void addToGallery(const QImage &picture);
     void removeOverlay();
