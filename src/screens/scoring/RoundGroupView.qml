@@ -51,6 +51,7 @@ RoundGroup {
             }
         }
         AssetImageView {
+            objectName: "submitBtn"
             visible: root.submitShown
             anchors.horizontalCenter: parent.horizontalCenter
             width: 500 * root.u * root.k
@@ -76,6 +77,7 @@ RoundGroup {
                 delegate: Item {
                     id: button
                     required property var modelData
+                    objectName: modelData.name
                     readonly property bool isDelete: modelData.isDelete
                     readonly property real u: modelData.unit
                     width: (isDelete ? 200 : (modelData.small ? 420 : 700)) * u
