@@ -9,6 +9,7 @@
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cmath>
@@ -67,7 +68,7 @@ class TstScoreSheet : public QObject
         for (const QChar c : text)
             QTest::keyClick(window.get(), c.toLatin1());
     }
-    // Game 1006 as the service holds it after `steps` direct requests.
+    // The rounds of game 1006 as the service holds them.
     QJsonArray boxScoreRounds() { return direct("boxScore", "sport_id=1&game_id=1006")["scores"].toArray(); }
 
     std::unique_ptr<GameManager> open()
@@ -648,6 +649,8 @@ private slots:
     // what the service holds.
     void sessionWithEveryAnswerLostEndsInAgreement()
     {
+        const int timeout = WebTransfer::timeoutMs();
+        const auto restore = qScopeGuard([timeout] { WebTransfer::setTimeoutMs(timeout); });
         WebTransfer::setTimeoutMs(400);
         const auto lose = [&](const QStringList &actions) {
             for (const QString &action : actions)
@@ -713,7 +716,6 @@ private slots:
         }
         QCOMPARE(gm->teamAScore(), 17);
         QCOMPARE(gm->teamBScore(), 13);
-        WebTransfer::setTimeoutMs(30000);
         gm->dispose();
     }
 
