@@ -79,8 +79,9 @@ AlertBox {
                 }
                 Text {
                     id: okLabel
+                    objectName: "alertOkLabel"
                     anchors.fill: parent
-                    horizontalAlignment: Text.AlignLeft
+                    horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: "OK"
                     color: "#d7d7d7"

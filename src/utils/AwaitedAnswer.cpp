@@ -27,23 +27,24 @@ void send(QObject *owner, const QString &action, const QueryBuilder &params, boo
     };
     // The handler is dropped (or replaced by the next send) while it runs,
     // so it works on copies of what it captured.
-    auto finish = [owner, done](bool delivered, const QVariant &answer) {
+    auto finish = [owner, done](bool delivered, const QVariant &answer, const QVariantMap &detail) {
         const Done call = done;
         stop(owner);
-        UncaughtErrors::guard(QStringLiteral("AwaitedAnswer::answer"), [&] { call(delivered, answer); });
+        UncaughtErrors::guard(QStringLiteral("AwaitedAnswer::answer"), [&] { call(delivered, answer, detail); });
     };
     Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, owner, [mine, finish](const StageEvent &e) {
         if (!mine(e))
             return;
         const auto run = finish;
         const QVariant answer = e.data;
-        run(true, answer);
+        const QVariantMap detail = e.detail;
+        run(true, answer, detail);
     });
     Stage::instance().addEventListener(Webservice::FAILURE_EVENT, owner, [mine, finish](const StageEvent &e) {
         if (!mine(e))
             return;
         const auto run = finish;
-        run(false, QVariant());
+        run(false, QVariant(), {});
     });
     Webservice::CallWebService(action, params, skipCache);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -13,8 +14,9 @@
 // request that lands first is never mistaken for it.
 namespace AwaitedAnswer {
 
-// `delivered` is false when the transfer failed for good (then `answer` is null).
-using Done = std::function<void(bool delivered, const QVariant &answer)>;
+// `delivered` is false when the transfer failed for good (then `answer` is
+// null and `detail` empty); `detail` is the delivery's (Webservice).
+using Done = std::function<void(bool delivered, const QVariant &answer, const QVariantMap &detail)>;
 
 // Sends `action` and calls `done` once. A new send of the same owner replaces
 // the wait before it.

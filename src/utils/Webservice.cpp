@@ -207,7 +207,8 @@ void Webservice::onFinished(QNetworkReply *reply)
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
-    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply));
+    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply),
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), !parsed.ok);
 }
 
 bool Webservice::carriesPassword(const Sent &sent)
@@ -274,7 +275,8 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
                                      {QStringLiteral("error"), text}});
 }
 
-void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken)
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken,
+                         int httpStatus, bool unreadable)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
                        {QStringLiteral("params"), sent.params.toString()},
@@ -282,7 +284,39 @@ void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCach
                        {QStringLiteral("isCallFromCache"), fromCache}};
     if (!sessionToken.isEmpty())
         detail.insert(QStringLiteral("sessionToken"), sessionToken);
+    if (httpStatus != 0)
+        detail.insert(QStringLiteral("httpStatus"), httpStatus);
+    if (unreadable)
+        detail.insert(QStringLiteral("unreadable"), true);
     Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
+}
+
+bool Webservice::isRefusal(const QVariantMap &detail)
+{
+    const auto status = detail.constFind(QStringLiteral("httpStatus"));
+    if (status == detail.cend())
+        return false;
+    const int code = status->toInt();
+    return code < 200 || code >= 300;
+}
+
+bool Webservice::isUnreadable(const QVariantMap &detail)
+{
+    return detail.value(QStringLiteral("unreadable")).toBool();
+}
+
+QString Webservice::refusalText(const QVariant &answer, const QString &fallback)
+{
+    const QVariantMap errors = answer.toMap().value(QStringLiteral("errors")).toMap();
+    for (const QVariant &text : errors)
+        if (!text.toString().isEmpty())
+            return text.toString();
+    return fallback;
+}
+
+void Webservice::alertRefusal(const QVariant &answer)
+{
+    showAlert(QString(), refusalText(answer, UNAVAILABLE_MESSAGE));
 }
 
 void Webservice::showLoader()

@@ -19,7 +19,9 @@ class TextFileManager;
 // The shared client through which the screens talk to the web service. A GET
 // is answered first from the response cache, inside the call, and then from
 // the network; every answer is the stage event "WebServiceResponse" (data: the
-// answer; detail: action, params, method and isCallFromCache). One GET is in
+// answer; detail: action, params, method, isCallFromCache and, for an answer
+// from the network, its HTTP status as httpStatus, and unreadable when it was
+// no JSON). One GET is in
 // flight at a time, and a new GET abandons the one before; a POST is never
 // abandoned. While an uncached GET or a POST is under way a transparent layer
 // swallows every touch.
@@ -52,6 +54,18 @@ public:
     static void hideLoader();
     static bool isLoaderUp();
     static QQuickItem *loaderHolder();
+
+    // An answer from the network whose HTTP status is not 2xx: its body is
+    // the service's reason, never content.
+    static bool isRefusal(const QVariantMap &detail);
+    // An answer that was no JSON: the client has told the user, and the
+    // delivery carries null.
+    static bool isUnreadable(const QVariantMap &detail);
+    // The service's own words in an answer's `errors`, or `fallback`.
+    static QString refusalText(const QVariant &answer, const QString &fallback);
+    // Tells the user that the request was refused, in the service's words
+    // where it gave some.
+    static void alertRefusal(const QVariant &answer);
 
     // Whether the action's answers may be read from and stored in the cache.
     static bool isCacheable(const QString &action);
@@ -87,8 +101,10 @@ private:
     void onFinished(QNetworkReply *reply);
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
-    // sessionToken: the one the answer's header carried (detail "sessionToken").
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {});
+    // sessionToken: the one the answer's header carried (detail "sessionToken");
+    // httpStatus: the answer's status, 0 for a cached one; unreadable: it was no JSON.
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {},
+                 int httpStatus = 0, bool unreadable = false);
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);

@@ -1,6 +1,7 @@
 #include "managers/AssetManager.h"
 #include "managers/Fonts.h"
 #include "utils/PathNames.h"
+#include "support/DemoLook.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,8 @@ private slots:
     void fontsResolve_data();
     void fontsResolve();
     void fontLicencesAreComplete();
+    void demoColoursAreReadable_data();
+    void demoColoursAreReadable();
 };
 
 void TstAssets::pathSegments_data()
@@ -286,6 +289,63 @@ void TstAssets::fontLicencesAreComplete()
         QVERIFY2(text.contains("Copyright"), qPrintable(it.key()));
         QVERIFY2(text.contains(it.value()), qPrintable(it.key()));
     }
+}
+
+// A colour of the demo school: a configuration key, "app:" and a key of the
+// sample service's app data, or "#" and hex digits.
+static QColor demoColour(const QString &name)
+{
+    if (name.startsWith(QLatin1String("app:")))
+        return QColor(DemoLook::appData().value(name.mid(4)).toString());
+    if (name.startsWith(QLatin1Char('#')))
+        return QColor(name);
+    return QColor::fromRgb(ConfigReader::colourValue(DemoLook::config().value(name)) & 0xFFFFFF);
+}
+
+void TstAssets::demoColoursAreReadable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<double>("least");
+    // Body text 4.5 : 1; the headings, set larger, 3.5 : 1.
+    const auto body = [](const char *text, const char *background) {
+        QTest::addRow("%s on %s", text, background) << QString::fromLatin1(text) << QString::fromLatin1(background) << 4.5;
+    };
+    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_LIST_BG_COLOR", "CONFIG_GALLERY_BG",
+                                   "CONFIG_INNER_NEXT_OF_SCHEDULE_BOX_BG_COLOR", "CONFIG_STAFF_LIST_INNER",
+                                   "CONFIG_SPONSOR_LIST_BG_COLOR", "CONFIG_HEADING_BG_COLOR"})
+        body("CONFIG_CONTENT_COLOR", background);
+    body("CONFIG_CAPTION_COLOR", "CONFIG_BG_COLOR");
+    body("CONFIG_CAPTION_COLOR", "CONFIG_LIST_BG_COLOR");
+    body("CONFIG_FOOTER_LABEL_COLOR", "CONFIG_FOOTER_BG_COLOR");
+    body("CONFIG_TAB_COLOR", "CONFIG_FOOTER_BG_COLOR");
+    body("CONFIG_MAIN_HEADING_COLOR", "CONFIG_HEADER_BG_COLOR");
+    body("CONFIG_MENU_BTN_COLOR", "CONFIG_MENU_BG_COLOR");
+    body("CONFIG_MENU_HEADER_COLOR", "CONFIG_MENU_TOP_BG_COLOR");
+    body("CONFIG_SPINNER_COLOR", "CONFIG_BG_COLOR");
+    body("CONFIG_NOTIFICATION_TEXT_COLOR", "CONFIG_BG_COLOR");
+    body("CONFIG_FAVORITE_TEXT_COLOR", "CONFIG_BG_COLOR");
+    // The school colour marks the chosen level, tab and link on the dark frame
+    // and tints buttons under white labels, so it sits between: 4 : 1 both ways.
+    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_HEADER_BG_COLOR", "CONFIG_FOOTER_BG_COLOR", "CONFIG_MENU_BG_COLOR"})
+        QTest::addRow("school colour on %s", background) << "app:school_color" << QString::fromLatin1(background) << 4.0;
+    QTest::newRow("white on the school colour") << "#FFFFFF" << "app:school_color" << 4.0;
+    body("#FFFFFF", "app:school_color2");
+    body("#FFFFFF", "app:background_color");
+    // The game pages' album rows have the content colour behind their heading.
+    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_HEADING_BG_COLOR", "CONFIG_CONTENT_COLOR", "CONFIG_LIST_BG_COLOR"})
+        QTest::addRow("CONFIG_HEADING_COLOR on %s", background) << "CONFIG_HEADING_COLOR" << QString::fromLatin1(background) << 3.5;
+}
+
+void TstAssets::demoColoursAreReadable()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+    QFETCH(double, least);
+    const QColor a = demoColour(text), b = demoColour(background);
+    QVERIFY2(a.isValid() && b.isValid(), qPrintable(text + " / " + background));
+    const double contrast = DemoLook::contrast(a, b);
+    QVERIFY2(contrast >= least, qPrintable(QString("%1 on %2: %3 : 1").arg(a.name(), b.name()).arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TstAssets)

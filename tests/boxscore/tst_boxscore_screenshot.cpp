@@ -11,6 +11,7 @@
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
 #include "gadgets/layout/DateBox.h"
 #include "managers/AssetManager.h"
+#include "support/DemoLook.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -90,7 +91,7 @@ class TestBoxScoreScreenshot : public QObject
         Constants::STAGE_WIDTH = 414;
         Constants::STAGE_HEIGHT = 896;
         Constants::SCALE_FACTOR = 414.0 / 1242;
-        Constants::APP_DATA = {{"school_color", "#2E8BFF"}};
+        QVERIFY(DemoLook::apply());
     }
 
     // A phone-sized window on the page background, its views built by `engine`.

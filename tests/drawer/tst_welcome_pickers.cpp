@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(button->label(), QString("GET STARTED"));
         auto *skin = qobject_cast<AssetImage *>(button->skin());
         QCOMPARE(skin->textureName(), QString("getStartButtonWelcome"));
-        QCOMPARE(skin->tint(), QColor(0x0B6E99)); // the school colour of the demo school
+        QCOMPARE(skin->tint(), QColor(0x1583C1)); // the school colour of the demo school
         QSignalSpy events(&screen, &NavigatorScreen::screenEvent);
         button->tap();
         QCOMPARE(events.size(), 1);

@@ -24,7 +24,7 @@ class TestE2eScoring : public QObject
     bool endRound(const QString &name, const QString &highlight, int endRoundsBefore)
     {
         PointerHarness &f = finger();
-        return f.tap(name) && (highlight.isEmpty() || f.type("highlightField", highlight)) && f.tap("submitRound")
+        return f.tap(name) && (highlight.isEmpty() || f.type("highlightField", highlight)) && f.tap("submitBtn")
                && app.waitForRequest("endRound", endRoundsBefore + 1);
     }
 
@@ -49,7 +49,7 @@ private slots:
         // Today's game from the sport home, then its score sheet.
         QVERIFY2(finger().tap("nextGame"), finger().why());
         QVERIFY2(finger().tap("scoreGameBtn"), finger().why());
-        QVERIFY2(finger().tap("startGameButton"), finger().why());
+        QVERIFY2(finger().tap("gameManagerStartBtn"), finger().why());
         QVERIFY2(app.waitForRequest("startGame"), "START GAME sent nothing");
         QCOMPARE(lastParams("startGame")["game_id"].toString(), QString("1006"));
 
@@ -57,7 +57,7 @@ private slots:
         QVERIFY2(finger().type(PointerHarness::inside("round1", "teamAField"), "7"), finger().why());
         QVERIFY2(finger().type(PointerHarness::inside("round1", "timeField"), "123"), finger().why());
         QVERIFY2(finger().type(PointerHarness::inside("round1", "teamBField"), "3"), finger().why());
-        QVERIFY2(finger().tap(PointerHarness::inside("round1", "roundButton")), finger().why());
+        QVERIFY2(finger().tap(PointerHarness::inside("round1", "updateEditButton")), finger().why());
         QVERIFY2(app.waitForRequest("updateScore"), "update sent nothing");
         QJsonObject score = lastParams("updateScore");
         QCOMPARE(score["team_a_score"].toString(), QString("7"));

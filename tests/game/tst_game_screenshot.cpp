@@ -6,6 +6,7 @@
 #include "screens/game/PreGame.h"
 #include "screens/scheduledetail/ScheduleDetail.h"
 #include "scheduledetail/DetailShot.h"
+#include "support/DemoLook.h"
 #include "support/PhoneShotWindow.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
@@ -44,7 +45,7 @@ class TestGameScreenshot : public QObject
                                          .toVariantMap();
         ScheduleDataProcessor::getInstance().clear();
         Constants::SCHEDULE_FILTERS = nullptr;
-        Constants::APP_DATA = QVariantMap{{"school_color", "#2E7D32"}};
+        QVERIFY(DemoLook::apply());
     }
 
     QImage shoot(int id, const QString &name, double scrollTo = 0,
@@ -128,13 +129,35 @@ private slots:
         QFETCH(bool, scored);
         enterSport(sportId, sport, levelId, levelsOf({{levelId, "Varsity"}}));
         signIn("coach@harborpoint.example", "herons-coach", 9001);
-        shoot(gameId, QStringLiteral("game-postgame-") + QString::fromLatin1(QTest::currentDataTag()), scrollTo,
-              [scored](ScheduleItemPage *page) {
+        QRect albumRow;
+        const QImage shot = shoot(gameId, QStringLiteral("game-postgame-") + QString::fromLatin1(QTest::currentDataTag()), scrollTo,
+              [scored, &albumRow](ScheduleItemPage *page) {
                   auto *post = qobject_cast<PostGame *>(page);
                   QVERIFY(post);
                   QCOMPARE(post->header()->boxScore() != nullptr, scored);
                   QCOMPARE(post->editGame() != nullptr, scored);
+                  // The first row fully in view below the date selector.
+                  for (QQuickItem *row : named(page, "albumHeading")) {
+                      const QRect at = row->mapRectToScene(row->boundingRect()).toRect();
+                      if (albumRow.isEmpty() && at.top() > 100 && at.bottom() < 896)
+                          albumRow = at;
+                  }
               });
+        // The album's name and date stand out from their row.
+        if (scrollTo > 0) {
+            QVERIFY(!albumRow.isEmpty());
+            QVERIFY2(DemoLook::readablePixels(shot, albumRow) > 100, "the album heading is not readable");
+        }
+    }
+    static QList<QQuickItem *> named(QQuickItem *root, const char *name)
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                found << child;
+            found << named(child, name);
+        }
+        return found;
     }
 
     // The heaviest game page, with its views, from the answer the response

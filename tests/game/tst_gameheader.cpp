@@ -336,6 +336,11 @@ private slots:
         QTest::newRow("text scores add nothing") << SportIds::BOYS_BASKETBALL << Page::PostGame
                                                  << QVariant(rows({row(1, "n/a", 4)})) << QVariantList{1}
                                                  << QVariantList{"n/a"} << QVariantList{4} << qint64(0) << qint64(4);
+        QTest::newRow("rounds out of range drawn and counted within it")
+            << SportIds::FOOTBALL << Page::PostGame
+            << QVariant(rows({row(1, 2147483647, -2), row(2, "2147483647", 1000)})) << QVariantList{1, 2}
+            << QVariantList{qint64(999), qint64(999)} << QVariantList{qint64(0), qint64(999)} << qint64(1998)
+            << qint64(999);
         QTest::newRow("post, empty list") << SportIds::FOOTBALL << Page::PostGame << QVariant(QVariantList())
                                           << QVariantList{} << QVariantList{} << QVariantList{} << qint64(0)
                                           << qint64(0);

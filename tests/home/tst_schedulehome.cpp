@@ -203,6 +203,28 @@ private slots:
         page->dispose();
     }
 
+    // A refused schedule is no content: the user is told, the rows stay.
+    void refusedAnswerKeepsTheRows()
+    {
+        QVERIFY(fx.server.failNext("getEventList", "http500"));
+        auto page = openAndWait();
+        QCOMPARE(page->rows()->count(), 0);
+        QCOMPARE(fx.alerts.alerts.size(), 1);
+        page->onListScroll(-60);
+        QTRY_VERIFY(!page->isLoadingAdded());
+        const QVariantList before = page->rows()->items();
+        QVERIFY(!before.isEmpty());
+        FrameClock::instance().advance(2);
+        QVERIFY(fx.server.failNext("getEventList", "http500"));
+        page->onListScroll(-60);
+        QVERIFY(page->isLoadingAdded());
+        QTRY_VERIFY(!page->isLoadingAdded());
+        QVERIFY(!Constants::IS_PULL_TO_REFRESH);
+        QCOMPARE(page->rows()->items(), before);
+        QCOMPARE(fx.alerts.alerts.size(), 2);
+        page->dispose();
+    }
+
     void rowTapsSetTheItemAndSendItsCommand()
     {
         Shared_Object::updateOther(ScheduleHomeContentView::filtersKey(), "1_1_1");

@@ -41,6 +41,13 @@ class TstSportsHome : public QObject
         [&] { QTRY_VERIFY(!page->isListening()); }();
         return page;
     }
+    static void varsityNotAFavourite()
+    {
+        NotificationsModel::getInstance().setNotificationSettingsList(
+            Json::parse(R"([{"sport_id":1,"levels":[{"level_id":11,"level_name":"Varsity","is_favorite":0}],
+                            "settings":[]}])")
+                .value);
+    }
     // Runs a page until its fresh answer, so the response cache holds it.
     void prime()
     {
@@ -401,10 +408,7 @@ private slots:
 
     void favouriteToggleBothWaysAndItsFailure()
     {
-        NotificationsModel::getInstance().setNotificationSettingsList(
-            Json::parse(R"([{"sport_id":1,"levels":[{"level_id":11,"level_name":"Varsity","is_favorite":0}],
-                            "settings":[]}])")
-                .value);
+        varsityNotAFavourite();
         auto page = openAndWait();
         QVERIFY(!page->favState());
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
@@ -437,6 +441,33 @@ private slots:
         QCOMPARE(page->settingsBtn()->opacity(), 0.5);
         QCOMPARE(drawer.resets, 2);
         QVERIFY(!NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
+        page->dispose();
+    }
+
+    // A refusal is no content: the star, the favourites and the page stay as
+    // they were, the indicator goes down and the user is told once.
+    void refusedAnswersKeepWhatIsShown()
+    {
+        varsityNotAFavourite();
+        auto page = openAndWait();
+        QVERIFY(fx.server.failNext("favourite", "http500"));
+        page->favButtonHandler();
+        QTRY_VERIFY(!page->favState());
+        QVERIFY(!Constants::ADD_FAV_BTN_STATE);
+        QVERIFY(!NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
+        QCOMPARE(drawer.resets, 0);
+        QCOMPARE(fx.alerts.alerts.size(), 1);
+
+        const QVariant shown = Constants::SPORT_HOME_DATA;
+        QVERIFY(shown.toMap().contains("sport_levels"));
+        QVERIFY(fx.server.failNext("getSport", "http500"));
+        page->onListScroll(-60);
+        QVERIFY(page->isLoadingAdded());
+        QTRY_VERIFY(!page->isLoadingAdded());
+        QVERIFY(!page->isListening());
+        QCOMPARE(Constants::SPORT_HOME_DATA, shown);
+        QVERIFY(page->listLastGame());
+        QCOMPARE(fx.alerts.alerts.size(), 2);
         page->dispose();
     }
 

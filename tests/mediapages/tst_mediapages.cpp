@@ -454,6 +454,16 @@ private slots:
         QVERIFY(page->grid());
         QVERIFY(Constants::CURRENT_ROOT_SPORT > 0);
 
+        // A refused reload keeps the album, and so the way to pull again.
+        const QVariant shown = Constants::GAME_DATA;
+        QVERIFY(fx.page.server.failNext("getGame", "http500"));
+        pullAgain(page.get());
+        QVERIFY(answered(page.get()));
+        QVERIFY(!page->isLoadingAdded());
+        QVERIFY(page->grid());
+        QCOMPARE(Constants::GAME_DATA, shown);
+        QCOMPARE(fx.page.alerts.alerts.size(), 1);
+
         // After the reload the item has one album only: nothing at the position shown.
         Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = 0;
         pullAgain(page.get());

@@ -5,6 +5,7 @@
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "support/AlertRecorder.h"
+#include "support/ScreenshotStage.h"
 
 #include <QQmlComponent>
 #include <QQuickView>
@@ -200,6 +201,34 @@ private slots:
         const QRectF okRect = ok->mapRectToScene(ok->boundingRect());
         QVERIFY(screenRect.contains(okRect));
         QTest::mouseClick(&view, Qt::LeftButton, {}, okRect.center().toPoint());
+        QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
+    }
+
+    // "OK" is drawn in the middle of its button, whatever its text measures.
+    void okIsCentredInItsButton()
+    {
+        QVERIFY(loadAppLook(*view.engine()));
+        const AlertCloser close = showAlert("", "Saved");
+        auto *box = PopUpManager::instance().layer()->findChild<AlertBox *>();
+        QVERIFY(box);
+        auto *ok = box->findChild<QQuickItem *>("alertOk");
+        QTRY_VERIFY(ok->width() > ok->findChild<QQuickItem *>("alertOkLabel")->property("contentWidth").toDouble() + 20);
+        QTest::qWait(50);
+        const QRect button = ok->mapRectToScene(ok->boundingRect()).toRect();
+        const QImage shot = view.grabWindow();
+        // The label is light on the button's dark picture.
+        int left = button.right(), right = button.left();
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x)
+                if (QColor(shot.pixel(x, y)).lightness() > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(left < right, "no label drawn");
+        const double offset = (left + right) / 2.0 - (button.left() + button.right()) / 2.0;
+        QVERIFY2(std::abs(offset) <= 2, qPrintable(QString("label %1..%2 in button %3..%4").arg(left).arg(right)
+                                                       .arg(button.left()).arg(button.right())));
+        close();
         QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
     }
 

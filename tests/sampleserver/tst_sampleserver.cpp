@@ -447,9 +447,9 @@ private slots:
         QCOMPARE(at(ok(event, eventParams), QStringLiteral("isAdmin")).toInt(), 1);
         QVERIFY(at(ok(event, eventParams), QStringLiteral("scores")).isNull());
         QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
-        QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 409);
         // Home game: the left side (team a) is the opponent.
         QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&round=1&team_a_score=3&time=02:10&team_b_score=7&isHomeGame=true"), 200);
+        QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 409);
         // A refused close changes nothing: no highlight, the round stays open.
         QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=1&highlight=Refused&addPK=true"), 400);
         QVERIFY(at(ok(QStringLiteral("boxScore"), kFootballToday), QStringLiteral("scores.0.round_status")).isNull());
@@ -566,6 +566,111 @@ private slots:
 
     // An account's user id opens its profile, favourites, options and
     // messages only with a session token issued to that account.
+    // A request applied once but whose answer was lost is sent again: the
+    // repeat is answered as done and changes nothing; what does not repeat
+    // the last change of a game still is refused.
+    void repeatsOfAppliedScoringAreDone()
+    {
+        const QString coach = QStringLiteral("user_id=9001&") + kFootballToday;
+        signInAs(coach);
+        const auto rounds = [&] { return at(ok(QStringLiteral("boxScore"), kFootballToday), QStringLiteral("scores")).toArray().size(); };
+        const auto highlights = [&] {
+            return at(ok(QStringLiteral("getEvent"), QStringLiteral("user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006")),
+                      QStringLiteral("highlights")).toArray();
+        };
+        QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
+        QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
+        QCOMPARE(rounds(), 1);
+        for (int round = 1; round <= 4; ++round) {
+            for (int time = 0; time < 2; ++time)
+                QCOMPARE(statusOf(QStringLiteral("endRound"), coach + QStringLiteral("&round=%1&highlight=Q%1").arg(round)), 200);
+            QCOMPARE(rounds(), round + 1);
+        }
+        QCOMPARE(highlights(), (QJsonArray{"Q1", "Q2", "Q3", "Q4"}));
+        // Closing an earlier round again with other words is no repeat.
+        QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=5&highlight=OT"), 200);
+        QCOMPARE(rounds(), 6);
+        for (int time = 0; time < 2; ++time)
+            QCOMPARE(statusOf(QStringLiteral("deleteRound"), coach + "&round=6&isOT=true"), 200);
+        QCOMPARE(rounds(), 5);
+        QCOMPARE(statusOf(QStringLiteral("deleteRound"), coach + "&round=4"), 400);
+        for (int time = 0; time < 2; ++time)
+            QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=5&highlight=Final&isOT=true&isEndGame=true"), 200);
+        // Once ended, only "updateScore" changes the game.
+        QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=5&highlight=Late&isOT=true"), 409);
+        QCOMPARE(statusOf(QStringLiteral("endRound"), coach + "&round=5&highlight="), 409);
+        QCOMPARE(rounds(), 5);
+        QCOMPARE(highlights(), (QJsonArray{"Q1", "Q2", "Q3", "Q4", "OT", "Final"}));
+        QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + "&round=5&team_a_score=1&time=00:00&team_b_score=0&isHomeGame=true"), 200);
+
+        // A penalty round deleted twice.
+        const QString soccer = QStringLiteral("user_id=9001&sport_id=2&game_id=1021");
+        for (int time = 0; time < 2; ++time)
+            QCOMPARE(statusOf(QStringLiteral("deleteRound"), soccer + "&round=5&isOT=true&penalty_kick=true"), 200);
+        QCOMPARE(at(ok(QStringLiteral("boxScore"), QStringLiteral("sport_id=2&game_id=1021")), QStringLiteral("scores")).toArray().size(), 4);
+    }
+
+    // A round's points fit the sheet's three digits; the totals of the game
+    // pages are the sums of such rounds.
+    void scoresAreBounded_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the most") << "999" << "999" << 200;
+        QTest::newRow("one more, left") << "1000" << "0" << 400;
+        QTest::newRow("one more, right") << "0" << "1000" << 400;
+        QTest::newRow("the largest 32-bit number") << "2147483647" << "2147483647" << 400;
+    }
+    void scoresAreBounded()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, status);
+        const QString coach = QStringLiteral("user_id=9001&") + kFootballToday;
+        signInAs(coach);
+        QCOMPARE(statusOf(QStringLiteral("startGame"), coach), 200);
+        for (int round = 1; round <= 2; ++round) {
+            QCOMPARE(statusOf(QStringLiteral("updateScore"), coach + QStringLiteral("&round=%1&team_a_score=%2&time=00:00&team_b_score=%3&isHomeGame=true")
+                                                                         .arg(round).arg(a, b)), status);
+            QCOMPARE(statusOf(QStringLiteral("endRound"), coach + QStringLiteral("&round=%1&highlight=").arg(round)), 200);
+        }
+        const qint64 each = status == 200 ? 999 : 0;
+        const QJsonValue game = ok(QStringLiteral("getEvent"), QStringLiteral("user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006"));
+        QCOMPARE(at(game, QStringLiteral("school_score")).toInteger(), 2 * each);
+        QCOMPARE(at(game, QStringLiteral("opp_score")).toInteger(), 2 * each);
+    }
+
+    // The administrator's and the follower's flags of a game are the
+    // requesting user's own: an account's id counts only with its token.
+    void gameFlagsAreTheTokensUser_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("isAdmin");
+        QTest::addColumn<int>("follow");
+        QTest::newRow("the coach with the coach's token") << "9001" << "9001" << 1 << 1;
+        QTest::newRow("the coach's id without a token") << "9001" << "" << 0 << 0;
+        QTest::newRow("the coach's id with the fan's token") << "9001" << "9002" << 0 << 0;
+        QTest::newRow("an anonymous device") << "device" << "" << 0 << 1;
+    }
+    void gameFlagsAreTheTokensUser()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, token);
+        QFETCH(int, isAdmin);
+        QFETCH(int, follow);
+        if (user == QLatin1String("device"))
+            user = QString::number(server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d2&device_id_old=123&is_ios=0")).json().toInteger());
+        QCOMPARE(statusOf(QStringLiteral("followGame"), "sport_id=1&game_id=1006&user_id=" + user + "&follow=1&device_token=t&is_ios=0"), 200);
+        server->bearer.clear();
+        if (!token.isEmpty())
+            signInAs("user_id=" + token);
+        const QJsonValue game = ok(QStringLiteral("getEvent"), "user_id=" + user + "&sport_id=1&level_id=11&season_id=12&event_id=1006");
+        QCOMPARE(at(game, QStringLiteral("isAdmin")).toInt(), isAdmin);
+        QCOMPARE(at(game, QStringLiteral("follow")).toInt(), follow);
+    }
+
     void sessionTokenGuardsAccounts_data()
     {
         QTest::addColumn<QString>("method");
@@ -615,6 +720,7 @@ private slots:
     void followedGameShowsInTheRecord()
     {
         const QString params = QStringLiteral("user_id=9002&sport_id=1&level_id=11&season_id=12&event_id=1007");
+        signInAs(params);
         QCOMPARE(statusOf(QStringLiteral("followGame"), "sport_id=1&game_id=1007&user_id=9002&follow=1&device_token=t&is_ios=0"), 200);
         QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("follow")).toInt(), 1);
         QVERIFY(server->reset());

@@ -209,17 +209,30 @@ private slots:
         QVERIFY(!detail->childPage());
     }
 
-    void emptyAnswerLeavesTheScreenEmpty()
+    // No page is built from an answer without the item, nor from the body
+    // of a refusal (which the user is told about).
+    void emptyOrRefusedAnswerLeavesTheScreenEmpty_data()
     {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("alerts");
+        QTest::newRow("null") << "null" << 0;
+        QTest::newRow("refused") << "http500" << 1;
+    }
+    void emptyOrRefusedAnswerLeavesTheScreenEmpty()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, alerts);
         holdSchedule();
-        QVERIFY(fx.page.server.failNext("getEvent", "null"));
-        select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
+        QVERIFY(fx.page.server.failNext("getEvent", mode));
+        select(1001, Constants::SCHEDULE_TYPE_GAME);
         auto detail = open();
         QTRY_COMPARE(eventRequests(), 1);
         QTest::qWait(100);
         QVERIFY(!detail->spinnerGadget());
         QVERIFY(!detail->childPage());
+        QVERIFY(!Constants::GAME_DATA.isValid() || Constants::GAME_DATA.isNull());
         QVERIFY(fx.analytics.paths.isEmpty());
+        QCOMPARE(fx.page.alerts.alerts.size(), alerts);
     }
 
     void cachedItemIsReportedOncePerOpening()
@@ -279,20 +292,31 @@ private slots:
         QVERIFY(!detail->childPage());
     }
 
+    // One alert each: the client's for an unreadable answer, the page's for a refusal.
+    void refreshWithoutDataKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("unreadable") << "html";
+        QTest::newRow("refused") << "http500";
+    }
     void refreshWithoutDataKeepsThePage()
     {
+        QFETCH(QString, mode);
         holdSchedule();
-        select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
+        select(1001, Constants::SCHEDULE_TYPE_GAME);
         auto detail = open();
         QVERIFY(waitForPage(detail.get()));
         QTRY_COMPARE(eventRequests(), 1);
-        QVERIFY(fx.page.server.failNext("getEvent", "html"));
+        const QVariant shown = Constants::GAME_DATA;
+        QVERIFY(fx.page.server.failNext("getEvent", mode));
         ScheduleItemPage *page = detail->childPage();
         page->onListScroll(-60);
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingAdded(), 10000);
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!detail->rebuildPending());
         QCOMPARE(detail->childPage(), page);
+        QCOMPARE(Constants::GAME_DATA, shown);
+        QCOMPARE(fx.page.alerts.alerts.size(), 1);
     }
 
     void datePickLoadsTheOtherItem()

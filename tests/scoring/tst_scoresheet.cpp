@@ -2,11 +2,19 @@
 
 #include "common/AppLabel.h"
 #include "common/Units.h"
+#include "common/ViewFactory.h"
+#include "popup/NetIOError.h"
+#include "screens/scoring/GameStartOverlay.h"
+#include "support/ScreenshotStage.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <cmath>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 using State = GameManager::State;
 
@@ -17,8 +25,51 @@ class TstScoreSheet : public QObject
 {
     Q_OBJECT
     ScoringFixture fx;
+    std::unique_ptr<QQuickWindow> window;
     const QString foot = "user_id=9001&sport_id=1&game_id=1006";
     const QString soccer = "user_id=9001&sport_id=2&game_id=1025";
+
+    // The sheet with its view in a phone window, as the navigator shows it.
+    std::unique_ptr<GameManager> shown()
+    {
+        std::unique_ptr<GameManager> gm(ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
+        gm->setParentItem(window->contentItem());
+        gm->setSize({414, 896});
+        gm->initialize();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(gm->stateValue() != State::Loading, 10000); }();
+        return gm;
+    }
+    // The visible item of that name under `root`.
+    static QQuickItem *item(QQuickItem *root, const QString &name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem *found = item(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    // A finger's press and release at the item's centre, through the window.
+    void press(QQuickItem *target)
+    {
+        QVERIFY(target);
+        const QPoint at = target->mapToScene(target->boundingRect().center()).toPoint();
+        QVERIFY2(QRect(QPoint(), window->size()).contains(at), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+    }
+    void press(GameManager &gm, const QString &name) { press(item(gm.currentGroup(), name)); }
+    // Taps a row's field and types into it with the keyboard.
+    void typeKeys(RoundBar *bar, int field, const QString &text)
+    {
+        press(item(bar, "field" + QString::number(field)));
+        QTRY_COMPARE(bar->focusedField(), field);
+        for (const QChar c : text)
+            QTest::keyClick(window.get(), c.toLatin1());
+    }
+    // The rounds of game 1006 as the service holds them.
+    QJsonArray boxScoreRounds() { return direct("boxScore", "sport_id=1&game_id=1006")["scores"].toArray(); }
 
     std::unique_ptr<GameManager> open()
     {
@@ -60,8 +111,25 @@ class TstScoreSheet : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(fx.startAll(), qPrintable(fx.server.errorText())); }
+    void initTestCase()
+    {
+        QVERIFY2(fx.startAll(), qPrintable(fx.server.errorText()));
+        QVERIFY(loadAppLook(fx.engine));
+        QVERIFY(showPhoneWindow(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        fx.layer.setParentItem(window->contentItem());
+        fx.layer.setZ(1000);
+        NetIOError::setTickIntervalMs(10);
+    }
     void init() { fx.pickGame(1, 11, 1006, "Football"); }
+    // A sheet dropped without dispose() leaves its cover on the pop-up layer.
+    void cleanup()
+    {
+        for (QQuickItem *popUp : fx.layer.childItems())
+            if (qobject_cast<GameStartOverlay *>(popUp))
+                PopUpManager::instance().removePopUp(popUp);
+    }
 
     void quarterGameFromNotStartedIntoOvertimeAndEnd()
     {
@@ -240,6 +308,30 @@ private slots:
         QCOMPARE(gm->leftScore()->labelText()->renderer().fontSize, std::round(units(70)));
     }
 
+    // Rounds out of the fields' range, as another service might send them,
+    // are loaded within it: no total overflows or turns negative.
+    void loadedRoundsAreBounded()
+    {
+        GameManager gm;
+        gm.initialize();
+        const auto round = [](const QVariant &a, const QVariant &b) {
+            return QVariantMap{{"team_a_score", a}, {"team_b_score", b}, {"time", "00:00"}};
+        };
+        const QVariantMap answer{{"isEndGame", 0}, {"root_sport", 6},
+                                 {"scores", QVariantList{round(2147483647, 0), round("2147483647", -5)}}};
+        Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer,
+                                        {{"action", "boxScore"}, {"params", "sport_id=1&game_id=1006"},
+                                         {"method", "GET"}, {"isCallFromCache", false}, {"httpStatus", 200}});
+        QCOMPARE(gm.stateValue(), State::RoundInPlay);
+        QCOMPARE(gm.row(0)->getTeamAScore(), 999);
+        QCOMPARE(gm.row(1)->getTeamAScore(), 999);
+        QCOMPARE(gm.row(1)->getTeamBScore(), 0);
+        QCOMPARE(gm.row(1)->input1(), QStringLiteral("1998"));
+        QCOMPARE(gm.teamAScoreTxt(), QStringLiteral("1998"));
+        QCOMPARE(gm.teamBScoreTxt(), QStringLiteral("0"));
+        gm.dispose();
+    }
+
     void soccerThroughOvertimesPenaltiesAndEnd()
     {
         fx.pickGame(2, 21, 1025, "Boys Soccer");
@@ -358,6 +450,7 @@ private slots:
         QTest::newRow("updateScore refused") << "updateScore" << "http500";
         QTest::newRow("updateScore unreadable") << "updateScore" << "html";
         QTest::newRow("endRound null") << "endRound" << "null";
+        QTest::newRow("endRound unreadable") << "endRound" << "html";
         QTest::newRow("endRound refused") << "endRound" << "http500";
     }
     void failuresKeepTheSheetAsItWas()
@@ -379,7 +472,8 @@ private slots:
         QVERIFY(gm->currentGroup()->submitActive());
         QCOMPARE(Constants::gmIsHighlightBoxActive.size(), 1);
         QCOMPARE(Constants::gmTextFieldCache.size(), 1);
-        QVERIFY(!fx.alerts.alerts.isEmpty());
+        // One alert: the client's for an unreadable answer, else the sheet's.
+        QCOMPARE(fx.alerts.alerts.size(), 1);
         if (action == "updateScore")
             QCOMPARE(gm->row(0)->getTeamAScore(), 0);
         // The next Submit sends both again.
@@ -406,7 +500,9 @@ private slots:
         QCOMPARE(gm->roundCount(), 5);
         QCOMPARE(fx.alerts.alerts.size(), 1);
 
+        // The refusal rebuilt the sheet from the service's state.
         RoundBar *ot = gm->row(4);
+        QTRY_VERIFY(ot->isOpen());
         const int a = ot->getTeamAScore();
         type(ot, 0, "9");
         QVERIFY(fx.server.failNext("updateScore", "null"));
@@ -442,6 +538,184 @@ private slots:
         QVERIFY(fx.server.requests("startGame").size() == 1);
         fx.signInCoach();
         QVERIFY(direct("boxScore", "sport_id=1&game_id=1006")["scores"].isNull());
+        gm->dispose();
+    }
+
+    // The inning row's own Update sends the half its arrows show, for a
+    // loaded inning and for one opened by END INNING alike.
+    void inningRowSendsTheHalfOfItsArrows()
+    {
+        fx.pickGame(6, 61, 1104, "Baseball");
+        auto gm = shown();
+        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        RoundBar *third = gm->row(2);
+        QTRY_VERIFY(third->isOpen());
+        QCOMPARE(third->arrowDirection(), QStringLiteral("top"));
+        press(item(third, "arrowBottom"));
+        QCOMPARE(third->arrowDirection(), QStringLiteral("bottom"));
+        press(item(third, "updateEditButton"));
+        waitIdle(*gm);
+        const QString baseball = "user_id=9001&sport_id=6&game_id=1104";
+        QCOMPARE(fx.sentOf("updateScore").last(), baseball + "&team_a_score=0&time=bottom&team_b_score=3&round=3&isHomeGame=true");
+
+        press(*gm, "endQuarterBtn");
+        press(*gm, "submitBtn");
+        waitIdle(*gm);
+        RoundBar *fourth = gm->row(3);
+        QCOMPARE(gm->roundBarIndex(), 3);
+        QTRY_VERIFY(fourth->isOpen());
+        typeKeys(fourth, 2, "2");
+        press(item(fourth, "updateEditButton"));
+        waitIdle(*gm);
+        QCOMPARE(fx.sentOf("updateScore").last(), baseball + "&team_a_score=0&time=top&team_b_score=2&round=4&isHomeGame=true");
+        const QJsonArray rounds = direct("boxScore", "sport_id=6&game_id=1104")["scores"].toArray();
+        QCOMPARE(rounds.at(2)["time"].toString(), QStringLiteral("bottom"));
+        QCOMPARE(rounds.at(3)["time"].toString(), QStringLiteral("top"));
+    }
+
+    // The clock typed into a row shows in full once formatted, as it is sent.
+    void typedClockShowsInFull_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("four digits") << "1234" << "12:34";
+        QTest::newRow("three digits") << "123" << "1:23";
+        QTest::newRow("one digit") << "5" << "00:05";
+        QTest::newRow("five digits typed, four kept") << "98765" << "98:76";
+    }
+    void typedClockShowsInFull()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        auto gm = this->shown();
+        RoundBar *q1 = gm->row(0);
+        QTRY_VERIFY(q1->isOpen());
+        typeKeys(q1, 1, typed);
+        // Tapping the next field leaves the clock.
+        typeKeys(q1, 2, "3");
+        QCOMPARE(q1->input2(), shown);
+        QQuickItem *clock = item(q1, "field1");
+        QCOMPARE(clock->property("text").toString(), shown);
+        press(item(q1, "updateEditButton"));
+        waitIdle(*gm);
+        QVERIFY(fx.sentOf("updateScore").last().contains("&time=" + QUrl::toPercentEncoding(shown) + "&"));
+        QCOMPARE(clock->property("text").toString(), shown);
+    }
+
+    // When the service refuses a request because another scorer changed the
+    // game, the sheet is rebuilt from the service's "boxScore".
+    void refusedRequestRebuildsTheSheet_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("started and scored by another scorer") << "start";
+        QTest::newRow("ended by another scorer") << "end";
+    }
+    void refusedRequestRebuildsTheSheet()
+    {
+        QFETCH(QString, change);
+        const QString update = foot + "&round=1&team_a_score=%1&time=00:00&team_b_score=%2&isHomeGame=true";
+        if (change == "end")
+            direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+        auto gm = shown();
+        if (change == "start") {
+            direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
+            direct("updateScore", update.arg(6).arg(2));
+            QCOMPARE(gm->stateValue(), State::NotStarted);
+            press(item(gm->startOverlay(), "gameManagerStartBtn"));
+        } else {
+            direct("endRound", foot + "&round=1&highlight=Over&isEndGame=true");
+            QTRY_VERIFY(gm->row(0)->isOpen());
+            press(*gm, "endQuarterBtn");
+            press(*gm, "submitBtn");
+        }
+        waitIdle(*gm);
+        QTRY_VERIFY(!ScoringCalls::isWaiting(gm.get()));
+        QCOMPARE(fx.alerts.alerts.size(), 1);
+        QCOMPARE(fx.server.requests("boxScore").size(), 2);
+        const QJsonArray rounds = boxScoreRounds();
+        QCOMPARE(gm->stateValue(), change == "start" ? State::RoundInPlay : State::Ended);
+        QVERIFY(!gm->startOverlay());
+        QCOMPARE(gm->row(0)->getTeamAScore(), rounds.at(0)["team_a_score"].toInt());
+        QCOMPARE(gm->row(0)->getTeamBScore(), rounds.at(0)["team_b_score"].toInt());
+        QCOMPARE(direct("getEvent", "user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006")["highlights"].toArray().size(),
+                 change == "end" ? 1 : 0);
+        gm->dispose();
+    }
+
+    // Every answer of a scoring session is lost once (it comes after the
+    // client's timeout) and the connectivity bar sends the request again:
+    // the service takes each repeat as done, and in the end the sheet shows
+    // what the service holds.
+    void sessionWithEveryAnswerLostEndsInAgreement()
+    {
+        const int timeout = WebTransfer::timeoutMs();
+        const auto restore = qScopeGuard([timeout] { WebTransfer::setTimeoutMs(timeout); });
+        WebTransfer::setTimeoutMs(400);
+        const auto lose = [&](const QStringList &actions) {
+            for (const QString &action : actions)
+                QVERIFY(fx.server.failNext(action, "delay", 1, 1500));
+        };
+        auto gm = shown();
+        QCOMPARE(gm->stateValue(), State::NotStarted);
+        lose({"startGame"});
+        press(item(gm->startOverlay(), "gameManagerStartBtn"));
+        waitIdle(*gm);
+        QTRY_COMPARE(gm->stateValue(), State::RoundInPlay);
+
+        RoundBar *q1 = gm->row(0);
+        QTRY_VERIFY(q1->isOpen());
+        typeKeys(q1, 0, "7");
+        typeKeys(q1, 2, "3");
+        lose({"updateScore"});
+        press(item(q1, "updateEditButton"));
+        waitIdle(*gm);
+        const char *const typed[][2] = {{"", ""}, {"14", "10"}, {"17", "10"}};
+        for (int quarter = 0; quarter < 3; ++quarter) {
+            RoundBar *row = gm->row(quarter);
+            QTRY_VERIFY(row->isOpen());
+            if (quarter > 0) {
+                typeKeys(row, 0, typed[quarter][0]);
+                typeKeys(row, 2, typed[quarter][1]);
+            }
+            press(*gm, "endQuarterBtn");
+            lose({"updateScore", "endRound"});
+            press(*gm, "submitBtn");
+            waitIdle(*gm);
+            QTRY_COMPARE(gm->roundBarIndex(), quarter + 1);
+        }
+        QTRY_VERIFY(gm->row(3)->isOpen());
+        press(*gm, "oTBtn");
+        lose({"updateScore", "endRound"});
+        press(*gm, "submitBtn");
+        waitIdle(*gm);
+        QTRY_COMPARE(gm->roundBarIndex(), 4);
+        lose({"deleteRound"});
+        press(*gm, "btn-delete-round");
+        waitIdle(*gm);
+        QTRY_COMPARE(gm->roundCount(), 4);
+        QTRY_VERIFY(gm->row(3)->isOpen());
+        typeKeys(gm->row(3), 2, "13");
+        press(*gm, "endBtn");
+        lose({"updateScore", "endRound"});
+        press(*gm, "submitBtn");
+        waitIdle(*gm);
+        QTRY_COMPARE(gm->stateValue(), State::Ended);
+
+        // Each request went twice: lost, then sent again by the bar.
+        QCOMPARE(fx.server.requests("startGame").size(), 2);
+        QCOMPARE(fx.server.requests("endRound").size(), 10);
+        QCOMPARE(fx.server.requests("deleteRound").size(), 2);
+        const QJsonValue box = direct("boxScore", "sport_id=1&game_id=1006");
+        QCOMPARE(box["isEndGame"].toInt(), 1);
+        const QJsonArray rounds = box["scores"].toArray();
+        QCOMPARE(rounds.size(), gm->roundCount());
+        for (int i = 0; i < rounds.size(); ++i) {
+            QCOMPARE(gm->row(i)->getTeamAScore(), rounds.at(i)["team_a_score"].toInt());
+            QCOMPARE(gm->row(i)->getTeamBScore(), rounds.at(i)["team_b_score"].toInt());
+        }
+        QCOMPARE(gm->teamAScore(), 17);
+        QCOMPARE(gm->teamBScore(), 13);
         gm->dispose();
     }
 

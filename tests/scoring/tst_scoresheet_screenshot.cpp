@@ -4,6 +4,7 @@
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "screens/game/GameHeaderData.h"
+#include "support/DemoLook.h"
 #include "support/ScreenshotStage.h"
 #include "views/AppEntry.h"
 #include "views/frame/OuterFrame.h"
@@ -31,14 +32,14 @@ class TstScoreSheetScreenshot : public QObject
         fx.pickGame(sportId, levelId, gameId, sportName);
         if (prepare)
             prepare();
-        ConfigReader::applyFile(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/config.txt");
+        if (!DemoLook::apply())
+            return false;
         Constants::BASE_URL_FOR_POST = fx.server.baseUrl();
         Constants::BASE_URL = fx.server.baseUrl() + "?school_id=1&api_key=demo-app-key&action=";
         Constants::SCALE_FACTOR = 414.0 / 1242;
         Constants::STATUS_BAR_HEIGHT = Constants::IOS_IPHONE_NATIVE_STATUS_BAR_HEIGHT;
         Constants::INTERNAL_HEADER_HEIGHT = units(265);
         Constants::INTERNAL_FOOTER_HEIGHT = units(190);
-        Constants::APP_DATA = {{"school_color", "#2E8BFF"}, {"school_name", "Harbor Point High School"}};
         const QVariant game = Constants::GAME_DATA;
         Shared_Object::updateOther("isFirstTime", false);
         entry = new AppEntry(window->contentItem());

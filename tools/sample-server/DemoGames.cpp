@@ -44,9 +44,9 @@ int DemoSchool::rootOf(const Game &g) const
     return s ? s->root : 0;
 }
 
-QPair<int, int> DemoSchool::totals(const Game &g) const
+QPair<qint64, qint64> DemoSchool::totals(const Game &g) const
 {
-    int school = 0, opp = 0;
+    qint64 school = 0, opp = 0;
     const bool sets = isVolleyball(rootOf(g));
     for (const Round &r : g.rounds) {
         if (sets) {
@@ -320,7 +320,7 @@ DemoSchool::Answer DemoSchool::getEvent(const FrameRequest &r)
     const Sport &sport = sportParam(r);
     levelOf(sport, r);
     checkSeason(r);
-    const std::optional<qint64> userId = userParam(r);
+    const std::optional<qint64> userId = vouchedUser(r);
     const QString idName = r.has(QStringLiteral("event_id")) ? QStringLiteral("event_id") : QStringLiteral("game_id");
     const int id = intParam(r, idName);
     for (const Game &g : m_games)
@@ -347,7 +347,24 @@ DemoSchool::Answer DemoSchool::followGame(const FrameRequest &r)
     return {QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("follow"), follow ? 1 : 0}}};
 }
 
+std::optional<qint64> DemoSchool::vouchedUser(const FrameRequest &r) const
+{
+    const std::optional<qint64> id = userParam(r);
+    try {
+        checkSession(r);
+    } catch (const Refusal &) {
+        return std::nullopt;
+    }
+    return id;
+}
+
 // ---------------------------------------------------------------- live scoring
+
+namespace {
+
+constexpr int kMaxScore = 999;
+
+} // namespace
 
 DemoSchool::Game &DemoSchool::scorableGame(const FrameRequest &r)
 {
@@ -407,10 +424,17 @@ DemoSchool::Answer DemoSchool::boxScore(const FrameRequest &r)
 DemoSchool::Answer DemoSchool::startGame(const FrameRequest &r)
 {
     Game &g = scorableGame(r);
+    // A repeat whose first answer was lost is answered as the first was:
+    // the game is as the start left it (one round, nothing scored or closed).
+    const bool fresh = g.rounds.size() == 1 && !g.rounds.first().finished && g.rounds.first().school == 0
+                       && g.rounds.first().opp == 0 && g.highlights.isEmpty();
+    if (g.started && !g.ended && fresh)
+        return {QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("game_id"), g.id}}};
     if (g.started)
         throw Refusal{409, QStringLiteral("game_id"), QStringLiteral("The game has already started")};
     g.started = true;
     g.rounds = {Round{0, 0, QStringLiteral("00:00"), false}};
+    g.lastEndRound.clear();
     return {QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("game_id"), g.id}}};
 }
 
@@ -447,6 +471,9 @@ DemoSchool::Answer DemoSchool::updateScore(const FrameRequest &r)
         throw Refusal{400, QStringLiteral("round"), QStringLiteral("No such round")};
     if (left < 0 || right < 0)
         throw Refusal{400, QStringLiteral("team_a_score"), QStringLiteral("Scores cannot be negative")};
+    if (left > kMaxScore || right > kMaxScore)
+        throw Refusal{400, left > kMaxScore ? QStringLiteral("team_a_score") : QStringLiteral("team_b_score"),
+                      QStringLiteral("A round's score is at most %1").arg(kMaxScore)};
     if (round == g.rounds.size() + 1)
         g.rounds.append(Round{});
     Round &rd = g.rounds[round - 1];
@@ -465,6 +492,16 @@ DemoSchool::Answer DemoSchool::endRound(const FrameRequest &r)
     bool penalties;
     roundModel(rootOf(g), &regulation, &extra, &penalties);
     const int round = intParam(r, QStringLiteral("round"));
+    const QString request = QStringList{QString::number(round), r.param(QStringLiteral("highlight")),
+                                        r.param(QStringLiteral("isEndGame")), r.param(QStringLiteral("isOT")),
+                                        r.param(QStringLiteral("addPK"))}
+                                .join(QLatin1Char('\n'));
+    // The same close again (its first answer lost) is done already.
+    if (request == g.lastEndRound)
+        return {QJsonObject{{QStringLiteral("status"), 1}}};
+    // After the end a final score changes only through "updateScore".
+    if (g.ended)
+        throw Refusal{409, QStringLiteral("game_id"), QStringLiteral("The game has ended")};
     const bool penaltyRound = g.hasPenalties && round == g.rounds.size() + 1;
     if (!penaltyRound && (round < 1 || round > g.rounds.size()))
         throw Refusal{400, QStringLiteral("round"), QStringLiteral("No such round")};
@@ -490,6 +527,7 @@ DemoSchool::Answer DemoSchool::endRound(const FrameRequest &r)
     } else if (!penaltyRound && round == g.rounds.size() && round < regulation + extra) {
         g.rounds.append(Round{});
     }
+    g.lastEndRound = request;
     return {QJsonObject{{QStringLiteral("status"), 1}}};
 }
 
@@ -500,18 +538,21 @@ DemoSchool::Answer DemoSchool::deleteRound(const FrameRequest &r)
     bool penalties;
     roundModel(rootOf(g), &regulation, &extra, &penalties);
     const int round = intParam(r, QStringLiteral("round"));
+    // Deleting what is gone already (a repeat whose first answer was lost) is done.
     if (r.param(QStringLiteral("penalty_kick")) == QLatin1String("true")) {
-        if (!g.hasPenalties)
-            throw Refusal{409, QStringLiteral("round"), QStringLiteral("The game has no penalty round")};
         g.hasPenalties = false;
         g.kicks.clear();
+        g.lastEndRound.clear();
         return {QJsonObject{{QStringLiteral("status"), 1}}};
     }
+    if (!g.hasPenalties && round == g.rounds.size() + 1 && round > regulation)
+        return {QJsonObject{{QStringLiteral("status"), 1}}};
     // Only the last extra round can go; regulation rounds stay.
     if (round != g.rounds.size() || round <= regulation)
         throw Refusal{400, QStringLiteral("round"), QStringLiteral("Only the last extra round can be deleted")};
     if (g.hasPenalties)
         throw Refusal{409, QStringLiteral("round"), QStringLiteral("Delete the penalty round first")};
     g.rounds.removeLast();
+    g.lastEndRound.clear();
     return {QJsonObject{{QStringLiteral("status"), 1}}};
 }

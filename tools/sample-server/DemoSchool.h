@@ -72,6 +72,8 @@ private:
         QList<Kick> kicks;
         QStringList highlights;
         QSet<qint64> followers;
+        // The last "endRound" applied, so that its repeat changes nothing.
+        QString lastEndRound;
     };
     struct Item { QJsonObject fixture; int id = 0, sportId = 0, levelId = 0, dayOffset = 0, season = 0; bool practice = false; };
     struct Account
@@ -125,7 +127,7 @@ private:
     static void roundModel(int root, int *regulation, int *extra, bool *penalties);
     static bool isRace(int root);
     int rootOf(const Game &g) const;
-    QPair<int, int> totals(const Game &g) const;
+    QPair<qint64, qint64> totals(const Game &g) const;
     QString result(const Game &g) const;
     QString seasonRecord(int sportId, int levelId) const;
     QJsonValue scoresForEvent(const Game &g) const;
@@ -135,6 +137,9 @@ private:
     QJsonObject itemRecord(const Item &i) const;
     QJsonObject homeGame(const Game &g) const;
     bool isAdminOf(std::optional<qint64> user, const Game &g) const;
+    // The user whose own flags a request may read: none for an account's id
+    // without that account's token.
+    std::optional<qint64> vouchedUser(const FrameRequest &r) const;
     Game &scorableGame(const FrameRequest &r);
 
     // Accounts.

@@ -1,5 +1,6 @@
 #include "models/scoring/ScoreValue.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::optional<double> ScoreValue::number(const QVariant &value)
@@ -22,4 +23,11 @@ qint64 ScoreValue::integerValue(const QVariant &value)
     if (!n || std::abs(*n) > 1e15)
         return 0;
     return qint64(std::trunc(*n));
+}
+
+qint64 ScoreValue::roundScore(const QVariant &value)
+{
+    if (!number(value))
+        return 0;
+    return std::clamp<qint64>(integerValue(value), 0, MAX_ROUND_SCORE);
 }

@@ -16,4 +16,10 @@ std::optional<double> number(const QVariant &value);
 // texts read; anything else 0.
 qint64 integerValue(const QVariant &value);
 
+// The most points of one round: the score sheet's fields hold three digits.
+constexpr qint64 MAX_ROUND_SCORE = 999;
+// A loaded round's points as a whole number from 0 to MAX_ROUND_SCORE;
+// anything that is no number gives 0.
+qint64 roundScore(const QVariant &value);
+
 } // namespace ScoreValue

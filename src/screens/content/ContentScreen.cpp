@@ -116,6 +116,14 @@ void ContentScreen::onResponse(const StageEvent &event)
 {
     if (!isOwnDelivery(event))
         return;
+    // Refused: the page keeps what it shows.
+    if (Webservice::isRefusal(event.detail)) {
+        stopListening();
+        endRefresh();
+        UncaughtErrors::guard(m_page.id + QStringLiteral(" refusal"), [this] { answerRefused(); });
+        Webservice::alertRefusal(event.data);
+        return;
+    }
     // An answer named for the page's request is its own even when malformed:
     // it still ends the wait. One without a name is judged by its fields.
     const bool usable = isOwnAnswer(event.data);

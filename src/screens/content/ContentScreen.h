@@ -40,7 +40,9 @@ class BannerHeader;
 //   and the indicator have been cleared; `endedRefresh` says it answered a
 //   pull. What it throws is reported and the page keeps what it shows.
 // - A failed request of the page's own ("WebServiceFailure") only takes the
-//   indicator down; the client has already told the user.
+//   indicator down; the client has already told the user. An answer with an
+//   HTTP status other than 2xx is never handed on: the indicator goes down,
+//   the page keeps what it shows, and the user is told in the service's words.
 // - The page's scrolling view calls onListScroll() with its vertical position
 //   (a QML Flickable: onContentYChanged). Below -50, with no reload running
 //   and the indicator idle, it starts a reload past the cache. With
@@ -124,6 +126,9 @@ protected:
     // At dispose(): the pictures recorded under the page id.
     virtual void releasePictures();
     virtual void handleAnswer(const QVariant &answer, const Delivery &delivery) = 0;
+    // After a refused answer, which is not handed on: put back what the
+    // request cleared.
+    virtual void answerRefused() {}
 
     void load(bool bypassCache = false);
     void stopListening();

@@ -5,6 +5,7 @@
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/AwaitedAnswer.h"
+#include "utils/Webservice.h"
 #include "utils/Shared_Object.h"
 
 FollowGame::FollowGame(bool following, QObject *parent)
@@ -74,9 +75,9 @@ void FollowGame::send(const QString &token)
                               {QStringLiteral("follow"), m_following ? 1 : 0},
                               {QStringLiteral("device_token"), token},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
-    AwaitedAnswer::send(this, ACTION, params, false, [this](bool delivered, const QVariant &answer) {
+    AwaitedAnswer::send(this, ACTION, params, false, [this](bool delivered, const QVariant &answer, const QVariantMap &detail) {
         const QVariant status = answer.toMap().value(QStringLiteral("status"));
-        const bool stored = delivered && Toolbelt::hasValue(answer, true)
+        const bool stored = delivered && !Webservice::isRefusal(detail) && Toolbelt::hasValue(answer, true)
                             && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0));
         // The label shows what the web service holds.
         if (!stored)

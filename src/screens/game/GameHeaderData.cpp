@@ -307,12 +307,17 @@ void GameHeaderData::buildBoxScore()
             opponent.append(kicks.opponentScore());
             continue;
         }
+        // A number out of a round's range is drawn, and counted, within it.
+        const auto bounded = [](const QVariant &v) {
+            const qint64 within = ScoreValue::roundScore(v);
+            return ScoreValue::number(v) && within != ScoreValue::integerValue(v) ? QVariant(within) : v;
+        };
         const QVariant a = map.value(key("team_a_score"));
         const QVariant b = map.value(key("team_b_score"));
-        school.append(a);
-        opponent.append(b);
-        schoolTotal += ScoreValue::integerValue(a);
-        opponentTotal += ScoreValue::integerValue(b);
+        school.append(bounded(a));
+        opponent.append(bounded(b));
+        schoolTotal += ScoreValue::roundScore(a);
+        opponentTotal += ScoreValue::roundScore(b);
     }
     if (isVolleyball(m_rootSport)) {
         const auto [a, b] = setsWon(rows, !m_kind.countAllSets);

@@ -220,6 +220,7 @@ void SportsHomeContentView::handleAnswer(const QVariant &answer, const Delivery 
     }
 
     Constants::SPORT_HOME_DATA = answer;
+    m_shownSportData = answer;
     const QVariantMap sport = answer.toMap();
     const QVariant seasonList = sport.value(QStringLiteral("season_list"));
     const QVariant seasonId = Toolbelt::hasValue(seasonList) && Toolbelt::isObject(seasonList)
@@ -248,6 +249,11 @@ void SportsHomeContentView::handleAnswer(const QVariant &answer, const Delivery 
 
     Constants::PREVIOUS_SELECTED_SPORT_ID = Constants::SELECTED_SPORT_ID;
     Constants::PREVIOUS_SELECTED_SPORT = Constants::SELECTED_SPORT;
+}
+
+void SportsHomeContentView::answerRefused()
+{
+    Constants::SPORT_HOME_DATA = m_shownSportData;
 }
 
 void SportsHomeContentView::reportSportTime()
@@ -659,9 +665,12 @@ void SportsHomeContentView::onFavouriteAnswer(const StageEvent &event, const QSt
         return;
     unlisten(Webservice::RESPONSE_EVENT);
     UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::onFavouriteAnswer"), [&] {
-        if (!Toolbelt::hasValue(event.data)) {
+        const bool refused = Webservice::isRefusal(event.detail);
+        if (refused || !Toolbelt::hasValue(event.data)) {
             // Nothing was stored: the star shows what holds.
             setFavState(previous);
+            if (refused)
+                Webservice::alertRefusal(event.data);
             return;
         }
         const qint32 sportId = Toolbelt::toInt(Constants::SELECTED_SPORT_ID);

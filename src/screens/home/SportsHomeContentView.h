@@ -99,6 +99,7 @@ protected:
     void startLoading() override;
     bool isOwnAnswer(const QVariant &) const override { return true; }
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
+    void answerRefused() override;
     void releasePictures() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
@@ -127,6 +128,8 @@ private:
     int m_maintainedLastLevel = 0;
     qint32 m_maintainedLastLevelID = 0;
     QueryBuilder m_requestParams;
+    // The sport data the page was last built from; a refused reload puts it back.
+    QVariant m_shownSportData;
     bool m_built = false;
     bool m_favState = false;
 

@@ -157,6 +157,10 @@ void ScheduleDetail::onResponse(const StageEvent &event)
         || !ContentScreen::deliveryNames(event, action, m_waitParams))
         return;
     const bool fromCache = event.detail.value(QStringLiteral("isCallFromCache")).toBool();
+    if (Webservice::isRefusal(event.detail)) {
+        onRefused(event.data);
+        return;
+    }
     UncaughtErrors::guard(QStringLiteral("ScheduleDetail answer"), [&] {
         switch (m_wait) {
         case Wait::Schedule:
@@ -191,6 +195,18 @@ void ScheduleDetail::onFailure(const StageEvent &event)
     // The client has told the user; a pull must not stay up for good.
     if (refresh && m_child)
         m_child->removeLoadingIcon();
+}
+
+void ScheduleDetail::onRefused(const QVariant &answer)
+{
+    const Wait wait = m_wait;
+    stopWaiting();
+    Webservice::alertRefusal(answer);
+    // What is shown stays; without the schedule the item can still be shown.
+    if (wait == Wait::Refresh && m_child)
+        m_child->removeLoadingIcon();
+    else if (wait == Wait::Schedule)
+        requestItem(Wait::Open);
 }
 
 void ScheduleDetail::onSchedule(const QVariant &answer)

@@ -71,6 +71,8 @@ private:
     void requestItem(Wait wait);
     void stopWaiting();
     void onResponse(const StageEvent &event);
+    // An answer with a status other than 2xx: the service's reason, not the item.
+    void onRefused(const QVariant &answer);
     void onFailure(const StageEvent &event);
     void onSchedule(const QVariant &answer);
     void onItem(const QVariant &answer, bool fromCache);

@@ -199,12 +199,35 @@ void GameManager::hideStart()
     }
 }
 
+void GameManager::reload()
+{
+    m_activation.stop();
+    m_scroll.stop();
+    for (const Entry &e : std::as_const(m_rounds)) {
+        ScoringCalls::stop(e.bar);
+        e.group->setParentItem(nullptr);
+        e.group->deleteLater();
+    }
+    m_rounds.clear();
+    hideStart();
+    m_r = 0;
+    m_addRoundCount = 1;
+    m_OTCount = 0;
+    m_OTFlag = false;
+    m_isEndBtnClicked = false;
+    m_isPKAlreadyAdded = false;
+    m_penaltyKickBar = nullptr;
+    m_lastRoundBarIndex.reset();
+    m_toOpen = nullptr;
+    Constants::prevEditField = nullptr;
+    showStart();
+}
+
 void GameManager::onBoxScore(bool ok, const QVariant &answer)
 {
     if (!ok) {
         // The client already told the user about an unreadable answer.
-        if (answer.isValid() && !answer.isNull())
-            ScoringCalls::alert(ScoringCalls::refusalText(answer, LOAD_FAILED));
+        ScoringCalls::reportFailure(answer, LOAD_FAILED);
         return;
     }
     const QVariantMap m = answer.toMap();
@@ -499,8 +522,8 @@ void GameManager::startBtnHandler()
         params.add(QStringLiteral("user_id"), ScoringCalls::userId());
         ScoringCalls::send(this, kStartGame, params, [this](bool ok, const QVariant &answer) {
             if (!ok) {
-                if (answer.isValid())
-                    ScoringCalls::alert(ScoringCalls::refusalText(answer, START_FAILED));
+                if (ScoringCalls::reportFailure(answer, START_FAILED))
+                    reload();
                 return;
             }
             // Only a game the service started is marked as under way.
@@ -646,12 +669,15 @@ void GameManager::submitBtnHandler()
 
 void GameManager::submitFailed(const QVariant &answer, const QString &fallback)
 {
-    // The close stays as it was, with its text and its cache records.
+    // Refused: the service holds something else; the caches bring the close back.
+    if (ScoringCalls::reportFailure(answer, fallback)) {
+        reload();
+        return;
+    }
+    // Unreadable or lost: the close stays as it was, with its text and its cache records.
     setState(m_isEndGame == 1 ? State::ClosingAfterEnd : State::Closing);
     if (RoundGroup *g = currentGroup())
         g->showSubmit(true, true);
-    if (answer.isValid())
-        ScoringCalls::alert(ScoringCalls::refusalText(answer, fallback));
 }
 
 void GameManager::sendEndRound()
@@ -813,9 +839,11 @@ void GameManager::roundDeleteTriggered(int groupIndex, int round)
     const State before = m_state;
     ScoringCalls::send(this, kDeleteRound, params, [this, groupIndex, before](bool ok, const QVariant &answer) {
         if (!ok) {
-            // The round is still on the service: it stays on the sheet.
-            if (answer.isValid())
-                ScoringCalls::alert(ScoringCalls::refusalText(answer, DELETE_FAILED));
+            if (ScoringCalls::reportFailure(answer, DELETE_FAILED)) {
+                reload();
+                return;
+            }
+            // Unreadable or lost: the round may still be on the service, so it stays.
             setState(before);
             return;
         }

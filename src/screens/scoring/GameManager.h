@@ -56,6 +56,9 @@ public:
     bool isHomeGame() const { return m_isHomeGame; }
     Q_INVOKABLE void hideFooter(bool flag);
     void refreshScoreboard();
+    // Rebuilds the column from a fresh "boxScore", after the service refused
+    // a request and so holds something else than the sheet shows.
+    void reload();
     // The score rows in sheet order (the penalty row left out).
     QList<RoundBar *> scoreRows() const;
 

@@ -13,7 +13,7 @@ GameStartOverlay {
     MouseArea { anchors.fill: parent }
     AssetImageView {
         id: start
-        objectName: "startGameButton"
+        objectName: "gameManagerStartBtn"
         anchors.centerIn: parent
         width: 700 * root.u * (root.notched ? 0.75 : 1)
         height: 180 * root.u * (root.notched ? 0.75 : 1)

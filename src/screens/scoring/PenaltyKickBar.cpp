@@ -119,8 +119,10 @@ void PenaltyKickBar::send()
                                return;
                            self->m_sending = false;
                            emit self->stateChanged();
-                           if (!ok && answer.isValid())
-                               ScoringCalls::alert(ScoringCalls::refusalText(answer, RoundBar::SEND_FAILED));
+                           // A refusal: the sheet shows again what the service holds.
+                           if (!ok && ScoringCalls::reportFailure(answer, RoundBar::SEND_FAILED))
+                               if (GameManager *sheet = self->sheet())
+                                   sheet->reload();
                        });
 }
 

@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "models/scoring/RootSportRoundModel.h"
+#include "models/scoring/ScoreValue.h"
 #include "screens/scoring/GameManager.h"
 #include "screens/scoring/ScoringCalls.h"
 
@@ -140,9 +141,9 @@ QString RoundBar::getTime()
 void RoundBar::setDefaultValue(const QString &team, const QVariant &value)
 {
     if (team == QLatin1String("A"))
-        m_teamAScoreLastUpdate = value.toString().toInt();
+        m_teamAScoreLastUpdate = int(ScoreValue::roundScore(value));
     else if (team == QLatin1String("B"))
-        m_teamBScoreLastUpdate = value.toString().toInt();
+        m_teamBScoreLastUpdate = int(ScoreValue::roundScore(value));
     else if (team == QLatin1String("TIME")) {
         const QString text = value.isNull() ? QString() : value.toString();
         m_time = text.isEmpty() ? DEFAULT_TIME : text;
@@ -296,6 +297,13 @@ QString RoundBar::sendTime()
     return m_time;
 }
 
+QString RoundBarBaseball::sendTime()
+{
+    m_time = m_arrowDirection;
+    m_hasTime = true;
+    return m_time;
+}
+
 void RoundBar::restore(const Snapshot &s)
 {
     m_teamAScoreLastUpdate = s.a;
@@ -330,10 +338,12 @@ void RoundBar::updateScore()
         self->m_sending = false;
         emit self->stateChanged();
         if (!ok) {
-            // Nothing was stored: the row goes back to what the service holds.
+            // Nothing was stored: the row goes back to what the service holds,
+            // and after a refusal the whole sheet does.
             self->restore(before);
-            if (answer.isValid())
-                ScoringCalls::alert(ScoringCalls::refusalText(answer, SEND_FAILED));
+            if (ScoringCalls::reportFailure(answer, SEND_FAILED))
+                if (GameManager *sheet = self->sheet())
+                    sheet->reload();
             return;
         }
         if (GameManager *sheet = self->sheet())
@@ -366,6 +376,7 @@ void RoundBar::fieldFocused(int field)
         if (field < 0 || field > 2 || !m_open)
             return;
         m_focused = field;
+        emit focusChanged();
         m_prevText[field] = m_inputs[field];
         setInput(field, QString());
         updateTextFieldCache();
@@ -379,12 +390,14 @@ void RoundBar::fieldLeft(int field)
     UncaughtErrors::guard(QStringLiteral("RoundBar::fieldLeft"), [&] {
         if (field < 0 || field > 2 || m_focused != field)
             return;
+        // The typing limit goes first: a formatted clock is longer than what was typed.
+        m_focused = -1;
+        emit focusChanged();
         if (m_inputs[field].isEmpty())
             setInput(field, m_prevText[field]);
         else if (field == 1)
             setInput(1, formatTime(m_inputs[1]));
         updateTextFieldCache();
-        m_focused = -1;
         if (GameManager *gm = sheet())
             gm->hideFooter(true);
     });

@@ -34,6 +34,8 @@ class RoundBar : public QQuickItem
     Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(QString arrowDirection READ arrowDirection NOTIFY inputsChanged)
     Q_PROPERTY(bool arrowsVisible READ arrowsVisible NOTIFY stateChanged)
+    // The field being typed into (0 to 2), -1 for none; only it is held to its length.
+    Q_PROPERTY(int focusedField READ focusedField NOTIFY focusChanged)
 
 public:
     static double unit();
@@ -97,6 +99,7 @@ public:
     virtual QString arrowDirection() const { return {}; }
     virtual bool arrowsVisible() const { return false; }
     QString time() const { return m_time; }
+    int focusedField() const { return m_focused; }
 
     // The view's hand-offs.
     Q_INVOKABLE void fieldFocused(int field);
@@ -114,6 +117,7 @@ signals:
     void inputsChanged();
     void layoutChanged();
     void stateChanged();
+    void focusChanged();
 
 protected:
     GameManager *sheet() const;
@@ -174,7 +178,8 @@ public:
 protected:
     void makeLabel(int no, bool isOt, bool useNumberAsOT) override;
     bool takeTypedValues(bool check) override;
-    QString sendTime() override { return m_time; }
+    // The half the arrows show, also for a row that has none stored yet.
+    QString sendTime() override;
 
 private:
     void setHalf(const QString &half);

@@ -37,8 +37,9 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             text: box.value
             readOnly: !box.row || !box.row.open || !box.row.isBarActive
+            objectName: "field" + box.field
             // Limits typing only: a shown total or a formatted clock may be longer.
-            maximumLength: activeFocus && box.row && box.row.open ? box.maxLength : 32767
+            maximumLength: box.row && box.row.focusedField === box.field ? box.maxLength : 32767
             color: "white"
             font.family: "Open Sans"
             font.pixelSize: Math.max(1, box.fontUnits * box.u)
@@ -107,14 +108,14 @@ Item {
                 visible: line.bar !== null && line.bar.arrowsVisible
                 opacity: line.bar && line.bar.open ? 1 : 0.5
                 AssetImageView {
-                    objectName: "arrowUp"
+                    objectName: "arrowTop"
                     width: 31 * 2.3 * line.u
                     height: 27 * 2.3 * line.u
                     textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowBottomForBaseball_Up" : "arrowTopForBaseball_Up"
                     TapHandler { onPressedChanged: if (pressed) line.bar.arrowPressed(true) }
                 }
                 AssetImageView {
-                    objectName: "arrowDown"
+                    objectName: "arrowBottom"
                     width: 31 * 2.3 * line.u
                     height: 27 * 2.3 * line.u
                     textureName: line.bar && line.bar.arrowDirection === "bottom" ? "arrowTopForBaseball_Down" : "arrowBottomForBaseball_Down"
@@ -139,7 +140,7 @@ Item {
                 visible: line.bar !== null && line.bar.isBarActive
                 opacity: line.bar && line.bar.sending ? 0.5 : 1
                 AssetImageView {
-                    objectName: "roundButton"
+                    objectName: "updateEditButton"
                     width: 135 * line.u
                     height: 135 * line.u
                     textureName: line.bar ? line.bar.buttonTexture : ""

@@ -52,7 +52,7 @@ RoundGroup {
             }
         }
         AssetImageView {
-            objectName: "submitRound"
+            objectName: "submitBtn"
             visible: root.submitShown
             anchors.horizontalCenter: parent.horizontalCenter
             width: 500 * root.u * root.k

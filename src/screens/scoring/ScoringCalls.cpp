@@ -4,6 +4,7 @@
 #include "constants/Constants.h"
 #include "utils/AwaitedAnswer.h"
 #include "utils/Shared_Object.h"
+#include "utils/Webservice.h"
 
 namespace ScoringCalls {
 
@@ -31,11 +32,7 @@ bool succeeded(const QVariant &answer)
 
 QString refusalText(const QVariant &answer, const QString &fallback)
 {
-    const QVariantMap errors = answer.toMap().value(QStringLiteral("errors")).toMap();
-    for (const QVariant &text : errors)
-        if (!text.toString().isEmpty())
-            return text.toString();
-    return fallback;
+    return Webservice::refusalText(answer, fallback);
 }
 
 void alert(const QString &message)
@@ -48,14 +45,24 @@ void alert(const QString &message)
     showAlert(QString(), message);
 }
 
+bool reportFailure(const QVariant &answer, const QString &fallback)
+{
+    if (!answer.isValid())
+        return false;
+    alert(refusalText(answer, fallback));
+    return !answer.isNull();
+}
+
 void stop(QObject *owner) { AwaitedAnswer::stop(owner); }
 
 bool isWaiting(const QObject *owner) { return AwaitedAnswer::isWaiting(owner); }
 
 void send(QObject *owner, const QString &action, const QueryBuilder &params, Done done)
 {
-    AwaitedAnswer::send(owner, action, params, true, [done](bool delivered, const QVariant &answer) {
-        done(delivered && succeeded(answer), answer);
+    AwaitedAnswer::send(owner, action, params, true, [done](bool delivered, const QVariant &answer, const QVariantMap &detail) {
+        // The client has told the user about an unreadable answer, as about a lost one.
+        const QVariant read = Webservice::isUnreadable(detail) ? QVariant() : answer;
+        done(delivered && !Webservice::isRefusal(detail) && succeeded(answer), read);
     });
 }
 
