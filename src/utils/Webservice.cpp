@@ -207,7 +207,9 @@ void Webservice::onFinished(QNetworkReply *reply)
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
-    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply));
+    WebTransfer::reportSessionEnd(reply);
+    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply),
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), WebTransfer::endsSession(reply));
 }
 
 bool Webservice::carriesPassword(const Sent &sent)
@@ -274,7 +276,8 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
                                      {QStringLiteral("error"), text}});
 }
 
-void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken)
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken,
+                         int httpStatus, bool sessionEnded)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
                        {QStringLiteral("params"), sent.params.toString()},
@@ -282,6 +285,10 @@ void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCach
                        {QStringLiteral("isCallFromCache"), fromCache}};
     if (!sessionToken.isEmpty())
         detail.insert(QStringLiteral("sessionToken"), sessionToken);
+    if (httpStatus != 0)
+        detail.insert(QStringLiteral("httpStatus"), httpStatus);
+    if (sessionEnded)
+        detail.insert(QStringLiteral("sessionEnded"), true);
     Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
 }
 

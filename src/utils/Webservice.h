@@ -88,7 +88,10 @@ private:
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
     // sessionToken: the one the answer's header carried (detail "sessionToken").
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {});
+    // The detail carries "httpStatus" (none for a stored answer) and, when
+    // the service ended the session, "sessionEnded" (the user has been told).
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {},
+                 int httpStatus = 0, bool sessionEnded = false);
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);

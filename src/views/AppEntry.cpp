@@ -14,6 +14,7 @@
 #include "managers/DeepLinkServer.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -26,6 +27,7 @@
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "utils/TextureCache.h"
+#include "utils/WebTransfer.h"
 #include "utils/Webservice.h"
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
@@ -109,6 +111,8 @@ AppEntry::AppEntry(QQuickItem *parent)
 
 AppEntry::~AppEntry()
 {
+    if (m_started)
+        AccountSession::stopListening();
     if (Constants::APP_ENTRY_EXTERNAL_INSTANCE == this || Constants::APP_ENTRY_EXTERNAL_INSTANCE == m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
     if (Constants::GLOBAL_TEXTURE_CACHE == m_globalTextureCache.get())
@@ -196,6 +200,7 @@ void AppEntry::Start(AssetManager *assetManager)
     if (m_started)
         return;
     m_started = true;
+    AccountSession::listenForSessionEnd();
     createSharedServices(assetManager);
     Webservice::Init(s_services.textFileManager);
 
@@ -412,6 +417,9 @@ void AppEntry::OnWebServiceResponseDeviceRegister(const StageEvent &event)
         return;
     }
     Shared_Object::updateOther(QStringLiteral("userId"), event.data);
+    // The registered user's session: with it the device may later turn this user into an account.
+    const QString token = event.detail.value(QStringLiteral("sessionToken")).toString();
+    Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, token.isEmpty() ? QVariant() : QVariant(token));
     AmplitudeAnalyticsService::getInstance().setUserId(event.data);
     runChainFrom(Step::List);
 }

@@ -7,6 +7,7 @@
 
 #include "constants/Constants.h"
 #include "models/NotificationsModel.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/accounts/EditProfile.h"
 #include "screens/accounts/Login.h"
 #include "screens/accounts/SigninSignup.h"
@@ -69,6 +70,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(fixture.start());
+        AccountSession::listenForSessionEnd();
     }
 
     void init()
@@ -478,6 +480,54 @@ private slots:
             QVERIFY2(!stored(key).isValid(), key);
         // The account's session went; the new device user has its own.
         QVERIFY(stored("sessionToken").toString() != token);
+    }
+
+    // When the service ends the session (a sign-in elsewhere on this device
+    // replaced it), the next request of the account says so once: the user
+    // is signed out here and asked to sign in again; the page stays.
+    void endedSessionAsksToSignInAgain()
+    {
+        signInFan();
+        auto *edit = show<EditProfile>(Constants::EDIT_PROFILE);
+        QVERIFY(!fixture.server.demoSession(9002, Constants::DEVICE_ID).isEmpty());
+        edit->setFirstNameText(QStringLiteral("Changed"));
+        edit->saveHandler();
+        waitIdle(edit);
+        QCOMPARE(fixture.server.requests("editProfile").last()[QStringLiteral("form")][QStringLiteral("first_name")].toString(),
+                 QStringLiteral("Changed"));
+        QTRY_COMPARE(frame.errorMesgs.size(), 1);
+        QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
+        QCOMPARE(navigator->activeScreenID(), Constants::EDIT_PROFILE);
+        QCOMPARE(edit->firstNameText(), QStringLiteral("Changed"));
+        for (const char *key : {"userId", "isLogin", "sessionToken", "email"})
+            QVERIFY2(!stored(key).isValid(), key);
+        // Once signed out, a further refusal says nothing more.
+        edit->saveHandler();
+        waitIdle(edit);
+        QCOMPARE(frame.errorMesgs.size(), 2);
+        QVERIFY(frame.errorMesgs.last().mesg != AccountSession::SIGN_IN_AGAIN);
+    }
+
+    // Sign-up turns the device's anonymous user into the account with the
+    // session the device got at its registration.
+    void signUpKeepsTheDevicesFavourites()
+    {
+        const SampleServer::Reply device = fixture.server.getAction(QStringLiteral("deviceRegister"),
+                                                                    QStringLiteral("device_id=device-1"));
+        const QString anonymous = QString::number(device.json().toInteger());
+        QCOMPARE(fixture.server.getAction(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32").httpStatus, 200);
+        Shared_Object::updateOther(QStringLiteral("userId"), anonymous);
+        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(device.sessionToken));
+        auto *signup = show<Signup>(Constants::SIGNUP);
+        signup->setFirstNameText(QStringLiteral("Pat"));
+        signup->setLastNameText(QStringLiteral("Lee"));
+        signup->setEmailText(QStringLiteral("pat@example.org"));
+        signup->setPaswdText(QStringLiteral("pw"));
+        signup->setCPaswdText(QStringLiteral("pw"));
+        signup->signupHandler();
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeScreenID(), Constants::APP_ENTRY_INTERNAL, 10000);
+        QCOMPARE(stored("userId").toString(), anonymous);
+        QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(3, 32));
     }
 
     void signOutStopsWhenRegistrationFails()
