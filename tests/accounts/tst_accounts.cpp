@@ -12,6 +12,8 @@
 #include "screens/accounts/Login.h"
 #include "screens/accounts/SigninSignup.h"
 #include "screens/accounts/Signup.h"
+#include "utils/ImageCacheFiles.h"
+#include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
 #include "views/frame/ScreenNavigator.h"
 
@@ -528,6 +530,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeScreenID(), Constants::APP_ENTRY_INTERNAL, 10000);
         QCOMPARE(stored("userId").toString(), anonymous);
         QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(3, 32));
+    }
+
+    // Sign-out leaves nothing of the account on the device: its stored
+    // answers and its portrait go, another user's stay.
+    void signOutDeletesWhatWasStoredForTheAccount()
+    {
+        signInFan();
+        TextFileManager *cache = fixture.cache.get();
+        const QStringList mine{TextFileManager::cacheFileName("getUserMessages", "user_id=9002"),
+                               TextFileManager::cacheFileName("getEvent", "sport_id=1&user_id=9002&event_id=1007")};
+        const QStringList others{TextFileManager::cacheFileName("getUserMessages", "user_id=90021"),
+                                 TextFileManager::cacheFileName("getSport", "sport_id=1")};
+        for (const QString &name : mine + others)
+            QVERIFY(cache->SaveTextFile(QVariantMap{{"a", 1}}, name));
+        const QString portrait = stored("userImage").toString().isEmpty() ? QStringLiteral("http://127.0.0.1/img/portrait/fan.jpg")
+                                                                           : stored("userImage").toString();
+        Shared_Object::updateOther(QStringLiteral("userImage"), portrait);
+        const QString picture = ImageCacheFiles::filePath(QStringLiteral("downloadedTexture_Football_1"),
+                                                          ImageCacheFiles::sportImageFileName(portrait));
+        QVERIFY(ImageCacheFiles::writeImage(QImage(4, 4, QImage::Format_RGB32), picture, "PNG"));
+        // What the caches hold is the user's alone.
+        QCOMPARE(int(QFileInfo(QFileInfo(picture).absolutePath()).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(picture).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(cache->cacheFilePath(mine.first())).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(QFileInfo(cache->cacheFilePath(mine.first())).absolutePath()).permissions()) & 0x0077, 0);
+
+        auto *edit = show<EditProfile>(Constants::EDIT_PROFILE);
+        edit->signOutHandler();
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeScreenID(), Constants::SIGNIN_SIGNUP, 10000);
+        for (const QString &name : mine)
+            QVERIFY2(!cache->IfFileExist(name), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(cache->IfFileExist(name), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(picture));
     }
 
     void signOutStopsWhenRegistrationFails()

@@ -3,10 +3,14 @@
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
+#include "managers/AssetManager.h"
 #include "screens/accounts/AccountForm.h"
 #include "services/AmplitudeAnalyticsService.h"
+#include "utils/ImageCacheFiles.h"
 #include "utils/Shared_Object.h"
+#include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
+#include "utils/Webservice.h"
 
 #include <QObject>
 
@@ -34,12 +38,20 @@ void onSessionEnded()
 
 void forget()
 {
+    const QString userId = Shared_Object::getFromOther(QStringLiteral("userId")).toString();
+    const QString portrait = Shared_Object::getFromOther(QStringLiteral("userImage")).toString();
     Constants::userDP_bitmapData = QImage();
     Shared_Object::updateOther(QStringLiteral("userId"), {});
     AmplitudeAnalyticsService::getInstance().setUserId({});
     for (const char *key : {"email", "firstName", "lastName", "userImage", "isLogin", "isAdmin"})
         Shared_Object::updateOther(QLatin1String(key), {});
     Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, {});
+    if (TextFileManager *cache = Webservice::textFileManager())
+        cache->eraseAnswersOfUser(userId);
+    if (!portrait.isEmpty()) {
+        ImageCacheFiles::erasePicture(portrait);
+        AssetManager::instance().removeTexture(ImageCacheFiles::folderQualifiedName(portrait));
+    }
 }
 
 void listenForSessionEnd()

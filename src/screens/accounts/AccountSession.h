@@ -7,8 +7,9 @@ namespace AccountSession {
 
 inline const QString SIGN_IN_AGAIN = QStringLiteral("Your session has ended. Please sign in again.");
 
-// Clears the account keys and the session token in order, and forgets the
-// cropped photo.
+// Clears the account keys and the session token in order, forgets the
+// cropped photo, and deletes what was stored for the account: the answers
+// asked for its user id and its portrait.
 void forget();
 
 // Listens for the web clients' word that the service ended the session: a
