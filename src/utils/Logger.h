@@ -48,6 +48,9 @@ public:
     static QString format(const QString &fmt, const QVariantList &args);
     // The text form of one argument.
     static QString argText(const QVariant &value);
+    // The text with every e-mail address in it replaced by "<e-mail>", for
+    // statements that show what a user was told.
+    static QString withoutEmailAddresses(QString text);
 
     // True while a FATAL statement is on its way to the message handler.
     static bool isWritingFatal();

@@ -155,7 +155,8 @@ void AppEntry::showMesg(const QString &heading, const QString &mesg, const QStri
 
 void AppEntry::showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, mesg);
+    // Account notices name the user's address.
+    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, Logger::withoutEmailAddresses(mesg));
     showDialog(mesg, {{btnName, 3}}, {});
 }
 
