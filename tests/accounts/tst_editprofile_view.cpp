@@ -1,6 +1,7 @@
-// The edit-profile page through its own view: the desktop photo pick with
-// the real file dialog (the chosen file reaches the crop tool; where the
-// dialog cannot be built the page alerts instead of opening it).
+// The edit-profile page through its own view: the stored profile in the
+// fields at once, and the desktop photo pick with the real file dialog (the
+// chosen file reaches the crop tool; where the dialog cannot be built the
+// page alerts instead of opening it).
 #include "screens_sponsors/PageFixture.h"
 #include "support/RecordingFrame.h"
 #include "support/ScreenshotStage.h"
@@ -106,6 +107,34 @@ private slots:
         page->dispose();
         delete page;
         ViewFactory::setEngine(&fx.engine);
+    }
+
+    // The fields show the stored profile as soon as the page is up, and
+    // typing adds to what they show.
+    void fieldsShowTheStoredProfile()
+    {
+        Shared_Object::updateOther(QStringLiteral("firstName"), QStringLiteral("Sam"));
+        Shared_Object::updateOther(QStringLiteral("lastName"), QStringLiteral("Fan"));
+        Shared_Object::updateOther(QStringLiteral("email"), QStringLiteral("fan@harborpoint.example"));
+        EditProfile *page = openPage();
+        QVERIFY(page);
+        QTest::qWait(50);
+        QStringList shown;
+        QQuickItem *first = nullptr;
+        for (QQuickItem *input : page->findChildren<QQuickItem *>(QStringLiteral("input")))
+            if (input->isVisible()) {
+                shown << input->property("text").toString();
+                first = first ? first : input;
+            }
+        QCOMPARE(shown, (QStringList{"Sam", "Fan", "fan@harborpoint.example"}));
+        const QPointF end = first->mapToScene({first->width() - 2, first->height() / 2});
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, end.toPoint());
+        QTRY_VERIFY(first->hasActiveFocus());
+        QTest::keyClick(window.get(), Qt::Key_End);
+        QTest::keyClick(window.get(), Qt::Key_Y);
+        QCOMPARE(page->firstNameText(), QStringLiteral("Samy"));
+        page->dispose();
+        delete page;
     }
 
     void chosenFileReachesTheCropTool()

@@ -59,6 +59,7 @@ void EditProfile::setupForm()
     m_first = stored("firstName");
     m_last = stored("lastName");
     m_email = stored("email");
+    emit fieldsChanged(); // the view shows them at once
 
     m_photoControl = new CacheableImageLoader(&AssetManager::instance(), false, true, this);
     m_photoControl->setParent(this);
