@@ -137,6 +137,33 @@ private slots:
         delete page;
     }
 
+    // Whatever lies beneath the open crop tool hears none of the presses
+    // that miss its picture and button.
+    void cropToolTakesEveryPress()
+    {
+        QQmlComponent beneath(&fx.engine);
+        beneath.setData("import QtQuick\nMouseArea { width: 414; height: 896 }", QUrl());
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(beneath.create()));
+        QVERIFY(page);
+        page->setParentItem(window->contentItem());
+        QSignalSpy pressed(page.get(), SIGNAL(pressed(QQuickMouseEvent *)));
+        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+        tool->setParentItem(window->contentItem());
+        tool->crop([](const QImage &, const QImage &) {});
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        tool->addTexture(picture);
+        QTest::qWait(50);
+        QPointingDevice *finger = QTest::createTouchDevice();
+        for (const QPoint at : {QPoint(30, 40), QPoint(5, 300), QPoint(400, 880)}) {
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+            QTest::touchEvent(window.get(), finger).press(0, at);
+            QTest::touchEvent(window.get(), finger).release(0, at);
+        }
+        QCOMPARE(pressed.size(), 0);
+        tool->close();
+    }
+
     void chosenFileReachesTheCropTool()
     {
         const QString file = scratch.filePath(QStringLiteral("face.png"));
