@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -127,6 +129,41 @@ private slots:
         QVERIFY(got.isNull());
         QCOMPARE(hooks, 2);
         Constants::showImageLoading = {};
+    }
+
+    // A file that has no end (a pipe, a device) or is over the cap is not
+    // read: the pick ends with failed() and the crop tool never opens.
+    void endlessFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("device") << "device";
+        QTest::newRow("too big") << "big";
+    }
+    void endlessFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("pipe")) {
+            path = dir.filePath(QStringLiteral("pipe"));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("big")) {
+            path = dir.filePath(QStringLiteral("big.png"));
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(ImportImageFromGallery::MAX_FILE_BYTES + 1));
+        }
+        int hooks = 0;
+        Constants::showImageLoading = [&hooks] { ++hooks; };
+        ImportImageFromGallery importer;
+        QSignalSpy failed(&importer, &ImportImageFromGallery::failed);
+        importer.ImageSeletion(QStringLiteral("bitmap"), [](const QImage &) {}, QStringLiteral("DESKTOP"));
+        importer.fileSelected(QUrl::fromLocalFile(path));
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(hooks, 0);
+        Constants::showImageLoading = {};
+        if (kind != QLatin1String("device"))
+            QFile::remove(path);
     }
 
     void fittingKeepsTheShorterSideAtTheSquare_data()

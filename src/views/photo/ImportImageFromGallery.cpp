@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -130,12 +131,17 @@ void ImportImageFromGallery::fileSelected(const QUrl &file)
         onWorker<Read>(
             this,
             [path] {
-                QFile f(path);
                 Read read;
-                if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
-                    read.bytes = f.readAll();
-                    read.ok = true;
+                // A pipe or a device has no end to wait for; a file may grow while it is read.
+                if (!QFileInfo(path).isFile())
+                    return read;
+                QFile f(path);
+                if (f.open(QIODevice::ReadOnly)) {
+                    read.bytes = f.read(MAX_FILE_BYTES + 1);
+                    read.ok = read.bytes.size() <= MAX_FILE_BYTES && f.error() == QFileDevice::NoError;
                 }
+                if (!read.ok)
+                    read.bytes.clear();
                 return read;
             },
             [this, pick](const Read &read) {

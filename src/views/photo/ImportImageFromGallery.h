@@ -30,6 +30,8 @@ class ImportImageFromGallery : public QObject
 public:
     using Callback = std::function<void(const QImage &bitmap)>;
     static inline const QString NO_FILE_DIALOG = QStringLiteral("The file browser could not be opened");
+    // A chosen file larger than this is not read.
+    static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
     // Pictures larger than this on a side are decoded scaled down.
     static constexpr int MAX_SIDE = 4096;
 
