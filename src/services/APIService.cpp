@@ -81,7 +81,10 @@ APIService *APIService::apiGet(const QString &action, const QueryBuilder &params
 void APIService::sendGet()
 {
     abandon(m_getReply);
-    QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(m_getUrl));
+    QNetworkRequest request = WebTransfer::getRequest(m_getUrl);
+    if (!m_sessionToken.isEmpty())
+        WebTransfer::authorize(request, m_sessionToken);
+    QNetworkReply *reply = WebTransfer::network().get(request);
     m_getReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Get); });
 }
@@ -166,6 +169,7 @@ void APIService::onFinished(QNetworkReply *reply, Kind kind)
         logger.error(QStringLiteral("Error parsing the response. Raw Data: {0}"), text);
         sendDiagnosticData(QStringLiteral("Error parsing the response. Raw Data: ") + text);
     }
+    WebTransfer::reportSessionEnd(reply);
     emit complete(parsed.ok ? parsed.value : QVariant::fromValue(nullptr));
 }
 

@@ -51,6 +51,9 @@ public:
     // The parameters reach the address only through the builder, encoded.
     APIService *apiGet(const QString &action, const QueryBuilder &params = {});
     APIService *sendDiagnosticData(const QString &message);
+    // The session its GETs carry instead of the stored one (an account's
+    // before it is stored); empty: the stored one.
+    void setSessionToken(const QString &token) { m_sessionToken = token; }
     // Disconnects every listener of this instance.
     void dispose();
 
@@ -76,6 +79,7 @@ signals:
     void failed(const QString &action, int errorCode);
 
 private:
+    QString m_sessionToken;
     enum class Kind { Get, Diagnostics };
 
     void sendGet();

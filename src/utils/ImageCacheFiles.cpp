@@ -3,8 +3,10 @@
 #include "constants/Constants.h"
 #include "platform/PlatformInfo.h"
 #include "utils/PathNames.h"
+#include "utils/PrivateFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -119,10 +121,10 @@ bool writeImage(const QImage &image, const QString &path, const char *format)
 {
     if (path.isEmpty() || image.isNull())
         return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(file))
         return false;
     QImageWriter writer(&file, format);
     if (qstrcmp(format, "JPEG") == 0)
@@ -132,6 +134,20 @@ bool writeImage(const QImage &image, const QString &path, const char *format)
         return false;
     }
     return file.commit();
+}
+
+void erasePicture(const QString &address)
+{
+    if (address.isEmpty())
+        return;
+    QDir root(PlatformInfo::appStorageDir());
+    const QStringList folders = root.entryList({LOGO_FOLDER + QLatin1Char('*'), QStringLiteral("downloadedPhotos_*")},
+                                               QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList names{sportImageFileName(address), lastSegment(address)};
+    for (const QString &folder : folders)
+        for (const QString &name : names)
+            if (const QString path = filePath(folder, name); !path.isEmpty())
+                QFile::remove(path);
 }
 
 QFuture<QImage> readImageLater(const QString &path)

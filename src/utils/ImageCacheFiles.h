@@ -43,6 +43,8 @@ bool writeImage(const QImage &image, const QString &path, const char *format);
 
 // The same on a worker thread; the result arrives through the future.
 QFuture<QImage> readImageLater(const QString &path);
+// Deletes the stored copies of the picture at that address from every picture folder.
+void erasePicture(const QString &address);
 QFuture<bool> writeImageLater(const QImage &image, const QString &path, const char *format);
 
 inline constexpr int JPEG_QUALITY = 75;

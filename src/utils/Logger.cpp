@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMessageLogger>
+#include <QRegularExpression>
 
 namespace {
 thread_local bool writingFatal = false;
@@ -142,4 +143,10 @@ void Logger::writeFatal(const QString &fmt, const QVariantList &args) const
     writingFatal = true;
     write(QtCriticalMsg, fmt, args);
     writingFatal = false;
+}
+
+QString Logger::withoutEmailAddresses(QString text)
+{
+    static const QRegularExpression address(QStringLiteral("[^\\s@<>()\\[\\],;:\"]+@[^\\s@<>()\\[\\],;:\"]+"));
+    return text.replace(address, QStringLiteral("<e-mail>"));
 }

@@ -50,6 +50,9 @@ public:
     // mark: a statement stays cheap whatever answer it is handed.
     static QString argText(const QVariant &value);
     static constexpr qsizetype MAX_ARG_LENGTH = 2000;
+    // The text with every e-mail address in it replaced by "<e-mail>", for
+    // statements that show what a user was told.
+    static QString withoutEmailAddresses(QString text);
 
     // True while a FATAL statement is on its way to the message handler.
     static bool isWritingFatal();

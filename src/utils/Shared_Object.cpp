@@ -3,6 +3,7 @@
 #include "platform/PlatformInfo.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Logger.h"
+#include "utils/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,10 +35,7 @@ Stores &stores()
 // The stores hold the account and its session: readable by the user alone.
 void restrictToOwner(const QString &path, bool folder)
 {
-    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (folder)
-        owner |= QFileDevice::ExeOwner;
-    if (QFileInfo::exists(path) && !QFile::setPermissions(path, owner))
+    if (QFileInfo::exists(path) && !PrivateFiles::restrict(path, folder))
         logger.warn(QStringLiteral("Could not restrict the permissions of {0}"), QFileInfo(path).fileName());
 }
 

@@ -2,12 +2,14 @@
 
 #include "constants/Constants.h"
 #include "utils/Logger.h"
+#include "utils/PrivateFiles.h"
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <limits>
@@ -271,7 +273,7 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
         QFile::remove(path); // an older, smaller copy would be shown for it
         return fail(QStringLiteral("an answer of %1 bytes is too large to keep").arg(bytes.size()));
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(SAVED_DATA_FOLDER));
     // Most fresh answers equal the stored one; that costs a read, not a synced write.
     if (QFileInfo(path).size() == bytes.size()) {
@@ -280,7 +282,8 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
             return true;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(file) || file.write(bytes) != bytes.size()
+        || !file.commit())
         return fail(file.errorString());
     return true;
 }
@@ -351,6 +354,20 @@ QStringList TextFileManager::GetFileNamesInAFolder(const QString &folderName) co
     for (const QString &entry : entries)
         names << entry.section(QLatin1Char('.'), 0, 0);
     return names;
+}
+
+void TextFileManager::eraseAnswersOfUser(const QString &userId)
+{
+    if (userId.isEmpty())
+        return;
+    QDir folder(m_root + QLatin1Char('/') + SAVED_DATA_FOLDER);
+    // The parameter strings lose their "&" in the names: an id ends where a digit does not follow.
+    const QRegularExpression ofUser(QStringLiteral("user_id=") + QRegularExpression::escape(escapedName(userId))
+                                    + QStringLiteral("(?![0-9])"));
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &file : files)
+        if (ofUser.match(file).hasMatch())
+            folder.remove(file);
 }
 
 void TextFileManager::eraseSavedDataFiles()

@@ -47,6 +47,8 @@ public:
     QStringList GetFileNamesInAFolder(const QString &folderName) const;
     // Deletes every file in "savedDataFiles"; the folder stays.
     void eraseSavedDataFiles();
+    // Deletes the stored answers asked for that user id.
+    void eraseAnswersOfUser(const QString &userId);
 
     // Where a cache name is stored; empty when the name is refused. Characters
     // outside [A-Za-z0-9_=.-] are escaped and ".." is refused, so the file

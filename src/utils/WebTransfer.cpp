@@ -1,6 +1,7 @@
 #include "utils/WebTransfer.h"
 
 #include "constants/Constants.h"
+#include "core/Stage.h"
 #include "utils/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
@@ -107,7 +108,11 @@ bool maySendSessionToken(const QUrl &url)
 
 void authorize(QNetworkRequest &request)
 {
-    const QString token = Shared_Object::getFromOther(SESSION_TOKEN_KEY).toString();
+    authorize(request, Shared_Object::getFromOther(SESSION_TOKEN_KEY).toString());
+}
+
+void authorize(QNetworkRequest &request, const QString &token)
+{
     if (token.isEmpty() || !maySendSessionToken(request.url()))
         return;
     request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toLatin1());
@@ -119,6 +124,18 @@ QString sessionTokenOf(const QNetworkReply *reply)
     const QString token = QString::fromLatin1(reply->rawHeader(SESSION_TOKEN_HEADER)).trimmed();
     // Anything else could not travel back in a header unchanged.
     return shape.match(token).hasMatch() ? token : QString();
+}
+
+bool endsSession(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401
+           && reply->rawHeader(QByteArrayLiteral("WWW-Authenticate")).trimmed().startsWith("Bearer");
+}
+
+void reportSessionEnd(const QNetworkReply *reply)
+{
+    if (endsSession(reply))
+        Stage::instance().dispatchEvent(SESSION_ENDED_EVENT);
 }
 
 QNetworkRequest formRequest(const QUrl &url)

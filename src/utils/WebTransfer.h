@@ -48,8 +48,17 @@ inline const QString SESSION_TOKEN_KEY = QStringLiteral("sessionToken");
 // Only where nobody on the way can read it: https, or a loopback host.
 bool maySendSessionToken(const QUrl &url);
 void authorize(QNetworkRequest &request);
+// With that token instead of the stored one.
+void authorize(QNetworkRequest &request, const QString &token);
 // The token an answer carries; empty when none (or not one we would send back).
 QString sessionTokenOf(const QNetworkReply *reply);
+
+// The service ended the session that the request named (expired, replaced
+// or unknown): HTTP 401 with a Bearer challenge. The client then dispatches
+// the stage event SESSION_ENDED_EVENT before it delivers the refusal.
+bool endsSession(const QNetworkReply *reply);
+inline const QString SESSION_ENDED_EVENT = QStringLiteral("sessionEnded");
+void reportSessionEnd(const QNetworkReply *reply);
 
 // Stops a transfer whose answer nobody takes any more: receiver hears
 // nothing of it and the reply is deleted. Null does nothing.

@@ -207,8 +207,10 @@ void Webservice::onFinished(QNetworkReply *reply)
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
+    WebTransfer::reportSessionEnd(reply);
     deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply),
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), !parsed.ok);
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), !parsed.ok,
+            WebTransfer::endsSession(reply));
 }
 
 bool Webservice::carriesPassword(const Sent &sent)
@@ -276,7 +278,7 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
 }
 
 void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken,
-                         int httpStatus, bool unreadable)
+                         int httpStatus, bool unreadable, bool sessionEnded)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
                        {QStringLiteral("params"), sent.params.toString()},
@@ -288,6 +290,8 @@ void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCach
         detail.insert(QStringLiteral("httpStatus"), httpStatus);
     if (unreadable)
         detail.insert(QStringLiteral("unreadable"), true);
+    if (sessionEnded)
+        detail.insert(QStringLiteral("sessionEnded"), true);
     Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
 }
 

@@ -101,10 +101,12 @@ private:
     void onFinished(QNetworkReply *reply);
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
-    // sessionToken: the one the answer's header carried (detail "sessionToken");
-    // httpStatus: the answer's status, 0 for a cached one; unreadable: it was no JSON.
+    // sessionToken: the one the answer's header carried (detail "sessionToken").
+    // The detail carries "httpStatus" (none for a stored answer), "unreadable"
+    // when the answer was no JSON and, when the service ended the session,
+    // "sessionEnded" (the user has been told).
     void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {},
-                 int httpStatus = 0, bool unreadable = false);
+                 int httpStatus = 0, bool unreadable = false, bool sessionEnded = false);
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);

@@ -15,6 +15,7 @@
 #include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -122,6 +123,8 @@ AppEntry::AppEntry(QQuickItem *parent)
 
 AppEntry::~AppEntry()
 {
+    if (m_started)
+        AccountSession::stopListening();
     if (Constants::APP_ENTRY_EXTERNAL_INSTANCE == this || Constants::APP_ENTRY_EXTERNAL_INSTANCE == m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
     if (Constants::GLOBAL_TEXTURE_CACHE == m_globalTextureCache.get())
@@ -164,7 +167,8 @@ void AppEntry::showMesg(const QString &heading, const QString &mesg, const QStri
 
 void AppEntry::showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, mesg);
+    // Account notices name the user's address.
+    log().info(QStringLiteral("[Popop Mesg][{0}][{1}]"), heading, Logger::withoutEmailAddresses(mesg));
     showDialog(mesg, {{btnName, 3}}, {});
 }
 
@@ -209,6 +213,7 @@ void AppEntry::Start(AssetManager *assetManager)
     if (m_started)
         return;
     m_started = true;
+    AccountSession::listenForSessionEnd();
     createSharedServices(assetManager);
     Webservice::Init(s_services.textFileManager);
 
@@ -425,6 +430,9 @@ void AppEntry::OnWebServiceResponseDeviceRegister(const StageEvent &event)
         return;
     }
     Shared_Object::updateOther(QStringLiteral("userId"), event.data);
+    // The registered user's session: with it the device may later turn this user into an account.
+    const QString token = event.detail.value(QStringLiteral("sessionToken")).toString();
+    Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, token.isEmpty() ? QVariant() : QVariant(token));
     AmplitudeAnalyticsService::getInstance().setUserId(event.data);
     runChainFrom(Step::List);
 }

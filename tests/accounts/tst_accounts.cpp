@@ -7,10 +7,13 @@
 
 #include "constants/Constants.h"
 #include "models/NotificationsModel.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/accounts/EditProfile.h"
 #include "screens/accounts/Login.h"
 #include "screens/accounts/SigninSignup.h"
 #include "screens/accounts/Signup.h"
+#include "utils/ImageCacheFiles.h"
+#include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
 #include "views/frame/ScreenNavigator.h"
 
@@ -69,6 +72,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(fixture.start());
+        AccountSession::listenForSessionEnd();
     }
 
     void init()
@@ -478,6 +482,88 @@ private slots:
             QVERIFY2(!stored(key).isValid(), key);
         // The account's session went; the new device user has its own.
         QVERIFY(stored("sessionToken").toString() != token);
+    }
+
+    // When the service ends the session (a sign-in elsewhere on this device
+    // replaced it), the next request of the account says so once: the user
+    // is signed out here and asked to sign in again; the page stays.
+    void endedSessionAsksToSignInAgain()
+    {
+        signInFan();
+        auto *edit = show<EditProfile>(Constants::EDIT_PROFILE);
+        QVERIFY(!fixture.server.demoSession(9002, Constants::DEVICE_ID).isEmpty());
+        edit->setFirstNameText(QStringLiteral("Changed"));
+        edit->saveHandler();
+        waitIdle(edit);
+        QCOMPARE(fixture.server.requests("editProfile").last()[QStringLiteral("form")][QStringLiteral("first_name")].toString(),
+                 QStringLiteral("Changed"));
+        QTRY_COMPARE(frame.errorMesgs.size(), 1);
+        QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
+        QCOMPARE(navigator->activeScreenID(), Constants::EDIT_PROFILE);
+        QCOMPARE(edit->firstNameText(), QStringLiteral("Changed"));
+        for (const char *key : {"userId", "isLogin", "sessionToken", "email"})
+            QVERIFY2(!stored(key).isValid(), key);
+        // Once signed out, a further refusal says nothing more.
+        edit->saveHandler();
+        waitIdle(edit);
+        QCOMPARE(frame.errorMesgs.size(), 2);
+        QVERIFY(frame.errorMesgs.last().mesg != AccountSession::SIGN_IN_AGAIN);
+    }
+
+    // Sign-up turns the device's anonymous user into the account with the
+    // session the device got at its registration.
+    void signUpKeepsTheDevicesFavourites()
+    {
+        const SampleServer::Reply device = fixture.server.getAction(QStringLiteral("deviceRegister"),
+                                                                    QStringLiteral("device_id=device-1"));
+        const QString anonymous = QString::number(device.json().toInteger());
+        QCOMPARE(fixture.server.getAction(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32").httpStatus, 200);
+        Shared_Object::updateOther(QStringLiteral("userId"), anonymous);
+        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(device.sessionToken));
+        auto *signup = show<Signup>(Constants::SIGNUP);
+        signup->setFirstNameText(QStringLiteral("Pat"));
+        signup->setLastNameText(QStringLiteral("Lee"));
+        signup->setEmailText(QStringLiteral("pat@example.org"));
+        signup->setPaswdText(QStringLiteral("pw"));
+        signup->setCPaswdText(QStringLiteral("pw"));
+        signup->signupHandler();
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeScreenID(), Constants::APP_ENTRY_INTERNAL, 10000);
+        QCOMPARE(stored("userId").toString(), anonymous);
+        QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(3, 32));
+    }
+
+    // Sign-out leaves nothing of the account on the device: its stored
+    // answers and its portrait go, another user's stay.
+    void signOutDeletesWhatWasStoredForTheAccount()
+    {
+        signInFan();
+        TextFileManager *cache = fixture.cache.get();
+        const QStringList mine{TextFileManager::cacheFileName("getUserMessages", "user_id=9002"),
+                               TextFileManager::cacheFileName("getEvent", "sport_id=1&user_id=9002&event_id=1007")};
+        const QStringList others{TextFileManager::cacheFileName("getUserMessages", "user_id=90021"),
+                                 TextFileManager::cacheFileName("getSport", "sport_id=1")};
+        for (const QString &name : mine + others)
+            QVERIFY(cache->SaveTextFile(QVariantMap{{"a", 1}}, name));
+        const QString portrait = stored("userImage").toString().isEmpty() ? QStringLiteral("http://127.0.0.1/img/portrait/fan.jpg")
+                                                                           : stored("userImage").toString();
+        Shared_Object::updateOther(QStringLiteral("userImage"), portrait);
+        const QString picture = ImageCacheFiles::filePath(QStringLiteral("downloadedTexture_Football_1"),
+                                                          ImageCacheFiles::sportImageFileName(portrait));
+        QVERIFY(ImageCacheFiles::writeImage(QImage(4, 4, QImage::Format_RGB32), picture, "PNG"));
+        // What the caches hold is the user's alone.
+        QCOMPARE(int(QFileInfo(QFileInfo(picture).absolutePath()).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(picture).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(cache->cacheFilePath(mine.first())).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(QFileInfo(cache->cacheFilePath(mine.first())).absolutePath()).permissions()) & 0x0077, 0);
+
+        auto *edit = show<EditProfile>(Constants::EDIT_PROFILE);
+        edit->signOutHandler();
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeScreenID(), Constants::SIGNIN_SIGNUP, 10000);
+        for (const QString &name : mine)
+            QVERIFY2(!cache->IfFileExist(name), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(cache->IfFileExist(name), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(picture));
     }
 
     void signOutStopsWhenRegistrationFails()

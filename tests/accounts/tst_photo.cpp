@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -129,6 +131,41 @@ private slots:
         Constants::showImageLoading = {};
     }
 
+    // A file that has no end (a pipe, a device) or is over the cap is not
+    // read: the pick ends with failed() and the crop tool never opens.
+    void endlessFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("device") << "device";
+        QTest::newRow("too big") << "big";
+    }
+    void endlessFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("pipe")) {
+            path = dir.filePath(QStringLiteral("pipe"));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("big")) {
+            path = dir.filePath(QStringLiteral("big.png"));
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(ImportImageFromGallery::MAX_FILE_BYTES + 1));
+        }
+        int hooks = 0;
+        Constants::showImageLoading = [&hooks] { ++hooks; };
+        ImportImageFromGallery importer;
+        QSignalSpy failed(&importer, &ImportImageFromGallery::failed);
+        importer.ImageSeletion(QStringLiteral("bitmap"), [](const QImage &) {}, QStringLiteral("DESKTOP"));
+        importer.fileSelected(QUrl::fromLocalFile(path));
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(hooks, 0);
+        Constants::showImageLoading = {};
+        if (kind != QLatin1String("device"))
+            QFile::remove(path);
+    }
+
     void fittingKeepsTheShorterSideAtTheSquare_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -190,6 +227,62 @@ private slots:
         QVERIFY(zoom->pictureRect().left() > 0);
         FrameClock::instance().advance(0.11);
         QCOMPARE(zoom->pictureRect().left(), 0.0);
+    }
+
+    // Each snap-back takes its own time and easing, each axis of an edge
+    // snap its own: halfway through, the share of the way covered across
+    // and down, and the end at the full duration.
+    void snapBackPace_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QPointF>("drag");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("doubleTap");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("down");
+        const int linear = int(Easing::Linear), out = int(Easing::EaseOut);
+        QTest::newRow("double tap") << QSize(50, 50) << QPointF(30, 20) << 3.0 << true << 0.3 << linear << linear;
+        QTest::newRow("below fitted size") << QSize(50, 50) << QPointF(30, 20) << 0.5 << false << 0.2 << out << out;
+        QTest::newRow("beyond six") << QSize(50, 50) << QPointF(30, 20) << 8.0 << false << 0.3 << out << out;
+        QTest::newRow("left gap, bottom gap") << QSize(100, 200) << QPointF(60, -500) << 1.0 << false << 0.2 << linear << out;
+        QTest::newRow("right gap, top gap") << QSize(100, 200) << QPointF(-60, 300) << 1.0 << false << 0.2 << out << linear;
+    }
+    void snapBackPace()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QPointF, drag);
+        QFETCH(double, ratio);
+        QFETCH(bool, doubleTap);
+        QFETCH(double, seconds);
+        QFETCH(int, across);
+        QFETCH(int, down);
+        // Where the picture stands when let go, and where it comes to rest.
+        const auto letGo = [&] {
+            auto zoom = fitted(picture.width(), picture.height());
+            if (ratio != 1.0)
+                zoom->pinch(QPointF(207, 207), QPointF(207, 207), ratio);
+            zoom->dragBy(drag);
+            return zoom;
+        };
+        auto zoom = letGo();
+        const QPointF from = zoom->pictureRect().topLeft();
+        doubleTap ? zoom->doubleTap() : zoom->release();
+        settle();
+        const QPointF to = zoom->pictureRect().topLeft();
+
+        auto again = letGo();
+        doubleTap ? again->doubleTap() : again->release();
+        FrameClock::instance().advance(seconds / 2);
+        const QPointF half = again->pictureRect().topLeft();
+        const auto share = [](double a, double b, double c) { return qFuzzyCompare(a, b) ? 1.0 : (c - a) / (b - a); };
+        QVERIFY(qAbs(share(from.x(), to.x(), half.x()) - FrameClock::ease(Easing(across), 0.5)) < 0.02);
+        QVERIFY(qAbs(share(from.y(), to.y(), half.y()) - FrameClock::ease(Easing(down), 0.5)) < 0.02);
+        FrameClock::instance().advance(seconds / 2 - 0.005);
+        QVERIFY(again->isAnimating());
+        FrameClock::instance().advance(0.01);
+        QVERIFY(!again->isAnimating());
+        QCOMPARE(again->pictureRect().topLeft(), to);
     }
 
     void pinchKeepsThePointUnderTheFingers()

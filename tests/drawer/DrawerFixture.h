@@ -71,7 +71,9 @@ struct DrawerFixture
     // The favourites of the demo account with two (football and volleyball varsity).
     bool loadFavourites()
     {
+        server.bearer = server.demoSession(9002);
         const QVariant list = answer(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=9002"));
+        server.bearer.clear();
         return NotificationsModel::getInstance().setNotificationSettingsList(
             list.toMap().value(QStringLiteral("notification_list")));
     }

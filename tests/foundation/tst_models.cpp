@@ -268,7 +268,9 @@ private slots:
         levels().setLastSelectedLevelID(12);
         QCOMPARE(levels().lastSelectedLevel()->levelName(), QStringLiteral("JV"));
 
+        server.bearer = server.demoSession(9002);
         const SampleServer::Reply list = server.getAction("getList", "user_id=9002");
+        server.bearer.clear();
         QCOMPARE(list.httpStatus, 200);
         QVERIFY(notifications().setNotificationSettingsList(json(list.body).toMap().value("notification_list")));
         QCOMPARE(notifications().favoriteSportIds(), (QList<qint32>{1, 3}));

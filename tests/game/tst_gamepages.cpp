@@ -8,6 +8,7 @@
 #include "screens/game/PreGame.h"
 #include "services/PushNotificationService.h"
 #include "utils/Shared_Object.h"
+#include "utils/WebTransfer.h"
 
 #include <QtTest>
 
@@ -39,6 +40,9 @@ class TestGamePages : public QObject
         Constants::SELECTED_GAME_ID = gameId;
         Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
         f.server.reset();
+        // The account's requests carry its session.
+        const QByteArray token = f.server.demoSession(userId);
+        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, token.isEmpty() ? QVariant() : QVariant(token));
         return data;
     }
 

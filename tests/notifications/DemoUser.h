@@ -4,6 +4,7 @@
 #include "models/NotificationsModel.h"
 #include "screens_sponsors/PageFixture.h"
 #include "utils/Shared_Object.h"
+#include "utils/WebTransfer.h"
 
 #include <QJsonObject>
 
@@ -23,8 +24,13 @@ struct DemoUser
                                                              .toVariant()
                                                              .toLongLong());
         Shared_Object::updateOther(QStringLiteral("userId"), id);
+        // An account's requests carry its session, as after a sign-in.
+        const QByteArray token = fx.server.demoSession(userId);
+        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, token.isEmpty() ? QVariant() : QVariant(token));
+        fx.server.bearer = token;
         const QVariantMap list = fx.server.getAction(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=") + id)
                                      .json().toObject().toVariantMap();
+        fx.server.bearer.clear();
         NotificationsModel::resetInstance();
         NotificationsModel::getInstance().setNotificationSettingsList(list.value(QStringLiteral("notification_list")));
         return id;

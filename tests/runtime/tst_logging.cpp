@@ -1,5 +1,8 @@
+#include "common/Alert.h"
+#include "support/AlertRecorder.h"
 #include "utils/EmailableTraceTarget.h"
 #include "utils/Logger.h"
+#include "views/AppEntry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -138,6 +141,31 @@ private slots:
             QVERIFY(worker->wait(60000));
         // Every 21st statement empties the buffer.
         QCOMPARE(keptStatements().size(), (threads * perThread) % (EmailableTraceTarget::BUFFER_SIZE + 1));
+    }
+
+    // An alert is logged, but not the address a notice names.
+    void alertsAreLoggedWithoutAddresses_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("reset") << "Email sent to fan+x@harbor-point.example" << "Email sent to <e-mail>";
+        QTest::newRow("two") << "a.b@c.d or (e@f.g)." << "<e-mail> or (<e-mail>).";
+        QTest::newRow("none") << "Email Address not found" << "Email Address not found";
+    }
+    void alertsAreLoggedWithoutAddresses()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        RecordingAlertPresenter alerts;
+        setAlertPresenter(&alerts);
+        AppEntry frame;
+        frame.showErrorMesg(QStringLiteral("Message"), message, QStringLiteral("OK"));
+        setAlertPresenter(nullptr);
+        QCOMPARE(alerts.alerts.size(), 1);
+        QCOMPARE(alerts.alerts.first().title, message);
+        const QString out = EmailableTraceTarget::getLogOutput();
+        QVERIFY2(out.contains(QStringLiteral("[Message][") + logged + QStringLiteral("]")), qPrintable(out));
+        QVERIFY(logged == message || !out.contains(message));
     }
 
     void targetFormatsFields()

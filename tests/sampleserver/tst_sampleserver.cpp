@@ -65,6 +65,13 @@ class TestSampleServer : public QObject
                                                + "&paswd=" + account->second + "&device_id=d1&device_id_old=123").sessionToken;
     }
 
+    std::pair<QString, QByteArray> signInOn(const QString &email, const QString &password, const QString &device)
+    {
+        const SampleServer::Reply r = server->getAction(QStringLiteral("signIn"),
+            "user_id=undefined&email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password + "&device_id=" + device + "&device_id_old=123");
+        return {QString::number(at(r.json(), QStringLiteral("user_id")).toInteger()), r.sessionToken};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -432,6 +439,7 @@ private slots:
         QVERIFY(!at(atSchool(QStringLiteral("getRoster"), QStringLiteral("sport_id=%1&level_id=%2").arg(sport).arg(level)).json(),
                     QStringLiteral("student_list")).toArray().isEmpty());
         QCOMPARE(atSchool(QStringLiteral("getStaffList"), {}).json()[QStringLiteral("staff_list")].toArray().size(), 1);
+        signInAs(QStringLiteral("user_id=9002"));
         QVERIFY(atSchool(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=9002")).json()[QStringLiteral("notification_list")].toArray().size() == sports.size());
         // Each school sees only its own sports.
         QCOMPARE(atSchool(QStringLiteral("getSport"), QStringLiteral("sport_id=1")).httpStatus, 404);
@@ -500,8 +508,10 @@ private slots:
 
     void accountRoundTrip()
     {
-        const QString anonymous = QString::number(ok(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d1&device_id_old=123&is_ios=0")).toInteger());
+        const SampleServer::Reply device = server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d1&device_id_old=123&is_ios=0"));
+        const QString anonymous = QString::number(device.json().toInteger());
         QCOMPARE(statusOf(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32"), 200);
+        server->bearer = device.sessionToken; // the device's own anonymous user
 
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -525,7 +535,7 @@ private slots:
 
         const auto signIn = [&](const QString &password) {
             return at(ok(QStringLiteral("signIn"), "user_id=undefined&email=" + QUrl::toPercentEncoding("pat+herons@example.org")
-                            + "&paswd=" + QUrl::toPercentEncoding(password) + "&device_id=d1&device_id_old=123"), QStringLiteral("status")).toInt();
+                            + "&paswd=" + QUrl::toPercentEncoding(password) + "&device_id=laptop&device_id_old=123"), QStringLiteral("status")).toInt();
         };
         QCOMPARE(signIn("first pass&1"), 1);
         QCOMPARE(signIn("wrong"), 0);
@@ -564,8 +574,6 @@ private slots:
         QCOMPARE(at(server->requests(QStringLiteral("signIn")).at(0), QStringLiteral("params.paswd")).toString(), QStringLiteral("***"));
     }
 
-    // An account's user id opens its profile, favourites, options and
-    // messages only with a session token issued to that account.
     // A request applied once but whose answer was lost is sent again: the
     // repeat is answered as done and changes nothing; what does not repeat
     // the last change of a game still is refused.
@@ -671,6 +679,10 @@ private slots:
         QCOMPARE(at(game, QStringLiteral("follow")).toInt(), follow);
     }
 
+    // An account's user id opens its profile, favourites, options, messages,
+    // push address and followed games only with a live session token issued
+    // to that account: none, a forged or ended one asks to sign in again
+    // (401 with a Bearer challenge), another account's is refused (403).
     void sessionTokenGuardsAccounts_data()
     {
         QTest::addColumn<QString>("method");
@@ -681,19 +693,19 @@ private slots:
         QTest::newRow("updateFavouriteList") << "POST" << "updateFavouriteList" << "favorites_json=%5B%5D";
         QTest::newRow("notification") << "GET" << "notification" << "sport_id=1&uid=11_news&flag=0&level_id=11";
         QTest::newRow("getUserMessages") << "GET" << "getUserMessages" << "";
+        QTest::newRow("getList") << "GET" << "getList" << "notification_groups=true";
+        QTest::newRow("favourite") << "GET" << "favourite" << "sport_id=3&level_id=32";
+        QTest::newRow("unFavourite") << "GET" << "unFavourite" << "sport_id=3&level_id=32";
+        QTest::newRow("updateDeviceToken") << "GET" << "updateDeviceToken" << "device_token=elsewhere&is_ios=0";
+        QTest::newRow("followGame") << "GET" << "followGame" << "sport_id=1&game_id=1007&follow=1&device_token=t&is_ios=0";
     }
     void sessionTokenGuardsAccounts()
     {
         QFETCH(QString, method);
         QFETCH(QString, action);
         QFETCH(QString, fields);
-        const auto signIn = [&](const QString &email, const QString &password) {
-            const SampleServer::Reply r = server->getAction(QStringLiteral("signIn"),
-                "user_id=undefined&email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password + "&device_id=d1&device_id_old=123");
-            return std::pair{QString::number(at(r.json(), QStringLiteral("user_id")).toInteger()), r.sessionToken};
-        };
-        const auto [fan, fanToken] = signIn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"));
-        const auto [parent, parentToken] = signIn(QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent"));
+        const auto [fan, fanToken] = signInOn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"), "d1");
+        const auto [parent, parentToken] = signInOn(QStringLiteral("parent@harborpoint.example"), QStringLiteral("herons-parent"), "d1");
         const SampleServer::Reply device = server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d2&device_id_old=123&is_ios=0"));
         const QString anonymous = QString::number(device.json().toInteger());
         QCOMPARE(fanToken.size(), 64);
@@ -703,18 +715,88 @@ private slots:
         const auto send = [&](const QString &user, const QByteArray &token) {
             server->bearer = token;
             const QString all = (fields.isEmpty() ? QString() : fields + "&") + "user_id=" + user;
-            const SampleServer::Reply r = method == QLatin1String("POST")
+            SampleServer::Reply r = method == QLatin1String("POST")
                 ? server->postBody(server->baseUrl(), ("action=" + action + "&" + all).toUtf8())
                 : server->getAction(action, all);
             server->bearer.clear();
-            return r.httpStatus;
+            return r;
         };
-        QCOMPARE(send(fan, {}), 403);
-        QCOMPARE(send(fan, parentToken), 403);
-        QCOMPARE(send(fan, "0123"), 403);
-        QCOMPARE(send(fan, fanToken), 200);
+        const SampleServer::Reply none = send(fan, {});
+        QCOMPARE(none.httpStatus, 401);
+        QCOMPARE(at(none.json(), QStringLiteral("status")).toInt(), 0);
+        QCOMPARE(send(fan, "0123").httpStatus, 401);
+        QCOMPARE(send(fan, parentToken).httpStatus, 403);
+        QCOMPARE(send(fan, device.sessionToken).httpStatus, 403);
+        QCOMPARE(send(fan, fanToken).httpStatus, 200);
         if (action != QLatin1String("editProfile")) // only accounts have a profile
-            QCOMPARE(send(anonymous, {}), 200);
+            QCOMPARE(send(anonymous, {}).httpStatus, 200);
+    }
+
+    // A sign-in replaces the account's earlier token of the same device
+    // only; a device that registers anew (a sign-out) ends its sessions.
+    void sessionsOfOneDevice()
+    {
+        const QString list = QStringLiteral("notification_groups=true&user_id=");
+        const auto works = [&](const QString &user, const QByteArray &token) {
+            server->bearer = token;
+            const int status = statusOf(QStringLiteral("getList"), list + user);
+            server->bearer.clear();
+            return status == 200;
+        };
+        const auto [fan, first] = signInOn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"), "phone");
+        const auto [same, tablet] = signInOn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"), "tablet");
+        QVERIFY(works(fan, first));
+        const auto [again, second] = signInOn(QStringLiteral("fan@harborpoint.example"), QStringLiteral("herons-fan"), "phone");
+        QVERIFY(!works(fan, first));
+        QVERIFY(works(fan, second));
+        QVERIFY(works(fan, tablet));
+        QCOMPARE(statusOf(QStringLiteral("deviceRegister"), QStringLiteral("device_id=phone&device_id_old=123&is_ios=0")), 200);
+        QVERIFY(!works(fan, second));
+        QVERIFY(works(fan, tablet));
+    }
+
+    // Tokens expire after the lifetime the service was started with.
+    void sessionsExpire()
+    {
+        SampleServer brief({QStringLiteral("--session-lifetime"), QStringLiteral("0.4")});
+        QVERIFY2(brief.isRunning(), qPrintable(brief.errorText()));
+        const SampleServer::Reply in = brief.getAction(QStringLiteral("signIn"),
+            "user_id=undefined&email=fan%40harborpoint.example&paswd=herons-fan&device_id=d1&device_id_old=123");
+        const QString fan = QString::number(at(in.json(), QStringLiteral("user_id")).toInteger());
+        brief.bearer = in.sessionToken;
+        QCOMPARE(brief.getAction(QStringLiteral("getUserMessages"), "user_id=" + fan).httpStatus, 200);
+        QTest::qWait(600);
+        const SampleServer::Reply late = brief.getAction(QStringLiteral("getUserMessages"), "user_id=" + fan);
+        QCOMPARE(late.httpStatus, 401);
+        QVERIFY(late.authenticate.contains("invalid_token"));
+    }
+
+    // Sign-up turns the device's anonymous user into the account only for
+    // the device that holds that user's token.
+    void signUpClaimsOnlyItsOwnAnonymousUser_data()
+    {
+        QTest::addColumn<bool>("ownToken");
+        QTest::newRow("with its token") << true;
+        QTest::newRow("without") << false;
+    }
+    void signUpClaimsOnlyItsOwnAnonymousUser()
+    {
+        QFETCH(bool, ownToken);
+        const SampleServer::Reply device = server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d7&device_id_old=123&is_ios=0"));
+        const QString anonymous = QString::number(device.json().toInteger());
+        QCOMPARE(statusOf(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32"), 200);
+        server->bearer = ownToken ? device.sessionToken : QByteArray();
+        const SampleServer::Reply signUp = server->post(server->baseUrl(), form({{"school_id", "1"}, {"api_key", SampleServer::ApiKey},
+            {"first_name", "Pat"}, {"last_name", "Lee"}, {"email", "pat@example.org"}, {"paswd", "pw"}, {"user_image", "null"},
+            {"udid", "1234"}, {"action", "signUp"}, {"user_id", anonymous}}));
+        QCOMPARE(at(signUp.json(), QStringLiteral("status")).toInt(), 1);
+        const qint64 account = at(signUp.json(), QStringLiteral("user_id")).toInteger();
+        QCOMPARE(account == anonymous.toLongLong(), ownToken);
+        // The anonymous user keeps its favourites unless it became the account.
+        server->bearer.clear();
+        if (!ownToken)
+            QCOMPARE(at(ok(QStringLiteral("getList"), "notification_groups=true&user_id=" + anonymous),
+                        QStringLiteral("notification_list.2.levels.1.is_favorite")).toInt(), 1);
     }
 
     void followedGameShowsInTheRecord()
@@ -724,6 +806,7 @@ private slots:
         QCOMPARE(statusOf(QStringLiteral("followGame"), "sport_id=1&game_id=1007&user_id=9002&follow=1&device_token=t&is_ios=0"), 200);
         QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("follow")).toInt(), 1);
         QVERIFY(server->reset());
+        server->bearer.clear();
         QCOMPARE(at(ok(QStringLiteral("getEvent"), params), QStringLiteral("follow")).toInt(), 0);
     }
 

@@ -22,6 +22,7 @@
 #include "support/StartupFixture.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
+#include "utils/WebTransfer.h"
 #include "Main.h"
 #include "views/AppEntry.h"
 #include "views/StartRetry.h"
@@ -322,6 +323,26 @@ private slots:
         activate();
         QVERIFY(waitFor([&] { return actions().count("getList") == 3; }));
         QCOMPARE(actions().count("getAppData"), 1);
+    }
+
+    // The first registration's session is kept: with it, and only with it,
+    // a sign-up turns this device's user into the account.
+    void firstRegistrationKeepsItsSession()
+    {
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        const QString userId = Shared_Object::getFromOther("userId").toString();
+        server.bearer = Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString().toLatin1();
+        QVERIFY(!server.bearer.isEmpty());
+        QUrlQuery form;
+        for (const auto &[k, v] : {std::pair{"school_id", "1"}, {"api_key", "demo-app-key"}, {"first_name", "Pat"}, {"last_name", "Lee"},
+                                   {"email", "pat@example.org"}, {"paswd", "pw"}, {"user_image", "null"}, {"udid", "1234"},
+                                   {"action", "signUp"}})
+            form.addQueryItem(QString::fromLatin1(k), QString::fromLatin1(v));
+        form.addQueryItem(QStringLiteral("user_id"), userId);
+        const SampleServer::Reply signUp = server.post(server.baseUrl(), form);
+        server.bearer.clear();
+        QCOMPARE(QString::number(signUp.json()[QStringLiteral("user_id")].toInteger()), userId);
     }
 
     void unknownUserIsSignedOutAndRegisteredOnce()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,6 +50,8 @@ public:
         QByteArray body;
         // The session token the service issued with this answer, if any.
         QByteArray sessionToken;
+        // The WWW-Authenticate header of a refused session, if any.
+        QByteArray authenticate;
         QJsonValue json() const
         {
             // Parses any root, a bare number or text included.
@@ -161,6 +164,23 @@ public:
     // Sent as "Authorization: Bearer" with the helpers' requests while not empty.
     QByteArray bearer;
 
+    // Signs a demo account in (9001 the coach, 9002 the fan, 9003 the parent)
+    // and answers its session token; empty for any other id.
+    QByteArray demoSession(qint64 userId, const QString &device = QStringLiteral("test-device"))
+    {
+        static const QHash<qint64, std::pair<QString, QString>> demo{
+            {9001, {QStringLiteral("coach%40harborpoint.example"), QStringLiteral("herons-coach")}},
+            {9002, {QStringLiteral("fan%40harborpoint.example"), QStringLiteral("herons-fan")}},
+            {9003, {QStringLiteral("parent%40harborpoint.example"), QStringLiteral("herons-parent")}}};
+        const auto account = demo.constFind(userId);
+        if (account == demo.cend())
+            return {};
+        return getAction(QStringLiteral("signIn"), QStringLiteral("user_id=undefined&email=") + account->first + QStringLiteral("&paswd=")
+                                                       + account->second + QStringLiteral("&device_id=") + device
+                                                       + QStringLiteral("&device_id_old=123"))
+            .sessionToken;
+    }
+
     // Control interface.
     // mode: "drop", "close", "html", "empty", "null", "delay" (with delayMs) or "http500".
     bool failNext(const QString &action, const QString &mode, int count = 1, int delayMs = 0)
@@ -210,6 +230,7 @@ private:
         out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         out.body = reply->readAll();
         out.sessionToken = reply->rawHeader("X-Session-Token");
+        out.authenticate = reply->rawHeader("WWW-Authenticate");
         reply->deleteLater();
         return out;
     }

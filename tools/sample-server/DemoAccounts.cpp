@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QImage>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -74,19 +75,33 @@ QString DemoSchool::storePhoto(qint64 userId, const QString &base64)
     return QStringLiteral("img:upload/") + name;
 }
 
-DemoSchool::Answer DemoSchool::withSession(Answer answer, qint64 userId)
+DemoSchool::Answer DemoSchool::withSession(Answer answer, qint64 userId, const QString &device, bool newDeviceUser)
 {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        const bool replaced = !device.isEmpty() && it->device == device && (newDeviceUser || it->userId == userId);
+        it = replaced || it->expiresMs <= now ? m_sessions.erase(it) : std::next(it);
+    }
     QByteArray bytes(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
     answer.sessionToken = bytes.toHex();
-    m_sessions.insert(answer.sessionToken, userId);
+    m_sessions.insert(answer.sessionToken, {userId, device, now + m_sessionLifetimeMs});
     return answer;
+}
+
+std::optional<qint64> DemoSchool::sessionUser(const FrameRequest &r) const
+{
+    const auto it = m_sessions.constFind(r.bearer.toLatin1());
+    if (it == m_sessions.cend() || it->expiresMs <= QDateTime::currentMSecsSinceEpoch())
+        return std::nullopt;
+    return it->userId;
 }
 
 QSet<QString> DemoSchool::sessionActions()
 {
     return {QStringLiteral("editProfile"), QStringLiteral("updateFavouriteList"), QStringLiteral("notification"),
-            QStringLiteral("getUserMessages")};
+            QStringLiteral("getUserMessages"), QStringLiteral("getList"), QStringLiteral("favourite"),
+            QStringLiteral("unFavourite"), QStringLiteral("updateDeviceToken"), QStringLiteral("followGame")};
 }
 
 void DemoSchool::checkSession(const FrameRequest &r) const
@@ -98,8 +113,16 @@ void DemoSchool::checkSession(const FrameRequest &r) const
     for (const Account &a : m_accounts)
         account = account || a.userId == *id;
     // Anonymous device users have no password to lose; accounts do.
-    if (account && m_sessions.value(r.bearer.toLatin1(), -1) != *id)
-        throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Sign in again")};
+    if (!account)
+        return;
+    const std::optional<qint64> session = sessionUser(r);
+    if (session == *id)
+        return;
+    if (session) // a live session of someone else
+        throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("This is another user's account")};
+    // No token, or one that expired, was replaced or never was: sign in again.
+    throw Refusal{401, QStringLiteral("session"), QStringLiteral("Your session has ended. Please sign in again."),
+                  r.bearer.isEmpty() ? QByteArrayLiteral("Bearer") : QByteArrayLiteral("Bearer error=\"invalid_token\"")};
 }
 
 std::optional<QByteArray> DemoSchool::uploadedPhoto(const QString &name) const
@@ -161,7 +184,8 @@ DemoSchool::Answer DemoSchool::deviceRegister(const FrameRequest &r)
         throw Refusal{400, QStringLiteral("device_id"), QStringLiteral("A device id is required")};
     // The answer's root is the new user id itself.
     const qint64 id = newUser();
-    return withSession({QJsonValue(id)}, id);
+    // A device that registers anew (after a sign-out) ends its earlier sessions.
+    return withSession({QJsonValue(id)}, id, r.param(QStringLiteral("device_id")), true);
 }
 
 DemoSchool::Answer DemoSchool::getList(const FrameRequest &r)
@@ -255,7 +279,7 @@ DemoSchool::Answer DemoSchool::signIn(const FrameRequest &r)
                             {QStringLiteral("errors"),
                              QJsonObject{{QStringLiteral("login"), QStringLiteral("The e-mail or the password is wrong")}}}}};
     user(a->userId);
-    return withSession({accountAnswer(*a)}, a->userId);
+    return withSession({accountAnswer(*a)}, a->userId, r.param(QStringLiteral("device_id")));
 }
 
 DemoSchool::Answer DemoSchool::resetPassword(const FrameRequest &r)
@@ -283,9 +307,14 @@ DemoSchool::Answer DemoSchool::signUp(const FrameRequest &r)
         return {QJsonObject{{QStringLiteral("status"), 0},
                             {QStringLiteral("errors"),
                              QJsonObject{{QStringLiteral("email"), QStringLiteral("This e-mail address already has an account")}}}}};
-    // The device's anonymous user becomes the account, so its favourites stay.
+    // The device's anonymous user becomes the account, so its favourites
+    // stay; only the device holding that user's token may claim it.
     const std::optional<qint64> anonymous = userParam(r);
-    const bool reuse = anonymous && m_users.contains(*anonymous) && !accountById(*anonymous);
+    const bool reuse = anonymous && m_users.contains(*anonymous) && !accountById(*anonymous)
+                       && sessionUser(r) == *anonymous;
+    QString device;
+    if (reuse)
+        device = m_sessions.value(r.bearer.toLatin1()).device;
     Account a;
     a.userId = reuse ? *anonymous : newUser();
     a.email = email;
@@ -295,7 +324,7 @@ DemoSchool::Answer DemoSchool::signUp(const FrameRequest &r)
     a.passwordHash = hashPassword(a.salt, password);
     a.image = storePhoto(a.userId, r.param(QStringLiteral("user_image")));
     m_accounts.append(a);
-    return withSession({accountAnswer(a)}, a.userId);
+    return withSession({accountAnswer(a)}, a.userId, device);
 }
 
 DemoSchool::Answer DemoSchool::editProfile(const FrameRequest &r)

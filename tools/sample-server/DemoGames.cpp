@@ -374,7 +374,7 @@ DemoSchool::Game &DemoSchool::scorableGame(const FrameRequest &r)
         throw Refusal{404, QStringLiteral("game_id"), QStringLiteral("The game is not of this sport")};
     const std::optional<qint64> userId = userParam(r);
     // The right is the signed-in user's: user_id must be the token's account.
-    if (!userId || m_sessions.value(r.bearer.toLatin1(), -1) != *userId)
+    if (!userId || sessionUser(r) != *userId)
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Sign in again to score this game")};
     if (!isAdminOf(userId, g))
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Only an administrator of this game may score it")};

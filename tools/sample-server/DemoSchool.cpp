@@ -35,6 +35,7 @@ bool DemoSchool::reset(QString *error)
     const QString dir = m_dir;
     DemoSchool fresh;
     fresh.m_dir = dir;
+    fresh.m_sessionLifetimeMs = m_sessionLifetimeMs;
     if (!fresh.loadAll(error))
         return false;
     *this = std::move(fresh);
@@ -169,9 +170,10 @@ bool DemoSchool::loadAll(QString *error)
 
 DemoSchool::Answer DemoSchool::refusal(const Refusal &r)
 {
-    return {QJsonObject{{QStringLiteral("status"), 0},
-                        {QStringLiteral("errors"), QJsonObject{{r.field, r.message}}}},
-            r.httpStatus};
+    Answer answer{QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("errors"), QJsonObject{{r.field, r.message}}}},
+                  r.httpStatus};
+    answer.authenticate = r.authenticate;
+    return answer;
 }
 
 QSet<QString> DemoSchool::actionsWithoutSchool()

@@ -26,6 +26,8 @@ public:
         int httpStatus = 200;
         // A new session token for the answer's header; empty: none.
         QByteArray sessionToken;
+        // The WWW-Authenticate header of a refused session; empty: none.
+        QByteArray authenticate;
     };
     static inline const QByteArray SESSION_TOKEN_HEADER = QByteArrayLiteral("X-Session-Token");
     // A refused request: the answer carries status 0 and the reason.
@@ -34,11 +36,14 @@ public:
         int httpStatus;
         QString field;
         QString message;
+        QByteArray authenticate = {};
     };
 
     // dir is a folder of fixture files, or ":/sample-data" for the built-in set.
     bool load(const QString &dir, QString *error);
     bool reset(QString *error);
+    // How long a session token is honoured after it was issued.
+    void setSessionLifetime(qint64 ms) { m_sessionLifetimeMs = ms; }
 
     Answer handle(const FrameRequest &request);
     Answer diagnostics(const FrameRequest &request);
@@ -151,8 +156,12 @@ private:
     QJsonObject accountAnswer(const Account &a) const;
     User &user(qint64 id) { return m_users[id]; }
     qint64 newUser();
-    // A new random session token of the user, in the answer's header.
-    Answer withSession(Answer answer, qint64 userId);
+    // A new random session token of the user, in the answer's header; it
+    // replaces the user's earlier token on the same device (every earlier
+    // token of the device for a new device user).
+    Answer withSession(Answer answer, qint64 userId, const QString &device, bool newDeviceUser = false);
+    // The user whose live session the request's bearer token names.
+    std::optional<qint64> sessionUser(const FrameRequest &r) const;
     // A signed-in account's user id is honoured only with that account's token.
     void checkSession(const FrameRequest &r) const;
     static QSet<QString> sessionActions();
@@ -221,7 +230,14 @@ private:
     QList<int> m_studentOrder, m_staffOrder, m_newsOrder, m_albumOrder, m_videoOrder;
     QList<Account> m_accounts;
     QHash<qint64, User> m_users;
-    QHash<QByteArray, qint64> m_sessions; // token -> user
+    struct Session
+    {
+        qint64 userId = 0;
+        QString device;
+        qint64 expiresMs = 0; // since the epoch
+    };
+    QHash<QByteArray, Session> m_sessions; // token -> session
+    qint64 m_sessionLifetimeMs = 12 * 3600 * 1000;
     QHash<QString, QByteArray> m_photos;
     qint64 m_nextUserId = 5001;
     int m_photoCount = 0;

@@ -70,6 +70,8 @@ void SampleServer::send(QTcpSocket *socket, const Reply &reply)
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     if (!reply.sessionToken.isEmpty())
         head += DemoSchool::SESSION_TOKEN_HEADER + ": " + reply.sessionToken + "\r\n";
+    if (!reply.authenticate.isEmpty())
+        head += "WWW-Authenticate: " + reply.authenticate + "\r\n";
     head += "Cache-Control: no-store\r\n\r\n";
     socket->write(head + reply.body);
 }
@@ -171,6 +173,7 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
 
     const DemoSchool::Answer answer = diagnostics ? m_school->diagnostics(r) : m_school->handle(r);
     Reply reply{answer.httpStatus, "application/json", expand(answer.value, host), answer.sessionToken};
+    reply.authenticate = answer.authenticate;
     if (fault && fault->mode == FaultMode::Delay) {
         *handled = true;
         QPointer<QTcpSocket> target(socket);

@@ -35,6 +35,7 @@ private:
         QByteArray mimeType = "application/json";
         QByteArray body;
         QByteArray sessionToken;
+        QByteArray authenticate;
     };
     struct Fault
     {

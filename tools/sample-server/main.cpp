@@ -22,7 +22,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of fixture files instead of the built-in ones."),
                                         QStringLiteral("DIR"), QStringLiteral(":/sample-data"));
+    const QCommandLineOption sessionOption(QStringLiteral("session-lifetime"),
+                                           QStringLiteral("Seconds for which a session token is honoured."),
+                                           QStringLiteral("SECONDS"), QStringLiteral("43200"));
     parser.addOption(portOption);
+    parser.addOption(sessionOption);
     parser.addOption(dataOption);
     parser.process(app);
 
@@ -32,7 +36,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "invalid --port\n");
         return 2;
     }
+    bool lifetimeOk = false;
+    const double lifetime = parser.value(sessionOption).toDouble(&lifetimeOk);
+    if (!lifetimeOk || lifetime <= 0 || lifetime > 365.0 * 24 * 3600) {
+        std::fprintf(stderr, "invalid --session-lifetime\n");
+        return 2;
+    }
     DemoSchool school;
+    school.setSessionLifetime(qint64(lifetime * 1000));
     QString error;
     if (!school.load(parser.value(dataOption), &error)) {
         std::fprintf(stderr, "cannot load the demo data: %s\n", qPrintable(error));

@@ -40,6 +40,7 @@ void AccountStart::start(const QVariantMap &account, const QString &sessionToken
     m_account = account;
     m_sessionToken = sessionToken;
     m_running = true;
+    m_api->setSessionToken(sessionToken);
     m_api->apiGet(APIService::ACTION_NOTIFICATIONS_SETTINGS_LIST,
                   QueryBuilder{{QStringLiteral("notification_groups"), QStringLiteral("true")},
                                {QStringLiteral("user_id"), account.value(QStringLiteral("user_id"))}});

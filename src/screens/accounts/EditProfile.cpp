@@ -7,6 +7,7 @@
 #include "core/UncaughtErrors.h"
 #include "managers/AssetManager.h"
 #include "models/NotificationsModel.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/accounts/AccountStart.h"
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -58,6 +59,7 @@ void EditProfile::setupForm()
     m_first = stored("firstName");
     m_last = stored("lastName");
     m_email = stored("email");
+    emit fieldsChanged(); // the view shows them at once
 
     m_photoControl = new CacheableImageLoader(&AssetManager::instance(), false, true, this);
     m_photoControl->setParent(this);
@@ -177,7 +179,7 @@ void EditProfile::saveHandler()
         for (const auto &[name, value] : editForm())
             form.insert(name, value);
         putUpLoader(this);
-        expect(QStringLiteral("editProfile"), [this](const QVariant &answer, const QVariantMap &) { onSaved(answer); },
+        expect(QStringLiteral("editProfile"), [this](const QVariant &answer, const QVariantMap &detail) { onSaved(answer, detail); },
                [this] { endWait(); },
                [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("editProfile"), form); });
     });
@@ -189,13 +191,14 @@ void EditProfile::endWait()
     takeDownLoader(this);
 }
 
-void EditProfile::onSaved(const QVariant &answer)
+void EditProfile::onSaved(const QVariant &answer, const QVariantMap &detail)
 {
     takeDownLoader(this);
     if (answer.isNull() || !answer.isValid())
         return;
     if (statusOf(answer) != 1) {
-        alert(SOMETHING_WRONG);
+        if (!detail.value(QStringLiteral("sessionEnded")).toBool()) // else the user has been asked to sign in again
+            alert(SOMETHING_WRONG);
         clearError();
         return;
     }
@@ -231,11 +234,7 @@ void EditProfile::signOut()
     Constants::userDP_bitmapData = QImage();
     const QVariant screens = Constants::APP_DATA.value(QStringLiteral("screens"));
     AmplitudeAnalyticsService::getInstance().logScreenView(screens.toMap().value(QStringLiteral("logout")).toString());
-    Shared_Object::updateOther(QStringLiteral("userId"), {});
-    AmplitudeAnalyticsService::getInstance().setUserId({});
-    for (const char *key : {"email", "firstName", "lastName", "userImage", "isLogin", "isAdmin"})
-        Shared_Object::updateOther(QLatin1String(key), {});
-    Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, {});
+    AccountSession::forget();
 
     m_signingOut = true;
     putUpLoader(this);

@@ -87,7 +87,7 @@ protected:
 
 private:
     void closePasswordSection();
-    void onSaved(const QVariant &answer);
+    void onSaved(const QVariant &answer, const QVariantMap &detail);
     void signOut();
     void onRegistered(const QVariant &answer, const QVariantMap &detail);
     void onList(const QVariant &answer);

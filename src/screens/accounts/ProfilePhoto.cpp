@@ -21,6 +21,8 @@ ProfilePhoto::ProfilePhoto(CacheableImageLoader *photo, QObject *parent)
         closeCropingTool();
         AccountForm::alert(UNREADABLE);
     });
+    connect(m_importer, &ImportImageFromGallery::browseUnavailable, this,
+            [] { AccountForm::alert(ImportImageFromGallery::NO_FILE_DIALOG); });
 }
 
 ProfilePhoto::~ProfilePhoto()

@@ -1,6 +1,7 @@
 # The account pages: chooser, sign in, sign up, edit profile and the photo pipeline.
 list(APPEND APP_SOURCES
     screens/accounts/AccountForm.h screens/accounts/AccountForm.cpp
+    screens/accounts/AccountSession.h screens/accounts/AccountSession.cpp
     screens/accounts/AccountStart.h screens/accounts/AccountStart.cpp
     screens/accounts/EditProfile.h screens/accounts/EditProfile.cpp
     screens/accounts/Login.h screens/accounts/Login.cpp

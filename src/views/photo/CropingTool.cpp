@@ -22,6 +22,21 @@ CropingTool::CropingTool(QQuickItem *parent)
 
 CropingTool::~CropingTool() = default;
 
+void CropingTool::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void CropingTool::touchEvent(QTouchEvent *event)
+{
+    event->accept();
+}
+
+void CropingTool::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+
 double CropingTool::squareSide() const
 {
     return Constants::STAGE_WIDTH;

@@ -52,6 +52,12 @@ public:
 signals:
     void stateChanged();
 
+protected:
+    // The dark layer takes every press that its picture and button leave.
+    void mousePressEvent(QMouseEvent *event) override;
+    void touchEvent(QTouchEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     Result m_result;
     QImage m_texture;

@@ -7,9 +7,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QQmlComponent>
 #include <QtConcurrent>
 
 namespace {
@@ -129,12 +131,17 @@ void ImportImageFromGallery::fileSelected(const QUrl &file)
         onWorker<Read>(
             this,
             [path] {
-                QFile f(path);
                 Read read;
-                if (f.open(QIODevice::ReadOnly) && f.size() <= 64 * 1024 * 1024) {
-                    read.bytes = f.readAll();
-                    read.ok = true;
+                // A pipe or a device has no end to wait for; a file may grow while it is read.
+                if (!QFileInfo(path).isFile())
+                    return read;
+                QFile f(path);
+                if (f.open(QIODevice::ReadOnly)) {
+                    read.bytes = f.read(MAX_FILE_BYTES + 1);
+                    read.ok = read.bytes.size() <= MAX_FILE_BYTES && f.error() == QFileDevice::NoError;
                 }
+                if (!read.ok)
+                    read.bytes.clear();
                 return read;
             },
             [this, pick](const Read &read) {
@@ -148,6 +155,39 @@ void ImportImageFromGallery::fileSelected(const QUrl &file)
                 decodeBytes(m_bytes, true);
             });
     });
+}
+
+// The dialog builds its own window from these modules only when it is
+// opened, and crashes there when one is missing: compile that part first,
+// once per engine.
+static bool fileDialogLoads(QQmlEngine *engine)
+{
+    static const char *const probed = "_fileDialogLoads";
+    const QVariant known = engine->property(probed);
+    if (known.isValid())
+        return known.toBool();
+    // The dialog's own window, in the variant of the engine's style.
+    QQmlComponent probe(engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml")),
+                        QQmlComponent::PreferSynchronous);
+    const bool loads = probe.isReady();
+    if (!loads)
+        logger.error(QStringLiteral("The file dialog cannot be built: {0}"), probe.errorString());
+    engine->setProperty(probed, loads);
+    return loads;
+}
+
+bool ImportImageFromGallery::canOpenFileDialog(QObject *view)
+{
+    bool loads = false;
+    UncaughtErrors::guard(QStringLiteral("ImportImageFromGallery::canOpenFileDialog"), [&] {
+        QQmlEngine *engine = view ? qmlEngine(view) : nullptr;
+        loads = engine && fileDialogLoads(engine);
+        if (!loads && m_picking) {
+            m_picking = false;
+            emit browseUnavailable();
+        }
+    });
+    return loads;
 }
 
 void ImportImageFromGallery::browseCancelled()

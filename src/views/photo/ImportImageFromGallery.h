@@ -29,6 +29,9 @@ class ImportImageFromGallery : public QObject
 
 public:
     using Callback = std::function<void(const QImage &bitmap)>;
+    static inline const QString NO_FILE_DIALOG = QStringLiteral("The file browser could not be opened");
+    // A chosen file larger than this is not read.
+    static constexpr qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
     // Pictures larger than this on a side are decoded scaled down.
     static constexpr int MAX_SIDE = 4096;
 
@@ -45,6 +48,10 @@ public:
     bool isPicking() const { return m_picking; }
     QImage bitmap() const { return m_bitmap; }
 
+    // The view asks before it opens its file dialog: false when the dialog
+    // cannot be built on the view's engine (a module missing); the pick
+    // then ends with browseUnavailable().
+    Q_INVOKABLE bool canOpenFileDialog(QObject *view);
     // The desktop dialog's answers.
     Q_INVOKABLE void fileSelected(const QUrl &file);
     Q_INVOKABLE void browseCancelled();
@@ -57,6 +64,7 @@ public:
 signals:
     // The view opens its file dialog.
     void browseRequested();
+    void browseUnavailable();
     void failed();
 
 private:

@@ -114,16 +114,19 @@ void ZoomingWithMask::release()
         animateTo(centre - point * MAX_ZOOM, MAX_ZOOM, 0.3, Easing::EaseOut);
         return;
     }
+    // Each axis comes back on its own: to the near edge linearly, to the far
+    // edge easing out.
     const QRectF r = pictureRect();
     QPointF target = m_position;
-    Easing easing = Easing::Linear;
+    Easing across = Easing::Linear;
+    Easing down = Easing::Linear;
     bool moves = false;
     if (r.left() > 0) {
         target.setX(0);
         moves = true;
     } else if (qRound(r.right()) < qRound(m_mask.width())) {
         target.setX(m_mask.width() - r.width());
-        easing = Easing::EaseOut;
+        across = Easing::EaseOut;
         moves = true;
     }
     if (r.top() > 0) {
@@ -131,24 +134,32 @@ void ZoomingWithMask::release()
         moves = true;
     } else if (qRound(r.bottom()) < qRound(m_mask.height())) {
         target.setY(m_mask.height() - r.height());
-        easing = Easing::EaseOut;
+        down = Easing::EaseOut;
         moves = true;
     }
     if (moves)
-        animateTo(target, m_zoom, 0.2, easing);
+        animateTo(target, m_zoom, 0.2, across, down);
 }
 
 void ZoomingWithMask::animateTo(QPointF position, double zoom, double seconds, Easing easing)
+{
+    animateTo(position, zoom, seconds, easing, easing);
+}
+
+void ZoomingWithMask::animateTo(QPointF position, double zoom, double seconds, Easing across, Easing down)
 {
     FrameClock::instance().cancel(m_tween);
     const QPointF fromPosition = m_position;
     const double fromZoom = m_zoom;
     m_tween = FrameClock::instance().tween(
         seconds, this,
-        [this, fromPosition, fromZoom, position, zoom](double p) {
-            setPlacement(fromPosition + (position - fromPosition) * p, fromZoom + (zoom - fromZoom) * p);
-        },
-        {}, easing);
+        [this, fromPosition, fromZoom, position, zoom, across, down](double p) {
+            const double x = FrameClock::ease(across, p);
+            const double y = FrameClock::ease(down, p);
+            setPlacement({fromPosition.x() + (position.x() - fromPosition.x()) * x,
+                          fromPosition.y() + (position.y() - fromPosition.y()) * y},
+                         fromZoom + (zoom - fromZoom) * (across == down ? x : p));
+        });
 }
 
 bool ZoomingWithMask::contains(const QPointF &point) const

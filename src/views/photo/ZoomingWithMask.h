@@ -62,6 +62,8 @@ protected:
 
 private:
     void animateTo(QPointF position, double zoom, double seconds, Easing easing);
+    // The two axes with their own easings (the zoom follows them when they agree).
+    void animateTo(QPointF position, double zoom, double seconds, Easing across, Easing down);
     void setPlacement(QPointF position, double zoom);
     QPointF centredPosition(double zoom) const;
 
