@@ -372,13 +372,7 @@ private slots:
         entry = nullptr;
         QTemporaryDir dir;
         const QString config = dir.filePath("config.txt");
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(R"({"base_url": "%1", "api_key": "demo-app-key", "school_id": "1",
-                                      "showSchoolSelection": "false"})")
-                       .arg(server.baseUrl())
-                       .toUtf8());
-        file.close();
+        QVERIFY(server.writeAppConfig(config));
         QDir().mkpath(dir.filePath("app"));
         PlatformInfo::setAppStorageDir(dir.filePath("app"));
         Shared_Object::setStorageDir({});
