@@ -3,6 +3,13 @@
 #include "core/UncaughtErrors.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int kTickMs = 16;
+constexpr double kTickSeconds = kTickMs / 1000.0;
+} // namespace
 
 FrameClock &FrameClock::instance()
 {
@@ -13,7 +20,8 @@ FrameClock &FrameClock::instance()
 FrameClock::FrameClock(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setInterval(16);
+    m_timer.setParent(this);
+    m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &FrameClock::tick);
 }
@@ -64,14 +72,42 @@ void FrameClock::setManual(bool manual)
     updateTimer();
 }
 
+double FrameClock::untilFirstDue() const
+{
+    double first = std::numeric_limits<double>::infinity();
+    for (const Entry &entry : m_entries) {
+        if (entry.onUpdate)
+            return 0;
+        first = std::min(first, entry.end - m_now);
+    }
+    return std::max(0.0, first);
+}
+
+bool FrameClock::isAnimating() const
+{
+    return m_active && untilFirstDue() <= kTickSeconds;
+}
+
+bool FrameClock::isTweening() const
+{
+    return m_active && std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return bool(e.onUpdate); });
+}
+
 void FrameClock::updateTimer()
 {
-    const bool run = m_active && !m_manual && !m_entries.isEmpty();
-    if (run && !m_timer.isActive()) {
-        m_sinceTick.start(); // time spent stopped is not clock time
-        m_timer.start();
-    } else if (!run && m_timer.isActive()) {
+    const double wait = untilFirstDue();
+    if (!m_active || m_manual || std::isinf(wait)) {
         m_timer.stop();
+        return;
+    }
+    // Ticks stay 1/60 s apart while something moves; a later call is waited
+    // for in one sleep.
+    const int ms = wait <= kTickSeconds ? kTickMs : int(std::ceil(wait * 1000.0));
+    if (!m_timer.isActive()) {
+        m_sinceTick.start(); // time spent stopped is not clock time
+        m_timer.start(ms);
+    } else if (m_timer.remainingTime() > ms) {
+        m_timer.start(ms); // an earlier entry arrived
     }
 }
 
@@ -79,6 +115,7 @@ void FrameClock::tick()
 {
     const double elapsed = m_sinceTick.restart() / 1000.0;
     advance(elapsed);
+    updateTimer(); // nothing may have come due
 }
 
 void FrameClock::advance(double seconds)

@@ -10,10 +10,12 @@
 
 enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
 
-// The display framework's clock for delayed calls and tweens. It ticks about
-// 60 times a second while the app is active (AppServices::connectActivity
-// tells it); while inactive it stands still and afterwards goes on from where
-// it stood. In manual mode (tests) only advance() moves it.
+// The display framework's clock for delayed calls and tweens. While a tween
+// runs or a call is due within a tick it ticks about 60 times a second; with
+// only later calls pending it sleeps until the first is due, and with nothing
+// pending it does not wake at all. While the app is inactive
+// (AppServices::connectActivity tells it) it stands still and afterwards goes
+// on from where it stood. In manual mode (tests) only advance() moves it.
 class FrameClock : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
              std::function<void()> onComplete = {}, Easing easing = Easing::Linear);
     void cancel(Id id);
     bool isPending(Id id) const;
+    // A tween runs or a call is due within the next tick: something moves.
+    bool isAnimating() const;
+    bool isTweening() const;
 
     bool isActive() const { return m_active; }
     void setActive(bool active);
@@ -62,6 +67,8 @@ private:
     Id add(Entry entry);
     void tick();
     void updateTimer();
+    // Clock seconds until the first entry is due; infinity with none.
+    double untilFirstDue() const;
 
     QMap<Id, Entry> m_entries;
     Id m_nextId = 1;

@@ -31,9 +31,18 @@ void PullToRefreshLayout::initialize()
     m_clip->setParent(this);
     m_clip->setFrames(m_frames);
     connect(m_clip, &LoadingAnimation::frameChanged, this, &PullToRefreshLayout::frameChanged);
-    m_clip->start();
-    m_animating = true;
     setVisible(false);
+}
+
+// The clip turns only while the indicator shows: a hidden one must not keep
+// the frame clock and the window busy.
+void PullToRefreshLayout::setClipRunning(bool running)
+{
+    if (running)
+        m_clip->start();
+    else
+        m_clip->stop();
+    m_animating = running;
 }
 
 QString PullToRefreshLayout::frameName() const
@@ -62,6 +71,7 @@ void PullToRefreshLayout::addLoader()
         FrameClock::instance().cancel(m_tween);
         m_canRefresh = false;
         m_loading = true;
+        setClipRunning(true);
         setVisible(true);
         Constants::IS_PULL_TO_REFRESH = true;
         setIndicator(0, 1.2, 1.2, units(10));
@@ -89,6 +99,7 @@ void PullToRefreshLayout::removeLoader()
             [this] {
                 m_tween = 0;
                 setVisible(false);
+                setClipRunning(false);
                 setImplicitSize(0, 0);
                 m_canRefresh = true;
                 emit stateChanged();

@@ -56,6 +56,7 @@ signals:
 
 private:
     void initialize();
+    void setClipRunning(bool running);
     void setIndicator(double opacity, double scaleX, double scaleY, double y);
 
     bool m_initialized = false;

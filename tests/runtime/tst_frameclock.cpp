@@ -2,7 +2,9 @@
 #include "core/FrameClock.h"
 #include "core/Stage.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +104,45 @@ private slots:
         QVERIFY(!fired);
         clock.setActive(true);
         QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+    }
+
+    // Only something that moves keeps the clock waking at the frame rate;
+    // a later call is one sleep, and nothing pending wakes nothing.
+    void wakesOnlyForWhatIsDue()
+    {
+        struct Wakeups : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Timer)
+                    ++count;
+                return false;
+            }
+        } wakeups;
+        QTimer *timer = clock.findChild<QTimer *>();
+        QVERIFY(timer);
+        timer->installEventFilter(&wakeups);
+        clock.setManual(false);
+
+        QTest::qWait(100);
+        QCOMPARE(wakeups.count, 0);
+
+        bool fired = false;
+        QElapsedTimer since;
+        since.start();
+        clock.delayedCall(0.4, nullptr, [&] { fired = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 2000);
+        QVERIFY(since.elapsed() >= 390);
+        QVERIFY2(wakeups.count <= 3, qPrintable(QString::number(wakeups.count)));
+
+        wakeups.count = 0;
+        bool done = false;
+        clock.tween(0.3, nullptr, [](double) {}, [&] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 2000);
+        QVERIFY2(wakeups.count >= 8, qPrintable(QString::number(wakeups.count)));
+        QVERIFY(!clock.isAnimating());
+        timer->removeEventFilter(&wakeups);
     }
 
     void tweenReportsEasedProgressThenCompletes_data()

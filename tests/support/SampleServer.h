@@ -109,6 +109,17 @@ public:
     QString rootUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     // The configured base address of the frame: GETs add "?school_id=..", POSTs go here.
     QString baseUrl() const { return rootUrl() + QStringLiteral("/v5"); }
+    // Writes the app's configuration file for the demo school on this service; false when it cannot.
+    bool writeAppConfig(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly)
+               && file.write(QStringLiteral(R"({"base_url": "%1", "api_key": "%2", "school_id": "%3",
+                                              "showSchoolSelection": "false"})")
+                                 .arg(baseUrl(), QLatin1String(ApiKey), QLatin1String(SchoolId))
+                                 .toUtf8())
+                      > 0;
+    }
     // The GET address of an action as the app builds it (parameters unencoded).
     QString actionUrl(const QString &action, const QString &params = {}) const
     {
