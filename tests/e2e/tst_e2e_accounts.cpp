@@ -118,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eAccounts)
+RUNNING_APP_MAIN(TestE2eAccounts)
 #include "tst_e2e_accounts.moc"

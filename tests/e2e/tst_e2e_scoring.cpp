@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eScoring)
+RUNNING_APP_MAIN(TestE2eScoring)
 #include "tst_e2e_scoring.moc"
