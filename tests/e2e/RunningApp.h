@@ -138,6 +138,20 @@ struct RunningApp
 
     // The requests of one action that reached the service so far.
     QJsonArray received(const QString &action) { return server.requests(action); }
+    // The parameters of the latest of them.
+    QJsonObject lastParams(const QString &action)
+    {
+        const QJsonArray seen = received(action);
+        return seen.isEmpty() ? QJsonObject() : seen.last()[QStringLiteral("params")].toObject();
+    }
+
+    // A data table's rows, one per input kind, in the column "input".
+    static void inputKinds()
+    {
+        QTest::addColumn<int>("input");
+        QTest::newRow("mouse") << int(PointerHarness::Mouse);
+        QTest::newRow("touch") << int(PointerHarness::Touch);
+    }
 
     // Waits until the service has received `count` requests of the action.
     bool waitForRequest(const QString &action, int count = 1, int timeoutMs = 15000)

@@ -14,19 +14,6 @@ class TestE2eBrowse : public QObject
 
     PointerHarness &finger() { return *app.finger; }
 
-    static void inputKinds()
-    {
-        QTest::addColumn<int>("input");
-        QTest::newRow("mouse") << int(PointerHarness::Mouse);
-        QTest::newRow("touch") << int(PointerHarness::Touch);
-    }
-
-    QJsonObject lastParams(const QString &action)
-    {
-        const QJsonArray seen = app.received(action);
-        return seen.isEmpty() ? QJsonObject() : seen.last()["params"].toObject();
-    }
-
     // The sport/level pairs the service keeps as the device user's favourites.
     QStringList favouritesKept()
     {
@@ -53,7 +40,7 @@ private slots:
     void cleanup() { app.stop(); }
 
     // Welcome, the notification prompt, a favourite picked and saved, the drawer.
-    void firstLaunch_data() { inputKinds(); }
+    void firstLaunch_data() { RunningApp::inputKinds(); }
     void firstLaunch()
     {
         QFETCH(int, input);
@@ -105,7 +92,7 @@ private slots:
     }
 
     // A schedule row opens its game; FOLLOW GAME asks to follow it.
-    void scheduleRowToFollowGame_data() { inputKinds(); }
+    void scheduleRowToFollowGame_data() { RunningApp::inputKinds(); }
     void scheduleRowToFollowGame()
     {
         QFETCH(int, input);
@@ -113,18 +100,18 @@ private slots:
         QVERIFY2(finger().tap(PointerHarness::button("Schedule")), finger().why());
         QVERIFY2(finger().tap(PointerHarness::text("Eagles")), finger().why());
         QVERIFY2(app.waitForRequest("getEvent"), "the row opened no game");
-        QCOMPARE(lastParams("getEvent")["event_id"].toString(), QString("1006"));
+        QCOMPARE(app.lastParams("getEvent")["event_id"].toString(), QString("1006"));
         QVERIFY2(finger().tap("followBtn"), finger().why());
         QVERIFY2(app.waitForRequest("followGame"), "FOLLOW GAME sent nothing");
-        QCOMPARE(lastParams("followGame")["game_id"].toString(), QString("1006"));
-        QCOMPARE(lastParams("followGame")["follow"].toString(), QString("1"));
+        QCOMPARE(app.lastParams("followGame")["game_id"].toString(), QString("1006"));
+        QCOMPARE(app.lastParams("followGame")["follow"].toString(), QString("1"));
         // The notice about following, closed with its OK.
         QVERIFY2(finger().tap("alertOption0"), finger().why());
         QVERIFY2(finger().waitShown(PointerHarness::button("UNFOLLOW")), finger().why());
     }
 
     // The notification centre from the drawer; an entry's "View" opens what it names.
-    void notificationCentreView_data() { inputKinds(); }
+    void notificationCentreView_data() { RunningApp::inputKinds(); }
     void notificationCentreView()
     {
         QFETCH(int, input);
@@ -135,7 +122,7 @@ private slots:
         QVERIFY2(finger().waitFor(PointerHarness::text("View")), finger().why());
         QVERIFY2(finger().tap(finger().findAll(PointerHarness::text("View")).first()), finger().why());
         QVERIFY2(app.waitForRequest("getEvent"), "View opened no game");
-        QCOMPARE(lastParams("getEvent")["event_id"].toString(), QString("1006"));
+        QCOMPARE(app.lastParams("getEvent")["event_id"].toString(), QString("1006"));
         QVERIFY2(finger().waitFor("followBtn"), finger().why());
     }
 };
