@@ -5,10 +5,14 @@
 // web service, with a finger or a mouse on that window.
 
 #include "Main.h"
+#include "core/Application.h"
 #include "common/Alert.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
+#include "managers/DeepLinkServer.h"
+#include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
+#include "models/SportsLevelsModel.h"
 #include "platform/PlatformInfo.h"
 #include "support/PointerHarness.h"
 #include "support/SampleServer.h"
@@ -24,6 +28,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -54,7 +59,11 @@ struct RunningApp
         if (!server.reset())
             return false;
         Constants::resetToDefaults();
+        // What one run of the app leaves in its singletons: a pending route, levels, settings.
         NotificationsModel::resetInstance();
+        DeepLinkServer::resetInstance();
+        RouteManager::resetInstance();
+        SportsLevelsModel::resetInstance();
         FrameClock::instance().setManual(false);
         AppEntry::APP_IS_IN_FOCUS = true;
         files = std::make_unique<QTemporaryDir>();
@@ -129,6 +138,20 @@ struct RunningApp
 
     // The requests of one action that reached the service so far.
     QJsonArray received(const QString &action) { return server.requests(action); }
+    // The parameters of the latest of them.
+    QJsonObject lastParams(const QString &action)
+    {
+        const QJsonArray seen = received(action);
+        return seen.isEmpty() ? QJsonObject() : seen.last()[QStringLiteral("params")].toObject();
+    }
+
+    // A data table's rows, one per input kind, in the column "input".
+    static void inputKinds()
+    {
+        QTest::addColumn<int>("input");
+        QTest::newRow("mouse") << int(PointerHarness::Mouse);
+        QTest::newRow("touch") << int(PointerHarness::Touch);
+    }
 
     // Waits until the service has received `count` requests of the action.
     bool waitForRequest(const QString &action, int count = 1, int timeoutMs = 15000)
@@ -146,3 +169,14 @@ struct RunningApp
         return shot;
     }
 };
+
+// The test's main as the app's own: the web engine readied before the
+// application object, which is the app's.
+#define RUNNING_APP_MAIN(TestObject)                                                                                   \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QtWebEngineQuick::initialize();                                                                                \
+        Application app(argc, argv);                                                                                   \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -14,13 +14,6 @@ class TestE2eAccounts : public QObject
 
     PointerHarness &finger() { return *app.finger; }
 
-    static void inputKinds()
-    {
-        QTest::addColumn<int>("input");
-        QTest::newRow("mouse") << int(PointerHarness::Mouse);
-        QTest::newRow("touch") << int(PointerHarness::Touch);
-    }
-
     // From the open drawer of a later run to the sign-in form.
     bool openSignIn()
     {
@@ -64,7 +57,7 @@ private slots:
 
     // SIGN UP from the chooser: the typed form reaches the service and the
     // new account is signed in.
-    void signUpWithTypedForm_data() { inputKinds(); }
+    void signUpWithTypedForm_data() { RunningApp::inputKinds(); }
     void signUpWithTypedForm()
     {
         QFETCH(int, input);
@@ -89,7 +82,7 @@ private slots:
 
     // The signed-in name opens Edit Profile: SAVE sends the typed profile,
     // SIGN OUT registers the device anew and leaves the user on the chooser.
-    void editProfileSaveAndSignOut_data() { inputKinds(); }
+    void editProfileSaveAndSignOut_data() { RunningApp::inputKinds(); }
     void editProfileSaveAndSignOut()
     {
         QFETCH(int, input);
@@ -118,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eAccounts)
+RUNNING_APP_MAIN(TestE2eAccounts)
 #include "tst_e2e_accounts.moc"

@@ -14,12 +14,6 @@ class TestE2eScoring : public QObject
 
     PointerHarness &finger() { return *app.finger; }
 
-    QJsonObject lastParams(const QString &action)
-    {
-        const QJsonArray seen = app.received(action);
-        return seen.isEmpty() ? QJsonObject() : seen.last()["params"].toObject();
-    }
-
     // Ends the current quarter with the button `name` and a typed highlight.
     bool endRound(const QString &name, const QString &highlight, int endRoundsBefore)
     {
@@ -34,9 +28,7 @@ private slots:
 
     void coachScoresTodaysGame_data()
     {
-        QTest::addColumn<int>("input");
-        QTest::newRow("mouse") << int(PointerHarness::Mouse);
-        QTest::newRow("touch") << int(PointerHarness::Touch);
+        RunningApp::inputKinds();
     }
 
     void coachScoresTodaysGame()
@@ -51,7 +43,7 @@ private slots:
         QVERIFY2(finger().tap("scoreGameBtn"), finger().why());
         QVERIFY2(finger().tap("gameManagerStartBtn"), finger().why());
         QVERIFY2(app.waitForRequest("startGame"), "START GAME sent nothing");
-        QCOMPARE(lastParams("startGame")["game_id"].toString(), QString("1006"));
+        QCOMPARE(app.lastParams("startGame")["game_id"].toString(), QString("1006"));
 
         // The first quarter: scores and clock typed, the row's update pressed.
         QVERIFY2(finger().type(PointerHarness::inside("round1", "teamAField"), "7"), finger().why());
@@ -59,7 +51,7 @@ private slots:
         QVERIFY2(finger().type(PointerHarness::inside("round1", "teamBField"), "3"), finger().why());
         QVERIFY2(finger().tap(PointerHarness::inside("round1", "updateEditButton")), finger().why());
         QVERIFY2(app.waitForRequest("updateScore"), "update sent nothing");
-        QJsonObject score = lastParams("updateScore");
+        QJsonObject score = app.lastParams("updateScore");
         QCOMPARE(score["team_a_score"].toString(), QString("7"));
         QCOMPARE(score["team_b_score"].toString(), QString("3"));
         QCOMPARE(score["time"].toString(), QString("1:23"));
@@ -67,8 +59,8 @@ private slots:
 
         // END QUARTER with a highlight: the round ends, the second opens.
         QVERIFY2(endRound("endQuarterBtn", "Opening drive", 0), finger().why());
-        QCOMPARE(lastParams("endRound")["highlight"].toString(), QString("Opening drive"));
-        QCOMPARE(lastParams("endRound")["round"].toString(), QString("1"));
+        QCOMPARE(app.lastParams("endRound")["highlight"].toString(), QString("Opening drive"));
+        QCOMPARE(app.lastParams("endRound")["round"].toString(), QString("1"));
         QVERIFY2(finger().waitFor(PointerHarness::inside("round2", "teamAField")), finger().why());
         app.shoot(QStringLiteral("scoring-round-ended"));
 
@@ -76,7 +68,7 @@ private slots:
         QVERIFY2(endRound("endQuarterBtn", {}, 1), finger().why());
         QVERIFY2(endRound("endQuarterBtn", {}, 2), finger().why());
         QVERIFY2(endRound("endBtn", "Final", 3), finger().why());
-        const QJsonObject last = lastParams("endRound");
+        const QJsonObject last = app.lastParams("endRound");
         QCOMPARE(last["round"].toString(), QString("4"));
         QCOMPARE(last["isEndGame"].toString(), QString("true"));
         const QJsonObject box = app.server.getAction("boxScore", "sport_id=1&game_id=1006").json().toObject();
@@ -89,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eScoring)
+RUNNING_APP_MAIN(TestE2eScoring)
 #include "tst_e2e_scoring.moc"

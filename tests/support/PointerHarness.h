@@ -70,6 +70,14 @@ public:
                 }};
     }
 
+    // A text on screen that holds `fragment` (a message drawn with markup).
+    static Target textWith(const QString &fragment)
+    {
+        return {QStringLiteral("text with \"%1\"").arg(fragment), [fragment](const QQuickItem *item) {
+                    return item->metaObject()->indexOfProperty("text") >= 0 && item->property("text").toString().contains(fragment);
+                }};
+    }
+
     // A match of `inner` that lies within an item named `outerName` ("round1").
     static Target inside(const QString &outerName, const Target &inner)
     {
@@ -128,8 +136,6 @@ public:
             return QStringLiteral("%1 is not in this window").arg(describe(item));
         if (!item->isVisible())
             return QStringLiteral("%1 is hidden").arg(describe(item));
-        if (!item->isEnabled())
-            return QStringLiteral("%1 is disabled").arg(describe(item));
         if (item->width() <= 0 || item->height() <= 0)
             return QStringLiteral("%1 has no size (%2 x %3)").arg(describe(item)).arg(item->width()).arg(item->height());
         if (!QRectF(QPointF(0, 0), m_window->size()).contains(point))
@@ -147,11 +153,15 @@ public:
         const QString hidden = shown(item, point);
         if (!hidden.isEmpty())
             return hidden;
-        QQuickItem *taker = takerAt(root(), point);
+        if (!item->isEnabled())
+            return QStringLiteral("%1 is disabled").arg(describe(item));
+        bool reached = false;
+        QQuickItem *taker = takerAt(root(), point, item, reached);
         if (!taker)
             return QStringLiteral("nothing at (%1, %2) takes a press").arg(point.x()).arg(point.y());
-        // A label in a tappable row: the row takes the press meant for it.
-        if (taker != item && !item->isAncestorOf(taker) && !taker->isAncestorOf(item))
+        // A label on a button, or in a tappable row, lets the press through to
+        // what lies beneath it; anything that takes the press above it covers it.
+        if (!reached && !ownTouchArea(taker, item))
             return QStringLiteral("%1 is covered by %2").arg(describe(item), describe(taker));
         return {};
     }
@@ -381,20 +391,32 @@ private:
         });
     }
 
+    // The touch area that a button lays over its own label and icon.
+    static bool ownTouchArea(const QQuickItem *taker, const QQuickItem *item)
+    {
+        const QQuickItem *button = taker->parentItem();
+        return button && button->isAncestorOf(item) && button->metaObject()->indexOfSignal("triggered()") >= 0;
+    }
+
     // The topmost item that would take a press at the scene point, as the
     // window delivers: children before their parent, top of the paint order first,
-    // nothing outside a clipping item.
-    QQuickItem *takerAt(QQuickItem *item, QPointF point) const
+    // nothing outside a clipping item. `reached` tells whether the walk came to
+    // `target` before it found the taker, i.e. the taker is not above it.
+    QQuickItem *takerAt(QQuickItem *item, QPointF point, const QQuickItem *target, bool &reached) const
     {
+        if (item == target)
+            reached = true;
         if (!item->isVisible() || !item->isEnabled())
             return nullptr;
         if (item->clip() && !item->contains(item->mapFromScene(point)))
             return nullptr;
         const QList<QQuickItem *> children = paintOrder(item);
         for (auto it = children.crbegin(); it != children.crend(); ++it) {
-            if (QQuickItem *taker = takerAt(*it, point))
+            if (QQuickItem *taker = takerAt(*it, point, target, reached))
                 return taker;
         }
+        if (item->isAncestorOf(target))
+            reached = true; // a row under its own label takes the press
         return takes(item, point) ? item : nullptr;
     }
 
