@@ -63,7 +63,8 @@ class TstScoreSheet : public QObject
     // Taps a row's field and types into it with the keyboard.
     void typeKeys(RoundBar *bar, int field, const QString &text)
     {
-        press(item(bar, "field" + QString::number(field)));
+        static const QStringList names{"teamAField", "timeField", "teamBField"};
+        press(item(bar, names.at(field)));
         QTRY_COMPARE(bar->focusedField(), field);
         for (const QChar c : text)
             QTest::keyClick(window.get(), c.toLatin1());
@@ -595,7 +596,7 @@ private slots:
         // Tapping the next field leaves the clock.
         typeKeys(q1, 2, "3");
         QCOMPARE(q1->input2(), shown);
-        QQuickItem *clock = item(q1, "field1");
+        QQuickItem *clock = item(q1, "timeField");
         QCOMPARE(clock->property("text").toString(), shown);
         press(item(q1, "updateEditButton"));
         waitIdle(*gm);

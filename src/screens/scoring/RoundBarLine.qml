@@ -37,7 +37,6 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             text: box.value
             readOnly: !box.row || !box.row.open || !box.row.isBarActive
-            objectName: "field" + box.field
             // Limits typing only: a shown total or a formatted clock may be longer.
             maximumLength: box.row && box.row.focusedField === box.field ? box.maxLength : 32767
             color: "white"
