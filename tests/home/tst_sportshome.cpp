@@ -83,6 +83,8 @@ private slots:
         Constants::MENU_DRAWER_VIEW = &drawer;
         Shared_Object::updateOther("isFirstTime", false);
         Shared_Object::updateOther("userId", 9002);
+        // The fan's own session: the service opens an account only with it.
+        Shared_Object::updateOther("sessionToken", QString::fromLatin1(fx.server.demoSession(9002)));
         frame.clear();
         drawer.resets = 0;
         route.reset();

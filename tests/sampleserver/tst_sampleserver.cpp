@@ -670,6 +670,8 @@ private slots:
         QFETCH(int, follow);
         if (user == QLatin1String("device"))
             user = QString::number(server->getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=d2&device_id_old=123&is_ios=0")).json().toInteger());
+        else
+            signInAs("user_id=" + user); // an account follows only with its own token
         QCOMPARE(statusOf(QStringLiteral("followGame"), "sport_id=1&game_id=1006&user_id=" + user + "&follow=1&device_token=t&is_ios=0"), 200);
         server->bearer.clear();
         if (!token.isEmpty())

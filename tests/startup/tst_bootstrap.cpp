@@ -362,8 +362,10 @@ private slots:
         const QString newId = Shared_Object::getFromOther("userId").toString();
         QVERIFY(!newId.isEmpty() && newId != "424242");
         QCOMPARE(server.requests("getList").last()["params"]["user_id"].toString(), newId);
-        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
             QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
+        // The dropped account's token goes; the new anonymous user keeps its own.
+        QVERIFY(Shared_Object::getFromOther("sessionToken").toString() != QString("session-of-424242"));
         QCOMPARE(Shared_Object::getFromOther("DEVICE_ID").toString(), QString("device-1"));
         QCOMPARE(Shared_Object::getFromOther("isFirstTime").toBool(), false);
     }
@@ -402,6 +404,7 @@ private slots:
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         auto *panel = qobject_cast<SchoolLogoSignInPanel *>(Constants::signInPanel_ref.data());
         QVERIFY(panel && panel->nameText() && !panel->signInButton());
+        const QString accountToken = Shared_Object::getFromOther("sessionToken").toString();
 
         QVERIFY(server.reset()); // the service forgets every registered user
         deactivate();
@@ -410,8 +413,9 @@ private slots:
                                      && actions().count("deviceRegister") == 1; }));
         QVERIFY(waitFor([&] { return panel->signInButton() != nullptr; }));
         QVERIFY(!panel->nameText());
-        for (const char *key : {"isLogin", "email", "firstName", "isAdmin", "sessionToken"})
+        for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
             QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
+        QVERIFY(Shared_Object::getFromOther("sessionToken").toString() != accountToken);
         QVERIFY(Toolbelt::hasValue(Shared_Object::getFromOther("userId"), true));
     }
 
