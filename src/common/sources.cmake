@@ -16,6 +16,7 @@ list(APPEND APP_SOURCES
     common/CommonFunctions.h common/CommonFunctions.cpp
     common/HtmlSubset.h common/HtmlSubset.cpp
     common/MediaHolder.h
+    common/Refusal.h common/Refusal.cpp
     common/TextRenderer.h common/TextRenderer.cpp
     common/TouchDeferral.h common/TouchDeferral.cpp
     common/Units.h
