@@ -4,8 +4,10 @@
 #include "support/ScreenshotStage.h"
 #include "support/RecordingFrame.h"
 
+#include "common/Alert.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
+#include "core/PopUpManager.h"
 #include "managers/AssetManager.h"
 #include "screens/accounts/EditProfile.h"
 #include "screens/accounts/Login.h"
@@ -108,6 +110,30 @@ private slots:
             QVERIFY2(apart <= 6, qPrintable(frame.name() + " on " + beside.name()));
         });
     }
+    // The notice of the account pages: a modest oval OK under the message.
+    void alertBox()
+    {
+        setAlertPresenter(nullptr);
+        PopUpManager::instance().attachToWindow(window.get(), &fx.engine);
+        const AlertCloser close = showAlert(QString(), QStringLiteral("Email sent to fan@harborpoint.example"));
+        auto *box = window->contentItem()->findChild<AlertBox *>();
+        QVERIFY(box);
+        QTest::qWait(300);
+        const QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/alert-screenshot.png");
+        const QQuickItem *ok = box->findChild<QQuickItem *>("alertOk");
+        const QRectF okRect = ok->mapRectToScene(ok->boundingRect());
+        const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+        const QSizeF skin = AssetManager::instance().textureSize(QStringLiteral("endQuarter-sm"));
+        QVERIFY2(okRect.width() < 414 / 2.0 && boxRect.contains(okRect),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(okRect.width()).arg(okRect.height()).arg(boxRect.width()).arg(boxRect.height())));
+        QVERIFY(qAbs(okRect.width() / okRect.height() - skin.width() / skin.height()) < 0.05);
+        close();
+        QTRY_VERIFY(!window->contentItem()->findChild<AlertBox *>());
+        PopUpManager::instance().setLayer(&fx.layer, &fx.engine);
+        setAlertPresenter(&fx.alerts);
+    }
+
     void cropTool()
     {
         auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
