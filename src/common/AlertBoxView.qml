@@ -72,10 +72,12 @@ AlertBox {
                 anchors.fill: parent
                 scale: tap.pressed ? 0.9 : 1
 
-                Image {
+                // The skin at its texture's size, as every button is drawn.
+                AssetImageView {
                     id: skin
                     anchors.fill: parent
-                    source: "image://assets/endQuarter-sm"
+                    textureName: "endQuarter-sm"
+                    stretch: true
                 }
                 Text {
                     id: okLabel

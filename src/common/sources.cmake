@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
     common/HtmlSubset.h common/HtmlSubset.cpp
     common/ItemRelease.h
     common/MediaHolder.h
+    common/Refusal.h common/Refusal.cpp
     common/TextRenderer.h common/TextRenderer.cpp
     common/TouchDeferral.h common/TouchDeferral.cpp
     common/Units.h

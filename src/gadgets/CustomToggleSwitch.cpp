@@ -66,6 +66,14 @@ void CustomToggleSwitch::setBtnState(bool flag)
     m_listening = true;
 }
 
+void CustomToggleSwitch::putBack(bool flag)
+{
+    const bool listening = m_listening;
+    m_listening = false;
+    setBtnState(flag);
+    m_listening = listening;
+}
+
 void CustomToggleSwitch::toggle()
 {
     UncaughtErrors::guard(QStringLiteral("CustomToggleSwitch::toggle"), [&] {

@@ -35,6 +35,8 @@ public:
     bool isListening() const { return m_listening; }
 
     void setBtnState(bool flag);
+    // Back to a state without reporting it (a change that was not taken).
+    void putBack(bool flag);
     // A user's flip of the switch (the view calls it).
     Q_INVOKABLE void toggle();
 

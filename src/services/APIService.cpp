@@ -169,6 +169,7 @@ void APIService::onFinished(QNetworkReply *reply, Kind kind)
         logger.error(QStringLiteral("Error parsing the response. Raw Data: {0}"), text);
         sendDiagnosticData(QStringLiteral("Error parsing the response. Raw Data: ") + text);
     }
+    // Before the answer: a start-up that then registers the device anew has told the user first.
     WebTransfer::reportSessionEnd(reply);
     emit complete(parsed.ok ? parsed.value : QVariant::fromValue(nullptr));
 }

@@ -54,8 +54,9 @@ void authorize(QNetworkRequest &request, const QString &token);
 QString sessionTokenOf(const QNetworkReply *reply);
 
 // The service ended the session that the request named (expired, replaced
-// or unknown): HTTP 401 with a Bearer challenge. The client then dispatches
-// the stage event SESSION_ENDED_EVENT before it delivers the refusal.
+// or unknown): HTTP 401 with a Bearer challenge. The clients then dispatch
+// the stage event SESSION_ENDED_EVENT (the shared client right after its
+// delivery, while the page still knows the request as its own).
 bool endsSession(const QNetworkReply *reply);
 inline const QString SESSION_ENDED_EVENT = QStringLiteral("sessionEnded");
 void reportSessionEnd(const QNetworkReply *reply);

@@ -207,10 +207,11 @@ void Webservice::onFinished(QNetworkReply *reply)
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
-    WebTransfer::reportSessionEnd(reply);
     deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply),
             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), !parsed.ok,
             WebTransfer::endsSession(reply));
+    // After the delivery, so that the page still knows the request as its own.
+    WebTransfer::reportSessionEnd(reply);
 }
 
 bool Webservice::carriesPassword(const Sent &sent)

@@ -4,7 +4,10 @@
 #include "support/ScreenshotStage.h"
 #include "support/RecordingFrame.h"
 
+#include "common/Alert.h"
 #include "common/ViewFactory.h"
+#include "constants/ConfigReader.h"
+#include "core/PopUpManager.h"
 #include "managers/AssetManager.h"
 #include "screens/accounts/EditProfile.h"
 #include "screens/accounts/Login.h"
@@ -26,7 +29,9 @@ class TestAccountsScreenshot : public QObject
     RecordingFrame frame;
     std::unique_ptr<QQuickWindow> window;
 
-    QImage shoot(NavigatorScreen *page, const QString &name, const std::function<void()> &fill)
+    // inspect: runs on the shot while the page is still up.
+    QImage shoot(NavigatorScreen *page, const QString &name, const std::function<void()> &fill,
+                 const std::function<void(const QImage &)> &inspect = {})
     {
         page->setParentItem(window->contentItem());
         page->setSize({414, 896});
@@ -35,6 +40,8 @@ class TestAccountsScreenshot : public QObject
         QTest::qWait(300);
         QImage shot = window->grabWindow();
         shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
+        if (inspect)
+            inspect(shot);
         page->dispose();
         delete page;
         return shot;
@@ -51,6 +58,11 @@ private slots:
     void init()
     {
         fx.reset();
+        // The demo school's colours, on the app's own background.
+        ConfigReader::applyFile(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/config.txt");
+        Constants::BASE_URL_FOR_POST = fx.server.baseUrl();
+        Constants::BASE_URL = fx.server.baseUrl() + "?school_id=1&api_key=demo-app-key&action=";
+        window->setColor(QColor::fromRgb(Constants::CONFIG_BG_COLOR));
         Constants::STATUS_BAR_HEIGHT = 20;
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         Shared_Object::updateOther("firstName", "Sam");
@@ -89,12 +101,39 @@ private slots:
     void editProfile()
     {
         auto *page = ViewFactory::create<EditProfile>("screens/accounts/EditProfileView.qml");
-        shoot(page, "edit-profile", [page] {
-            page->openPasswordSection();
-            page->setCurrentPaswdText("old");
-            page->saveHandler();
+        shoot(page, "edit-profile", [] {}, [page](const QImage &shot) {
+            // The round frame blends into the page: its corner is the page's colour.
+            const QPoint corner = page->photoControl()->mapToScene({3, 3}).toPoint();
+            const QColor frame(shot.pixel(corner)), beside(shot.pixel(corner.x() - 10, corner.y()));
+            const int apart = qAbs(frame.red() - beside.red()) + qAbs(frame.green() - beside.green())
+                              + qAbs(frame.blue() - beside.blue());
+            QVERIFY2(apart <= 6, qPrintable(frame.name() + " on " + beside.name()));
         });
     }
+    // The notice of the account pages: a modest oval OK under the message.
+    void alertBox()
+    {
+        setAlertPresenter(nullptr);
+        PopUpManager::instance().attachToWindow(window.get(), &fx.engine);
+        const AlertCloser close = showAlert(QString(), QStringLiteral("Email sent to fan@harborpoint.example"));
+        auto *box = window->contentItem()->findChild<AlertBox *>();
+        QVERIFY(box);
+        QTest::qWait(300);
+        const QImage shot = window->grabWindow();
+        shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/alert-screenshot.png");
+        const QQuickItem *ok = box->findChild<QQuickItem *>("alertOk");
+        const QRectF okRect = ok->mapRectToScene(ok->boundingRect());
+        const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+        const QSizeF skin = AssetManager::instance().textureSize(QStringLiteral("endQuarter-sm"));
+        QVERIFY2(okRect.width() < 414 / 2.0 && boxRect.contains(okRect),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(okRect.width()).arg(okRect.height()).arg(boxRect.width()).arg(boxRect.height())));
+        QVERIFY(qAbs(okRect.width() / okRect.height() - skin.width() / skin.height()) < 0.05);
+        close();
+        QTRY_VERIFY(!window->contentItem()->findChild<AlertBox *>());
+        PopUpManager::instance().setLayer(&fx.layer, &fx.engine);
+        setAlertPresenter(&fx.alerts);
+    }
+
     void cropTool()
     {
         auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);

@@ -72,6 +72,8 @@ private slots:
         FrameClock::instance().setManual(false);
         QVERIFY(loadAppLook(fx.engine));
         QVERIFY(showPhoneWindow(window));
+        // The crop tool opens on the window's pop-up layer, as in the app.
+        PopUpManager::instance().attachToWindow(window.get(), &fx.engine);
     }
     void init()
     {
@@ -207,8 +209,13 @@ private slots:
         QVERIFY(open);
         tap(open);
         QTRY_VERIFY(page->photo()->cropingTool());
-        QTRY_VERIFY(!page->photo()->cropingTool()->isWaiting());
+        CropingTool *tool = page->photo()->cropingTool();
+        QTRY_VERIFY(!tool->isWaiting());
         QVERIFY(!dialog->property("visible").toBool());
+        // The crop button makes it the page's photo.
+        tap(tool->cropButton());
+        QTRY_VERIFY(page->photo()->hasPhoto());
+        QVERIFY(!page->photo()->base64Data().isEmpty());
         page->dispose();
         delete page;
     }

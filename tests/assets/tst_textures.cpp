@@ -35,6 +35,7 @@ QStringList askedForNames(QStringList *where)
             "setTextureName|stretchedTexture|texture|textureSize|hasTexture|setLoadingTexture|loadSource)"
             "\\(\\s*(?:QStringLiteral\\()?\"([A-Za-z][A-Za-z0-9_-]*)\"")),
         QRegularExpression(QStringLiteral("\"image://assets/(?![A-Z]+\")([A-Za-z][A-Za-z0-9_-]*)\"")),
+        QRegularExpression(QStringLiteral("\\btextureName:\\s*\"([A-Za-z][A-Za-z0-9_-]*)\"")),
         QRegularExpression(QStringLiteral(
             "\\b(?!KEY_)(?:BUTTON_NAME_\\w+|\\w*TEXTURE\\w*|\\w*_ICON\\w*|FRAME_PREFIX)\\s*=\\s*QStringLiteral\\(\"([A-Za-z][A-Za-z0-9_-]*)\"\\)")),
         QRegularExpression(QStringLiteral("QStringLiteral\\(\"([a-z]+_[a-z_]+_icon)\"\\)")),

@@ -1,5 +1,6 @@
 #include "DrawerFixture.h"
 #include "common/AppButton.h"
+#include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
 #include "managers/AssetManager.h"
 #include "screens/drawer/MenuDrawerView.h"
@@ -9,6 +10,7 @@
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
 
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <memory>
@@ -306,6 +308,19 @@ private slots:
         Shared_Object::updateOther("isLogin", true);
         build();
         QVERIFY(drawer->panel()->nameText() && !drawer->panel()->signInButton());
+    }
+
+    // Names are drawn as they are, markup characters and all.
+    void panelNameIsPlainText()
+    {
+        Shared_Object::updateOther("isLogin", true);
+        Shared_Object::updateOther("firstName", "<b>Bold</b>");
+        Shared_Object::updateOther("lastName", "O'Neil & <i>Co");
+        build();
+        AppLabel *label = drawer->panel()->nameText()->labelText();
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(), QString("<B>BOLD</B> O'NEIL & <I>CO"));
+        drawer->panel()->updateLogedInPanelAfterEdit();
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(), QString("<B>BOLD</B> O'NEIL & <I>CO"));
     }
 
     void touchingTheNameOpensTheProfileDirectly_data()

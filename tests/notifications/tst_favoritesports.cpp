@@ -1,4 +1,5 @@
 #include "support/PlatformFakes.h"
+#include "support/RecordingFrame.h"
 #include "DemoUser.h"
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
@@ -300,15 +301,40 @@ private slots:
         p->dispose();
     }
 
-    void refusedSaveKeepsThePage()
+    // A refused post keeps the page and its stars, and says why; an ended
+    // session has been told by the session's own notice.
+    void refusedSaveKeepsThePageAndSaysSo_data()
     {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another user's session") << "403" << "This is another user's account";
+        QTest::newRow("server error") << "500" << "Internal error";
+        QTest::newRow("ended session") << "401" << "";
+    }
+    void refusedSaveKeepsThePageAndSaysSo()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, told);
         DemoUser::load(fx, 9002);
-        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString()); // the service refuses the account
+        if (refusal == QLatin1String("403"))
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(fx.server.demoSession(9003)));
+        else if (refusal == QLatin1String("401"))
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString());
+        else
+            QVERIFY(fx.server.failNext("updateFavouriteList", "http500"));
+        RecordingFrame frame;
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         auto p = page(false);
         p->save();
         QTRY_VERIFY(!p->isSaving());
+        QCOMPARE(fx.requestCount("updateFavouriteList"), 1);
         QCOMPARE(drawer.resets, 0);
         QVERIFY(drawerOpened.isEmpty());
+        QCOMPARE(frame.errorMesgs.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(frame.errorMesgs.first().mesg, told);
+        QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
         p->dispose();
     }
 

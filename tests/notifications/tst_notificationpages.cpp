@@ -1,4 +1,5 @@
 #include "support/PlatformFakes.h"
+#include "support/RecordingFrame.h"
 #include "DemoUser.h"
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
@@ -6,12 +7,14 @@
 #include "core/Stage.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/CustomToggleSwitch.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/notifications/NotificationCenterHeaderItemRenderer.h"
 #include "screens/notifications/NotificationCenterItemRenderer.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
 #include "screens/notifications/NotificationsCenter.h"
 #include "services/PushNotificationService.h"
+#include "utils/WebTransfer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -222,6 +225,44 @@ private slots:
         page->dispose();
     }
 
+    // A switch whose change the service refuses goes back, in the model too,
+    // and the user is told; a switch that only failed to travel goes back too.
+    void settingsSwitchRefusedGoesBack_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another user's session") << "403" << "This is another user's account";
+        QTest::newRow("server error") << "http500" << "Internal error";
+    }
+    void settingsSwitchRefusedGoesBack()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        DemoUser::load(fx, 9002);
+        if (fault == QLatin1String("403"))
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(fx.server.demoSession(9003)));
+        else
+            QVERIFY(fx.server.failNext("notification", fault));
+        RecordingFrame frame;
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
+        auto page = settingsPage(1, 12, QStringLiteral("external"));
+        CustomToggleSwitch *finals = page->switches().at(1);
+        QVERIFY(finals->isChecked());
+        finals->toggle();
+        QTRY_VERIFY(!page->isWaiting());
+        QCOMPARE(fx.requestCount("notification"), 1);
+        QVERIFY(finals->isChecked());
+        for (const auto &o : NotificationsModel::getInstance().getSettingsForSport(1)->notificationOptions())
+            if (o->uid() == QStringLiteral("12_final_score"))
+                QCOMPARE(o->flag(), 1);
+        QCOMPARE(frame.errorMesgs.size(), 1);
+        QCOMPARE(frame.errorMesgs.first().mesg, told);
+        QTest::qWait(50);
+        QCOMPARE(fx.requestCount("notification"), 1); // putting it back sends nothing
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
+        page->dispose();
+    }
+
     void settingsOrderScheduleLastAndKeepToTheLevel()
     {
         NotificationSportSettingsVO sport(5, {}, {option(1, "sched", "schedule"), option(2, "other", "scores"),
@@ -370,6 +411,37 @@ private slots:
         QVERIFY(page.header());
         page.dispose();
         QCOMPARE(NotificationsCenter::groupsFrom(QVariantMap{{"date", "x"}}).size(), 0);
+    }
+
+    // When the service has dropped the session, the centre keeps the list
+    // it drew from the stored answer and the user is asked to sign in again.
+    void centreKeepsItsListWhenTheSessionEnded()
+    {
+        DemoUser::load(fx, 9002);
+        Shared_Object::updateOther(QStringLiteral("isLogin"), true);
+        {
+            NotificationsCenter first;
+            first.initialize();
+            QTRY_VERIFY(!first.isListening());
+            QVERIFY(!first.rows().isEmpty());
+            first.dispose();
+        }
+        const QByteArray dropped = fx.server.demoSession(9002, QStringLiteral("test-device")); // replaces the app's session
+        QVERIFY(!dropped.isEmpty());
+        RecordingFrame frame;
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
+        AccountSession::listenForSessionEnd();
+        NotificationsCenter page;
+        page.initialize();
+        const int drawn = int(page.rows().size());
+        QVERIFY(drawn > 0);
+        QTRY_VERIFY(!page.isListening());
+        QCOMPARE(page.rows().size(), drawn);
+        QCOMPARE(frame.errorMesgs.size(), 1);
+        QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
+        AccountSession::stopListening();
+        Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
+        page.dispose();
     }
 
     void centrePullReloadsPastTheCache()

@@ -12,6 +12,7 @@
 #include "platform/AnalyticsPlugins.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
+#include "screens/accounts/AccountSession.h"
 #include "screens/drawer/SchoolLogoSignInPanel.h"
 #include "screens/schools/SchoolListView.h"
 #include "services/GoogleAnalyticsService.h"
@@ -343,6 +344,26 @@ private slots:
         const SampleServer::Reply signUp = server.post(server.baseUrl(), form);
         server.bearer.clear();
         QCOMPARE(QString::number(signUp.json()[QStringLiteral("user_id")].toInteger()), userId);
+    }
+
+    // A start whose stored session the service no longer honours tells the
+    // user once to sign in again and goes on as a new device user.
+    void endedSessionAtStartAsksToSignInAgain()
+    {
+        Shared_Object::updateOther("userId", "9002");
+        Shared_Object::updateOther("isLogin", true);
+        Shared_Object::updateOther("firstName", "Fan");
+        Shared_Object::updateOther("isFirstTime", false);
+        Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, "expired0token");
+        start();
+        QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
+        QCOMPARE(actions(), (QStringList{"getAppData", "getList", "deviceRegister", "getList"}));
+        QCOMPARE(alerts.alerts.size(), 1);
+        QCOMPARE(alerts.alerts.first().title, AccountSession::SIGN_IN_AGAIN);
+        QVERIFY(!Shared_Object::getFromOther("isLogin").isValid());
+        const QString newId = Shared_Object::getFromOther("userId").toString();
+        QVERIFY(!newId.isEmpty() && newId != "9002");
+        QVERIFY(Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString() != "expired0token");
     }
 
     void unknownUserIsSignedOutAndRegisteredOnce()

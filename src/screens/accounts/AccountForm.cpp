@@ -7,6 +7,7 @@
 #include "common/CommonFunctions.h"
 #include "common/HtmlSubset.h"
 #include "common/LoadingScreen.h"
+#include "common/Refusal.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
@@ -158,18 +159,7 @@ int AccountForm::statusOf(const QVariant &answer)
 
 QString AccountForm::firstError(const QVariant &answer)
 {
-    const QVariant errors = answer.toMap().value(QStringLiteral("errors"));
-    QVariantList messages;
-    if (errors.typeId() == QMetaType::QVariantMap)
-        messages = errors.toMap().values();
-    else if (errors.typeId() == QMetaType::QVariantList)
-        messages = errors.toList();
-    else if (errors.typeId() == QMetaType::QString)
-        messages = {errors};
-    for (const QVariant &message : std::as_const(messages))
-        if (Toolbelt::hasValue(message, true))
-            return message.toString();
-    return {};
+    return Refusal::firstError(answer);
 }
 
 bool AccountForm::isValidEmail(const QString &text)

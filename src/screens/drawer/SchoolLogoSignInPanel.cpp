@@ -39,6 +39,12 @@ QString capitalised(const char *key)
     const QVariant value = Shared_Object::getFromOther(QLatin1String(key));
     return Toolbelt::hasValue(value, true) ? Toolbelt::toText(value).toUpper() : QString();
 }
+
+// The label draws markup; a name from the service is plain text.
+QString shownName()
+{
+    return SchoolLogoSignInPanel::userName().toHtmlEscaped();
+}
 } // namespace
 
 SchoolLogoSignInPanel::SchoolLogoSignInPanel(const QString &schoolLogo, QQuickItem *parent)
@@ -122,7 +128,7 @@ void SchoolLogoSignInPanel::setName()
 {
     if (m_name)
         return;
-    m_name = TextGadget::create(userName(), units(500), units(100), FontNames::OPEN_SANS_REGULAR, units(61),
+    m_name = TextGadget::create(shownName(), units(500), units(100), FontNames::OPEN_SANS_REGULAR, units(61),
                                 kTextColour, 0, QStringLiteral("left"), QStringLiteral("left"),
                                 QStringLiteral("bottom"), units(50));
     m_name->setObjectName(QStringLiteral("userName"));
@@ -152,7 +158,7 @@ void SchoolLogoSignInPanel::updateLogedInPanel(bool userLogedIn)
 void SchoolLogoSignInPanel::updateLogedInPanelAfterEdit()
 {
     if (m_name)
-        m_name->setText(userName());
+        m_name->setText(shownName());
 }
 
 void SchoolLogoSignInPanel::onNameTouched()

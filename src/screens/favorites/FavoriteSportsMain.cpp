@@ -4,6 +4,7 @@
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "common/LoadingScreen.h"
+#include "common/Refusal.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -291,10 +292,12 @@ void FavoriteSportsMain::onSaveAnswer(const StageEvent &event, bool failed)
         m_loaderUp = false;
     }
     m_saving = false;
-    // A refused post (status 0) did not store the favourites either.
-    const QVariant status = event.data.toMap().value(QStringLiteral("status"));
-    if (!failed && status.isValid() && !status.isNull() && status.toString() == QLatin1String("0"))
+    // A refused post did not store the favourites either: the user is told
+    // (a failed transfer was told by the client).
+    if (!failed && Refusal::isRefusal(event.data, event.detail)) {
         failed = true;
+        Refusal::show(event.data, event.detail);
+    }
     // A failed post keeps the page, so that Save can be tried again.
     if (!failed)
         UncaughtErrors::guard(QStringLiteral("FavoriteSportsMain::leave"), [this] { leave(); });

@@ -4,6 +4,7 @@
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
+#include "common/Refusal.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -209,18 +210,29 @@ void NotificationScreen::switchFlipped(const QString &uid, int flag)
     UncaughtErrors::guard(QStringLiteral("NotificationScreen::switchFlipped"), [&] {
         if (isDisposed() || !m_settings)
             return;
-        NotificationsModel::getInstance().setOptionFlag(m_settings->sportId(), uid, flag);
+        const qint32 sportId = m_settings->sportId();
+        NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag);
         m_waiting = true;
-        const auto done = [this](const StageEvent &event) {
+        const auto done = [this, sportId, uid, flag](const StageEvent &event, bool failed) {
             const QVariant action = event.detail.value(QStringLiteral("action"));
             if (action.isValid() && action.toString() != ACTION)
                 return;
             m_waiting = false;
             unlisten(Webservice::RESPONSE_EVENT);
             unlisten(Webservice::FAILURE_EVENT);
+            // Not taken: the option and its switch go back (a failed transfer was told by the client).
+            const bool refused = !failed && Refusal::isRefusal(event.data, event.detail);
+            if (!failed && !refused)
+                return;
+            if (refused)
+                Refusal::show(event.data, event.detail);
+            NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag ? 0 : 1);
+            for (const auto &toggle : std::as_const(m_switches))
+                if (toggle && toggle->name() == QStringLiteral("id_") + uid)
+                    toggle->putBack(flag == 0);
         };
-        listen(Webservice::RESPONSE_EVENT, done);
-        listen(Webservice::FAILURE_EVENT, done);
+        listen(Webservice::RESPONSE_EVENT, [done](const StageEvent &event) { done(event, false); });
+        listen(Webservice::FAILURE_EVENT, [done](const StageEvent &event) { done(event, true); });
         const QueryBuilder params{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
                                   {QStringLiteral("sport_id"), m_settings->sportId()},
                                   {QStringLiteral("uid"), uid},

@@ -126,10 +126,11 @@ void NotificationsCenter::layout()
     emit layoutChanged();
 }
 
-bool NotificationsCenter::isOwnAnswer(const QVariant &) const
+bool NotificationsCenter::isOwnAnswer(const QVariant &answer) const
 {
-    // The answer is a bare list; one that is not counts as an empty list.
-    return true;
+    // The answer is a bare list; one that is not counts as an empty list,
+    // except a refusal (an ended session): what is shown stays.
+    return answer.typeId() != QMetaType::QVariantMap || !answer.toMap().contains(QStringLiteral("status"));
 }
 
 void NotificationsCenter::handleAnswer(const QVariant &answer, const Delivery &)
