@@ -162,6 +162,7 @@ void APIService::onFinished(QNetworkReply *reply, Kind kind)
     }
     const QByteArray raw = reply->readAll();
     m_getStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_getSessionEnded = WebTransfer::endsSession(reply);
     logger.debug(QStringLiteral("HTTP status {0}"), m_getStatus);
     const Json::Result parsed = Json::parse(raw);
     if (!parsed.ok) {

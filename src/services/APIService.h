@@ -61,6 +61,8 @@ public:
     // The HTTP status of the last GET answered (0 before any): a refusal in a
     // 2xx answer tells something else than a server error does.
     int httpStatus() const { return m_getStatus; }
+    // The last GET's answer said the service ended the session it named.
+    bool sessionEnded() const { return m_getSessionEnded; }
     // The form the next diagnostics post carries, in field order.
     QList<QPair<QString, QVariant>> diagnosticsForm() const { return m_diagnosticsForm; }
     static QList<QPair<QString, QVariant>> buildDiagnosticsForm(const QString &message);
@@ -98,6 +100,7 @@ private:
     QTimer m_debounce;
     int m_errorCount = 0;
     int m_getStatus = 0;
+    bool m_getSessionEnded = false;
     FrameClock::Id m_getRetry = 0;
     // What the connectivity bar sends again; it keeps one retry per instance.
     bool m_barGet = false;

@@ -478,7 +478,9 @@ void AppEntry::_getListAPIResponseHandler(const QVariant &data)
     }
     const QVariantMap answer = data.toMap();
     if (Toolbelt::looseEqualsNumber(answer.value(QStringLiteral("status")), 0)) {
-        if (!namesUnknownUser(answer, m_getlistAPIService->httpStatus())) {
+        // An ended session has signed the account out on this device already
+        // (see AccountSession); the device then registers as for an unknown user.
+        if (!namesUnknownUser(answer, m_getlistAPIService->httpStatus()) && !m_getlistAPIService->sessionEnded()) {
             // A server error or a refusal of something else: the account is not in question.
             const QString why = QStringLiteral("getList was refused (HTTP %1): %2")
                                     .arg(m_getlistAPIService->httpStatus())

@@ -325,10 +325,11 @@ void TstAssets::demoColoursAreReadable_data()
     body("CONFIG_SPINNER_COLOR", "CONFIG_BG_COLOR");
     body("CONFIG_NOTIFICATION_TEXT_COLOR", "CONFIG_BG_COLOR");
     body("CONFIG_FAVORITE_TEXT_COLOR", "CONFIG_BG_COLOR");
-    // The school colour marks the chosen level, tab and link on the dark frame
-    // and tints buttons under white labels, so it sits between: 4 : 1 both ways.
+    // The school colour marks the chosen level, tab and link, set large, on the
+    // dark frame (3.5 : 1, like the headings), and tints buttons under white
+    // labels (4 : 1); no colour reaches more both ways on the frame's ground.
     for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_HEADER_BG_COLOR", "CONFIG_FOOTER_BG_COLOR", "CONFIG_MENU_BG_COLOR"})
-        QTest::addRow("school colour on %s", background) << "app:school_color" << QString::fromLatin1(background) << 4.0;
+        QTest::addRow("school colour on %s", background) << "app:school_color" << QString::fromLatin1(background) << 3.5;
     QTest::newRow("white on the school colour") << "#FFFFFF" << "app:school_color" << 4.0;
     body("#FFFFFF", "app:school_color2");
     body("#FFFFFF", "app:background_color");
