@@ -29,7 +29,11 @@ public:
     static QString cacheFileName(const QString &action, const QString &params);
 
     // Replaces the stored value atomically: a failed write leaves the old copy.
-    bool SaveTextFile(const QVariant &value, const QString &fileName, QString *error = nullptr);
+    // The file is written off the GUI thread (reads meanwhile get the new
+    // value); a value equal to the stored one is not written again, and
+    // `unchanged` tells so.
+    bool SaveTextFile(const QVariant &value, const QString &fileName, QString *error = nullptr,
+                      bool *unchanged = nullptr);
     ReadResult read(const QString &fileName) const;
     // The stored value; on failure the error is logged and the result is the
     // record {"data": null}.

@@ -189,6 +189,7 @@ void Webservice::onFinished(QNetworkReply *reply)
     const QByteArray raw = reply->readAll();
     const Json::Result parsed = Json::parse(raw);
     QVariant answer = QVariant::fromValue(nullptr);
+    bool unchanged = false;
     if (!parsed.ok) {
         const QString text = isAccountAction(sent.action) ? QStringLiteral("(an answer to %1)").arg(sent.action)
                                                           : QString::fromUtf8(raw);
@@ -200,14 +201,15 @@ void Webservice::onFinished(QNetworkReply *reply)
         answer = parsed.value;
         if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
             QString error;
-            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error))
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error,
+                                       &unchanged))
                 logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
         }
     }
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
-    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply));
+    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply), unchanged);
 }
 
 bool Webservice::carriesPassword(const Sent &sent)
@@ -274,7 +276,8 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
                                      {QStringLiteral("error"), text}});
 }
 
-void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken)
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken,
+                         bool unchanged)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
                        {QStringLiteral("params"), sent.params.toString()},
@@ -282,6 +285,8 @@ void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCach
                        {QStringLiteral("isCallFromCache"), fromCache}};
     if (!sessionToken.isEmpty())
         detail.insert(QStringLiteral("sessionToken"), sessionToken);
+    if (unchanged)
+        detail.insert(UNCHANGED_DETAIL, true);
     Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
 }
 

@@ -19,7 +19,8 @@ class TextFileManager;
 // The shared client through which the screens talk to the web service. A GET
 // is answered first from the response cache, inside the call, and then from
 // the network; every answer is the stage event "WebServiceResponse" (data: the
-// answer; detail: action, params, method and isCallFromCache). One GET is in
+// answer; detail: action, params, method and isCallFromCache, and "unchanged"
+// when a fresh answer equals the cached one). One GET is in
 // flight at a time, and a new GET abandons the one before; a POST is never
 // abandoned. While an uncached GET or a POST is under way a transparent layer
 // swallows every touch.
@@ -31,6 +32,8 @@ public:
     // A transfer failed and no retry follows; detail: action, params, method,
     // errorCode, error.
     static inline const QString FAILURE_EVENT = QStringLiteral("WebServiceFailure");
+    // Detail of a fresh delivery whose answer equals the one already cached.
+    static inline const QString UNCHANGED_DETAIL = QStringLiteral("unchanged");
     static inline const QString UNAVAILABLE_MESSAGE = QStringLiteral("Sorry, content currently unavailable");
     static inline const QString ERROR_TITLE = QStringLiteral("Error");
     static inline const QString ERROR_MESSAGE = QStringLiteral("Uh oh, an error has occurred. Try again.");
@@ -88,7 +91,8 @@ private:
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
     // sessionToken: the one the answer's header carried (detail "sessionToken").
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {});
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {},
+                 bool unchanged = false);
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);

@@ -49,18 +49,29 @@ private slots:
         QVERIFY(!page.isListening());
     }
 
-    void cachedThenFreshDrawsTwiceFirstOnlyOnce_data()
+    // A fresh answer is drawn after the cached one only when it differs from it.
+    void cachedThenFreshDrawsAgainOnlyWhatChanged_data()
     {
         QTest::addColumn<int>("answers");
+        QTest::addColumn<bool>("cacheOutdated");
         QTest::addColumn<int>("draws");
-        QTest::newRow("cached then fresh") << int(Answers::CachedThenFresh) << 2;
-        QTest::newRow("first only") << int(Answers::FirstOnly) << 1;
+        QTest::newRow("cached then a different fresh") << int(Answers::CachedThenFresh) << true << 2;
+        QTest::newRow("cached then the same fresh") << int(Answers::CachedThenFresh) << false << 1;
+        QTest::newRow("first only") << int(Answers::FirstOnly) << true << 1;
     }
-    void cachedThenFreshDrawsTwiceFirstOnlyOnce()
+    void cachedThenFreshDrawsAgainOnlyWhatChanged()
     {
         QFETCH(int, answers);
+        QFETCH(bool, cacheOutdated);
         QFETCH(int, draws);
         primeCache(listPage());
+        if (cacheOutdated) {
+            TextFileManager *cache = Webservice::textFileManager();
+            const QString name = TextFileManager::cacheFileName("getSponsorList", {});
+            QVariantMap older = cache->read(name).value.toMap();
+            older.insert("sponsor_list", QVariantList());
+            QVERIFY(cache->SaveTextFile(older, name));
+        }
         const int before = fx.requestCount("getSponsorList");
         ProbeContentPage page(listPage(Answers(answers)));
         page.initialize();
@@ -68,15 +79,13 @@ private slots:
         QCOMPARE(page.seen.size(), 1);
         QVERIFY(page.seen.at(0).delivery.fromCache);
         QTRY_COMPARE(fx.requestCount("getSponsorList"), before + 1);
+        QTRY_VERIFY(!page.isListening());
         if (draws == 2) {
             QTRY_COMPARE(page.seen.size(), 2);
             QVERIFY(!page.seen.at(1).delivery.fromCache);
-        } else {
-            QVERIFY(!page.isListening());
-            QTest::qWait(200);
         }
+        QTest::qWait(200);
         QCOMPARE(page.seen.size(), draws);
-        QVERIFY(!page.isListening());
     }
 
     void ignoresDeliveriesThatAreNotItsOwn()
@@ -109,7 +118,8 @@ private slots:
         primeCache(listPage());
         ProbeContentPage page(listPage());
         page.initialize();
-        QTRY_COMPARE(page.seen.size(), 2);
+        QTRY_VERIFY(!page.isListening()); // the fresh answer equals the cached one: drawn once
+        QCOMPARE(page.seen.size(), 1);
         QSignalSpy changed(&page, &ContentScreen::loadingAddedChanged);
         const int before = fx.requestCount("getSponsorList");
 
@@ -119,12 +129,12 @@ private slots:
         QVERIFY(page.isLoadingAdded());
         QVERIFY(page.pullToRefreshLoader()->isLoading());
         QVERIFY(Constants::IS_PULL_TO_REFRESH);
-        QCOMPARE(page.seen.size(), 2); // no cached copy during a pull
+        QCOMPARE(page.seen.size(), 1); // no cached copy during a pull
         page.onListScroll(-90);        // a reload runs already
-        QTRY_COMPARE(page.seen.size(), 3);
+        QTRY_COMPARE(page.seen.size(), 2);
         QCOMPARE(fx.requestCount("getSponsorList"), before + 1);
-        QVERIFY(page.seen.at(2).delivery.endedRefresh);
-        QVERIFY(!page.seen.at(2).delivery.fromCache);
+        QVERIFY(page.seen.at(1).delivery.endedRefresh);
+        QVERIFY(!page.seen.at(1).delivery.fromCache);
         QVERIFY(!page.isLoadingAdded());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(changed.count(), 2);
@@ -135,7 +145,7 @@ private slots:
         FrameClock::instance().advance(0.4);
         page.onListScroll(-60);
         QVERIFY(page.isLoadingAdded());
-        QTRY_COMPARE(page.seen.size(), 4);
+        QTRY_COMPARE(page.seen.size(), 3);
         page.dispose();
     }
 

@@ -35,7 +35,8 @@ class BannerHeader;
 //   answer, or an object holding one of ownFields); every other delivery is
 //   ignored. With Answers::CachedThenFresh the page keeps listening after a
 //   cached delivery and draws again from the fresh one; with Answers::FirstOnly
-//   it stops at the first delivery, cached or fresh.
+//   it stops at the first delivery, cached or fresh. A fresh answer equal to
+//   the cached one the page has just drawn is not drawn again.
 // - handleAnswer() gets each own answer (null included) after the refresh mark
 //   and the indicator have been cleared; `endedRefresh` says it answered a
 //   pull. What it throws is reported and the page keeps what it shows.
@@ -151,4 +152,6 @@ private:
     QPointer<PullToRefreshLayout> m_loader;
     bool m_isLoadingAdded = false;
     bool m_listening = false;
+    // This load's cached answer was handed to handleAnswer.
+    bool m_drewCached = false;
 };
