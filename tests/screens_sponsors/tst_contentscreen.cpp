@@ -49,19 +49,23 @@ private slots:
         QVERIFY(!page.isListening());
     }
 
-    // A fresh answer is drawn after the cached one only when it differs from it.
-    void cachedThenFreshDrawsAgainOnlyWhatChanged_data()
+    // A fresh answer is drawn after the cached one, marked when it equals it;
+    // a page that takes no redraw of the same answer is not handed that one.
+    void cachedThenFresh_data()
     {
         QTest::addColumn<int>("answers");
+        QTest::addColumn<bool>("redrawsUnchanged");
         QTest::addColumn<bool>("cacheOutdated");
         QTest::addColumn<int>("draws");
-        QTest::newRow("cached then a different fresh") << int(Answers::CachedThenFresh) << true << 2;
-        QTest::newRow("cached then the same fresh") << int(Answers::CachedThenFresh) << false << 1;
-        QTest::newRow("first only") << int(Answers::FirstOnly) << true << 1;
+        QTest::newRow("the same fresh, drawn again") << int(Answers::CachedThenFresh) << true << false << 2;
+        QTest::newRow("the same fresh, not drawn") << int(Answers::CachedThenFresh) << false << false << 1;
+        QTest::newRow("a different fresh, drawn") << int(Answers::CachedThenFresh) << false << true << 2;
+        QTest::newRow("first only") << int(Answers::FirstOnly) << true << true << 1;
     }
-    void cachedThenFreshDrawsAgainOnlyWhatChanged()
+    void cachedThenFresh()
     {
         QFETCH(int, answers);
+        QFETCH(bool, redrawsUnchanged);
         QFETCH(bool, cacheOutdated);
         QFETCH(int, draws);
         primeCache(listPage());
@@ -73,7 +77,9 @@ private slots:
             QVERIFY(cache->SaveTextFile(older, name));
         }
         const int before = fx.requestCount("getSponsorList");
-        ProbeContentPage page(listPage(Answers(answers)));
+        Page shape = listPage(Answers(answers));
+        shape.redrawsUnchanged = redrawsUnchanged;
+        ProbeContentPage page(shape);
         page.initialize();
         // The cached copy is drawn inside initialize().
         QCOMPARE(page.seen.size(), 1);
@@ -83,6 +89,7 @@ private slots:
         if (draws == 2) {
             QTRY_COMPARE(page.seen.size(), 2);
             QVERIFY(!page.seen.at(1).delivery.fromCache);
+            QCOMPARE(page.seen.at(1).delivery.unchanged, !cacheOutdated);
         }
         QTest::qWait(200);
         QCOMPARE(page.seen.size(), draws);
@@ -118,8 +125,7 @@ private slots:
         primeCache(listPage());
         ProbeContentPage page(listPage());
         page.initialize();
-        QTRY_VERIFY(!page.isListening()); // the fresh answer equals the cached one: drawn once
-        QCOMPARE(page.seen.size(), 1);
+        QTRY_COMPARE(page.seen.size(), 2);
         QSignalSpy changed(&page, &ContentScreen::loadingAddedChanged);
         const int before = fx.requestCount("getSponsorList");
 
@@ -129,12 +135,12 @@ private slots:
         QVERIFY(page.isLoadingAdded());
         QVERIFY(page.pullToRefreshLoader()->isLoading());
         QVERIFY(Constants::IS_PULL_TO_REFRESH);
-        QCOMPARE(page.seen.size(), 1); // no cached copy during a pull
+        QCOMPARE(page.seen.size(), 2); // no cached copy during a pull
         page.onListScroll(-90);        // a reload runs already
-        QTRY_COMPARE(page.seen.size(), 2);
+        QTRY_COMPARE(page.seen.size(), 3);
         QCOMPARE(fx.requestCount("getSponsorList"), before + 1);
-        QVERIFY(page.seen.at(1).delivery.endedRefresh);
-        QVERIFY(!page.seen.at(1).delivery.fromCache);
+        QVERIFY(page.seen.at(2).delivery.endedRefresh);
+        QVERIFY(!page.seen.at(2).delivery.fromCache);
         QVERIFY(!page.isLoadingAdded());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(changed.count(), 2);
@@ -145,7 +151,7 @@ private slots:
         FrameClock::instance().advance(0.4);
         page.onListScroll(-60);
         QVERIFY(page.isLoadingAdded());
-        QTRY_COMPARE(page.seen.size(), 3);
+        QTRY_COMPARE(page.seen.size(), 4);
         page.dispose();
     }
 

@@ -132,10 +132,10 @@ void ContentScreen::onResponse(const StageEvent &event)
         return;
     }
     // The page already shows this very answer, drawn from the cache.
-    const bool drawnAlready = m_drewCached && !delivery.fromCache
-                              && event.detail.value(Webservice::UNCHANGED_DETAIL).toBool();
+    delivery.unchanged = m_drewCached && !delivery.fromCache
+                         && event.detail.value(Webservice::UNCHANGED_DETAIL).toBool();
     m_drewCached = delivery.fromCache;
-    if (drawnAlready)
+    if (delivery.unchanged && !m_page.redrawsUnchanged)
         return;
     UncaughtErrors::guard(m_page.id + QStringLiteral(" answer"), [&] { handleAnswer(event.data, delivery); });
 }
