@@ -8,6 +8,9 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 
@@ -15,6 +18,11 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // Each thread that allocates would otherwise keep an arena of its own,
+    // holding on to freed memory: two keep the resident size near the live heap.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     EmailableTraceTarget::install(); // first, so that start-up messages are kept too
     // The usage needs no display: it is answered before any application object.
     {

@@ -1,5 +1,7 @@
 #include "common/HtmlSubset.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -252,7 +254,12 @@ QString HtmlSubset::richTextForm(const QString &subset)
 
 QString HtmlSubset::drawnForm(const QString &html)
 {
-    return richTextForm(sanitize(html));
+    // Most labels carry plain words: no tag, entity or quote to sanitise, no
+    // font tag to rewrite; they are drawn as they are.
+    const bool plain = std::none_of(html.cbegin(), html.cend(), [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'' || c.unicode() < 0x20;
+    });
+    return plain ? html : richTextForm(sanitize(html));
 }
 
 QString HtmlSubset::styledTextForm(const QString &subset)

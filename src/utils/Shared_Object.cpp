@@ -2,6 +2,7 @@
 
 #include "platform/PlatformInfo.h"
 #include "tulk/toolbelt/Toolbelt.h"
+#include "utils/DiskWriter.h"
 #include "utils/Logger.h"
 #include "utils/PrivateFiles.h"
 
@@ -19,17 +20,32 @@ const Logger logger("Shared_Object");
 // map, while top-level numbers, booleans and lists come back as text.
 const QString valueKey = QStringLiteral("value");
 
+// A store's entries live in memory on the GUI thread, which reads them there;
+// each change hands a copy of them to the disk writer, which saves the file
+// off the GUI thread.
+struct Store
+{
+    QString path;
+    QVariantMap entries; // stored key -> wrapped value
+};
+
 struct Stores
 {
     QString dir;
-    std::unique_ptr<QSettings> local;
-    std::unique_ptr<QSettings> ads;
+    std::unique_ptr<Store> local;
+    std::unique_ptr<Store> ads;
 };
 
 Stores &stores()
 {
     static Stores s;
     return s;
+}
+
+std::unique_ptr<Store> &slotOf(const QString &name)
+{
+    Stores &s = stores();
+    return name == Shared_Object::ADS ? s.ads : s.local;
 }
 
 // The stores hold the account and its session: readable by the user alone.
@@ -39,37 +55,69 @@ void restrictToOwner(const QString &path, bool folder)
         logger.warn(QStringLiteral("Could not restrict the permissions of {0}"), QFileInfo(path).fileName());
 }
 
-QSettings &store(const QString &name)
+Store &store(const QString &name)
 {
-    Stores &s = stores();
-    std::unique_ptr<QSettings> &slot = name == Shared_Object::ADS ? s.ads : s.local;
+    std::unique_ptr<Store> &slot = slotOf(name);
     if (!slot) {
         const QString folder = Shared_Object::storeFolder();
         QDir().mkpath(folder);
         restrictToOwner(folder, true);
-        slot = std::make_unique<QSettings>(folder + QLatin1Char('/') + name + QStringLiteral(".ini"),
-                                           QSettings::IniFormat);
+        slot = std::make_unique<Store>();
+        slot->path = folder + QLatin1Char('/') + name + QStringLiteral(".ini");
+        // What is still on its way to the file is read back with it.
+        DiskWriter::instance().flush();
+        const QSettings settings(slot->path, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            slot->entries.insert(key, settings.value(key));
     }
     return *slot;
 }
 
 // A store that failed to save is dropped, so that the next access reads what
-// the file holds (and starts without the failed status, which QSettings keeps).
+// the file holds.
 void drop(const QString &storeName)
 {
-    Stores &s = stores();
-    (storeName == Shared_Object::ADS ? s.ads : s.local).reset();
+    slotOf(storeName).reset();
 }
 
-bool save(QSettings &settings, const QString &storeName)
+bool writeFile(const QString &path, const QVariantMap &entries, QString *error)
 {
+    QSettings settings(path, QSettings::IniFormat);
+    settings.clear();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        settings.setValue(it.key(), it.value());
     settings.sync();
-    restrictToOwner(settings.fileName(), false);
+    restrictToOwner(path, false);
     if (settings.status() == QSettings::NoError)
         return true;
-    logger.error(QStringLiteral("Could not save the store \"{0}\" (status {1})"), storeName,
-                 int(settings.status()));
+    *error = QStringLiteral("status %1").arg(int(settings.status()));
     return false;
+}
+
+// Whether the store's folder takes a file; when not, nothing is changed.
+bool canSave(const Store &store, const QString &storeName)
+{
+    const QString folder = QFileInfo(store.path).absolutePath();
+    const QFileInfo info(folder);
+    if ((info.isDir() || QDir().mkpath(folder)) && QFileInfo(folder).isWritable())
+        return true;
+    logger.error(QStringLiteral("Could not save the store \"{0}\": its folder cannot be written"), storeName);
+    return false;
+}
+
+void save(const Store &store, const QString &storeName)
+{
+    const QVariantMap entries = store.entries;
+    DiskWriter::instance().submit(
+        store.path, {},
+        [entries](const QString &path, const QByteArray &, QString *error) { return writeFile(path, entries, error); },
+        [storeName](const QString &path, const QString &error) {
+            logger.error(QStringLiteral("Could not save the store \"{0}\" ({1})"), storeName, error);
+            // The file holds what was saved last; so must the store.
+            const std::unique_ptr<Store> &slot = slotOf(storeName);
+            if (slot && slot->path == path)
+                drop(storeName);
+        });
 }
 
 // QSettings reads "/" as a group separator ("a//b" and "a/b" would be one
@@ -105,48 +153,69 @@ bool refuseEmpty(const QString &key)
     return true;
 }
 
-void put(QSettings &settings, const QString &key, const QVariant &stored)
+// Equal and of the same kinds all the way down: 1 and 1.0 are two values here.
+bool sameValue(const QVariant &a, const QVariant &b)
 {
-    if (stored.isValid())
-        settings.setValue(key, stored);
-    else
-        settings.remove(key);
+    if (a.isValid() != b.isValid() || a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap x = a.toMap();
+        const QVariantMap y = b.toMap();
+        if (x.size() != y.size())
+            return false;
+        for (auto it = x.cbegin(), jt = y.cbegin(); it != x.cend(); ++it, ++jt)
+            if (it.key() != jt.key() || !sameValue(it.value(), jt.value()))
+                return false;
+        return true;
+    }
+    if (a.typeId() == QMetaType::QVariantList) {
+        const QVariantList x = a.toList();
+        const QVariantList y = b.toList();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!sameValue(x.at(i), y.at(i)))
+                return false;
+        return true;
+    }
+    return a == b;
 }
 
 bool write(const QString &storeName, const QString &key, const QVariant &value)
 {
     if (refuseEmpty(key))
         return false;
-    QSettings &settings = store(storeName);
+    Store &settings = store(storeName);
     const QString stored = storedKey(key);
-    const bool hasLegacy = hasEarlierPlace(key);
-    const QVariant before = settings.value(stored);
-    const QVariant legacyBefore = hasLegacy ? settings.value(key) : QVariant();
+    const bool hasLegacy = hasEarlierPlace(key) && settings.entries.contains(key);
     // A null QString is how texts say "none" here; Qt 6 does not count it as a null QVariant.
     const bool none = !value.isValid() || value.isNull()
         || (value.typeId() == QMetaType::QString && value.toString().isNull());
-    put(settings, stored, none ? QVariant() : QVariant(QVariantMap{{valueKey, value}}));
-    if (hasLegacy && legacyBefore.isValid())
-        settings.remove(key);
-    if (save(settings, storeName))
+    const QVariant wrapped = none ? QVariant() : QVariant(QVariantMap{{valueKey, value}});
+    // What the store holds already is not written again.
+    if (!hasLegacy && sameValue(settings.entries.value(stored), wrapped))
         return true;
-    // What could not be saved must not read as stored.
-    put(settings, stored, before);
-    if (hasLegacy && legacyBefore.isValid())
-        settings.setValue(key, legacyBefore);
-    drop(storeName);
-    return false;
+    if (!canSave(settings, storeName))
+        return false;
+    if (none)
+        settings.entries.remove(stored);
+    else
+        settings.entries.insert(stored, wrapped);
+    if (hasLegacy)
+        settings.entries.remove(key);
+    save(settings, storeName);
+    return true;
 }
 
 QVariant read(const QString &storeName, const QString &key)
 {
     if (key.isEmpty())
         return {};
-    QSettings &settings = store(storeName);
+    const Store &settings = store(storeName);
     const QString stored = storedKey(key);
-    QVariant value = settings.value(stored);
+    QVariant value = settings.entries.value(stored);
     if (!value.isValid() && hasEarlierPlace(key))
-        value = settings.value(key);
+        value = settings.entries.value(key);
     if (!value.isValid())
         return {};
     return value.toMap().value(valueKey);
@@ -185,10 +254,11 @@ void Shared_Object::clearAllExceptLogin()
         account.insert(key, getFromOther(key));
 
     for (const QString &name : {LOCAL, ADS}) {
-        QSettings &settings = store(name);
-        settings.clear();
-        if (!save(settings, name))
-            drop(name);
+        Store &settings = store(name);
+        if (settings.entries.isEmpty() || !canSave(settings, name))
+            continue;
+        settings.entries.clear();
+        save(settings, name);
     }
 
     if (!Toolbelt::isTruthy(isLogin))
@@ -200,8 +270,14 @@ void Shared_Object::clearAllExceptLogin()
     }
 }
 
+void Shared_Object::flush()
+{
+    DiskWriter::instance().flush();
+}
+
 void Shared_Object::setStorageDir(const QString &dir)
 {
+    flush(); // the stores' last changes reach their files
     Stores &s = stores();
     s.local.reset();
     s.ads.reset();

@@ -1,6 +1,7 @@
 #include "utils/TextFileManager.h"
 
 #include "constants/Constants.h"
+#include "utils/DiskWriter.h"
 #include "utils/Logger.h"
 #include "utils/PrivateFiles.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -255,8 +255,10 @@ QString TextFileManager::cacheFilePath(const QString &fileName) const
     return path;
 }
 
-bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileName, QString *error)
+bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileName, QString *error, bool *unchanged)
 {
+    if (unchanged)
+        *unchanged = false;
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
@@ -276,15 +278,21 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
     if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("cannot create the folder %1").arg(SAVED_DATA_FOLDER));
     // Most fresh answers equal the stored one; that costs a read, not a synced write.
-    if (QFileInfo(path).size() == bytes.size()) {
+    const std::optional<QByteArray> waiting = DiskWriter::instance().pending(path);
+    bool same = false;
+    if (waiting) {
+        same = *waiting == bytes;
+    } else if (QFileInfo(path).size() == bytes.size()) {
         QFile stored(path);
-        if (stored.open(QIODevice::ReadOnly) && stored.readAll() == bytes)
-            return true;
+        same = stored.open(QIODevice::ReadOnly) && stored.readAll() == bytes;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !PrivateFiles::restrict(file) || file.write(bytes) != bytes.size()
-        || !file.commit())
-        return fail(file.errorString());
+    if (same) {
+        if (unchanged)
+            *unchanged = true;
+        return true;
+    }
+    // The synced replace runs off the GUI thread; until it is done, reads get these bytes.
+    DiskWriter::instance().submit(path, bytes, &DiskWriter::replaceFile);
     return true;
 }
 
@@ -293,6 +301,8 @@ TextFileManager::ReadResult TextFileManager::read(const QString &fileName) const
     const QString path = cacheFilePath(fileName);
     if (path.isEmpty())
         return {{}, false, QStringLiteral("refused cache name")};
+    if (const std::optional<QByteArray> waiting = DiskWriter::instance().pending(path))
+        return decode(*waiting);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, false, file.errorString()};
@@ -314,13 +324,17 @@ QVariant TextFileManager::ReadTextFile(const QString &fileName) const
 bool TextFileManager::DeleteFile(const QString &fileName)
 {
     const QString path = cacheFilePath(fileName);
-    return !path.isEmpty() && QFile::exists(path) && QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    const bool waiting = DiskWriter::instance().pending(path).has_value();
+    DiskWriter::instance().drop([&path](const QString &written) { return written == path; });
+    return (QFile::exists(path) && QFile::remove(path)) || waiting;
 }
 
 bool TextFileManager::IfFileExist(const QString &fileName) const
 {
     const QString path = cacheFilePath(fileName);
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !path.isEmpty() && (QFileInfo(path).isFile() || DiskWriter::instance().pending(path));
 }
 
 QString TextFileManager::insideRoot(const QString &relative) const
@@ -372,7 +386,9 @@ void TextFileManager::eraseAnswersOfUser(const QString &userId)
 
 void TextFileManager::eraseSavedDataFiles()
 {
-    QDir folder(m_root + QLatin1Char('/') + SAVED_DATA_FOLDER);
+    const QString inside = m_root + QLatin1Char('/') + SAVED_DATA_FOLDER + QLatin1Char('/');
+    DiskWriter::instance().drop([&inside](const QString &written) { return written.startsWith(inside); });
+    QDir folder(inside);
     if (!folder.exists())
         return;
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);

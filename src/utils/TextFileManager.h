@@ -33,7 +33,11 @@ public:
 
     // Replaces the stored value atomically: a failed write leaves the old copy.
     // A value larger than MAX_FILE_BYTES is not kept, and its old copy goes.
-    bool SaveTextFile(const QVariant &value, const QString &fileName, QString *error = nullptr);
+    // The file is written off the GUI thread (reads meanwhile get the new
+    // value); a value equal to the stored one is not written again, and
+    // `unchanged` tells so.
+    bool SaveTextFile(const QVariant &value, const QString &fileName, QString *error = nullptr,
+                      bool *unchanged = nullptr);
     ReadResult read(const QString &fileName) const;
     // The stored value; on failure the error is logged and the result is the
     // record {"data": null}.

@@ -189,6 +189,7 @@ void Webservice::onFinished(QNetworkReply *reply)
     const QByteArray raw = reply->readAll();
     const Json::Result parsed = Json::parse(raw);
     QVariant answer = QVariant::fromValue(nullptr);
+    bool unchanged = false;
     if (!parsed.ok) {
         const QString text = isAccountAction(sent.action) ? QStringLiteral("(an answer to %1)").arg(sent.action)
                                                           : QString::fromUtf8(raw);
@@ -200,16 +201,21 @@ void Webservice::onFinished(QNetworkReply *reply)
         answer = parsed.value;
         if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
             QString error;
-            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error))
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error,
+                                       &unchanged))
                 logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
         }
     }
     isCallFromCache = false;
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
-    deliver(answer, sent, false, WebTransfer::sessionTokenOf(reply),
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), !parsed.ok,
-            WebTransfer::endsSession(reply));
+    Received received;
+    received.sessionToken = WebTransfer::sessionTokenOf(reply);
+    received.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    received.unreadable = !parsed.ok;
+    received.sessionEnded = WebTransfer::endsSession(reply);
+    received.unchanged = unchanged;
+    deliver(answer, sent, false, received);
     // After the delivery, so that the page still knows the request as its own.
     WebTransfer::reportSessionEnd(reply);
 }
@@ -278,21 +284,22 @@ void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
                                      {QStringLiteral("error"), text}});
 }
 
-void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken,
-                         int httpStatus, bool unreadable, bool sessionEnded)
+void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const Received &received)
 {
     QVariantMap detail{{QStringLiteral("action"), sent.action},
                        {QStringLiteral("params"), sent.params.toString()},
                        {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
                        {QStringLiteral("isCallFromCache"), fromCache}};
-    if (!sessionToken.isEmpty())
-        detail.insert(QStringLiteral("sessionToken"), sessionToken);
-    if (httpStatus != 0)
-        detail.insert(QStringLiteral("httpStatus"), httpStatus);
-    if (unreadable)
+    if (!received.sessionToken.isEmpty())
+        detail.insert(QStringLiteral("sessionToken"), received.sessionToken);
+    if (received.httpStatus != 0)
+        detail.insert(QStringLiteral("httpStatus"), received.httpStatus);
+    if (received.unreadable)
         detail.insert(QStringLiteral("unreadable"), true);
-    if (sessionEnded)
+    if (received.sessionEnded)
         detail.insert(QStringLiteral("sessionEnded"), true);
+    if (received.unchanged)
+        detail.insert(UNCHANGED_DETAIL, true);
     Stage::instance().dispatchEvent(RESPONSE_EVENT, answer, detail);
 }
 

@@ -20,8 +20,8 @@ class TextFileManager;
 // is answered first from the response cache, inside the call, and then from
 // the network; every answer is the stage event "WebServiceResponse" (data: the
 // answer; detail: action, params, method, isCallFromCache and, for an answer
-// from the network, its HTTP status as httpStatus, and unreadable when it was
-// no JSON). One GET is in
+// from the network, its HTTP status as httpStatus, "unreadable" when it was no
+// JSON, and "unchanged" when it equals the cached one). One GET is in
 // flight at a time, and a new GET abandons the one before; a POST is never
 // abandoned. While an uncached GET or a POST is under way a transparent layer
 // swallows every touch.
@@ -33,6 +33,8 @@ public:
     // A transfer failed and no retry follows; detail: action, params, method,
     // errorCode, error.
     static inline const QString FAILURE_EVENT = QStringLiteral("WebServiceFailure");
+    // Detail of a fresh delivery whose answer equals the one already cached.
+    static inline const QString UNCHANGED_DETAIL = QStringLiteral("unchanged");
     static inline const QString UNAVAILABLE_MESSAGE = QStringLiteral("Sorry, content currently unavailable");
     static inline const QString ERROR_TITLE = QStringLiteral("Error");
     static inline const QString ERROR_MESSAGE = QStringLiteral("Uh oh, an error has occurred. Try again.");
@@ -101,12 +103,20 @@ private:
     void onFinished(QNetworkReply *reply);
     void onFailure(const Sent &sent, QNetworkReply *reply);
     void resend(const Sent &sent);
-    // sessionToken: the one the answer's header carried (detail "sessionToken").
-    // The detail carries "httpStatus" (none for a stored answer), "unreadable"
-    // when the answer was no JSON and, when the service ended the session,
-    // "sessionEnded" (the user has been told).
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const QString &sessionToken = {},
-                 int httpStatus = 0, bool unreadable = false, bool sessionEnded = false);
+    // What came with a network answer besides its body; each goes into the
+    // event's detail: the session token its header carried ("sessionToken"),
+    // its HTTP status ("httpStatus"), that it was no JSON ("unreadable"), that
+    // the service ended the session ("sessionEnded"; the user has been told)
+    // and that it equals the cached answer ("unchanged").
+    struct Received
+    {
+        QString sessionToken;
+        int httpStatus = 0;
+        bool unreadable = false;
+        bool sessionEnded = false;
+        bool unchanged = false;
+    };
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const Received &received = {});
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);

@@ -9,6 +9,7 @@ list(APPEND APP_SOURCES
     utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
+    utils/DiskWriter.h utils/DiskWriter.cpp
     utils/PathNames.h utils/PathNames.cpp
     utils/PrivateFiles.h utils/PrivateFiles.cpp
     utils/ContactLinks.h utils/ContactLinks.cpp

@@ -366,6 +366,7 @@ private slots:
     void storesAreTheUsersAlone()
     {
         Shared_Object::updateOther(QStringLiteral("email"), QStringLiteral("x@example.org"));
+        Shared_Object::flush(); // the file is written off the GUI thread
         const QFileInfo folder(Shared_Object::storeFolder());
         QCOMPARE(int(folder.permissions()) & 0x0077, 0); // nothing for group and others
         const QFileInfo file(Shared_Object::storeFolder() + QStringLiteral("/local.ini"));

@@ -149,6 +149,7 @@ private slots:
         const QString folder = scratch.path() + "/keyValueStore";
         Shared_Object::setStorageDir(scratch.path());
         QVERIFY(Shared_Object::updateOther("kept", 1));
+        Shared_Object::flush();
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
@@ -166,6 +167,43 @@ private slots:
         Shared_Object::setStorageDir(scratch.path()); // read back from disk
         QCOMPARE(Shared_Object::getFromOther("after"), QVariant(4));
         QVERIFY(!Shared_Object::getFromOther("new").isValid());
+        Shared_Object::setStorageDir(dir.path());
+    }
+
+    // Writing what a key holds already touches no file: it succeeds even
+    // where nothing could be saved. A value of another kind is a change.
+    void writingWhatIsStoredWritesNothing_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("again");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("same text") << QVariant("12") << QVariant("12") << false;
+        QTest::newRow("same map") << QVariant(QVariantMap{{"a", QVariantList{1, "x"}}})
+                                  << QVariant(QVariantMap{{"a", QVariantList{1, "x"}}}) << false;
+        QTest::newRow("absent again") << QVariant() << QVariant::fromValue(nullptr) << false;
+        QTest::newRow("other text") << QVariant("12") << QVariant("13") << true;
+        QTest::newRow("number of another kind") << QVariant(1) << QVariant(1.0) << true;
+        QTest::newRow("text for a number") << QVariant(12) << QVariant("12") << true;
+    }
+    void writingWhatIsStoredWritesNothing()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, again);
+        QFETCH(bool, written);
+        QTemporaryDir scratch;
+        const QString folder = scratch.path() + "/keyValueStore";
+        Shared_Object::setStorageDir(scratch.path());
+        Shared_Object::updateOther("SCHOOL_ID", stored);
+        Shared_Object::setStorageDir(scratch.path()); // on disk, and read back
+        QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID"), stored);
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        if (written)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not save"));
+        QCOMPARE(Shared_Object::updateOther("SCHOOL_ID", again), !written);
+        QVERIFY(QFile::remove(folder));
         Shared_Object::setStorageDir(dir.path());
     }
 

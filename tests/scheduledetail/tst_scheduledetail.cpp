@@ -5,9 +5,14 @@
 #include "screens/schedule/ScheduleHomeContentView.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "screens/scheduledetail/ScheduleDetail.h"
+#include "utils/DiskWriter.h"
+#include "utils/TextFileManager.h"
+#include "utils/Webservice.h"
 #include "vo/ScheduleFiltersVO.h"
 
 #include <QBuffer>
+
+#include <algorithm>
 
 // The schedule detail against the sample web service: what it requests, the
 // date selector under the filters, the page by kind, the screen view, the
@@ -235,8 +240,17 @@ private slots:
         QCOMPARE(fx.page.alerts.alerts.size(), alerts);
     }
 
+    // The cached answer builds a page at once; the fresh one builds another
+    // only when it differs. Either way the opening is reported once.
+    void cachedItemIsReportedOncePerOpening_data()
+    {
+        QTest::addColumn<bool>("cacheOutdated");
+        QTest::newRow("fresh answer the same") << false;
+        QTest::newRow("fresh answer differs") << true;
+    }
     void cachedItemIsReportedOncePerOpening()
     {
+        QFETCH(bool, cacheOutdated);
         holdSchedule();
         select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
         {
@@ -246,11 +260,29 @@ private slots:
             first->dispose();
         }
         QCOMPARE(fx.analytics.paths.size(), 1);
+        if (cacheOutdated) {
+            DiskWriter::instance().flush(); // the first opening's answer is on disk
+            TextFileManager *cache = Webservice::textFileManager();
+            const QStringList names = cache->GetFileNamesInAFolder(TextFileManager::SAVED_DATA_FOLDER);
+            const auto stored = std::find_if(names.cbegin(), names.cend(),
+                                             [](const QString &name) { return name.startsWith("getEvent_"); });
+            QVERIFY(stored != names.cend());
+            QVariantMap older = cache->read(*stored).value.toMap();
+            older.insert("location", "Somewhere else");
+            QVERIFY(cache->SaveTextFile(older, *stored));
+        }
+        const int before = eventRequests();
         auto second = open();
-        // The cached answer builds a page at once, the fresh one another.
         QVERIFY(second->childPage());
         QPointer<ScheduleItemPage> cached = second->childPage();
-        QVERIFY(waitForPage(second.get(), cached));
+        if (cacheOutdated) {
+            QVERIFY(waitForPage(second.get(), cached));
+        } else {
+            QTRY_COMPARE(eventRequests(), before + 1);
+            QTRY_VERIFY(!Webservice::isCallFromCache);
+            QTest::qWait(100);
+            QCOMPARE(second->childPage(), cached.data());
+        }
         QCOMPARE(fx.analytics.paths.size(), 2);
     }
 

@@ -49,34 +49,50 @@ private slots:
         QVERIFY(!page.isListening());
     }
 
-    void cachedThenFreshDrawsTwiceFirstOnlyOnce_data()
+    // A fresh answer is drawn after the cached one, marked when it equals it;
+    // a page that takes no redraw of the same answer is not handed that one.
+    void cachedThenFresh_data()
     {
         QTest::addColumn<int>("answers");
+        QTest::addColumn<bool>("redrawsUnchanged");
+        QTest::addColumn<bool>("cacheOutdated");
         QTest::addColumn<int>("draws");
-        QTest::newRow("cached then fresh") << int(Answers::CachedThenFresh) << 2;
-        QTest::newRow("first only") << int(Answers::FirstOnly) << 1;
+        QTest::newRow("the same fresh, drawn again") << int(Answers::CachedThenFresh) << true << false << 2;
+        QTest::newRow("the same fresh, not drawn") << int(Answers::CachedThenFresh) << false << false << 1;
+        QTest::newRow("a different fresh, drawn") << int(Answers::CachedThenFresh) << false << true << 2;
+        QTest::newRow("first only") << int(Answers::FirstOnly) << true << true << 1;
     }
-    void cachedThenFreshDrawsTwiceFirstOnlyOnce()
+    void cachedThenFresh()
     {
         QFETCH(int, answers);
+        QFETCH(bool, redrawsUnchanged);
+        QFETCH(bool, cacheOutdated);
         QFETCH(int, draws);
         primeCache(listPage());
+        if (cacheOutdated) {
+            TextFileManager *cache = Webservice::textFileManager();
+            const QString name = TextFileManager::cacheFileName("getSponsorList", {});
+            QVariantMap older = cache->read(name).value.toMap();
+            older.insert("sponsor_list", QVariantList());
+            QVERIFY(cache->SaveTextFile(older, name));
+        }
         const int before = fx.requestCount("getSponsorList");
-        ProbeContentPage page(listPage(Answers(answers)));
+        Page shape = listPage(Answers(answers));
+        shape.redrawsUnchanged = redrawsUnchanged;
+        ProbeContentPage page(shape);
         page.initialize();
         // The cached copy is drawn inside initialize().
         QCOMPARE(page.seen.size(), 1);
         QVERIFY(page.seen.at(0).delivery.fromCache);
         QTRY_COMPARE(fx.requestCount("getSponsorList"), before + 1);
+        QTRY_VERIFY(!page.isListening());
         if (draws == 2) {
             QTRY_COMPARE(page.seen.size(), 2);
             QVERIFY(!page.seen.at(1).delivery.fromCache);
-        } else {
-            QVERIFY(!page.isListening());
-            QTest::qWait(200);
+            QCOMPARE(page.seen.at(1).delivery.unchanged, !cacheOutdated);
         }
+        QTest::qWait(200);
         QCOMPARE(page.seen.size(), draws);
-        QVERIFY(!page.isListening());
     }
 
     void ignoresDeliveriesThatAreNotItsOwn()

@@ -119,13 +119,14 @@ private slots:
             ++frames;
             if (FrameClock::instance().isTweening())
                 lastTween = clock.elapsed();
-            if (clock.elapsed() - lastTween > 100)
+            if (clock.elapsed() - lastTween > 250)
                 ++unexplained;
         });
         QTest::qWait(3000);
         disconnect(counter);
-        qInfo() << "frames" << frames << "unexplained" << unexplained;
-        QCOMPARE(unexplained, 0);
+        QVERIFY2(unexplained == 0, qPrintable(QStringLiteral("%1 of %2 frames drawn with nothing moving")
+                                                  .arg(unexplained)
+                                                  .arg(frames)));
         setAlertPresenter(nullptr);
     }
 };

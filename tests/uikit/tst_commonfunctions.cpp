@@ -421,6 +421,27 @@ private slots:
         QCOMPARE(HtmlSubset::richTextForm(subset), drawn);
     }
 
+    // Plain words skip the sanitiser and come out as the sanitiser would give them.
+    void drawnFormOfPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << "Harbor Point Herons 21 - 14 Bayview";
+        QTest::newRow("accents and signs") << QString::fromUtf8("Caf\u00e9 #1 (50%) @home: 7/8 + ?");
+        QTest::newRow("empty") << "";
+        QTest::newRow("tag") << "a <b>bold</b> b";
+        QTest::newRow("entity") << "Fish &amp; Chips";
+        QTest::newRow("bare ampersand") << "Q&A";
+        QTest::newRow("quotes") << "the \"Herons\" and 'Gulls'";
+        QTest::newRow("line break") << "one\ntwo";
+        QTest::newRow("tab") << "one\ttwo";
+        QTest::newRow("angle") << "3 > 2";
+    }
+    void drawnFormOfPlainText()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(HtmlSubset::drawnForm(text), HtmlSubset::richTextForm(HtmlSubset::sanitize(text)));
+    }
+
     // Hostile server text is sanitised and laid out in tens of milliseconds (a benchmark).
     void hostileMarkupIsFast_data()
     {

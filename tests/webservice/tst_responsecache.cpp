@@ -1,4 +1,5 @@
 #include "utils/Json.h"
+#include "utils/DiskWriter.h"
 #include "utils/TextFileManager.h"
 
 #include <QDataStream>
@@ -235,6 +236,7 @@ private slots:
         writeFile(streamPath, stream);
         TextFileManager cache(dir.path());
         QVERIFY(cache.SaveTextFile(answer, "bench"));
+        DiskWriter::instance().flush(); // the file itself is measured below
 
         QVariant fromJson, fromStream, fromCache;
         const int runs = 5;

@@ -8,6 +8,7 @@
 #include "support/AlertRecorder.h"
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
+#include "utils/DiskWriter.h"
 #include "utils/TextFileManager.h"
 #include "utils/Webservice.h"
 #include "utils/WebTransfer.h"
@@ -381,6 +382,7 @@ private slots:
     {
         Webservice::CallWebService("getSchool");
         QTRY_COMPARE(listener->answers.size(), 1);
+        DiskWriter::instance().flush();
         const QString path = cache->cacheFilePath("getSchool");
         const QDateTime stamp = QDateTime::currentDateTime().addSecs(-3600);
         {
@@ -391,8 +393,13 @@ private slots:
         Webservice::CallWebService("getSchool");
         QTRY_COMPARE(listener->answers.size(), 3);
         QCOMPARE(QFileInfo(path).lastModified(), stamp);
+        // The fresh delivery says so, and only that one.
+        QVERIFY(!listener->answers.at(0).detail.contains(Webservice::UNCHANGED_DETAIL));
+        QVERIFY(!listener->answers.at(1).detail.contains(Webservice::UNCHANGED_DETAIL));
+        QCOMPARE(listener->answers.at(2).detail.value(Webservice::UNCHANGED_DETAIL), QVariant(true));
         // A changed answer is written.
         QVERIFY(cache->SaveTextFile(QVariantMap{{"other", 1}}, "getSchool"));
+        DiskWriter::instance().flush();
         QVERIFY(QFileInfo(path).lastModified() != stamp);
     }
 

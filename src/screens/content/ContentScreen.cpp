@@ -72,6 +72,7 @@ void ContentScreen::load(bool bypassCache)
         return;
     // Listen first: a cached answer arrives inside the call.
     m_listening = true;
+    m_drewCached = false;
     listen(Webservice::RESPONSE_EVENT, [this](const StageEvent &event) { onResponse(event); });
     listen(Webservice::FAILURE_EVENT, [this](const StageEvent &event) { onFailure(event); });
     Webservice::CallWebService(m_page.action, requestParams(), bypassCache);
@@ -138,6 +139,12 @@ void ContentScreen::onResponse(const StageEvent &event)
         log().warn(QStringLiteral("{0}: the answer of {1} lacks its fields; nothing drawn"), m_page.id, m_page.action);
         return;
     }
+    // The page already shows this very answer, drawn from the cache.
+    delivery.unchanged = m_drewCached && !delivery.fromCache
+                         && event.detail.value(Webservice::UNCHANGED_DETAIL).toBool();
+    m_drewCached = delivery.fromCache;
+    if (delivery.unchanged && !m_page.redrawsUnchanged)
+        return;
     UncaughtErrors::guard(m_page.id + QStringLiteral(" answer"), [&] { handleAnswer(event.data, delivery); });
 }
 

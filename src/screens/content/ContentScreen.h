@@ -35,7 +35,11 @@ class BannerHeader;
 //   answer, or an object holding one of ownFields); every other delivery is
 //   ignored. With Answers::CachedThenFresh the page keeps listening after a
 //   cached delivery and draws again from the fresh one; with Answers::FirstOnly
-//   it stops at the first delivery, cached or fresh.
+//   it stops at the first delivery, cached or fresh. A fresh answer equal to
+//   the cached one the page has just drawn comes with Delivery::unchanged;
+//   a page whose fresh build would only repeat the cached one (no screen
+//   view, position or selection of its own) sets redrawsUnchanged false and
+//   is not handed it at all.
 // - handleAnswer() gets each own answer (null included) after the refresh mark
 //   and the indicator have been cleared; `endedRefresh` says it answered a
 //   pull. What it throws is reported and the page keeps what it shows.
@@ -80,12 +84,15 @@ public:
         // Pages shown over another page's pictures (an album, a game's album)
         // keep currentScreenName, and the pictures stay the other page's to release.
         bool ownsScreenName = true;
+        bool redrawsUnchanged = true;
     };
 
     struct Delivery
     {
         bool fromCache = false;
         bool endedRefresh = false;
+        // A fresh answer equal to the cached one this load has drawn.
+        bool unchanged = false;
     };
 
     explicit ContentScreen(Page page, QQuickItem *parent = nullptr);
@@ -156,4 +163,6 @@ private:
     QPointer<PullToRefreshLayout> m_loader;
     bool m_isLoadingAdded = false;
     bool m_listening = false;
+    // This load's cached answer was handed to handleAnswer.
+    bool m_drewCached = false;
 };

@@ -20,6 +20,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 const Logger logger("ScheduleDetail");
@@ -133,6 +134,7 @@ void ScheduleDetail::requestSchedule()
 
 void ScheduleDetail::requestItem(Wait wait)
 {
+    m_builtFromCache = false;
     m_wait = wait;
     m_waitParams = eventParams();
     listen(Webservice::RESPONSE_EVENT, [this](const StageEvent &event) { onResponse(event); });
@@ -171,7 +173,7 @@ void ScheduleDetail::onResponse(const StageEvent &event)
         case Wait::Pick:
             if (!fromCache)
                 stopWaiting();
-            onItem(event.data, fromCache);
+            onItem(event.data, fromCache, event.detail.value(Webservice::UNCHANGED_DETAIL).toBool());
             break;
         case Wait::Refresh:
             stopWaiting();
@@ -229,8 +231,11 @@ void ScheduleDetail::takeRootSport(const QVariantMap &data)
     CommonFunctions().setActiveSport();
 }
 
-void ScheduleDetail::onItem(const QVariant &answer, bool)
+void ScheduleDetail::onItem(const QVariant &answer, bool fromCache, bool unchanged)
 {
+    // The page built from the cached answer already shows this fresh one.
+    if (std::exchange(m_builtFromCache, false) && !fromCache && unchanged && m_child)
+        return;
     if (!Toolbelt::hasValue(answer, true) || !Toolbelt::isObject(answer))
         return;
     const QVariantMap data = answer.toMap();
@@ -239,6 +244,7 @@ void ScheduleDetail::onItem(const QVariant &answer, bool)
         buildSelector();
     cancelRebuild();
     buildChild(data);
+    m_builtFromCache = fromCache && m_child;
     if (!m_reported && m_child) {
         m_reported = true;
         m_child->reportScreenView();

@@ -75,7 +75,7 @@ private:
     void onRefused(const QVariant &answer);
     void onFailure(const StageEvent &event);
     void onSchedule(const QVariant &answer);
-    void onItem(const QVariant &answer, bool fromCache);
+    void onItem(const QVariant &answer, bool fromCache, bool unchanged);
     void onRefresh(const QVariant &answer);
     static void takeRootSport(const QVariantMap &data);
     void buildSelector();
@@ -86,6 +86,8 @@ private:
     Wait m_wait = Wait::None;
     QueryBuilder m_waitParams;
     bool m_reported = false;
+    // The page shown was built from the cached answer of the item awaited.
+    bool m_builtFromCache = false;
     FrameClock::Id m_rebuild = 0;
     // Children of the screen.
     QPointer<SpinnerGadget> m_spinner;
