@@ -106,7 +106,7 @@ void Webservice::CallWebService(const QString &apiFunc, const QueryBuilder &urlV
         return;
     }
     isCallFromCache = true;
-    self.deliver(cached.value, {false, apiFunc, urlVarsParams, {}, false, true}, true);
+    self.deliver(cached.value, {false, apiFunc, urlVarsParams, {}, false, true}, true, Received{});
     self.sendGet(apiFunc, urlVarsParams, false, true);
 }
 

@@ -116,7 +116,7 @@ private:
         bool sessionEnded = false;
         bool unchanged = false;
     };
-    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const Received &received = {});
+    void deliver(const QVariant &answer, const Sent &sent, bool fromCache, const Received &received);
     // Once answered, a request's passwords are kept nowhere.
     void forgetPasswords(const Sent &answered);
     static bool carriesPassword(const Sent &sent);
