@@ -166,6 +166,13 @@ public:
         return {};
     }
 
+    // The item that would take a press at a window point.
+    QQuickItem *takerAt(QPointF point) const
+    {
+        bool reached = false;
+        return takerAt(root(), point, nullptr, reached);
+    }
+
     // A press and release at the item's centre.
     bool tap(QQuickItem *item) { return press(item) && release(); }
     bool tap(const Target &target) { return waitFor(target) && tap(find(target)); }
@@ -379,6 +386,9 @@ private:
     bool takes(QQuickItem *item, QPointF point) const
     {
         if (!item->isEnabled() || !item->contains(item->mapFromScene(point)))
+            return false;
+        // A Text takes a press only on a link: a label lets it through.
+        if (item->inherits("QQuickText"))
             return false;
         if ((item->acceptedMouseButtons() & Qt::LeftButton)
             || (m_input == Touch && item->acceptTouchEvents()))
