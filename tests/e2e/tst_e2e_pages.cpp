@@ -130,32 +130,69 @@ private slots:
         QTRY_VERIFY(finger().find(PointerHarness::button("JV"))->property("selected").toBool());
     }
 
-    // Back from a game page: the header's back button, and the back key where
-    // the platform has one.
-    void backFromGamePage_data()
+    // Back from each page to the one that opened it: the header's back
+    // button, and the back key where the platform has one.
+    void backFromEachPage_data()
     {
         QTest::addColumn<int>("input");
         QTest::addColumn<bool>("backKey");
-        QTest::newRow("mouse, back button") << int(PointerHarness::Mouse) << false;
-        QTest::newRow("touch, back button") << int(PointerHarness::Touch) << false;
-        QTest::newRow("back key") << int(PointerHarness::Touch) << true;
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("back");     // the header's back button
+        QTest::addColumn<QString>("before");   // a text of the page it returns to
+        // The staff directory leaves the back key to the shell: only its own
+        // back button leads from a profile to its list.
+        const QList<std::tuple<QString, QString, QString, bool>> pages{
+            {"game", "backBtn", "Lakeshore Prep", true},
+            {"athlete", "backBtn", "QB", true},
+            {"album", "backBtnFromAlbum", "Senior Night", true},
+            {"sponsor", "backBtnExt", "Tide Sporting Goods", true},
+            {"staff member", "staffList", "Coach Riley Kim", false}};
+        for (const auto &[page, back, before, hasKey] : pages) {
+            QTest::addRow("%s, back button", qPrintable(page)) << int(PointerHarness::Mouse) << false << page << back << before;
+            if (hasKey)
+                QTest::addRow("%s, back key", qPrintable(page)) << int(PointerHarness::Touch) << true << page << back << before;
+        }
     }
-    void backFromGamePage()
+    void backFromEachPage()
     {
         QFETCH(int, input);
         QFETCH(bool, backKey);
+        QFETCH(QString, page);
+        QFETCH(QString, back);
+        QFETCH(QString, before);
         if (backKey)
             PlatformInfo::setPlatform(PlatformInfo::ANDROID);
-        QVERIFY(startOnSportHome(input));
-        QVERIFY2(openSchedule(), finger().why());
-        QVERIFY2(finger().tap(PointerHarness::text("Eagles")), finger().why());
-        QVERIFY2(finger().waitFor("followBtn"), finger().why());
+        QVERIFY(app.start(PointerHarness::Input(input)));
+        PointerHarness &f = finger();
+        QString shown; // a text of the page opened
+        if (page == "sponsor") {
+            QVERIFY2(f.tap(PointerHarness::text("Our Sponsors")) && f.tap(PointerHarness::text("Harbor Pizza")), f.why());
+            shown = "Slices after every home game";
+        } else if (page == "staff member") {
+            QVERIFY2(swipeDrawerUp() && f.tap(PointerHarness::text("Staff"))
+                         && f.tap(PointerHarness::textWith("Coach Parker Patel")), f.why());
+            shown = "ppatel@harborpoint.example";
+        } else {
+            QVERIFY2(app.closeDrawer(), f.why());
+            if (page == "game") {
+                QVERIFY2(openSchedule() && f.tap(PointerHarness::text("Eagles")), f.why());
+                shown = "FOLLOW GAME";
+            } else if (page == "athlete") {
+                QVERIFY2(f.tap(PointerHarness::button("Roster")) && f.tap(PointerHarness::text("QB")), f.why());
+                shown = "1 Logan Jensen";
+            } else {
+                QVERIFY2(f.tap(PointerHarness::button("Media")) && f.tap("MEDIA_TYPE_ALBUM")
+                             && f.tap(PointerHarness::button("Home Opener")), f.why());
+                shown = "Home Opener - December 22, 2026";
+            }
+        }
+        QVERIFY2(f.waitShown(PointerHarness::text(shown)) || f.waitShown(PointerHarness::button(shown)), f.why());
         if (backKey)
-            QVERIFY2(finger().key(Qt::Key_Back), finger().why());
+            QVERIFY2(f.key(Qt::Key_Back), f.why());
         else
-            QVERIFY2(finger().tap(PointerHarness::button("backBtn")), finger().why());
-        QVERIFY2(finger().waitFor(PointerHarness::text("Lakeshore Prep")), finger().why());
-        QTRY_VERIFY(!finger().find("followBtn"));
+            QVERIFY2(f.tap(PointerHarness::button(back)), f.why());
+        QVERIFY2(f.waitShown(PointerHarness::textWith(before)), f.why());
+        QTRY_VERIFY(!f.showing(PointerHarness::text(shown)) && !f.showing(PointerHarness::button(shown)));
     }
 };
 

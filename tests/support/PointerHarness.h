@@ -115,6 +115,13 @@ public:
         return shown ? shown : (all.isEmpty() ? nullptr : all.constLast());
     }
 
+    // Whether a match shows in the window now.
+    bool showing(const Target &target) const
+    {
+        QQuickItem *item = findShown(target);
+        return item && shown(item).isEmpty();
+    }
+
     // Waits until a match can be pressed and stands still (a page sliding in
     // or a drawer opening is aimed at once it has stopped, as a person does).
     bool waitFor(const Target &target, int timeoutMs = 15000) { return waitUntil(target, true, timeoutMs); }
