@@ -91,6 +91,19 @@ private slots:
         QTRY_VERIFY(finger().find(PointerHarness::button(tab))->property("selected").toBool());
     }
 
+    // Back from the sport home's next game, the Schedule tab still opens the schedule.
+    void scheduleTabAfterGameFromHome_data() { RunningApp::inputKinds(); }
+    void scheduleTabAfterGameFromHome()
+    {
+        QFETCH(int, input);
+        QVERIFY(startOnSportHome(input));
+        QVERIFY2(finger().tap("nextGame"), finger().why());
+        QVERIFY2(finger().tap(PointerHarness::button("backBtn")), finger().why());
+        QVERIFY2(finger().waitShown("nextGame"), finger().why());
+        QVERIFY2(finger().tap(PointerHarness::button("Schedule")), finger().why());
+        QVERIFY2(finger().waitShown(PointerHarness::text("Lakeshore Prep")), finger().why());
+    }
+
     // A schedule row opens its game; FOLLOW GAME asks to follow it.
     void scheduleRowToFollowGame_data() { RunningApp::inputKinds(); }
     void scheduleRowToFollowGame()

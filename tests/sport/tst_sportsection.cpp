@@ -320,7 +320,8 @@ private slots:
 
         QTest::newRow("last game from the sports home")
             << Steps{btn("postGame", home)} << QStringList{"sportsHome", "scheduleDetail"} << 0 << "backBtn" << sport;
-        QTest::newRow("and back") << Steps{btn("postGame", home), btn("backBtn")} << QStringList{"sportsHome"} << 0
+        // Back on the sports home no tab is selected, so that the next tap on any tab acts.
+        QTest::newRow("and back") << Steps{btn("postGame", home), btn("backBtn")} << QStringList{"sportsHome"} << -1
                                   << "menuBtn" << sport;
         QTest::newRow("game from the schedule list")
             << Steps{QVariantMap{{"tab", 0}}, btn("preGame")} << QStringList{"scheduleHome", "scheduleDetail"} << 0
@@ -330,7 +331,7 @@ private slots:
             << QStringList{"scheduleHome", "scheduleDetail"} << 0 << "backBtn" << sport;
         QTest::newRow("article from the sports home, back")
             << Steps{btn("newsDetail", {{"newsId", 1}, {"supressTabEvent", true}}), btn("backBtnFromSportHomeNews")}
-            << QStringList{"sportsHome"} << 2 << "menuBtn" << sport;
+            << QStringList{"sportsHome"} << -1 << "menuBtn" << sport;
         QTest::newRow("article from a game page")
             << Steps{btn("postGame", home), btn("newsDetail", {{"newsId", 1}, {"supressTabEvent", true}})}
             << QStringList{"sportsHome", "scheduleDetail", "newsDetail"} << 2 << "backBtnFromScheduleProNews" << sport;

@@ -115,6 +115,13 @@ public:
         return shown ? shown : (all.isEmpty() ? nullptr : all.constLast());
     }
 
+    // Whether a match shows in the window now.
+    bool showing(const Target &target) const
+    {
+        QQuickItem *item = findShown(target);
+        return item && shown(item).isEmpty();
+    }
+
     // Waits until a match can be pressed and stands still (a page sliding in
     // or a drawer opening is aimed at once it has stopped, as a person does).
     bool waitFor(const Target &target, int timeoutMs = 15000) { return waitUntil(target, true, timeoutMs); }
@@ -164,6 +171,13 @@ public:
         if (!reached && !ownTouchArea(taker, item))
             return QStringLiteral("%1 is covered by %2").arg(describe(item), describe(taker));
         return {};
+    }
+
+    // The item that would take a press at a window point.
+    QQuickItem *takerAt(QPointF point) const
+    {
+        bool reached = false;
+        return takerAt(root(), point, nullptr, reached);
     }
 
     // A press and release at the item's centre.
@@ -379,6 +393,9 @@ private:
     bool takes(QQuickItem *item, QPointF point) const
     {
         if (!item->isEnabled() || !item->contains(item->mapFromScene(point)))
+            return false;
+        // A Text takes a press only on a link: a label lets it through.
+        if (item->inherits("QQuickText"))
             return false;
         if ((item->acceptedMouseButtons() & Qt::LeftButton)
             || (m_input == Touch && item->acceptTouchEvents()))

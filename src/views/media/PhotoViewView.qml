@@ -14,6 +14,7 @@ PhotoView {
     component ActionButton: Item {
         id: button
         property string texture
+        objectName: texture
         property rect area
         property bool active: true
         signal tapped()

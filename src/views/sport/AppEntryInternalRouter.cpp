@@ -72,6 +72,10 @@ void AppEntryInternal::maintainLastLevelSelection()
 void AppEntryInternal::popScreen()
 {
     m_navigator->popScreen();
+    // The sport home belongs to no tab: a tab left selected from the page
+    // above it would ignore the next tap on it.
+    if (m_footer && m_navigator->activeScreenID() == Constants::SPORTS_HOME)
+        m_footer->selectDefaultIndex(-1, true);
 }
 
 void AppEntryInternal::OnClickBtn(const StageEvent &event)
