@@ -17,6 +17,7 @@
 #include "services/GoogleAnalyticsService.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
+#include "utils/CacheableTexture.h"
 #include "utils/ImageCacheFiles.h"
 #include "utils/Logger.h"
 #include "utils/PhotoDownloadQueue.h"
@@ -426,7 +427,8 @@ void Main::LoadAssets()
     assets.loadFolder(textures + QStringLiteral("common"));
     // Logos cached by earlier runs are found by name at once (not on Android).
     if (!PlatformInfo::isAndroid())
-        assets.loadFolder(QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER));
+        assets.loadFolder(QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER), 3,
+                          CacheableTexture::LOGO_BOX);
     assets.loadFolder(textures + QStringLiteral("uhd"));
 }
 

@@ -5,6 +5,9 @@
 #include "common/AssetImage.h"
 #include "common/HtmlSubset.h"
 
+#include <QFontMetricsF>
+#include <QTextDocument>
+
 AppButton::AppButton(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -96,13 +99,41 @@ void AppButton::setLabel(const QString &text)
     if (text == m_label)
         return;
     m_label = text;
-    m_drawnLabel = HtmlSubset::drawnForm(text);
+    updateDrawnLabel();
     emit labelChanged();
+}
+
+void AppButton::setElideWidth(double width)
+{
+    if (width == m_elideWidth)
+        return;
+    m_elideWidth = width;
+    updateDrawnLabel();
+    emit labelChanged();
+}
+
+void AppButton::updateDrawnLabel()
+{
+    m_drawnLabel = HtmlSubset::drawnForm(m_label, m_renderer.fontSize);
+    if (m_elideWidth <= 0)
+        return;
+    AssetImage *icon = currentIcon();
+    const double iconRoom = icon && m_iconPosition != QLatin1String("top") ? icon->width() + m_gap : 0;
+    QFont font(currentFont());
+    font.setPixelSize(qMax(1, qRound(m_renderer.fontSize)));
+    QTextDocument doc;
+    doc.setHtml(m_drawnLabel);
+    const QString plain = doc.toPlainText();
+    const QString cut = QFontMetricsF(font).elidedText(plain, Qt::ElideRight, qMax(1.0, m_elideWidth - iconRoom));
+    // Drawn plain in the button's own font when cut: the ellipsis ends the whole title.
+    if (cut != plain)
+        m_drawnLabel = cut.toHtmlEscaped();
 }
 
 void AppButton::setLabelRenderer(const TextRenderer &renderer)
 {
     m_renderer = renderer;
+    updateDrawnLabel();
     emit labelRendererChanged();
     emit labelChanged();
 }

@@ -78,6 +78,9 @@ public:
     void setMinTouchSize(const QSizeF &size);
     double labelMaxWidth() const { return m_labelMaxWidth; }
     void setLabelMaxWidth(double width);
+    // A width the button's content must fit in on one line: a longer label is
+    // drawn cut with an ellipsis (0: drawn whole). `label` stays as given.
+    void setElideWidth(double width);
 
     bool isToggle() const { return m_toggle; }
     void setToggle(bool toggle);
@@ -120,6 +123,8 @@ private:
     QPointer<QQuickItem> m_skin;
     QString m_label;
     QString m_drawnLabel; // sanitised once, when the label is set
+    double m_elideWidth = 0;
+    void updateDrawnLabel();
     TextRenderer m_renderer;
     QString m_iconPosition = QStringLiteral("left");
     double m_gap = 0;

@@ -18,7 +18,6 @@ struct MeasureKey
     QString drawn;
     QString family;
     int pixelSize = 0;
-    double leading = 0;
     double wrapWidth = -1; // negative: not wrapped
 
     bool operator==(const MeasureKey &) const = default;
@@ -26,7 +25,7 @@ struct MeasureKey
 
 size_t qHash(const MeasureKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.drawn, key.family, key.pixelSize, key.leading, key.wrapWidth);
+    return qHashMulti(seed, key.drawn, key.family, key.pixelSize, key.wrapWidth);
 }
 
 // Laying out rich text is the dearest part of building a page; the same
@@ -41,14 +40,6 @@ QSizeF layOut(const MeasureKey &key)
     font.setPixelSize(key.pixelSize);
     doc.setDefaultFont(font);
     doc.setHtml(key.drawn);
-    if (key.leading != 0) {
-        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-            QTextCursor cursor(block);
-            QTextBlockFormat format = block.blockFormat();
-            format.setLineHeight(key.leading, QTextBlockFormat::LineDistanceHeight);
-            cursor.setBlockFormat(format);
-        }
-    }
     if (key.wrapWidth >= 0) {
         doc.setTextWidth(key.wrapWidth);
         return doc.size();
@@ -96,17 +87,10 @@ void AppLabel::setFixedHeight(double height)
     remeasure();
 }
 
-double AppLabel::leadedLineHeight() const
-{
-    QFont font(m_renderer.family());
-    font.setPixelSize(pixelSize());
-    return QFontMetricsF(font).height() + m_renderer.leading;
-}
-
 QSizeF AppLabel::measure() const
 {
     const double hPad = m_padding.left() + m_padding.right();
-    const MeasureKey key{m_drawn, m_renderer.family(), pixelSize(), m_renderer.leading,
+    const MeasureKey key{m_drawn, m_renderer.family(), pixelSize(),
                          m_wordWrap ? qMax(1.0, width() - hPad) : -1.0};
     const QSizeF text = textSize(key);
     return {text.width() + hPad, text.height() + m_padding.top() + m_padding.bottom()};
@@ -126,7 +110,8 @@ void AppLabel::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_drawn = HtmlSubset::drawnForm(text);
+    m_subset = HtmlSubset::sanitize(text);
+    updateDrawn();
     remeasure();
     emit textChanged();
 }
@@ -135,9 +120,26 @@ void AppLabel::setRenderer(const TextRenderer &renderer)
 {
     if (renderer == m_renderer)
         return;
+    const bool drawnChanges = renderer.fontSize != m_renderer.fontSize || renderer.leading != m_renderer.leading;
     m_renderer = renderer;
+    if (drawnChanges) {
+        updateDrawn();
+        emit textChanged();
+    }
     remeasure();
     emit rendererChanged();
+}
+
+void AppLabel::updateDrawn()
+{
+    m_drawn = HtmlSubset::richTextForm(m_subset, pixelSize());
+    // Each line gets its own height (its largest font) plus the leading, the
+    // rule of the label's measure too; a fixed line height would overlap lines
+    // of a larger font tag.
+    if (m_renderer.leading != 0)
+        m_drawn = QStringLiteral("<div style=\"line-height:%1px;-qt-line-height-type:line-distance\">")
+                      .arg(m_renderer.leading)
+                  + m_drawn + QStringLiteral("</div>");
 }
 
 void AppLabel::setWordWrap(bool wrap)

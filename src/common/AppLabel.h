@@ -16,8 +16,6 @@ class AppLabel : public QQuickItem
     // The renderer's font, or "OpenSans" when it names none.
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY rendererChanged)
     Q_PROPERTY(int pixelSize READ pixelSize NOTIFY rendererChanged)
-    // One line's height in the font, leading added: the view's fixed line height.
-    Q_PROPERTY(double leadedLineHeight READ leadedLineHeight NOTIFY rendererChanged)
     Q_PROPERTY(TextRenderer renderer READ renderer WRITE setRenderer NOTIFY rendererChanged)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap NOTIFY rendererChanged)
     Q_PROPERTY(double paddingTop READ paddingTop NOTIFY rendererChanged)
@@ -31,7 +29,6 @@ public:
     QString styledText() const { return m_drawn; }
     QString fontFamily() const { return m_renderer.family(); }
     int pixelSize() const { return qMax(1, qRound(m_renderer.fontSize)); }
-    double leadedLineHeight() const;
     // Kept as given; drawn and measured reduced to the app's HTML subset.
     void setText(const QString &text);
     TextRenderer renderer() const { return m_renderer; }
@@ -59,9 +56,13 @@ signals:
 
 private:
     void remeasure();
+    // The sanitised text in the form drawn and measured alike: font tags at
+    // most a few times the label's size, the leading between every two lines.
+    void updateDrawn();
 
     QString m_text;
-    QString m_drawn; // sanitised once, when the text is set
+    QString m_subset; // sanitised once, when the text is set
+    QString m_drawn;
     QMarginsF m_padding;
     double m_fixedHeight = -1;
     TextRenderer m_renderer;

@@ -14,7 +14,5 @@ AppLabel {
         color: root.renderer.color
         horizontalAlignment: root.renderer.horizontalAlignment
         wrapMode: root.wordWrap ? Text.Wrap : Text.NoWrap
-        lineHeightMode: root.renderer.leading !== 0 ? Text.FixedHeight : Text.ProportionalHeight
-        lineHeight: root.renderer.leading !== 0 ? root.leadedLineHeight : 1.0
     }
 }

@@ -299,7 +299,7 @@ QVariant CommonFunctions::shortString(const QVariant &str, int len) const
         return {};
     const QString text = Toolbelt::toText(str);
     if (text.size() > len)
-        return QString(text.left(len) + QStringLiteral("..."));
+        return QString(Toolbelt::leftGraphemes(text, len) + QStringLiteral("..."));
     return text;
 }
 

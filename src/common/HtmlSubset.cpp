@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <climits>
+
 namespace {
 
 // Patterns are matched at an offset of the whole text (never on a copy of the
@@ -144,6 +146,30 @@ Tag readTag(const QString &html, qsizetype at, qsizetype *scanEnd)
     return tag;
 }
 
+// Whether a break or a cut before text[at] keeps a grapheme whole: never
+// inside a surrogate pair, before a combining mark, joiner, variation selector
+// or emoji modifier, after a joiner, or between two regional indicators.
+bool isGraphemeStart(const QString &text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return true;
+    const QChar c = text.at(at);
+    const QChar before = text.at(at - 1);
+    if (c.isLowSurrogate() || before.unicode() == 0x200D || c.unicode() == 0x200D)
+        return false;
+    char32_t code = c.unicode();
+    if (c.isHighSurrogate() && at + 1 < text.size())
+        code = QChar::surrogateToUcs4(c, text.at(at + 1));
+    if (QChar::isMark(code) || (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0x1F3FB && code <= 0x1F3FF)
+        || (code >= 0xE0000 && code <= 0xE0FFF))
+        return false;
+    const auto isRegional = [](char32_t u) { return u >= 0x1F1E6 && u <= 0x1F1FF; };
+    if (isRegional(code) && at >= 2 && text.at(at - 1).isLowSurrogate()
+        && isRegional(QChar::surrogateToUcs4(text.at(at - 2), text.at(at - 1))))
+        return false;
+    return true;
+}
+
 bool isSubsetTag(const QString &name)
 {
     return name == QLatin1String("b") || name == QLatin1String("i") || name == QLatin1String("u")
@@ -159,9 +185,27 @@ QString HtmlSubset::sanitize(const QString &html)
     QStringList open;
     // Opening tags dropped for depth, by name: their closing tags are dropped too.
     QHash<QString, int> flattened;
+    qsizetype visible = 0;   // characters shown so far
+    int run = 0;             // of them, since the last place a line may break
     qsizetype i = 0;
     while (i < html.size()) {
         const QChar c = html.at(i);
+        const bool boundary = c != QLatin1Char('<') && isGraphemeStart(html, i);
+        // Past the budget the cut waits for a grapheme's end, but not for ever.
+        if (c != QLatin1Char('<') && visible >= MAX_VISIBLE && (boundary || visible >= MAX_VISIBLE + 64)) {
+            out += QChar(0x2026);
+            break;
+        }
+        if (boundary) {
+            if (run >= MAX_UNBROKEN_RUN && !isSpace(c)) {
+                out += QChar(0x200B);
+                run = 0;
+            }
+        }
+        if (c != QLatin1Char('<') && !c.isLowSurrogate()) {
+            ++visible;
+            run = isSpace(c) || c == QLatin1Char('-') ? 0 : run + 1;
+        }
         if (c == QLatin1Char('<')) {
             qsizetype scanEnd = i;
             const Tag tag = readTag(html, i, &scanEnd);
@@ -169,6 +213,7 @@ QString HtmlSubset::sanitize(const QString &html)
                 // Paragraphs of server text read as line breaks between them.
                 if (!tag.closing && !out.isEmpty() && !out.endsWith(QLatin1String("<br/>")))
                     out += QStringLiteral("<br/>");
+                run = 0;
                 i += tag.length;
                 continue;
             }
@@ -176,6 +221,7 @@ QString HtmlSubset::sanitize(const QString &html)
                 const QString &name = tag.name;
                 if (name == QLatin1String("br")) {
                     out += QStringLiteral("<br/>");
+                    run = 0;
                 } else if (!tag.closing) {
                     if (open.size() >= MAX_DEPTH) {
                         ++flattened[name];
@@ -198,7 +244,18 @@ QString HtmlSubset::sanitize(const QString &html)
                 i += tag.length;
                 continue;
             }
+            // A '<' that opens no tag of ours is text like any other.
+            if (visible >= MAX_VISIBLE) {
+                out += QChar(0x2026);
+                break;
+            }
+            if (run >= MAX_UNBROKEN_RUN) {
+                out += QChar(0x200B);
+                run = 0;
+            }
             out += QStringLiteral("&lt;");
+            ++visible;
+            ++run;
         } else if (c == QLatin1Char('>')) {
             out += QStringLiteral("&gt;");
         } else if (c == QLatin1Char('&')) {
@@ -221,8 +278,9 @@ QString HtmlSubset::sanitize(const QString &html)
     return out;
 }
 
-QString HtmlSubset::richTextForm(const QString &subset)
+QString HtmlSubset::richTextForm(const QString &subset, double labelPixelSize)
 {
+    const int largest = labelPixelSize > 0 ? qMax(1, qRound(labelPixelSize * MAX_FONT_SCALE)) : INT_MAX;
     // The subset is canonical here: tags are exactly as sanitize() writes them.
     static const QRegularExpression fontTag(QStringLiteral("<font((?: [a-z]++=\"[^\"]*+\")*+)>|</font>"));
     QString out;
@@ -243,7 +301,7 @@ QString HtmlSubset::richTextForm(const QString &subset)
             style.append(QStringLiteral("font-family:'%1'").arg(a.face));
         // A signed size is relative in HTML and means nothing for pixel sizes.
         if (!a.size.isEmpty() && a.size.front().isDigit())
-            style.append(QStringLiteral("font-size:%1px").arg(qMax(1, qRound(a.size.toDouble()))));
+            style.append(QStringLiteral("font-size:%1px").arg(qBound(1, qRound(a.size.toDouble()), largest)));
         if (!a.color.isEmpty())
             style.append(QStringLiteral("color:%1").arg(a.color));
         out += QStringLiteral("<span style=\"") + style.join(QLatin1Char(';')) + QStringLiteral("\">");
@@ -252,14 +310,20 @@ QString HtmlSubset::richTextForm(const QString &subset)
     return out;
 }
 
-QString HtmlSubset::drawnForm(const QString &html)
+QString HtmlSubset::drawnForm(const QString &html, double labelPixelSize)
 {
     // Most labels carry plain words: no tag, entity or quote to sanitise, no
-    // font tag to rewrite; they are drawn as they are.
-    const bool plain = std::none_of(html.cbegin(), html.cend(), [](QChar c) {
-        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'' || c.unicode() < 0x20;
-    });
-    return plain ? html : richTextForm(sanitize(html));
+    // font tag to rewrite, no run long enough to need a break and no length
+    // to cut; they are drawn as they are.
+    bool plain = html.size() <= MAX_VISIBLE;
+    int run = 0;
+    for (qsizetype i = 0; plain && i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        plain = !(c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'' || c.unicode() < 0x20);
+        run = c == u' ' ? 0 : run + 1;
+        plain = plain && run < MAX_UNBROKEN_RUN;
+    }
+    return plain ? html : richTextForm(sanitize(html), labelPixelSize);
 }
 
 QString HtmlSubset::styledTextForm(const QString &subset)

@@ -1,5 +1,7 @@
 #include "gadgets/BroltInternalHeader.h"
 
+#include "common/AppButton.h"
+
 #include "core/UncaughtErrors.h"
 
 #include "common/Units.h"
@@ -53,6 +55,8 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
         // Handed back whole, for its next use.
         m_center->resetWidth();
         m_center->setClip(false);
+        if (auto *button = qobject_cast<AppButton *>(m_center.data()))
+            button->setElideWidth(0);
         m_centreCut = false;
     }
     // The caller keeps the item for later use; it is no longer the row's.
@@ -117,19 +121,33 @@ QString BroltInternalHeader::getCenterItemText() const
 // them, kept symmetric about the middle of the row.
 void BroltInternalHeader::fitCentre(double rowWidth)
 {
-    const double natural = m_center->implicitWidth();
+    auto *button = qobject_cast<AppButton *>(m_center.data());
+    const bool wasCut = m_centreCut;
+    // A cut title draws less than its whole width: the whole one is kept from
+    // before the cut, for as long as the title is the same.
+    const bool elided = wasCut && button && button->label() == m_cutLabel;
+    const double natural = elided ? m_naturalWidth : m_center->implicitWidth();
     if (natural <= 0)
         return;
     const double leftEdge = m_left ? sideInset() + itemWidth(m_left) + centreGap() : 0;
     const double rightEdge = m_right ? sideInset() + itemWidth(m_right) + centreGap() : 0;
     const double room = qMax(0.0, rowWidth - 2 * qMax(leftEdge, rightEdge));
     const bool cut = natural > room;
-    if (cut)
-        m_center->setWidth(room);
-    else if (m_centreCut)
-        m_center->resetWidth();
-    m_center->setClip(cut);
+    m_naturalWidth = natural;
     m_centreCut = cut;
+    if (cut) {
+        m_cutLabel = button ? button->label() : QString();
+        m_center->setWidth(room);
+        // A title drawn cut ends in an ellipsis, not in half a letter.
+        if (button)
+            button->setElideWidth(room);
+    } else {
+        if (button)
+            button->setElideWidth(0);
+        if (wasCut)
+            m_center->resetWidth();
+    }
+    m_center->setClip(cut);
 }
 
 double BroltInternalHeader::centreGap()

@@ -2,6 +2,7 @@
 
 #include "managers/Fonts.h"
 #include "utils/PathNames.h"
+#include "utils/WorkerResult.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -184,14 +186,14 @@ QStringList AssetManager::textureNames(const QString &prefix) const
     return names;
 }
 
-void AssetManager::loadFolder(const QString &dir, double textureScale)
+void AssetManager::loadFolder(const QString &dir, double textureScale, const QSize &box)
 {
     QList<Pending> files;
     QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         if (isPictureFile(it.fileInfo()))
-            files.append({it.filePath(), textureScale});
+            files.append({it.filePath(), textureScale, box});
     }
     // One order whatever the file system gives, so a name found twice always ends the same.
     std::sort(files.begin(), files.end(), [](const Pending &a, const Pending &b) { return a.path < b.path; });
@@ -200,12 +202,12 @@ void AssetManager::loadFolder(const QString &dir, double textureScale)
 
 void AssetManager::loadFile(const QString &path, double textureScale)
 {
-    enqueue({{path, textureScale}});
+    enqueue({{path, textureScale, {}}});
 }
 
 bool AssetManager::isLoading() const
 {
-    return m_stepScheduled || !m_queue.isEmpty();
+    return m_stepScheduled || m_decoding || !m_queue.isEmpty();
 }
 
 void AssetManager::registerImageProvider(QQmlEngine &engine)
@@ -236,17 +238,33 @@ void AssetManager::scheduleStep()
 void AssetManager::step()
 {
     m_stepScheduled = false;
+    if (m_queue.isEmpty() && !m_decoding) {
+        // Nothing (left) to load: the run ends all the same.
+        m_done = m_queued - 1;
+        fileDone();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
-    while (!m_queue.isEmpty()) {
-        loadOne(m_queue.takeFirst());
-        ++m_done;
-        if (m_done < m_queued)
-            emit progress(double(m_done) / m_queued);
+    while (!m_queue.isEmpty() && !m_decoding) {
+        if (!loadOne(m_queue.takeFirst()))
+            return;   // fileDone() goes on
+        fileDone();
+        if (m_decoding || m_stepScheduled)
+            return;
         if (clock.elapsed() >= kStepBudgetMs && !m_queue.isEmpty()) {
             scheduleStep();
             return;
         }
+    }
+}
+
+void AssetManager::fileDone()
+{
+    ++m_done;
+    if (!m_queue.isEmpty() || m_decoding) {
+        emit progress(double(m_done) / m_queued);
+        return;
     }
     m_queued = 0;
     m_done = 0;
@@ -254,7 +272,7 @@ void AssetManager::step()
     emit loaded();
 }
 
-void AssetManager::loadOne(const Pending &file)
+bool AssetManager::loadOne(const Pending &file)
 {
     const QFileInfo info(file.path);
     const QString name = PathNames::fromSegment(info.completeBaseName());
@@ -264,19 +282,39 @@ void AssetManager::loadOne(const Pending &file)
         QFile f(file.path);
         if (!f.open(QIODevice::ReadOnly)) {
             qCWarning(lcAssets) << "cannot read" << file.path;
-            return;
+            return true;
         }
         entry.svg = f.readAll();
-    } else {
-        QImageReader reader(file.path);
-        entry.image = reader.read();
-        if (entry.image.isNull()) {
-            qCWarning(lcAssets) << "cannot load" << file.path << reader.errorString();
-            return;
-        }
+        qCDebug(lcAssets) << "loaded" << name << "from" << file.path;
+        store(name, std::move(entry));
+        return true;
     }
-    qCDebug(lcAssets) << "loaded" << name << "from" << file.path;
-    store(name, std::move(entry));
+    // A large picture takes longer than a frame to decode: a worker does it,
+    // and the queue waits for it so that the files still end in their order.
+    m_decoding = true;
+    auto decode = [path = file.path, box = file.box] {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize own = reader.size();
+        if (own.isValid() && !box.isEmpty() && (own.width() > box.width() || own.height() > box.height()))
+            reader.setScaledSize(own.scaled(box, Qt::KeepAspectRatio));
+        QImage image = reader.read();
+        return std::make_pair(image, image.isNull() ? reader.errorString() : QString());
+    };
+    onWorkerResult(this, QtConcurrent::run(decode), [this, name, entry, path = file.path](const std::pair<QImage, QString> &read) mutable {
+        m_decoding = false;
+        if (read.first.isNull()) {
+            qCWarning(lcAssets) << "cannot load" << path << read.second;
+        } else {
+            entry.image = read.first;
+            qCDebug(lcAssets) << "loaded" << name << "from" << path;
+            store(name, std::move(entry));
+        }
+        fileDone();
+        if (!m_queue.isEmpty())
+            scheduleStep();
+    });
+    return false;
 }
 
 QSvgRenderer *AssetManager::rendererFor(Entry &entry) const

@@ -59,7 +59,9 @@ public:
     // each file and reaches 1 once every queued file has been tried (a missing folder,
     // a missing or broken file included), then loaded() follows. Both always come
     // later than the call. Queueing more while loading extends the same run.
-    void loadFolder(const QString &dir, double textureScale = 3);
+    // Pictures other than SVG are decoded on a worker, fitted into `box` when
+    // one is given (pixels; an empty box keeps their own size).
+    void loadFolder(const QString &dir, double textureScale = 3, const QSize &box = {});
     void loadFile(const QString &path, double textureScale = 3);
     bool isLoading() const;
 
@@ -85,12 +87,16 @@ private:
     {
         QString path;
         double scale;
+        QSize box;
     };
 
     void enqueue(const QList<Pending> &files);
     void scheduleStep();
     void step();
-    void loadOne(const Pending &file);
+    // SVGs are read at once; a false return means a decode runs on a worker
+    // and the queue goes on when it is back.
+    bool loadOne(const Pending &file);
+    void fileDone();
     void store(const QString &name, Entry entry);
     QSvgRenderer *rendererFor(Entry &entry) const;
     QImage render(Entry &entry, const QSize &size) const;
@@ -103,4 +109,5 @@ private:
     int m_queued = 0;
     int m_done = 0;
     bool m_stepScheduled = false;
+    bool m_decoding = false;
 };

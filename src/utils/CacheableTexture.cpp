@@ -24,6 +24,18 @@ QImage CacheableTexture::isDownloaded(const QString &address, const QUrl &fetchU
     if (m_downloads.contains(address))
         return {};
     auto *loader = new LoaderCustom(QVariantMap{{QStringLiteral("url"), address}});
+    // Decoded fitted to the logo box and laid on a clear bitmap on the worker.
+    loader->setDecodeSize([](const QSize &own) {
+        return own.width() > LOGO_BOX.width() || own.height() > LOGO_BOX.height() ? own.scaled(LOGO_BOX, Qt::KeepAspectRatio)
+                                                                                  : own;
+    });
+    loader->setFinish([](const QImage &picture) {
+        QImage logo(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        logo.fill(Qt::transparent);
+        QPainter painter(&logo);
+        painter.drawImage(0, 0, picture);
+        return logo;
+    });
     m_downloads.insert(address, loader);
     connect(loader, &LoaderCustom::complete, this, [this, loader] { logoArrived(loader); });
     connect(loader, &LoaderCustom::ioError, this, [this, loader] {
@@ -41,12 +53,7 @@ void CacheableTexture::logoArrived(LoaderCustom *loader)
     m_downloads.remove(address);
     loader->deleteLater();
 
-    QImage logo(loader->image().size(), QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    {
-        QPainter painter(&logo);
-        painter.drawImage(0, 0, loader->image());
-    }
+    const QImage logo = loader->image();
     const qsizetype dot = address.lastIndexOf(QLatin1Char('.'));
     const bool png = dot >= 0 && address.mid(dot + 1).compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     const QString path = ImageCacheFiles::filePath(ImageCacheFiles::LOGO_FOLDER, ImageCacheFiles::lastSegment(address));

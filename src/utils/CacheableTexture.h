@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -22,6 +23,10 @@ class CacheableTexture : public QObject
 public:
     explicit CacheableTexture(AssetManager *assets, QObject *parent = nullptr);
     ~CacheableTexture() override;
+
+    // Pixels a logo is kept at, at most: no logo is drawn wider than the
+    // stage, which is 1242 pixels wide at the textures' scale.
+    static inline const QSize LOGO_BOX = QSize(1242, 1242);
 
     // The logo's texture when the asset manager holds it. Otherwise a null
     // image, and the logo starts downloading into the logo cache so that a

@@ -13,6 +13,7 @@
 #include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private slots:
     void addRemoveLookup();
     void folderLoading();
     void loadingMissingFolderStillCompletes();
+    void largePicturesAreDecodedAsideAndFitted();
     void svgRenderedAtRequestedSize_data();
     void svgRenderedAtRequestedSize();
     void imageProviderServesAndHidesMissing();
@@ -162,6 +164,28 @@ void TstAssets::loadingMissingFolderStillCompletes()
     QTRY_COMPARE(loaded.size(), 1);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.at(0).at(0).toDouble(), 1.0);
+}
+
+// A large picture (a cached logo) is decoded on a worker while the GUI
+// thread goes on, and kept fitted into the box it was loaded with.
+void TstAssets::largePicturesAreDecodedAsideAndFitted()
+{
+    QTemporaryDir dir;
+    QImage big(6000, 4000, QImage::Format_RGB32);
+    big.fill(Qt::darkBlue);
+    QVERIFY(big.save(dir.filePath("crest.jpg"), "JPEG"));
+    QVERIFY(solid({6, 3}, Qt::green).save(dir.filePath("small.png")));
+    AssetManager assets;
+    QSignalSpy loaded(&assets, &AssetManager::loaded);
+    int turns = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] { ++turns; });
+    ticker.start(1);
+    assets.loadFolder(dir.path(), 3, QSize(1200, 1200));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
+    QCOMPARE(assets.texture("crest").size(), QSize(1200, 800));
+    QCOMPARE(assets.texture("small").size(), QSize(6, 3));
 }
 
 void TstAssets::svgRenderedAtRequestedSize_data()

@@ -153,6 +153,30 @@ private slots:
         QCOMPARE(Toolbelt::stringTruncate(maxCount, QStringLiteral("Tigers"), append), expected);
     }
 
+    // Cuts never split what the reader sees as one character.
+    void cutsKeepGraphemesWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxCount");
+        QTest::addColumn<QString>("expected");
+        const QString smile = QString::fromUtf8("\U0001F600");
+        const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        const QString accent = QString::fromUtf8("e\u0301");
+        QTest::newRow("plain") << "Tigers" << 3 << "Tig...";
+        QTest::newRow("emoji at the cut goes whole") << "ab" + smile + "cd" << 3 << "ab...";
+        QTest::newRow("emoji before the cut stays") << "ab" + smile + "cd" << 4 << "ab" + smile + "...";
+        QTest::newRow("joined emoji goes whole") << "a" + family + "b" << 5 << "a...";
+        QTest::newRow("mark stays with its letter") << "ab" + accent + "c" << 3 << "ab...";
+    }
+    void cutsKeepGraphemesWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxCount);
+        QFETCH(QString, expected);
+        QCOMPARE(Toolbelt::stringTruncate(maxCount, text), expected);
+        QCOMPARE(Toolbelt::leftGraphemes(text, maxCount) + "...", expected);
+    }
+
     void containsString()
     {
         QVERIFY(Toolbelt::containsString(QStringLiteral("Boys Golf"), QStringLiteral("golf")));

@@ -3,6 +3,7 @@
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,6 +113,20 @@ private slots:
         QCOMPARE(formatOf(storage(QStringLiteral("downloadedTexture/") + file)), format);
         QCOMPARE(cache.isDownloaded(address).size(), QSize(12, 12));
         QVERIFY(m_assets->hasTexture(name));
+    }
+
+    // A huge logo is kept at the size it can be drawn at, not its own.
+    void hugeLogoIsFittedToItsBox()
+    {
+        CacheableTexture cache(m_assets);
+        QSignalSpy cached(&cache, &CacheableTexture::logoCached);
+        const QString address = m_server->url("/logos/5000x4000/huge.jpg");
+        cache.isDownloaded(address);
+        QTRY_COMPARE_WITH_TIMEOUT(cached.size(), 1, 20000);
+        const QImage logo = cache.isDownloaded(address);
+        QCOMPARE(logo.size(), QSize(5000, 4000).scaled(CacheableTexture::LOGO_BOX, Qt::KeepAspectRatio));
+        QCOMPARE(logo.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(QImageReader(storage("downloadedTexture/huge.jpg")).size(), logo.size());
     }
 
     // The cache key and the fetched address may differ: a sport icon keeps

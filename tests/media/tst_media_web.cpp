@@ -179,14 +179,15 @@ private slots:
         QCOMPARE(opened.size(), 2);
         QCOMPARE(refresh.count(), 1);
 
-        // A second article view in the run draws at once on the loaded page.
+        // A second article view in the run draws, on the template loaded again
+        // into the engine view its window made.
         delete article;
         auto *second = new RichTextNewsGadget;
         second->setParentItem(window.contentItem());
         second->setSize({414, 800});
         second->setContent(QStringLiteral(""));
         second->drawData();
-        QVERIFY(second->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), 10000);
         QCOMPARE(RichTextNewsGadget::sharedWebView()->parentItem(), second);
         js(view, "document.getElementById('web') && document.getElementById('web').click()");
         QTRY_VERIFY(js(view, "document.getElementById('content') !== null && document.getElementById('content').innerHTML === ''").toBool());

@@ -6,6 +6,8 @@
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SpinnerGadgetItemRenderer.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
+#include "managers/AssetManager.h"
+#include "common/AppLabel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,6 +63,11 @@ class TestSpinner : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Labels are measured in the app's own fonts, not the machine's.
+        QVERIFY(AssetManager::registerFonts(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/fonts"));
+    }
     void init()
     {
         Constants::resetToDefaults();
@@ -239,6 +246,27 @@ private slots:
         // Asked for, an item's labels are there wherever it is.
         QCOMPARE(items.at(29)->inactiveLabel()->text(), QStringLiteral("Item 29"));
         QCOMPARE(items.at(29)->inactiveLabel()->opacity(), 1.0);
+    }
+
+    // A level name too long for its item is drawn smaller, inside the strip's height.
+    void longNamesFitTheStrip()
+    {
+        QVariantList items = itemsOf(3);
+        QVariantMap longName = items.at(1).toMap();
+        longName["label"] = QStringLiteral("FRESHMAN SOPHOMORE JUNIOR VARSITY GIRLS");
+        items[1] = longName;
+        std::unique_ptr<SpinnerGadget> g(SpinnerGadget::create(0x1D242A, items, 48, W / 4, 2, {}, {}));
+        g->initialize();
+        SpinnerGadgetItemRenderer *item = g->listNormal()->renderers().at(1);
+        QCOMPARE(item->height(), 48.0);
+        for (AppLabel *label : {item->inactiveLabel(), item->activeLabel()}) {
+            QVERIFY2(label->implicitHeight() <= item->height() && label->y() >= 0,
+                     qPrintable(QStringLiteral("%1 high at %2").arg(label->implicitHeight()).arg(label->y())));
+            QCOMPARE(label->width(), item->width());
+        }
+        // Short names keep their size.
+        SpinnerGadgetItemRenderer *shortItem = g->listNormal()->renderers().at(0);
+        QVERIFY(shortItem->inactiveLabel()->pixelSize() > item->inactiveLabel()->pixelSize());
     }
 
     void outOfRangeAndUnbuiltSelectionsAreIgnored()

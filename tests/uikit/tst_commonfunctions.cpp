@@ -198,6 +198,9 @@ private slots:
         QCOMPARE(cf.dataValidator(42), QStringLiteral("42"));
         QCOMPARE(cf.shortString(QString(81, 'x'), 80).toString().size(), 83);
         QCOMPARE(cf.shortString(QString(80, 'x'), 80).toString(), QString(80, 'x'));
+        // An emoji across the cut goes whole.
+        QCOMPARE(cf.shortString(QString(79, 'x') + QString::fromUtf8("\U0001F600") + "y", 80).toString(),
+                 QString(79, 'x') + "...");
         QVERIFY(!cf.shortString(QVariant(), 80).isValid());
         QCOMPARE(cf.sportListRegenerate(QVariantList()), QVariant(QVariantList()));
     }
@@ -403,6 +406,47 @@ private slots:
         QCOMPARE(HtmlSubset::sanitize(input), output);
     }
 
+    // Long server text is cut to what a label can lay out in a frame, and runs
+    // with no place to break get one; neither splits a grapheme.
+    void longTextIsBoundedAndBroken_data()
+    {
+        const QString zwsp(QChar(0x200B));
+        const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");   // one grapheme
+        const QString flag = QString::fromUtf8("\U0001F1FA\U0001F1F8");
+        const qsizetype max = HtmlSubset::MAX_VISIBLE;
+        const int run = HtmlSubset::MAX_UNBROKEN_RUN;
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("words kept") << "a few words" << "a few words";
+        QTest::newRow("run broken") << QString(run + 5, 'x') << QString(run, 'x') + zwsp + QString(5, 'x');
+        QTest::newRow("run broken across a tag") << QString(run - 2, 'x') + "<b>yyyy</b>"
+                                                 << QString(run - 2, 'x') + "<b>yy" + zwsp + "yy</b>";
+        QTest::newRow("blank resets the run") << QString(run - 1, 'x') + " " + QString(run - 1, 'x')
+                                              << QString(run - 1, 'x') + " " + QString(run - 1, 'x');
+        QTest::newRow("break waits for the grapheme") << QString(run - 1, 'x') + family + "z"
+                                                      << QString(run - 1, 'x') + family + zwsp + "z";
+        QTest::newRow("flag kept whole") << QString(run - 1, 'x') + flag + "z"
+                                         << QString(run - 1, 'x') + flag + zwsp + "z";
+        const QString words = QStringLiteral("word ").repeated(max);   // five times the budget
+        QTest::newRow("long text cut") << words << words.left(max) + QChar(0x2026);
+        QTest::newRow("cut closes tags") << "<b>" + words << "<b>" + words.left(max) + QChar(0x2026) + "</b>";
+        QTest::newRow("cut keeps an emoji whole") << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + "yyy"
+                                                  << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + QChar(0x2026);
+        QTest::newRow("escaped brackets count") << QString("<").repeated(max + 10)
+                                                << [&] {
+                                                       QString out;
+                                                       for (qsizetype i = 0; i < max; ++i)
+                                                           out += (i > 0 && i % run == 0 ? zwsp : QString()) + "&lt;";
+                                                       return out + QChar(0x2026);
+                                                   }();
+    }
+    void longTextIsBoundedAndBroken()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QCOMPARE(HtmlSubset::sanitize(input), output);
+    }
+
     // Labels draw font tags with their face, pixel size and colour.
     void richTextForm_data()
     {
@@ -435,11 +479,36 @@ private slots:
         QTest::newRow("line break") << "one\ntwo";
         QTest::newRow("tab") << "one\ttwo";
         QTest::newRow("angle") << "3 > 2";
+        QTest::newRow("long sentence") << "The Herons beat the Gulls at home on Friday night in front of a full stand";
+        QTest::newRow("long word") << QString(40, u'W');
+        QTest::newRow("beyond what a label shows") << QString(HtmlSubset::MAX_VISIBLE + 10, u'a').replace(4, 1, u' ');
     }
     void drawnFormOfPlainText()
     {
         QFETCH(QString, text);
         QCOMPARE(HtmlSubset::drawnForm(text), HtmlSubset::richTextForm(HtmlSubset::sanitize(text)));
+    }
+
+    // A font tag may enlarge a label's text a few times, never cover a page.
+    void fontTagSizesAreBoundByTheLabel_data()
+    {
+        QTest::addColumn<QString>("subset");
+        QTest::addColumn<double>("labelSize");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("within") << "<font size=\"40\">X</font>" << 20.0 << "<span style=\"font-size:40px\">X</span>";
+        QTest::newRow("huge") << "<font size=\"400\">X</font>" << 20.0 << "<span style=\"font-size:60px\">X</span>";
+        QTest::newRow("huge, unknown label") << "<font size=\"400\">X</font>" << 0.0 << "<span style=\"font-size:400px\">X</span>";
+    }
+    void fontTagSizesAreBoundByTheLabel()
+    {
+        QFETCH(QString, subset);
+        QFETCH(double, labelSize);
+        QFETCH(QString, drawn);
+        QCOMPARE(HtmlSubset::richTextForm(subset, labelSize), drawn);
+        AppLabel *label = cf.GenerateLabel(subset, "OpenSans", labelSize > 0 ? labelSize : 20, 0xFFFFFF);
+        if (labelSize > 0)
+            QCOMPARE(label->styledText(), drawn);
+        delete label;
     }
 
     // Hostile server text is sanitised and laid out in tens of milliseconds (a benchmark).
@@ -463,6 +532,27 @@ private slots:
             label->setWidth(400);
         }
         QVERIFY(label->implicitHeight() > 0);
+    }
+
+    // Long texts, with words or without a break, and every width change
+    // after: each label is laid out within a frame (a benchmark).
+    void longTextIsLaidOutWithinAFrame_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("200 K unbroken") << QString(200 * 1000, 'x');
+        QTest::newRow("500 KB of words") << QStringLiteral("lorem ipsum dolor sit amet ").repeated(500 * 1000 / 27);
+    }
+    void longTextIsLaidOutWithinAFrame()
+    {
+        QFETCH(QString, text);
+        std::unique_ptr<AppLabel> label(cf.GenerateLabel(text, "OpenSans", 20, 0xFFFFFF));
+        label->setWordWrap(true);
+        int width = 300;
+        QBENCHMARK {
+            label->setWidth(++width);
+        }
+        QVERIFY(label->implicitHeight() > 20);
+        QVERIFY(label->styledText().size() < HtmlSubset::MAX_VISIBLE * 2);
     }
 };
 

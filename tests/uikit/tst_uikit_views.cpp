@@ -12,6 +12,7 @@
 #include "managers/AssetManager.h"
 #include "support/PointerHarness.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -179,16 +180,25 @@ private slots:
         AppButton *title = CommonFunctions().GenerateBtn("", 1, nullptr, 0, long_title, "left", "OpenSansBold",
                                                          units(60), 0xFFFFFF, "center");
         header->UpdateCenterItem(title);
-        QTRY_VERIFY(title->implicitWidth() > 300);
+        QTRY_VERIFY(title->clip());   // too long for its room
         header->validate();
         QVERIFY(title->clip());
         QVERIFY(title->x() >= back->x() + back->width());
         QVERIFY(title->x() + title->width() <= 414 - units(66) - back->width());
         QCOMPARE(title->x() + title->width() / 2, 207.0);
+        // Cut with an ellipsis within its room, not in the middle of a letter.
+        QQuickItem *caption = textOf(title);
+        QVERIFY(caption);
+        QVERIFY2(title->styledLabel().endsWith(QChar(0x2026)), qPrintable(title->styledLabel()));
+        QTRY_VERIFY2(caption->implicitWidth() <= title->width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(caption->implicitWidth()).arg(title->width())));
+        QCOMPARE(title->label(), long_title);
 
         // Handed back whole for its next use.
         header->removeCenterItems();
         QVERIFY(!title->clip());
+        QCOMPARE(title->styledLabel(), long_title);
+        QTRY_VERIFY(title->implicitWidth() > 300);
         QCOMPARE(title->width(), title->implicitWidth());
         delete title;
     }
@@ -206,6 +216,41 @@ private slots:
         QVERIFY(label->implicitHeight() > 40);
         QCOMPARE(text->property("font").value<QFont>().family(), QStringLiteral("OpenSans"));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::RichText));
+    }
+
+    // Lines are drawn by the rule they are measured with: each line as high as
+    // its own largest font plus the leading, so a large font tag never overlaps
+    // the line above, and the label is as high as what it draws.
+    void leadedLinesAreDrawnAsMeasured_data()
+    {
+        QTest::addColumn<double>("leading");
+        QTest::newRow("no leading") << 0.0;
+        QTest::newRow("leading") << 10.0;
+        QTest::newRow("negative leading") << -4.0;
+    }
+    void leadedLinesAreDrawnAsMeasured()
+    {
+        QFETCH(double, leading);
+        AppLabel *label = CommonFunctions().GenerateLabel(
+            "small<br/><font size=\"40\">BIG</font><br/>small", "OpenSans", 16, 0xFFFFFF);
+        TextRenderer format = label->renderer();
+        format.leading = leading;
+        label->setRenderer(format);
+        label->setWordWrap(true);
+        label->setWidth(300);
+        put(label);
+        QQuickItem *text = textOf(label);
+        QVERIFY(text);
+        QTRY_VERIFY(text->implicitHeight() > 0);
+        const double drawn = text->property("contentHeight").toDouble();
+        QVERIFY2(qAbs(drawn - label->implicitHeight()) <= 1,
+                 qPrintable(QStringLiteral("drawn %1, measured %2").arg(drawn).arg(label->implicitHeight())));
+        QFont small("OpenSans"), big("OpenSans");
+        small.setPixelSize(16);
+        big.setPixelSize(40);
+        const double natural = 2 * QFontMetricsF(small).height() + QFontMetricsF(big).height();
+        if (leading >= 0)
+            QVERIFY2(drawn >= natural + 2 * leading - 2, qPrintable(QStringLiteral("drawn %1 of %2").arg(drawn).arg(natural)));
     }
 
     // Level tabs with long names keep their labels inside their own tab.

@@ -112,24 +112,38 @@ void RichTextNewsGadget::build()
             log().error(QStringLiteral("Cannot read the news template: {0}"), file.errorString());
     }
     WebviewLocChangePrevented *view = sharedWebView();
-    if (!view->parentItem()) {
-        // The engine view is made on a window; this view stays hidden until it draws.
-        view->setParentItem(this);
-        view->setSize(size());
-    }
     m_locationConnection = connect(view, &WebviewLocChangePrevented::locationChange, this, [this] {
         UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.locationChange"), [this] { onLocationChange(); });
     });
+    // A new engine view (the web view was put on a window again) starts from
+    // the template anew: the article is drawn again once it has loaded.
+    m_renewConnection = connect(view, &WebSurface::viewRenewed, this, [this] {
+        _templateIsLoaded = false;
+        s_templateLoading = true;   // the surface loads its last page, the template, again
+        awaitTemplate();
+    });
     if (!_templateIsLoaded) {
-        m_loadConnection = connect(view, &WebSurface::loadFinished, this, [this](bool ok, const QUrl &) {
-            UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.loaded"), [&] { onLoadFinished(ok); });
-        });
+        awaitTemplate();
         // Another article view may have started the load already; one load serves all.
         if (!s_templateLoading) {
             s_templateLoading = true;
             view->loadHtml(_templateString, TEMPLATE_BASE_URL);
         }
     }
+    if (!view->parentItem()) {
+        // The engine view is made on a window; this view stays hidden until it draws.
+        view->setParentItem(this);
+        view->setSize(size());
+    }
+}
+
+void RichTextNewsGadget::awaitTemplate()
+{
+    if (m_loadConnection)
+        return;
+    m_loadConnection = connect(_webview, &WebSurface::loadFinished, this, [this](bool ok, const QUrl &) {
+        UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.loaded"), [&] { onLoadFinished(ok); });
+    });
 }
 
 void RichTextNewsGadget::onLoadFinished(bool succeeded)
@@ -137,7 +151,9 @@ void RichTextNewsGadget::onLoadFinished(bool succeeded)
     if (!succeeded)
         return;   // a cancelled navigation also ends a load; only the template's own counts
     disconnect(m_loadConnection);
+    m_loadConnection = {};
     _templateIsLoaded = true;
+    s_templateLoading = false;
     drawData();
 }
 
@@ -197,6 +213,7 @@ void RichTextNewsGadget::dispose()
     m_disposed = true;
     disconnect(m_locationConnection);
     disconnect(m_loadConnection);
+    disconnect(m_renewConnection);
     if (_webview && _webview->parentItem() == this)
         _webview->setParentItem(nullptr);   // the page lives on for the next article
 }

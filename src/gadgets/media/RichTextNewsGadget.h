@@ -71,6 +71,8 @@ protected:
 private:
     void onLocationChange();
     void onLoadFinished(bool succeeded);
+    // Listens for the template's load completion (once per load).
+    void awaitTemplate();
 
     static QPointer<WebviewLocChangePrevented> _webview;
     static QString _templateString;
@@ -87,4 +89,5 @@ private:
     bool m_disposed = false;
     QMetaObject::Connection m_locationConnection;
     QMetaObject::Connection m_loadConnection;
+    QMetaObject::Connection m_renewConnection;
 };

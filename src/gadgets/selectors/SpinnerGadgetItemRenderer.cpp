@@ -4,6 +4,10 @@
 #include "common/ViewFactory.h"
 #include "gadgets/selectors/CustomSpinnerList.h"
 
+#include <QScopedValueRollback>
+
+#include <cmath>
+
 namespace {
 
 AppLabel *makeLabel(QQuickItem *parent)
@@ -59,15 +63,13 @@ AppLabel *SpinnerGadgetItemRenderer::inactiveLabel() const
 void SpinnerGadgetItemRenderer::setActiveLabelFormat(const TextRenderer &format)
 {
     m_activeFormat = format;
-    if (m_activeLabel)
-        m_activeLabel->setRenderer(format);
+    layoutLabels();
 }
 
 void SpinnerGadgetItemRenderer::setInactiveLabelFormat(const TextRenderer &format)
 {
     m_inactiveFormat = format;
-    if (m_inactiveLabel)
-        m_inactiveLabel->setRenderer(format);
+    layoutLabels();
 }
 
 void SpinnerGadgetItemRenderer::setItem(const QVariantMap &item)
@@ -141,10 +143,25 @@ void SpinnerGadgetItemRenderer::showHighlight()
 
 void SpinnerGadgetItemRenderer::layoutLabels()
 {
-    if (!m_inactiveLabel)
+    if (!m_inactiveLabel || m_layingOut)
         return;
-    for (AppLabel *label : {m_inactiveLabel.data(), m_activeLabel.data()}) {
+    const QScopedValueRollback<bool> busy(m_layingOut, true);
+    const std::pair<AppLabel *, TextRenderer> labels[] = {{m_inactiveLabel.data(), m_inactiveFormat},
+                                                          {m_activeLabel.data(), m_activeFormat}};
+    bool overflows = false;
+    for (const auto &[label, format] : labels) {
         label->setWidth(width());
+        // A long name wraps to more lines than the strip is high: it is drawn
+        // smaller until it fits, and never below a readable size.
+        TextRenderer fitted = format;
+        label->setRenderer(fitted);
+        while (height() > 0 && label->implicitHeight() > height() && fitted.fontSize > MIN_FONT_SIZE) {
+            fitted.fontSize = qMax(MIN_FONT_SIZE, std::floor(fitted.fontSize * 0.85));
+            label->setRenderer(fitted);
+        }
+        overflows = overflows || label->implicitHeight() > height();
         label->setY((height() - label->implicitHeight()) / 2);
     }
+    // Whatever still does not fit stays inside the item.
+    setClip(overflows);
 }

@@ -61,4 +61,7 @@ private:
     QPointer<SpinnerList> m_list;
     QPointer<AppLabel> m_activeLabel;
     QPointer<AppLabel> m_inactiveLabel;
+    bool m_layingOut = false;
+    // Pixels: the smallest a long name is drawn to fit the strip.
+    static constexpr double MIN_FONT_SIZE = 9;
 };

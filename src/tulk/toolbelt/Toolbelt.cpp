@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -231,10 +232,23 @@ QString stringTruncate(int maxCount, const QString &str, bool append, const QStr
 {
     if (str.size() <= maxCount)
         return str;
-    QString cut = str.left(qMax(0, maxCount));
+    QString cut = leftGraphemes(str, maxCount);
     if (cut.isNull())
         cut = QStringLiteral("");
     return append ? cut + truncateWith : cut;
+}
+
+QString leftGraphemes(const QString &str, int maxCount)
+{
+    if (str.size() <= maxCount)
+        return str;
+    if (maxCount <= 0)
+        return str.left(0);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, str);
+    finder.setPosition(maxCount);
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return str.left(qMax<qsizetype>(0, finder.position()));
 }
 
 } // namespace Toolbelt

@@ -27,6 +27,10 @@ bool containsString(const QString &source, const QString &target, bool ignoreCas
 QString stringTruncate(int maxCount, const QString &str, bool append = true,
                        const QString &truncateWith = QStringLiteral("..."));
 
+// The first `maxCount` characters of `str`, fewer where the cut would split a
+// grapheme (an emoji, a letter with its marks): the whole grapheme goes.
+QString leftGraphemes(const QString &str, int maxCount);
+
 // --- conversions shared by the value objects and models ---
 
 // Storing into an integer field: numeric text read as a number, fraction cut,

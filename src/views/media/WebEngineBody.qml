@@ -4,9 +4,8 @@ import Athletics
 
 // The desktop web view of a WebSurface: it carries out the surface's requests
 // and reports navigations and finished loads back to it. The engine view is
-// made once the surface is on a window, and then tells the surface it is ready.
-// It stays for the surface's life: a surface taken off its window and put on
-// one again keeps its page (a new engine view would start blank).
+// made once the surface is on a window, and then tells the surface it is ready;
+// off the window it goes, and the surface hears that too.
 Item {
     id: body
     property WebSurface surface: null
@@ -14,7 +13,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: body.surface !== null && (body.surface.hasView || body.Window.window !== null)
+        active: body.surface !== null && body.surface.engineAvailable && body.Window.window !== null
         sourceComponent: WebEngineView {
             id: view
             // Ids outside a component are out of qmllint's sight: the body, the loader's
@@ -52,6 +51,7 @@ Item {
                 host = parent.parent as WebEngineBody
                 host.surface.viewReady()
             }
+            Component.onDestruction: if (view.host && view.host.surface) view.host.surface.viewGone()
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "core/UncaughtErrors.h"
 #include "utils/Logger.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -24,6 +26,12 @@ WebSurface::~WebSurface() = default;
 WebSurface *WebSurface::create()
 {
     return ViewFactory::create<WebSurface>(QStringLiteral("views/media/WebSurfaceView.qml"));
+}
+
+bool WebSurface::engineAvailable()
+{
+    // Set by the engine's initialisation, which must come before the application object.
+    return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool WebSurface::isLoadableUrl(const QUrl &url)
@@ -58,8 +66,15 @@ void WebSurface::runJavaScript(const QString &script, ScriptResult onResult)
     send([this, script, id] { emit runJavaScriptRequested(script, id); }, false);
 }
 
+void WebSurface::viewGone()
+{
+    m_viewReady = false;
+}
+
 void WebSurface::send(std::function<void()> request, bool isLoad)
 {
+    if (isLoad)
+        m_lastLoad = request;
     if (m_viewReady) {
         request();
     } else if (isLoad) {
@@ -76,8 +91,13 @@ void WebSurface::viewReady()
         if (m_viewReady)
             return;
         m_viewReady = true;
-        // Told after the view's creation has ended: the view's loader watches it.
-        QMetaObject::invokeMethod(this, &WebSurface::viewReadyChanged, Qt::QueuedConnection);
+        const bool renewed = std::exchange(m_hadView, true);
+        if (renewed && !m_pendingLoad && m_lastLoad) {
+            m_pendingLoad = m_lastLoad;
+            m_pendingScripts.clear();   // they were for the old view's page
+        }
+        if (renewed)
+            emit viewRenewed();
         if (auto load = std::exchange(m_pendingLoad, {}))
             load();
         const auto scripts = std::exchange(m_pendingScripts, {});

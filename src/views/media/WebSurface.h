@@ -16,8 +16,9 @@ class WebSurface : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    // True once the view exists; it then lives as long as the surface.
-    Q_PROPERTY(bool hasView READ isViewReady NOTIFY viewReadyChanged)
+    // Whether the web engine was set up before the application (no engine view
+    // can be made otherwise: a process without one shows no web pages).
+    Q_PROPERTY(bool engineAvailable READ engineAvailable CONSTANT)
 public:
     // What happens to a navigation that the page itself starts (a followed
     // link, a script changing the address). Loads the app starts always go.
@@ -47,10 +48,14 @@ public:
     Q_INVOKABLE void reportLoad(bool succeeded, const QUrl &url);
     Q_INVOKABLE void reportScriptResult(int id, const QVariant &result);
     // The view exists from now on: the load and scripts asked for before it are sent.
+    // A view made after an earlier one went starts with the page last loaded.
     Q_INVOKABLE void viewReady();
+    // The view went (off the window): loads and scripts wait for the next one.
+    Q_INVOKABLE void viewGone();
     bool isViewReady() const { return m_viewReady; }
 
     static bool isLoadableUrl(const QUrl &url);
+    static bool engineAvailable();
 
 signals:
     // To the view.
@@ -61,7 +66,9 @@ signals:
     void loadFinished(bool succeeded, const QUrl &url);
     // A navigation the page started was cancelled.
     void navigationCancelled(const QUrl &url);
-    void viewReadyChanged();
+    // A new view took over from one that went: the page is loaded again, and
+    // what scripts did to the old one is gone.
+    void viewRenewed();
 
 private:
     void send(std::function<void()> request, bool isLoad);
@@ -71,6 +78,9 @@ private:
     int m_nextScript = 1;
     QHash<int, ScriptResult> m_scripts;
     bool m_viewReady = false;
+    bool m_hadView = false;
+    // The last load asked for, to replay on a new view.
+    std::function<void()> m_lastLoad;
     // Until the view exists: the last load asked for, and the scripts after it.
     std::function<void()> m_pendingLoad;
     QList<std::function<void()>> m_pendingScripts;
