@@ -374,10 +374,15 @@ void TextFileManager::eraseAnswersOfUser(const QString &userId)
 {
     if (userId.isEmpty())
         return;
-    QDir folder(m_root + QLatin1Char('/') + SAVED_DATA_FOLDER);
+    const QString inside = m_root + QLatin1Char('/') + SAVED_DATA_FOLDER + QLatin1Char('/');
+    QDir folder(inside);
     // The parameter strings lose their "&" in the names: an id ends where a digit does not follow.
     const QRegularExpression ofUser(QStringLiteral("user_id=") + QRegularExpression::escape(escapedName(userId))
                                     + QStringLiteral("(?![0-9])"));
+    // Answers still on their way to the disk go too, or they would land after the erase.
+    DiskWriter::instance().drop([&](const QString &written) {
+        return written.startsWith(inside) && ofUser.match(QStringView(written).mid(inside.size())).hasMatch();
+    });
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &file : files)
         if (ofUser.match(file).hasMatch())

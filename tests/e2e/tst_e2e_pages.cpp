@@ -183,7 +183,8 @@ private slots:
             } else {
                 QVERIFY2(f.tap(PointerHarness::button("Media")) && f.tap("MEDIA_TYPE_ALBUM")
                              && f.tap(PointerHarness::button("Home Opener")), f.why());
-                shown = "Home Opener - December 22, 2026";
+                // The demo album is dated five days before the service's today.
+                shown = "Home Opener - " + QLocale::c().toString(QDate::currentDate().addDays(-5), "MMMM d, yyyy");
             }
         }
         QVERIFY2(f.waitShown(PointerHarness::text(shown)) || f.waitShown(PointerHarness::button(shown)), f.why());

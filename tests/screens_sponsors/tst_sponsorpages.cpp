@@ -49,7 +49,8 @@ class TestSponsorPages : public QObject
     void prime(const QString &sponsorId = {})
     {
         auto page = make<Page>(sponsorId);
-        QTRY_VERIFY(!page->isListening());
+        // A busy machine may take a while; only the answer's arrival matters here.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 30000);
         page->dispose();
         analytics.screens.clear();
     }
