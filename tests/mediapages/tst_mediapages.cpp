@@ -327,7 +327,7 @@ private slots:
         twin.insert("screen", "second");
         MediaVideos view(QVariantList{video, twin}, nullptr);
         view.initialize();
-        auto *card = qobject_cast<MediaComponentGadget *>(view.scroller()->items().at(1));
+        std::unique_ptr<MediaComponentGadget> card(view.cardList()->makeCard(1));
         QVERIFY(card);
         QCOMPARE(card->id().toString(), QString("1"));
         QCOMPARE(card->date(), reported);

@@ -104,6 +104,17 @@ void MediaComponentGadget::setDate(const QString &date)
     emit dataChanged();
 }
 
+void MediaComponentGadget::setPictureCache(TextureCache *cache)
+{
+    m_pictureCache = cache;
+    if (!m_cover || m_takenApart)
+        return;
+    if (m_record)
+        m_record->abort();
+    m_cover->setSharedCache(cache);
+    loadCover();
+}
+
 void MediaComponentGadget::setOnImageTriggered(Triggered fn, const QVariantList &params)
 {
     m_onImageTriggered = std::move(fn);
@@ -152,6 +163,8 @@ void MediaComponentGadget::build()
         m_cover->setLoadingTexture(QStringLiteral("loading"));
         m_cover->setFillMode(ImageLoader::Stretch);
         m_cover->setSize({m_width, m_height});
+        if (m_pictureCache)
+            m_cover->setSharedCache(m_pictureCache);
         connect(m_cover, &ImageLoader::complete, this, [this] { fitHeight(); });
         connect(m_cover, &ImageLoader::ioError, this, [this] { coverFailed(); });
         connect(m_cover, &ImageLoader::triggered, this, [this] {
