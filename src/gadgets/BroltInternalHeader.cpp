@@ -52,6 +52,7 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
     if (&slot == &m_center && m_centreCut) {
         // Handed back whole, for its next use.
         m_center->resetWidth();
+        m_center->resetHeight();
         m_center->setClip(false);
         m_centreCut = false;
     }
@@ -115,7 +116,7 @@ QString BroltInternalHeader::getCenterItemText() const
 
 // The title never runs under the side items: it is cut to the room between
 // them, kept symmetric about the middle of the row.
-void BroltInternalHeader::fitCentre(double rowWidth)
+void BroltInternalHeader::fitCentre(double rowWidth, double rowHeight)
 {
     const double natural = m_center->implicitWidth();
     if (natural <= 0)
@@ -123,13 +124,19 @@ void BroltInternalHeader::fitCentre(double rowWidth)
     const double leftEdge = m_left ? sideInset() + itemWidth(m_left) + centreGap() : 0;
     const double rightEdge = m_right ? sideInset() + itemWidth(m_right) + centreGap() : 0;
     const double room = qMax(0.0, rowWidth - 2 * qMax(leftEdge, rightEdge));
-    const bool cut = natural > room;
-    if (cut)
+    const bool cutAcross = natural > room;
+    // A title of many lines never makes the header taller: it is cut to the row.
+    const bool cutDown = m_center->implicitHeight() > rowHeight;
+    if (cutAcross)
         m_center->setWidth(room);
     else if (m_centreCut)
         m_center->resetWidth();
-    m_center->setClip(cut);
-    m_centreCut = cut;
+    if (cutDown)
+        m_center->setHeight(rowHeight);
+    else if (m_centreCut)
+        m_center->resetHeight();
+    m_centreCut = cutAcross || cutDown;
+    m_center->setClip(m_centreCut);
 }
 
 double BroltInternalHeader::centreGap()
@@ -143,7 +150,7 @@ void BroltInternalHeader::validate()
     const double adHeight = bannerSlotShown() ? adGroupContentHeight() : 0;
     adGroup()->setSize({width, adHeight});
     double rowHeight = minimumRowHeight();
-    for (const QQuickItem *item : {m_left.data(), m_center.data(), m_right.data()}) {
+    for (const QQuickItem *item : {m_left.data(), m_right.data()}) {
         if (item)
             rowHeight = qMax(rowHeight, itemHeight(item));
     }
@@ -152,7 +159,7 @@ void BroltInternalHeader::validate()
     if (m_left)
         m_left->setPosition({sideInset(), (rowHeight - itemHeight(m_left)) / 2});
     if (m_center) {
-        fitCentre(width);
+        fitCentre(width, rowHeight);
         m_center->setPosition({(width - itemWidth(m_center)) / 2, (rowHeight - itemHeight(m_center)) / 2});
     }
     if (m_right)
