@@ -91,6 +91,24 @@ private slots:
         QVERIFY(shot.pixelColor(300, 100) != background);
     }
 
+    // A list drawn anew jumps to the position asked for at once (a page's
+    // scroll memory), within its content.
+    void newRecordsTakeTheAskedPosition()
+    {
+        auto page = shown("news", records("news", 3));
+        MediaCardList *cards = page->cardList();
+        QQuickItem *view = cards->childItems().value(0);
+        QVERIFY(view);
+        const auto position = [view] { return view->property("contentY").toDouble() - view->property("originY").toDouble(); };
+        cards->setRecords(records("news", 20));
+        cards->scrollTo(300);
+        QVERIFY2(qAbs(position() - 300) < 1, qPrintable(QString::number(position())));
+        cards->setRecords(records("news", 3));
+        cards->scrollTo(300); // less content than the view: the top
+        QVERIFY2(qAbs(position()) < 1, qPrintable(QString::number(position())));
+        page->dispose();
+    }
+
     void aThousandEntriesMakeOnlyTheCardsInView_data()
     {
         QTest::addColumn<QString>("kind");

@@ -89,6 +89,16 @@ QList<MediaComponentGadget *> MediaCardList::shownCards() const
     return out;
 }
 
+double MediaCardList::contentHeight() const
+{
+    return count() == 0 ? 0 : count() * (m_cardHeight + m_spacing) - m_spacing;
+}
+
+void MediaCardList::scrollTo(double scrollY)
+{
+    emit scrollRequested(qBound(0.0, scrollY, qMax(0.0, contentHeight() - height())));
+}
+
 void MediaCardList::reportScroll(double scrollY)
 {
     UncaughtErrors::guard(QStringLiteral("MediaCardList::reportScroll"), [&] { emit scrolled(scrollY); });

@@ -53,8 +53,10 @@ public:
     TextureCache *pictures() { return &m_pictures; }
 
     Q_INVOKABLE void reportScroll(double scrollY);
-    // The view jumps to this position, without animation.
-    void scrollTo(double scrollY) { emit scrollRequested(scrollY); }
+    // The view jumps to this position (within its content), without animation.
+    void scrollTo(double scrollY);
+    // The height of all the cards and the gaps between them.
+    double contentHeight() const;
 
 signals:
     void scrolled(double scrollY);

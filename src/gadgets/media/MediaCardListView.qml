@@ -29,7 +29,9 @@ MediaCardList {
     Connections {
         target: root
         function onScrollRequested(scrollY) {
-            view.contentY = view.originY + Math.max(0, Math.min(scrollY, view.contentHeight - view.height))
+            // New records may not be laid out yet.
+            view.forceLayout()
+            view.contentY = view.originY + scrollY
         }
     }
 }
