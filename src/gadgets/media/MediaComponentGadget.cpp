@@ -74,6 +74,14 @@ MediaComponentGadget::~MediaComponentGadget()
     FrameClock::instance().cancel(m_refit);
     if (m_record)
         m_record->abort();
+    // Corner items given to a card that was never built belong to nobody else.
+    if (!m_built) {
+        for (QQuickItem *corner : {m_options.leftTopIcon, m_options.rightTopIcon, m_options.leftBottomIcon,
+                                   m_options.rightBottomIcon}) {
+            if (corner && !corner->parent() && !corner->parentItem())
+                delete corner;
+        }
+    }
 }
 
 void MediaComponentGadget::setData(const QVariant &data)
