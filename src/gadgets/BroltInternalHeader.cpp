@@ -54,6 +54,7 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
     if (&slot == &m_center && m_centreCut) {
         // Handed back whole, for its next use.
         m_center->resetWidth();
+        m_center->resetHeight();
         m_center->setClip(false);
         if (auto *button = qobject_cast<AppButton *>(m_center.data()))
             button->setElideWidth(0);
@@ -119,7 +120,7 @@ QString BroltInternalHeader::getCenterItemText() const
 
 // The title never runs under the side items: it is cut to the room between
 // them, kept symmetric about the middle of the row.
-void BroltInternalHeader::fitCentre(double rowWidth)
+void BroltInternalHeader::fitCentre(double rowWidth, double rowHeight)
 {
     auto *button = qobject_cast<AppButton *>(m_center.data());
     const bool wasCut = m_centreCut;
@@ -132,10 +133,11 @@ void BroltInternalHeader::fitCentre(double rowWidth)
     const double leftEdge = m_left ? sideInset() + itemWidth(m_left) + centreGap() : 0;
     const double rightEdge = m_right ? sideInset() + itemWidth(m_right) + centreGap() : 0;
     const double room = qMax(0.0, rowWidth - 2 * qMax(leftEdge, rightEdge));
-    const bool cut = natural > room;
+    const bool cutAcross = natural > room;
+    // A title of many lines never makes the header taller: it is cut to the row.
+    const bool cutDown = m_center->implicitHeight() > rowHeight;
     m_naturalWidth = natural;
-    m_centreCut = cut;
-    if (cut) {
+    if (cutAcross) {
         m_cutLabel = button ? button->label() : QString();
         m_center->setWidth(room);
         // A title drawn cut ends in an ellipsis, not in half a letter.
@@ -147,7 +149,12 @@ void BroltInternalHeader::fitCentre(double rowWidth)
         if (wasCut)
             m_center->resetWidth();
     }
-    m_center->setClip(cut);
+    if (cutDown)
+        m_center->setHeight(rowHeight);
+    else if (wasCut)
+        m_center->resetHeight();
+    m_centreCut = cutAcross || cutDown;
+    m_center->setClip(m_centreCut);
 }
 
 double BroltInternalHeader::centreGap()
@@ -161,7 +168,7 @@ void BroltInternalHeader::validate()
     const double adHeight = bannerSlotShown() ? adGroupContentHeight() : 0;
     adGroup()->setSize({width, adHeight});
     double rowHeight = minimumRowHeight();
-    for (const QQuickItem *item : {m_left.data(), m_center.data(), m_right.data()}) {
+    for (const QQuickItem *item : {m_left.data(), m_right.data()}) {
         if (item)
             rowHeight = qMax(rowHeight, itemHeight(item));
     }
@@ -170,7 +177,7 @@ void BroltInternalHeader::validate()
     if (m_left)
         m_left->setPosition({sideInset(), (rowHeight - itemHeight(m_left)) / 2});
     if (m_center) {
-        fitCentre(width);
+        fitCentre(width, rowHeight);
         m_center->setPosition({(width - itemWidth(m_center)) / 2, (rowHeight - itemHeight(m_center)) / 2});
     }
     if (m_right)

@@ -37,13 +37,13 @@ public:
 private:
     void place(QPointer<QQuickItem> &slot, QQuickItem *item);
     void takeOut(QPointer<QQuickItem> &slot);
-    void fitCentre(double rowWidth);
+    void fitCentre(double rowWidth, double rowHeight);
 
     QQuickItem *m_itemsGroup = nullptr;
     QPointer<QQuickItem> m_left;
     QPointer<QQuickItem> m_center;
     QPointer<QQuickItem> m_right;
-    bool m_centreCut = false; // the centre item's width and clip are the header's
+    bool m_centreCut = false; // the centre item's size and clip are the header's
     double m_naturalWidth = 0; // the centre item's whole width
     QString m_cutLabel;        // the title it was cut for
 };

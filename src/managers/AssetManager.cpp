@@ -338,9 +338,17 @@ QImage AssetManager::render(Entry &entry, const QSize &size) const
     const QSize target = fitSize(renderer->defaultSize(), size);
     if (target.isEmpty())
         return {};
+    const quint64 key = (quint64(quint32(target.width())) << 32) | quint32(target.height());
+    if (const auto found = entry.rendered.constFind(key); found != entry.rendered.cend())
+        return *found;
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer->render(&painter, QRectF(QPointF(0, 0), target));
+    painter.end();
+    constexpr qsizetype MAX_RENDERED = 8;
+    if (entry.rendered.size() >= MAX_RENDERED)
+        entry.rendered.clear();
+    entry.rendered.insert(key, image);
     return image;
 }

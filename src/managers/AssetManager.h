@@ -82,6 +82,9 @@ private:
         QByteArray svg;
         std::shared_ptr<QSvgRenderer> renderer;
         double scale = 1;
+        // Drawings already rendered, by pixel size: a list of cards asks for
+        // the same few again and again.
+        QHash<quint64, QImage> rendered;
     };
     struct Pending
     {

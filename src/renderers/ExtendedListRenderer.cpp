@@ -12,6 +12,7 @@
 #include "gadgets/rows/ListRowCells.h"
 #include "utils/CacheableImageLoader.h"
 #include "renderers/ExtendedListModel.h"
+#include "renderers/RowText.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <cmath>
@@ -404,41 +405,60 @@ void ExtendedListRenderer::commitRoster()
     const QVariantMap &d = m_data;
     const quint32 content = Constants::CONFIG_CONTENT_COLOR;
     const double h = units(ROW_HEIGHT);
+    constexpr double SERIAL_WIDTH = 150, SERIAL_LEFT = 66, NAME_LEFT = 25;
+
+    // Side by side from the left, always in this order; the text blocks share
+    // the width the fixed blocks leave (56, 25 and 15 %), each cut to its share.
+    const QVariant serial = d.value(QStringLiteral("serial"));
+    showThumbnail(d.value(QStringLiteral("tn")), 200);
+    const double fixed = (present(serial) ? units(SERIAL_WIDTH) : 0) + (m_thumbnail ? m_thumbnail->width() : 0);
+    const double rest = qMax(0.0, Constants::STAGE_WIDTH - fixed);
+    const double nameWidth = rest * 0.56, positionWidth = rest * 0.25, levelWidth = rest * 0.15;
+    const auto cell = [this, h](QPointer<TextGadget> &block, double width, auto make) {
+        if (!block) {
+            block = make();
+            block->setParent(this);
+            block->setParentItem(this);
+            // The gadget is as tall as its text; its layout group is the cell.
+            block->textLayoutGroup()->setClip(true);
+        }
+        block->updateWidth(width);
+        block->setHeight(h);
+    };
 
     // Blocks stay from item to item; a block whose field is null goes, and comes back with it.
-    const QVariant serial = d.value(QStringLiteral("serial"));
     if (!present(serial)) {
         dispose(m_sNo);
     } else {
-        if (!m_sNo) {
-            m_sNo = TextGadget::create({}, units(150), h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
-                                       QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"), 0, 0,
-                                       0, units(66));
-            m_sNo->setParent(this);
-            m_sNo->setParentItem(this);
-            m_sNo->labelText()->setWordWrap(false);
-        }
-        m_sNo->setText(serial.toString());
+        cell(m_sNo, units(SERIAL_WIDTH), [&] {
+            TextGadget *made = TextGadget::create({}, units(SERIAL_WIDTH), h, FontNames::OPEN_SANS_SEMIBOLD, units(45),
+                                                  content, 0, QStringLiteral("left"), QStringLiteral("left"),
+                                                  QStringLiteral("middle"), 0, 0, 0, units(SERIAL_LEFT));
+            made->labelText()->setWordWrap(false);
+            return made;
+        });
+        m_sNo->setText(RowText::fitted(RowText::plain(serial), FontNames::OPEN_SANS_SEMIBOLD, units(45),
+                                       units(SERIAL_WIDTH - SERIAL_LEFT)));
     }
-
-    showThumbnail(d.value(QStringLiteral("tn")), 200);
 
     const QVariant name = d.value(QStringLiteral("pName"));
     if (!present(name)) {
         dispose(m_pName);
     } else {
-        const QString text = TextGadget::getTextWrappedInFontTag(name.toString(), FontNames::OPEN_SANS_SEMIBOLD,
-                                                                 units(45), 0xFFFFFF)
-                             + QStringLiteral("<br/>")
-                             + TextGadget::getTextWrappedInFontTag(textOf(d.value(QStringLiteral("pDetail"))),
-                                                                   FontNames::OPEN_SANS_LIGHT, units(40), 0xB0B5B8);
-        if (!m_pName) {
-            m_pName = TextGadget::create({}, units(475), h, FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF, -2,
-                                         QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"), 0,
-                                         units(20), 0, units(25));
-            m_pName->setParent(this);
-            m_pName->setParentItem(this);
-        }
+        const double lineWidth = nameWidth - units(NAME_LEFT);
+        const QString text
+            = TextGadget::getTextWrappedInFontTag(
+                  RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(45), lineWidth),
+                  FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF)
+              + QStringLiteral("<br/>")
+              + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
+                                                                    FontNames::OPEN_SANS_LIGHT, units(40), lineWidth),
+                                                    FontNames::OPEN_SANS_LIGHT, units(40), 0xB0B5B8);
+        cell(m_pName, nameWidth, [&] {
+            return TextGadget::create({}, nameWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF, -2,
+                                      QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"), 0,
+                                      units(20), 0, units(NAME_LEFT));
+        });
         m_pName->setText(text);
     }
 
@@ -446,50 +466,36 @@ void ExtendedListRenderer::commitRoster()
     if (!present(position)) {
         dispose(m_pos);
     } else {
-        const QString text = positionText(position);
-        if (!m_pos) {
-            m_pos = TextGadget::create({}, units(300), h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
-                                       QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"));
-            m_pos->setParent(this);
-            m_pos->setParentItem(this);
-        }
-        m_pos->changeFontSize(positionFontSize(text));
-        m_pos->setText(text);
+        const QString text = positionText(RowText::plain(position));
+        cell(m_pos, positionWidth, [&] {
+            return TextGadget::create({}, positionWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
+                                      QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"));
+        });
+        const double size = positionFontSize(text);
+        m_pos->changeFontSize(size);
+        m_pos->setText(RowText::fitted(text, FontNames::OPEN_SANS_SEMIBOLD, size, positionWidth));
     }
 
     const QVariant level = d.value(QStringLiteral("pLevel"));
     if (!present(level)) {
         dispose(m_lev);
     } else {
-        if (!m_lev) {
-            m_lev = TextGadget::create({}, units(120), h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
-                                       QStringLiteral("right"), QStringLiteral("right"), QStringLiteral("middle"));
-            m_lev->setParent(this);
-            m_lev->setParentItem(this);
-        }
-        m_lev->setText(level.toString());
+        cell(m_lev, levelWidth, [&] {
+            return TextGadget::create({}, levelWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
+                                      QStringLiteral("right"), QStringLiteral("right"), QStringLiteral("middle"));
+        });
+        m_lev->setText(RowText::fitted(RowText::plain(level), FontNames::OPEN_SANS_SEMIBOLD, units(45), levelWidth));
     }
 
-    // Side by side from the left, always in this order; the text blocks share
-    // the width the fixed blocks leave (56, 25 and 15 %).
-    double fixed = 0;
-    if (m_sNo)
-        fixed += m_sNo->width();
-    if (m_thumbnail)
-        fixed += m_thumbnail->width();
-    const double rest = qMax(0.0, Constants::STAGE_WIDTH - fixed);
     double x = 0;
-    auto put = [&x](QQuickItem *block, double slot) {
+    for (QQuickItem *block : {static_cast<QQuickItem *>(m_sNo), static_cast<QQuickItem *>(m_thumbnail),
+                              static_cast<QQuickItem *>(m_pName), static_cast<QQuickItem *>(m_pos),
+                              static_cast<QQuickItem *>(m_lev)}) {
         if (!block)
-            return;
+            continue;
         block->setPosition({x, 0});
-        x += slot;
-    };
-    put(m_sNo, m_sNo ? m_sNo->width() : 0);
-    put(m_thumbnail, m_thumbnail ? m_thumbnail->width() : 0);
-    put(m_pName, rest * 0.56);
-    put(m_pos, rest * 0.25);
-    put(m_lev, rest * 0.15);
+        x += block->width();
+    }
     setRowSize(ROW_HEIGHT);
     if (!m_skin)
         m_backgroundColor = QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR);
@@ -513,16 +519,20 @@ void ExtendedListRenderer::commitStaff()
     const QVariant name = d.value(QStringLiteral("pName"));
     if (present(name)) {
         const double w = Constants::STAGE_WIDTH - units(155) - units(274);
-        const QString text = TextGadget::getTextWrappedInFontTag(name.toString(), FontNames::OPEN_SANS_SEMIBOLD,
-                                                                 units(50), Constants::CONFIG_CONTENT_COLOR)
-                             + QStringLiteral("<br/>")
-                             + TextGadget::getTextWrappedInFontTag(textOf(d.value(QStringLiteral("pDetail"))),
-                                                                   FontNames::OPEN_SANS_LIGHT, units(45), 0xB0B5B8);
+        const QString text
+            = TextGadget::getTextWrappedInFontTag(
+                  RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(50), w),
+                  FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR)
+              + QStringLiteral("<br/>")
+              + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
+                                                                    FontNames::OPEN_SANS_LIGHT, units(45), w),
+                                                    FontNames::OPEN_SANS_LIGHT, units(45), 0xB0B5B8);
         m_pName = TextGadget::create(text, w, h, FontNames::OPEN_SANS_SEMIBOLD, units(50),
                                      Constants::CONFIG_CONTENT_COLOR, units(-6), QStringLiteral("center"),
                                      QStringLiteral("center"), QStringLiteral("middle"));
         m_pName->setParent(this);
         m_pName->setParentItem(this);
+        m_pName->textLayoutGroup()->setClip(true);
         m_pName->validate();
         m_pName->setPosition({(Constants::STAGE_WIDTH - w) / 2, 0});
     }

@@ -26,6 +26,12 @@ CacheableImageLoader::~CacheableImageLoader()
     leaveStage();
 }
 
+void CacheableImageLoader::setSharedCache(TextureCache *cache)
+{
+    m_shared = cache;
+    setTextureCache(cache);
+}
+
 void CacheableImageLoader::setTextureRepositoryFlag(bool on)
 {
     if (m_repositoryFlag == on)
@@ -80,6 +86,10 @@ void CacheableImageLoader::loadSource(const QVariant &value)
 
         m_address = text;
         m_textureName = ImageCacheFiles::folderQualifiedName(text);
+        if (m_shared) {
+            loadUrl(m_address);
+            return;
+        }
         if (assets() && assets()->hasTexture(m_textureName)) {
             const QImage texture = assets()->texture(m_textureName);
             record(texture);
@@ -120,6 +130,11 @@ void CacheableImageLoader::diskAnswered(quint64 request, const QImage &cached)
 
 void CacheableImageLoader::pictureArrived(const QImage &decoded, const QSize &originalSize)
 {
+    if (m_shared) {
+        // The shared cache holds it; nothing is copied or stored per loader.
+        ImageLoader::pictureArrived(decoded, originalSize);
+        return;
+    }
     QImage picture = decoded;
     if (originalSize != decoded.size()) {
         // A capped picture is laid on opaque white.

@@ -32,6 +32,13 @@ public:
     Q_INVOKABLE void loadSource(const QVariant &value);
     void setSource(const QImage &picture) override;
 
+    // Web pictures come from `cache` instead (joined downloads, one decoded
+    // picture per address at the cache's decode box), bypassing the disk
+    // cache, the asset manager and the texture repository. For long lists
+    // whose cards show the same few pictures again and again.
+    void setSharedCache(TextureCache *cache);
+    TextureCache *sharedCache() const { return m_shared; }
+
     bool textureRepositoryFlag() const { return m_repositoryFlag; }
     void setTextureRepositoryFlag(bool on);
     bool keepTextureCurrentSession() const { return m_keep; }
@@ -57,6 +64,7 @@ private:
     void dropNetworkTexture();
     void leaveStage();
 
+    QPointer<TextureCache> m_shared;
     bool m_repositoryFlag = true;
     bool m_keep = false;
     QString m_address;

@@ -3,6 +3,7 @@
 #include "screens/gamealbum/ScheduleMoreContent.h"
 #include "screens/media/MediaAlbumGalleryDetailView.h"
 #include "screens/media/MediaHomeContentView.h"
+#include "screens/media/MediaPhotos.h"
 #include "support/PhoneShotWindow.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -104,6 +105,29 @@ private slots:
             QVERIFY(page->view());
             page->dispose();
             delete page;
+        }
+    }
+
+    // Two albums of 5000 photos: the grid hands its view one row at a time,
+    // so that the first frame does not grow with the albums.
+    void bigAlbumsDrawInAFrame()
+    {
+        QVariantList albums;
+        for (int id : {1, 2}) {
+            QVariantList photos;
+            for (int i = 0; i < 5000; ++i)
+                photos << QVariantMap{{"photo_id", i}, {"photo_thumb", QString("thumb%1").arg(i)}, {"photo_large", "l"}};
+            albums << QVariantMap{{"album_id", id}, {"album_name", "Album"}, {"album_date", "May 2"},
+                                  {"screen", "s"}, {"photos", photos}};
+        }
+        QBENCHMARK {
+            MediaPhotos view(albums, nullptr);
+            view.setParentItem(phone.window->contentItem());
+            view.setSize({414, 896});
+            view.initialize();
+            QVERIFY(view.galleryList());
+            phone.window->grabWindow();
+            view.dispose();
         }
     }
 };

@@ -112,7 +112,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, lastRowCells);
         const QVariantList list = photos(count);
-        const QVariantList out = GalleryRows::rows(list, "May 2");
+        const QVariantList out = GalleryRows::rows(list, 3, "May 2");
         QCOMPARE(out.size(), rows);
         if (!rows)
             return;
@@ -121,7 +121,9 @@ private slots:
             QCOMPARE(last.value(QString("item%1").arg(cell)).toBool(), cell <= lastRowCells);
         QCOMPARE(last.value("index1").toInt(), (rows - 1) * 4);
         QCOMPARE(last.value("src1").toString(), QString("t%1").arg((rows - 1) * 4));
-        QCOMPARE(last.value("albumData").toList(), list);
+        // The row names its album; it carries none of its photos.
+        QCOMPARE(last.value("album").toInt(), 3);
+        QVERIFY(!last.contains("albumData"));
         QCOMPARE(last.value("albumDate").toString(), QString("May 2"));
         QVERIFY(!GalleryRows::rows(list).constFirst().toMap().contains("albumDate"));
     }
@@ -130,7 +132,7 @@ private slots:
     {
         GalleryItemRenderer2 renderer(units(270), units(270));
         QSignalSpy clicks(&renderer, &GalleryItemRenderer2::itemClick);
-        const QVariantList rows = GalleryRows::rows(photos(5), "May 2");
+        const QVariantList rows = GalleryRows::rows(photos(5), 1, "May 2");
         renderer.setRow(rows.at(0));
         QCOMPARE(renderer.cells().at(3)->isVisible(), true);
         QCOMPARE(renderer.cells().at(1)->x(), units(66) + units(270) + units(8));
@@ -144,13 +146,17 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         const QVariantMap click = clicks.at(0).at(0).toMap();
         QCOMPARE(click.value("index").toInt(), 4);
-        QCOMPARE(click.value("albumData").toList(), photos(5));
+        QCOMPARE(click.value("album").toInt(), 1);
         QCOMPARE(click.value("albumDate").toString(), QString("May 2"));
 
         GalleryGroupList list;
+        list.setAlbums({GalleryAlbum{photos(2), {}, {}}, GalleryAlbum{photos(5), "May 2", {}}}, {});
         list.openPhoto(click);
         QCOMPARE(fx.frame.mediaLists.size(), 1);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("index").toInt(), 4);
+        QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("list").toList(), photos(5));
+        list.openPhoto(QVariantMap{{"album", 2}, {"index", 0}}); // no such album: nothing opens
+        QCOMPARE(fx.frame.mediaLists.size(), 1);
     }
 
     // ---- the Media tab
@@ -327,7 +333,7 @@ private slots:
         twin.insert("screen", "second");
         MediaVideos view(QVariantList{video, twin}, nullptr);
         view.initialize();
-        auto *card = qobject_cast<MediaComponentGadget *>(view.scroller()->items().at(1));
+        std::unique_ptr<MediaComponentGadget> card(view.cardList()->makeCard(1));
         QVERIFY(card);
         QCOMPARE(card->id().toString(), QString("1"));
         QCOMPARE(card->date(), reported);

@@ -49,6 +49,15 @@ class TestNewsPages : public QObject
                                         {{"action", action}, {"params", params}, {"isCallFromCache", fromCache}});
     }
 
+    // The card a row of the page's list shows, built.
+    static std::unique_ptr<MediaComponentGadget> cardAt(NewsHomeContentView &page, int row)
+    {
+        std::unique_ptr<MediaComponentGadget> card(page.cardList()->makeCard(row));
+        if (card)
+            card->build();
+        return card;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -83,14 +92,15 @@ private slots:
                  (QVariantMap{{"sport_id", "1"}, {"level_id", "11"}, {"season_id", "12"}}));
         const QVariantList articles = Constants::NEWS_DATA.toMap().value("news_list").toList();
         QVERIFY(!articles.isEmpty());
-        const QList<MediaComponentGadget *> cards = page.cards();
-        QCOMPARE(cards.size(), articles.size());
+        QCOMPARE(page.cardList()->count(), articles.size());
         const QVariantMap first = articles.at(0).toMap();
-        QCOMPARE(cards.at(0)->id().toString(), first.value("news_id").toString());
-        QCOMPARE(cards.at(0)->height(), units(580));
-        QCOMPARE(cards.at(1)->y() - cards.at(0)->y(), units(580) + units(30));
+        const auto card = cardAt(page, 0);
+        QCOMPARE(card->id().toString(), first.value("news_id").toString());
+        QCOMPARE(card->height(), units(580));
+        QCOMPARE(page.cardList()->cardHeight(), units(580));
+        QCOMPARE(page.cardList()->spacing(), units(30));
         const QVariantMap date = CommonFunctions().dateFormated(first.value("news_date"));
-        auto *badge = qobject_cast<DateBox *>(cards.at(0)->findChild<DateBox *>());
+        auto *badge = qobject_cast<DateBox *>(card->findChild<DateBox *>());
         QVERIFY(badge);
         QCOMPARE(badge->month(), date.value("month").toString());
         QCOMPARE(badge->day(), date.value("date").toString());
@@ -125,14 +135,14 @@ private slots:
         const QVariantList two{QVariantMap{{"news_id", 5}, {"news_title", QString(81, 'x')}, {"news_date", "08/05/2017"}},
                                QVariantMap{{"news_id", 6}, {"news_date", QVariant::fromValue(nullptr)}}};
         deliver("getNewsList", params, QVariantMap{{"news_list", two}}, true);
-        QCOMPARE(page.cards().size(), 2);
-        QCOMPARE(page.cards().at(0)->captionShown(), QString(80, 'x') + "...");
-        QCOMPARE(page.cards().at(0)->findChild<DateBox *>()->month(), QStringLiteral("AUG"));
-        QCOMPARE(page.cards().at(0)->findChild<DateBox *>()->day(), QStringLiteral("05"));
-        QCOMPARE(page.cards().at(1)->findChild<DateBox *>()->month(), QStringLiteral("NULL"));
+        QCOMPARE(page.cardList()->count(), 2);
+        QCOMPARE(cardAt(page, 0)->captionShown(), QString(80, 'x') + "...");
+        QCOMPARE(cardAt(page, 0)->findChild<DateBox *>()->month(), QStringLiteral("AUG"));
+        QCOMPARE(cardAt(page, 0)->findChild<DateBox *>()->day(), QStringLiteral("05"));
+        QCOMPARE(cardAt(page, 1)->findChild<DateBox *>()->month(), QStringLiteral("NULL"));
         QVERIFY(page.isListening()); // a cached delivery waits for the fresh one
         deliver("getNewsList", params, answer);
-        QCOMPARE(page.cards().size(), cards);
+        QCOMPARE(page.cardList()->count(), cards);
         page.dispose();
     }
 
@@ -157,7 +167,7 @@ private slots:
         page.levelSelector()->spinnerGadget()->setSelectedIndex(1);
         emit page.levelSelector()->SPINNER_GADGET_PICK({});
         QCOMPARE(Constants::lastScrollPosition, 0.0);
-        QVERIFY(page.cards().isEmpty());
+        QCOMPARE(page.cardList()->count(), 0);
         QTRY_VERIFY(!page.isListening());
         QCOMPARE(lastParams(fx, "getNewsList").value("level_id").toString(), QStringLiteral("12"));
         QCOMPARE(analytics.paths.last(), QStringLiteral("/harbor/sports/football/news/jv/"));

@@ -152,11 +152,12 @@ private slots:
         QObject host;
         PlayerNews news(sport.value("news"), &host);
         news.initialize();
-        QList<QQuickItem *> cards = news.scroller()->items();
-        QCOMPARE(cards.size(), sport.value("news").toList().size());
-        QCOMPARE(cards.at(0)->height(), units(580));
-        QCOMPARE(cards.at(1)->y() - cards.at(0)->height(), units(30));
-        auto *card = qobject_cast<MediaComponentGadget *>(cards.at(1));
+        MediaCardList *cards = news.cardList();
+        QCOMPARE(cards->count(), sport.value("news").toList().size());
+        QCOMPARE(cards->cardHeight(), units(580));
+        QCOMPARE(cards->spacing(), units(30));
+        std::unique_ptr<MediaComponentGadget> card(cards->makeCard(1));
+        QCOMPARE(card->height(), units(580));
         card->build();
         QCOMPARE(card->captionShown(), sport.value("news").toList().at(1).toMap().value("news_title").toString());
         emit card->cover()->triggered();
@@ -166,11 +167,12 @@ private slots:
 
         PlayerVideos videos(sport.value("videos"), &host);
         videos.initialize();
-        cards = videos.scroller()->items();
-        QCOMPARE(cards.size(), 2);
-        QCOMPARE(cards.at(0)->height(), units(540));
-        QCOMPARE(cards.at(1)->y() - cards.at(0)->height(), units(28));
-        auto *video = qobject_cast<MediaComponentGadget *>(cards.at(0));
+        cards = videos.cardList();
+        QCOMPARE(cards->count(), 2);
+        QCOMPARE(cards->cardHeight(), units(540));
+        QCOMPARE(cards->spacing(), units(28));
+        std::unique_ptr<MediaComponentGadget> video(cards->makeCard(0));
+        QCOMPARE(video->height(), units(540));
         const QVariantMap record = sport.value("videos").toList().at(0).toMap();
         QCOMPARE(video->data().toString(), record.value("video_url").toString());
         QCOMPARE(video->videoType(), record.value("video_type").toString());

@@ -11,6 +11,9 @@
 #include "renderers/ExtendedListModel.h"
 #include "renderers/ExtendedListRenderer.h"
 
+#include "managers/AssetManager.h"
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -383,7 +386,10 @@ private slots:
         f.row->truncatePlayerPositionOnCharacterCount(31);
         ExtendedListRenderer &row = f.show({{"type", "LIST_TYPE_ROSTER_LIST"}, {"serial", "8"}, {"pName", "Avery"},
                                             {"pPosition", position}, {"pLevel", "V"}});
-        QCOMPARE(row.pos()->labelText()->text(), shown);
+        QCOMPARE(row.positionText(position), shown);
+        // The cell shows it whole, or as much as fits its width.
+        const QString drawn = row.pos()->labelText()->text();
+        QVERIFY2(drawn == shown || (drawn.endsWith(QChar(0x2026)) && shown.startsWith(drawn.chopped(1))), qPrintable(drawn));
         QCOMPARE(row.positionFontSize(shown), units(size));
         // Without the list's options a position is never cut or scaled.
         RowFixture plain;
@@ -459,6 +465,60 @@ private slots:
         QVERIFY(row->isSelected());
         row->tap();
         QCOMPARE(changed.count(), 1);
+    }
+
+    // What a server can put in a row's texts stays inside the row's cells:
+    // huge fields are cut before layout, its markup (sizes included) is read
+    // as plain text, and every text is elided to its cell's width.
+    void hostileTextsStayInTheirCells_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const QString huge(200000, QLatin1Char('W'));
+        const QString big = "<font size='200'>Avery</font> <b>Q</b>";
+        for (const QString &type : {QStringLiteral("LIST_TYPE_ROSTER_LIST"), QStringLiteral("LIST_TYPE_STAFF_LIST")}) {
+            const QString list = type.contains("ROSTER") ? "roster" : "staff";
+            QTest::newRow(qPrintable(list + ": a huge name")) << type << "pName" << huge;
+            QTest::newRow(qPrintable(list + ": a server font size")) << type << "pName" << big;
+            QTest::newRow(qPrintable(list + ": a huge detail")) << type << "pDetail" << huge;
+        }
+        QTest::newRow("roster: a huge position") << "LIST_TYPE_ROSTER_LIST" << "pPosition" << huge;
+        QTest::newRow("roster: a huge number") << "LIST_TYPE_ROSTER_LIST" << "serial" << QString(6000, '9');
+        QTest::newRow("roster: a huge level") << "LIST_TYPE_ROSTER_LIST" << "pLevel" << huge;
+    }
+    void hostileTextsStayInTheirCells()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QVERIFY(AssetManager::registerFonts(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/fonts"));
+        QVariantMap item{{"type", type}, {"serial", "8"}, {"pName", "Avery"}, {"pDetail", "Coach"},
+                         {"pPosition", "Wing"}, {"pLevel", "V"}};
+        item.insert(field, text);
+        RowFixture f;
+        QElapsedTimer timer;
+        timer.start();
+        ExtendedListRenderer &row = f.show(item);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        const QList<QQuickItem *> cells = row.cells();
+        QVERIFY(!cells.isEmpty());
+        for (QQuickItem *cell : cells) {
+            auto *block = qobject_cast<TextGadget *>(cell);
+            if (!block)
+                continue;
+            QVERIFY(block->textLayoutGroup()->clip());
+            QVERIFY(block->textLayoutGroup()->height() <= row.height());
+            QVERIFY(cell->x() >= 0 && cell->x() + cell->width() <= row.width() + 0.01);
+            AppLabel *label = block->labelText();
+            QVERIFY2(label->text().size() < 2000, qPrintable(QString::number(label->text().size())));
+            QVERIFY2(!label->text().contains("200"), qPrintable(label->text().left(200)));
+            // The text as laid out is no wider than its cell, nor taller than the row.
+            QVERIFY2(label->implicitWidth() <= block->width() + 1, qPrintable(QString("%1 > %2").arg(label->implicitWidth()).arg(block->width())));
+            QVERIFY2(label->implicitHeight() <= row.height(), qPrintable(QString::number(label->implicitHeight())));
+        }
+        if (text.contains("Avery"))
+            QVERIFY(row.pName()->labelText()->text().contains("Avery Q"));
     }
 
     void rowWithoutListOrItemStaysAsItWas()

@@ -1,6 +1,7 @@
 #include "screens_sponsors/PageFixture.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
+#include "common/Units.h"
 #include "core/Stage.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/selectors/SpinnerGadget.h"
@@ -163,6 +164,15 @@ private slots:
         QVERIFY(page.buttonRow());
         QCOMPARE(TestSocial::labels(page), labels);
         QCOMPARE(TestSocial::colours(page), colours);
+        // Each button is 414 by 150 units, side by side from the left, however many there are.
+        double x = 0;
+        for (AppButton *b : page.buttonRow()->rowButtons()) {
+            QCOMPARE(b->skin()->width(), units(414));
+            QCOMPARE(b->skin()->height(), units(150));
+            QCOMPARE(b->x(), x);
+            x += units(414);
+        }
+        QCOMPARE(page.buttonRow()->width(), Constants::STAGE_WIDTH);
         QCOMPARE(loaded(page), firstPage);
         QCOMPARE(page.webView() != nullptr, !firstPage.isEmpty());
         if (!firstPath.isEmpty())

@@ -3,6 +3,7 @@
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
 #include "common/Units.h"
+#include "core/FrameClock.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "screens/staff/ExtendedStaffDetailRenderer.h"
@@ -164,11 +165,18 @@ private slots:
         list.initialize();
         QTRY_VERIFY(!list.isListening());
         QVERIFY(fx.server.failNext("getStaffList", "null"));
+        QCOMPARE(list.listTop(), 0.0);
         list.onListScroll(-60);
         QVERIFY(Constants::IS_PULL_TO_REFRESH);
+        // The list moves below the indicator while it shows, 2 units apart.
+        PullToRefreshLayout *loader = list.pullToRefreshLoader();
+        QVERIFY(loader->isVisible() && loader->implicitHeight() > 0);
+        QCOMPARE(list.listTop(), loader->y() + loader->implicitHeight() + units(2));
         QTRY_VERIFY(!list.isListening());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!list.isLoadingAdded());
+        FrameClock::instance().advance(2); // the indicator fades out
+        QTRY_COMPARE(list.listTop(), 0.0);
         QCOMPARE(list.rows()->count(), int(staff.size()));
         QCOMPARE(fx.requestCount("getStaffList"), 3);
     }

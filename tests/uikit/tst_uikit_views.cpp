@@ -203,6 +203,32 @@ private slots:
         delete title;
     }
 
+    // An athlete's name of any length stays in the header's one row.
+    void hugeTitleIsCutToItsRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("thousands of letters") << QString(6000, QLatin1Char('W'));
+        QTest::newRow("thousands of words") << QString("Wide ").repeated(1200);
+        QTest::newRow("line breaks") << QString("A<br/>").repeated(40);
+    }
+    void hugeTitleIsCutToItsRow()
+    {
+        QFETCH(QString, name);
+        BroltInternalHeader *header = BroltInternalHeader::create();
+        put(header);
+        header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuBackButton("Back"));
+        AppButton *title = CommonFunctions().GenerateBtn("", 1, nullptr, 0, name, "left", "OpenSans", units(50),
+                                                         0xFFFFFF, "left");
+        header->UpdateCenterItem(title);
+        QTRY_VERIFY(title->implicitHeight() > 0);
+        header->validate();
+        QCOMPARE(header->height(), units(186));
+        QVERIFY(title->clip());
+        QVERIFY(title->y() >= 0 && title->y() + title->height() <= units(186) + 0.01);
+        header->removeCenterItems();
+        delete title;
+    }
+
     // Font tags keep their face and pixel size when drawn, and a label without
     // a font draws in the app's body face.
     void labelDrawsFontFacesAndSizes()

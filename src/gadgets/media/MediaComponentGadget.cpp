@@ -74,6 +74,14 @@ MediaComponentGadget::~MediaComponentGadget()
     FrameClock::instance().cancel(m_refit);
     if (m_record)
         m_record->abort();
+    // Corner items given to a card that was never built belong to nobody else.
+    if (!m_built) {
+        for (QQuickItem *corner : {m_options.leftTopIcon, m_options.rightTopIcon, m_options.leftBottomIcon,
+                                   m_options.rightBottomIcon}) {
+            if (corner && !corner->parent() && !corner->parentItem())
+                delete corner;
+        }
+    }
 }
 
 void MediaComponentGadget::setData(const QVariant &data)
@@ -102,6 +110,17 @@ void MediaComponentGadget::setDate(const QString &date)
 {
     m_date = date;
     emit dataChanged();
+}
+
+void MediaComponentGadget::setPictureCache(TextureCache *cache)
+{
+    m_pictureCache = cache;
+    if (!m_cover || m_takenApart)
+        return;
+    if (m_record)
+        m_record->abort();
+    m_cover->setSharedCache(cache);
+    loadCover();
 }
 
 void MediaComponentGadget::setOnImageTriggered(Triggered fn, const QVariantList &params)
@@ -152,6 +171,8 @@ void MediaComponentGadget::build()
         m_cover->setLoadingTexture(QStringLiteral("loading"));
         m_cover->setFillMode(ImageLoader::Stretch);
         m_cover->setSize({m_width, m_height});
+        if (m_pictureCache)
+            m_cover->setSharedCache(m_pictureCache);
         connect(m_cover, &ImageLoader::complete, this, [this] { fitHeight(); });
         connect(m_cover, &ImageLoader::ioError, this, [this] { coverFailed(); });
         connect(m_cover, &ImageLoader::triggered, this, [this] {

@@ -69,6 +69,9 @@ public:
     QString date() const { return m_date; }
     void setDate(const QString &date);
     void setOnImageTriggered(Triggered fn, const QVariantList &params = {});
+    // The cover's web picture comes from `cache`, shared with the other cards
+    // of a list (CacheableImageLoader::setSharedCache); a built card loads it again.
+    void setPictureCache(TextureCache *cache);
 
     // MediaHolder
     QVariantList holderData() const override;
@@ -156,5 +159,6 @@ private:
     Anchors m_captionAnchors;
     Anchors m_cornerAnchors[4];
     QPointer<QNetworkReply> m_record;
+    QPointer<TextureCache> m_pictureCache;
     FrameClock::Id m_refit = 0;
 };

@@ -9,3 +9,10 @@ list(APPEND APP_SOURCES
 list(APPEND APP_QML_FILES
     gadgets/media/WebviewLocChangePreventedView.qml
 )
+# Long lists of media cards, made only for the rows in view.
+list(APPEND APP_SOURCES
+    gadgets/media/MediaCardList.h gadgets/media/MediaCardList.cpp
+)
+list(APPEND APP_QML_FILES
+    gadgets/media/MediaCardListView.qml
+)

@@ -70,8 +70,8 @@ void GalleryItemRenderer2::setRow(const QVariant &value)
     // A record handed over from QML may still be a script value.
     m_row = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     const QVariantMap row = m_row.toMap();
-    if (row.contains(QStringLiteral("albumData")))
-        m_albumData = row.value(QStringLiteral("albumData"));
+    if (row.contains(QStringLiteral("album")))
+        m_album = row.value(QStringLiteral("album")).toInt();
     m_albumDate = row.value(QStringLiteral("albumDate"));
     for (int i = 0; i < m_cells.size(); ++i) {
         const QString n = QString::number(i + 1);
@@ -97,7 +97,7 @@ void GalleryItemRenderer2::tapCell(int cell)
         const int index = cellIndex(cell);
         if (index < 0)
             return;
-        emit itemClick({{QStringLiteral("albumData"), m_albumData},
+        emit itemClick({{QStringLiteral("album"), m_album},
                         {QStringLiteral("albumDate"), m_albumDate},
                         {QStringLiteral("index"), index}});
     });

@@ -11,7 +11,8 @@
 // 66 units from the left edge, each a picture stretched to itemWidth by
 // itemHeight. The grid's list reuses renderers; each new row record (see
 // GalleryRows) reloads the cells it marks and hides the others. A tap on a
-// cell sends itemClick {albumData, albumDate, index}.
+// cell sends itemClick {album, albumDate, index}: the row's album (its index
+// in the grid's albums), its date and the cell's photo in it.
 class GalleryItemRenderer2 : public QQuickItem
 {
     Q_OBJECT
@@ -52,7 +53,7 @@ private:
     double m_itemWidth = 0;
     double m_itemHeight = 0;
     QVariant m_row;
-    QVariant m_albumData;
+    int m_album = -1;
     QVariant m_albumDate;
     QList<QPointer<CacheableImageLoader>> m_cells; // children of this row
     QList<int> m_indexes;

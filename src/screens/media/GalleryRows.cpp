@@ -2,21 +2,25 @@
 
 #include <QVariantMap>
 
-QVariantList GalleryRows::rows(const QVariantList &photos, const QVariant &albumDate)
+QVariantMap GalleryRows::row(const QVariantList &photos, qsizetype start, int album, const QVariant &albumDate)
+{
+    QVariantMap row{{QStringLiteral("album"), album}};
+    if (albumDate.isValid())
+        row.insert(QStringLiteral("albumDate"), albumDate);
+    for (int cell = 0; cell < PER_ROW && start + cell < photos.size(); ++cell) {
+        const QString n = QString::number(cell + 1);
+        row.insert(QStringLiteral("item") + n, true);
+        row.insert(QStringLiteral("src") + n, photos.at(start + cell).toMap().value(QStringLiteral("photo_thumb")));
+        row.insert(QStringLiteral("index") + n, int(start + cell));
+    }
+    return row;
+}
+
+QVariantList GalleryRows::rows(const QVariantList &photos, int album, const QVariant &albumDate)
 {
     QVariantList out;
-    for (qsizetype start = 0; start < photos.size(); start += PER_ROW) {
-        QVariantMap row{{QStringLiteral("albumData"), photos}};
-        if (albumDate.isValid())
-            row.insert(QStringLiteral("albumDate"), albumDate);
-        for (int cell = 0; cell < PER_ROW && start + cell < photos.size(); ++cell) {
-            const QString n = QString::number(cell + 1);
-            row.insert(QStringLiteral("item") + n, true);
-            row.insert(QStringLiteral("src") + n, photos.at(start + cell).toMap().value(QStringLiteral("photo_thumb")));
-            row.insert(QStringLiteral("index") + n, int(start + cell));
-        }
-        out.append(row);
-    }
+    for (qsizetype start = 0; start < photos.size(); start += PER_ROW)
+        out.append(row(photos, start, album, albumDate));
     return out;
 }
 

@@ -11,7 +11,6 @@
 #include "gadgets/layout/BroltButtonLayoutGroup.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/media/GalleryGroupList.h"
-#include "screens/media/GalleryRows.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Logger.h"
@@ -115,7 +114,8 @@ void MediaAlbumGalleryDetailView::draw(const QVariantMap &root)
 
     const QVariant photos = root.value(QStringLiteral("photos"));
     if (photos.typeId() == QMetaType::QVariantList) {
-        m_grid = GalleryGroupList::create(GalleryRows::rows(photos.toList()));
+        // One album without heading; its rows carry no date.
+        m_grid = GalleryGroupList::create({GalleryAlbum{photos.toList(), {}, {}}});
         m_grid->setObjectName(QStringLiteral("grid"));
         m_grid->setParent(this);
         m_grid->setParentItem(this);

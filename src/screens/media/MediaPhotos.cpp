@@ -11,22 +11,21 @@ MediaPhotos::MediaPhotos(const QVariant &albums, QObject *page, QQuickItem *pare
 {
 }
 
-QVariantList MediaPhotos::entriesOf(const QVariant &albums)
+QList<GalleryAlbum> MediaPhotos::albumsOf(const QVariant &albums)
 {
-    QVariantList entries;
+    QList<GalleryAlbum> out;
     for (const QVariant &entry : GalleryRows::albumsWithPhotos(albums)) {
         const QVariantMap album = entry.toMap();
-        entries.append(QVariantMap{{QStringLiteral("header"), AlbumHeading::headerOf(album)}});
-        entries.append(GalleryRows::rows(album.value(QStringLiteral("photos")).toList(),
-                                         album.value(QStringLiteral("album_date"))));
+        out.append({album.value(QStringLiteral("photos")).toList(), album.value(QStringLiteral("album_date")),
+                    AlbumHeading::headerOf(album)});
     }
-    return entries;
+    return out;
 }
 
 void MediaPhotos::build()
 {
     MediaAlbums::trackAlbumsPath();
-    m_list = GalleryGroupList::create(entriesOf(list()), AlbumHeading::PHOTOS_BUTTON);
+    m_list = GalleryGroupList::create(albumsOf(list()), AlbumHeading::PHOTOS_BUTTON);
     m_list->setObjectName(QStringLiteral("galleryList"));
     m_list->setParent(this);
     m_list->setParentItem(this);

@@ -22,7 +22,8 @@ public:
     MediaPhotos(const QVariant &albums, QObject *page, QQuickItem *parent = nullptr);
 
     // Headings and rows for the albums with photos, in order.
-    static QVariantList entriesOf(const QVariant &albums);
+    // The grid's albums of an album list: those with photos, each under its heading.
+    static QList<GalleryAlbum> albumsOf(const QVariant &albums);
     GalleryGroupList *galleryList() const { return m_list; }
 
 protected:

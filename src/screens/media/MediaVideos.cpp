@@ -17,7 +17,7 @@
 #include "gadgets/media/MediaComponentGadget.h"
 
 MediaVideos::MediaVideos(const QVariant &videos, QObject *page, QQuickItem *parent)
-    : PlayerMediaView(PAGE_ID, videos, page, parent)
+    : PlayerMediaView(PAGE_ID, videos, page, parent, false)
 {
 }
 
@@ -49,16 +49,17 @@ void MediaVideos::build()
         Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
         + QStringLiteral("/Video/") + getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID())
         + QLatin1Char('/'));
-    bool first = true;
-    for (const QVariant &entry : list().toList()) {
-        const QVariantMap video = entry.toMap();
-        MediaComponentGadget *card = MediaCards::videoCard(video, units(CARD_HEIGHT), QVariant(QStringLiteral("1")),
-                                                           analyticsDate(video.value(QStringLiteral("video_date"))));
-        const QVariant id = video.value(QStringLiteral("video_id"));
-        card->setOnImageTriggered([this, id](const QVariantList &) {
-            UncaughtErrors::guard(QStringLiteral("MediaVideos tap"), [&] { onVideoTapped(id); });
-        });
-        scroller()->addItem(card, first ? 0 : units(CARD_GAP));
-        first = false;
-    }
+    addCardList(
+        list().toList(),
+        [this](const QVariantMap &video, int) {
+            MediaComponentGadget *card = MediaCards::videoCard(
+                video, units(CARD_HEIGHT), QVariant(QStringLiteral("1")),
+                analyticsDate(video.value(QStringLiteral("video_date"))));
+            const QVariant id = video.value(QStringLiteral("video_id"));
+            card->setOnImageTriggered([this, id](const QVariantList &) {
+                UncaughtErrors::guard(QStringLiteral("MediaVideos tap"), [&] { onVideoTapped(id); });
+            });
+            return card;
+        },
+        units(CARD_HEIGHT), units(CARD_GAP));
 }

@@ -9,6 +9,7 @@
 #include "constants/Constants.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/layout/DateBox.h"
+#include "gadgets/media/MediaCardList.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -32,12 +33,26 @@ QueryBuilder NewsHomeContentView::requestParams() const
 void NewsHomeContentView::setupPage()
 {
     addLevelSelector();
+    m_cards = MediaCardList::create([this](const QVariantMap &article, int) { return makeCard(article); },
+                                    units(CARD_HEIGHT), units(CARD_GAP));
+    m_cards->setObjectName(QStringLiteral("cards"));
+    m_cards->setParent(this);
+    m_cards->setParentItem(this);
+    connect(m_cards, &MediaCardList::scrolled, this, &NewsHomeContentView::onListScroll);
+    connect(this, &ContentScreen::scrollRequested, m_cards, &MediaCardList::scrollTo);
+    if (PullToRefreshLayout *loader = pullToRefreshLoader())
+        connect(loader, &PullToRefreshLayout::stateChanged, this, &NewsHomeContentView::layout);
     layout();
 }
 
 void NewsHomeContentView::layout()
 {
+    // The list moves down while the pull indicator shows.
     layoutPage(getCalculatedSportsContentHeight(levelSelector() != nullptr));
+    if (m_cards) {
+        m_cards->setPosition({0, scrollTop() + loaderRoom()});
+        m_cards->setSize({Constants::STAGE_WIDTH, qMax(0.0, scrollHeight() - loaderRoom())});
+    }
 }
 
 bool NewsHomeContentView::isOwnAnswer(const QVariant &answer) const
@@ -70,39 +85,34 @@ void NewsHomeContentView::draw(const QVariantMap &root)
     if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
         header->showBanner(Constants::SELECTED_SPORT + QStringLiteral("/") + Constants::currentScreenName
                            + QStringLiteral("/") + level + QStringLiteral("/"));
-    clearColumn();
     syncLevelSelector();
-    const CommonFunctions common;
-    QList<QQuickItem *> cards;
-    for (const QVariant &entry : root.value(QStringLiteral("news_list")).toList()) {
-        const QVariantMap article = entry.toMap();
-        const QVariantMap date = common.dateFormated(article.value(QStringLiteral("news_date")));
-        MediaCardOptions options;
-        options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
-                                              date.value(QStringLiteral("month")).toString());
-        options.listener = [this](const QVariant &id) { onCardTapped(id); };
-        auto *card = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
-                                              common.dataValidator(article.value(QStringLiteral("news_id"))),
-                                              common.dataValidator(article.value(QStringLiteral("news_photo"))),
-                                              article.value(QStringLiteral("news_title")).toString(),
-                                              Constants::STAGE_WIDTH, units(580), options);
-        card->setObjectName(QStringLiteral("newsCard"));
-        card->setCaptionLayout(QStringLiteral("bottom"), units(20));
-        card->setLeftTopLayout(QStringLiteral("top"), units(40));
-        cards.append(card);
-    }
-    fillColumn(cards, units(30));
+    m_cards->setRecords(root.value(QStringLiteral("news_list")).toList());
     layout();
     restoreScrollPosition();
 }
 
+MediaComponentGadget *NewsHomeContentView::makeCard(const QVariantMap &article)
+{
+    const CommonFunctions common;
+    const QVariantMap date = common.dateFormated(article.value(QStringLiteral("news_date")));
+    MediaCardOptions options;
+    options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
+                                          date.value(QStringLiteral("month")).toString());
+    options.listener = [this](const QVariant &id) { onCardTapped(id); };
+    auto *card = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
+                                          common.dataValidator(article.value(QStringLiteral("news_id"))),
+                                          common.dataValidator(article.value(QStringLiteral("news_photo"))),
+                                          article.value(QStringLiteral("news_title")).toString(),
+                                          Constants::STAGE_WIDTH, units(CARD_HEIGHT), options);
+    card->setObjectName(QStringLiteral("newsCard"));
+    card->setCaptionLayout(QStringLiteral("bottom"), units(20));
+    card->setLeftTopLayout(QStringLiteral("top"), units(40));
+    return card;
+}
+
 QList<MediaComponentGadget *> NewsHomeContentView::cards() const
 {
-    QList<MediaComponentGadget *> out;
-    for (QQuickItem *item : columnItems())
-        if (auto *card = qobject_cast<MediaComponentGadget *>(item))
-            out.append(card);
-    return out;
+    return m_cards ? m_cards->shownCards() : QList<MediaComponentGadget *>();
 }
 
 void NewsHomeContentView::onCardTapped(const QVariant &id)
@@ -121,6 +131,6 @@ void NewsHomeContentView::onCardTapped(const QVariant &id)
 void NewsHomeContentView::levelPicked(int index)
 {
     Constants::lastScrollPosition = 0;
-    clearColumn();
+    m_cards->setRecords({});
     SportContentPage::levelPicked(index);
 }

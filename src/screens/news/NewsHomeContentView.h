@@ -2,6 +2,8 @@
 
 #include "screens/news/SportContentPage.h"
 
+#include "gadgets/media/MediaCardList.h"
+
 class MediaComponentGadget;
 
 // The News tab: one picture card with a date badge per article of the sport,
@@ -12,9 +14,17 @@ class NewsHomeContentView : public SportContentPage
     QML_ELEMENT
 
 public:
+    static constexpr double CARD_HEIGHT = 580; // design units
+    static constexpr double CARD_GAP = 30;
+
     explicit NewsHomeContentView(QQuickItem *parent = nullptr);
 
+    // One card per article, made for the rows in view.
+    MediaCardList *cardList() const { return m_cards; }
+    // The cards standing in the view now.
     QList<MediaComponentGadget *> cards() const;
+    // The card of an article's row, as the list makes it (the caller takes it).
+    MediaComponentGadget *makeCard(const QVariantMap &article);
     // A card's tap, with the card's id.
     void onCardTapped(const QVariant &id);
 
@@ -28,4 +38,6 @@ protected:
 private:
     void layout();
     void draw(const QVariantMap &root);
+
+    QPointer<MediaCardList> m_cards; // the page's child
 };

@@ -1,11 +1,6 @@
 import QtQuick
 import Athletics
 
+// The page's card list draws itself; the page places it.
 NewsHomeContentView {
-    id: root
-    InfoScroller { id: scroller }
-    Connections {
-        target: root
-        function onScrollRequested(scrollY) { scroller.contentY = scrollY }
-    }
 }

@@ -4,6 +4,7 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/PullToRefreshLayout.h"
+#include "gadgets/media/MediaCardList.h"
 #include "screens/content/RefreshParent.h"
 #include "screens/roster/ProfileScroller.h"
 
@@ -42,6 +43,22 @@ void PlayerMediaView::fit()
 {
     if (m_scroller)
         m_scroller->setSize(size());
+    if (m_cards)
+        m_cards->setSize(size());
+}
+
+MediaCardList *PlayerMediaView::addCardList(const QVariantList &records,
+                                            std::function<MediaComponentGadget *(const QVariantMap &, int)> factory,
+                                            double cardHeight, double gap)
+{
+    m_cards = MediaCardList::create(std::move(factory), cardHeight, gap);
+    m_cards->setObjectName(QStringLiteral("cards"));
+    m_cards->setParent(this);
+    m_cards->setParentItem(this);
+    m_cards->setRecords(records);
+    connect(m_cards, &MediaCardList::scrolled, this, &PlayerMediaView::onScroll);
+    fit();
+    return m_cards;
 }
 
 void PlayerMediaView::initialize()
@@ -59,6 +76,8 @@ void PlayerMediaView::dispose()
     m_disposed = true;
     if (m_scroller)
         disconnect(m_scroller, nullptr, this, nullptr);
+    if (m_cards)
+        disconnect(m_cards, nullptr, this, nullptr);
     CommonFunctions().removeTextureRepository(m_pageId);
 }
 

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+#include "gadgets/media/MediaCardList.h"
 #include "screens/roster/ProfileScroller.h"
 
+class MediaComponentGadget;
 class RefreshParent;
 
 // What the three media views of a pro athlete share (PlayerPhotos,
@@ -26,6 +30,8 @@ public:
     QString pageId() const { return m_pageId; }
     QVariant list() const { return m_list; }
     ProfileScroller *scroller() const { return m_scroller; }
+    // The card column of a view made of media cards; none otherwise.
+    MediaCardList *cardList() const { return m_cards; }
     RefreshParent *host() const;
 
     // Builds the content; once.
@@ -43,6 +49,10 @@ protected:
     PlayerMediaView(const QString &pageId, const QVariant &list, QObject *host, QQuickItem *parent = nullptr,
                     bool withScroller = true);
     virtual void build() = 0;
+    // For a view of media cards (made without a scroller): the list that
+    // shows `records`, one card each from `factory`, sized with the view.
+    MediaCardList *addCardList(const QVariantList &records, std::function<MediaComponentGadget *(const QVariantMap &, int)> factory,
+                               double cardHeight, double gap);
 
 private:
     void fit();
@@ -51,6 +61,7 @@ private:
     QVariant m_list;
     QPointer<QObject> m_host;
     QPointer<ProfileScroller> m_scroller; // this view's child
+    QPointer<MediaCardList> m_cards;      // this view's child
     bool m_initialized = false;
     bool m_disposed = false;
 };

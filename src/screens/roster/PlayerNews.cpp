@@ -15,23 +15,22 @@
 #include <QMetaObject>
 
 PlayerNews::PlayerNews(const QVariant &news, QObject *host, QQuickItem *parent)
-    : PlayerMediaView(PAGE_ID, news, host, parent)
+    : PlayerMediaView(PAGE_ID, news, host, parent, false)
 {
 }
 
 void PlayerNews::build()
 {
     StudentData::showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + PAGE_ID);
-    bool first = true;
-    for (const QVariant &entry : list().toList()) {
-        const QVariantMap news = entry.toMap();
-        MediaComponentGadget *card = MediaCards::newsCard(
-            news, units(CARD_HEIGHT), 0, MediaCards::newsBadge(news.value(QStringLiteral("news_date"))),
-            units(BADGE_TOP), [](const QVariant &id) {
-                if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
-                    QMetaObject::invokeMethod(frame, "displayNewsDetailFromRoster", Q_ARG(QVariant, id));
-            });
-        scroller()->addItem(card, first ? 0 : units(CARD_GAP));
-        first = false;
-    }
+    addCardList(
+        list().toList(),
+        [](const QVariantMap &news, int) {
+            return MediaCards::newsCard(
+                news, units(CARD_HEIGHT), 0, MediaCards::newsBadge(news.value(QStringLiteral("news_date"))),
+                units(BADGE_TOP), [](const QVariant &id) {
+                    if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
+                        QMetaObject::invokeMethod(frame, "displayNewsDetailFromRoster", Q_ARG(QVariant, id));
+                });
+        },
+        units(CARD_HEIGHT), units(CARD_GAP));
 }

@@ -14,7 +14,7 @@
 #include "utils/getSportLevelNameFromID.h"
 
 PlayerVideos::PlayerVideos(const QVariant &videos, QObject *host, QQuickItem *parent)
-    : PlayerMediaView(PAGE_ID, videos, host, parent)
+    : PlayerMediaView(PAGE_ID, videos, host, parent, false)
 {
 }
 
@@ -24,9 +24,7 @@ void PlayerVideos::build()
         Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
         + QStringLiteral("/Videos/") + getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID())
         + QLatin1Char('/'));
-    bool first = true;
-    for (const QVariant &entry : list().toList()) {
-        scroller()->addItem(MediaCards::videoCard(entry.toMap(), units(CARD_HEIGHT)), first ? 0 : units(CARD_GAP));
-        first = false;
-    }
+    addCardList(
+        list().toList(), [](const QVariantMap &video, int) { return MediaCards::videoCard(video, units(CARD_HEIGHT)); },
+        units(CARD_HEIGHT), units(CARD_GAP));
 }

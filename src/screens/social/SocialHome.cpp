@@ -142,9 +142,11 @@ void SocialHome::draw(const QVariantMap &answer)
     syncLevelSelector();
 
     delete m_row.data();
-    m_row = new SocialButtonRow(m_buttons, true);
+    // Buttons of their own size from the left, in a stage-wide row.
+    m_row = new SocialButtonRow(m_buttons, false);
+    m_row->setWidth(Constants::STAGE_WIDTH);
     if (m_buttons.isEmpty())
-        m_row->setSize({Constants::STAGE_WIDTH, 0}); // an empty row takes no room
+        m_row->setHeight(0); // an empty row takes no room
     m_row->setParent(this);
     m_row->setParentItem(this);
     connect(m_row, &SocialButtonRow::buttonTriggered, this, &SocialHome::GroupBtnTriggeredHandler);

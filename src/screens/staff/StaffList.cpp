@@ -2,6 +2,7 @@
 
 #include "common/AppButtonFactory.h"
 #include "common/CommonFunctions.h"
+#include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
@@ -29,6 +30,9 @@ void StaffList::setupPage()
     // The directory's header asked for the banner; this page only names it.
     BannerAdsRotatorManager::getInstance().setActiveScreen(PAGE_ID);
     trackScreen(Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/staff/"));
+    // The list moves down while the indicator shows.
+    if (PullToRefreshLayout *loader = pullToRefreshLoader())
+        connect(loader, &PullToRefreshLayout::stateChanged, this, &StaffList::layout);
     layout();
 }
 
@@ -39,6 +43,7 @@ void StaffList::layout()
         loader->setWidth(Constants::STAGE_WIDTH);
     }
     const QQuickItem *header = Constants::INTERNAL_HEADER;
+    m_listTop = loaderRoom() > 0 ? loaderRoom() + units(LOADER_GAP) : 0;
     m_listHeight = qMax(0.0, getCalculatedContentHeight(header ? header->height() : 0));
     emit layoutChanged();
 }

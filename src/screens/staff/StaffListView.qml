@@ -5,6 +5,7 @@ StaffList {
     id: root
     ExtendedList {
         id: list
+        y: root.listTop
         width: root.width
         height: root.listHeight
         rows: root.rows
