@@ -5,7 +5,6 @@
 #include "utils/EmailableTraceTarget.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -37,7 +36,7 @@ int main(int argc, char *argv[])
     // The web engine's sandbox refuses to run as root (CI); users keep it.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize(); // before the application object
+    Application::prepareWebEngine(); // before the application object
     Application app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Athletics"));
     QGuiApplication::setOrganizationName(QStringLiteral("Athletics"));

@@ -3,10 +3,20 @@
 #include "core/UncaughtErrors.h"
 
 #include <QEvent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 Application::Application(int &argc, char **argv)
     : QGuiApplication(argc, argv)
 {
+}
+
+void Application::prepareWebEngine()
+{
+    // What the engine needs of the application before it exists: contexts
+    // it can share with the windows, and windows drawn through OpenGL.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -10,5 +10,11 @@ class Application : public QGuiApplication
 public:
     Application(int &argc, char **argv);
 
+    // Readies the process for a web view that comes later: called before the
+    // application object. The web engine itself is not linked; its QML
+    // module loads it when the first web view is built, so a start that
+    // shows no web page never loads it.
+    static void prepareWebEngine();
+
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -28,7 +28,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -175,7 +174,7 @@ struct RunningApp
 #define RUNNING_APP_MAIN(TestObject)                                                                                   \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        QtWebEngineQuick::initialize();                                                                                \
+        Application::prepareWebEngine();                                                                               \
         Application app(argc, argv);                                                                                   \
         TestObject test;                                                                                               \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -23,10 +23,12 @@
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
+#include "screens/drawer/MenuDrawerView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +107,39 @@ private slots:
         // The overlay covers the strip beside the open drawer.
         QCOMPARE(AppEntry::overlay->x(), 0.8 * 414);
         QCOMPARE(AppEntry::overlay->width(), 414 - 0.8 * 414);
+    }
+
+    // A first screen that does not show the drawer is drawn without waiting
+    // for it: the drawer is built once that screen has been drawn, or when it
+    // opens, whichever comes first.
+    void drawerBuiltWhenFirstNeeded_data()
+    {
+        QTest::addColumn<bool>("openedFirst");
+        QTest::newRow("screen drawn first") << false;
+        QTest::newRow("drawer opened first") << true;
+    }
+    void drawerBuiltWhenFirstNeeded()
+    {
+        QFETCH(bool, openedFirst);
+        QQuickWindow window;
+        window.resize(414, 896);
+        entry->setParentItem(window.contentItem());
+        build(QVariant(), false);
+        QCOMPARE(nav()->stackIDs(), QStringList{"welcomeScreen"});
+        auto *drawer = qobject_cast<MenuDrawerView *>(frame->drawers()->leftDrawer());
+        QVERIFY(drawer);
+        const auto built = [drawer] {
+            return Constants::MENU_DRAWER_VIEW.data() == drawer && drawer->findChild<QQuickItem *>("schoolTitle");
+        };
+        QVERIFY(!built());
+        if (openedFirst) {
+            frame->OpenLeftDrawer(true);
+            QVERIFY(built());
+        } else {
+            window.show();
+            QTRY_VERIFY(built());
+        }
+        entry->setParentItem(nullptr);
     }
 
     // The overlays beside the open drawer follow the drawer, whatever opened

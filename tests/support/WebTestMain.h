@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/Application.h"
+
 #include <QGuiApplication>
 #include <QTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 // QTEST_MAIN for tests whose pages may open a web view: the web engine must
-// be set up before the application object, as the app's own main does.
+// be readied before the application object, as the app's own main does.
 #define APP_WEB_TEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
-        QtWebEngineQuick::initialize();                                                                                \
+        Application::prepareWebEngine();                                                                               \
         QGuiApplication app(argc, argv);                                                                               \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject test;                                                                                               \

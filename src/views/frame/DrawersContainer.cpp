@@ -60,6 +60,8 @@ void DrawersContainer::toggleLeftDrawer(bool animated)
 
 void DrawersContainer::setOpen(bool open, bool animated)
 {
+    if (open && !m_open)
+        emit leftDrawerOpening();
     FrameClock::instance().cancel(m_slide);
     m_slide = 0;
     const bool changed = open != m_open;

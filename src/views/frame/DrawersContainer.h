@@ -33,6 +33,9 @@ public:
 
 signals:
     void leftDrawerOpenChanged();
+    // Before the drawer is first uncovered by an opening, so that a drawer
+    // built late is ready when it shows.
+    void leftDrawerOpening();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;

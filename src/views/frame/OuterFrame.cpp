@@ -25,6 +25,8 @@
 #include "views/frame/DrawersContainer.h"
 #include "views/frame/ScreenNavigator.h"
 
+#include <QQuickWindow>
+
 #include "AboutCompanyScreen.h"
 #include "AboutSchoolHomeContentView.h"
 #include "EditProfile.h"
@@ -132,7 +134,14 @@ void OuterFrame::SetupScreen()
     m_drawers->setContent(m_navigator);
     auto *menu = new MenuDrawerView;
     m_drawers->setLeftDrawer(menu);
-    menu->initialize();
+    // The drawer is built when it first opens, or once the first screen has
+    // been drawn: a first screen that does not show it is not held up by it.
+    connect(m_drawers, &DrawersContainer::leftDrawerOpening, menu, &MenuDrawerView::initialize);
+    if (QQuickWindow *shown = window())
+        connect(shown, &QQuickWindow::frameSwapped, menu, &MenuDrawerView::initialize,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        menu->initialize();
     Constants::EXTERNAL_NAVIGATOR = m_navigator.data();
     registerScreens();
 
