@@ -7,7 +7,6 @@
 #include "utils/EmailableTraceTarget.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -20,7 +19,7 @@ int main(int argc, char *argv[])
     EmailableTraceTarget::install();
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
+    Application::prepareWebEngine();
     Application app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Athletics"));
     QGuiApplication::setOrganizationName(QStringLiteral("Athletics"));
