@@ -272,7 +272,7 @@ bool TextFileManager::SaveTextFile(const QVariant &value, const QString &fileNam
     if (bytes.isEmpty())
         return fail(why);
     if (bytes.size() > MAX_FILE_BYTES) {
-        QFile::remove(path); // an older, smaller copy would be shown for it
+        DeleteFile(fileName); // an older, smaller copy would be shown for it
         return fail(QStringLiteral("an answer of %1 bytes is too large to keep").arg(bytes.size()));
     }
     if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
