@@ -2,14 +2,19 @@
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
+#include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/boxscore/BoxScoreGadget.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 namespace {
 
@@ -228,6 +233,25 @@ private slots:
             const auto gadget = built(QJsonDocument::fromJson(cached).toVariant().toMap(), true);
             QCOMPARE(gadget->numOfColumns(), 12);
         }
+    }
+
+    // A record with a great many rounds, built with the app's views.
+    void buildManyColumnsWithViews()
+    {
+        QVariantList titles, scores;
+        for (int i = 1; i <= 500; ++i) {
+            titles.append(i);
+            scores.append(i % 10);
+        }
+        const QVariantMap data = record(titles, scores, scores, 250, 251);
+        useSport(1);
+        QQmlEngine engine;
+        ViewFactory::setEngine(&engine);
+        QBENCHMARK {
+            const auto gadget = built(data, true);
+            QCOMPARE(gadget->numOfColumns(), 500);
+        }
+        ViewFactory::setEngine(nullptr);
     }
 };
 
