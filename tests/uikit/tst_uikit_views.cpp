@@ -323,6 +323,30 @@ private slots:
         }
     }
 
+    // A bar of very many tabs comes back at once; its further tabs follow,
+    // laid out across the stage, following the selection.
+    void longTabBarFillsInAfterwards()
+    {
+        std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(manyTabs(500), 300, 0, units(143), 0x181C21, 0, 0, 0,
+                                                             0, 0, "top", "OpenSans", 56, 0xFFFFFF, "center", 1,
+                                                             0x095F9C, "OpenSansSemibold", false, true));
+        put(bar.get());
+        TabBarControl *tabs = bar->tabBar();
+        QCOMPARE(tabs->count(), 500);
+        QCOMPARE(bar->selectedIndex(), 300);
+        QVERIFY(tabs->tabs().size() < 500);
+        QSignalSpy built(tabs, &TabBarControl::tabsBuilt);
+        QVERIFY(built.wait(10000));
+        QCOMPARE(tabs->tabs().size(), 500);
+        QCOMPARE(tabs->tabs().last()->x() + tabs->tabs().last()->width(), 414.0);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(tabs->tabs().at(i)->isSelected(), i == 300);
+        QSignalSpy changes(bar.get(), &BroltTabBar::TabChanged);
+        bar->selectDefaultIndex(499);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(tabs->tabs().at(499)->isSelected() && !tabs->tabs().at(300)->isSelected());
+    }
+
     // A sport with a great many levels, then an answer that leaves none.
     void levelsGoFromManyToNone()
     {
