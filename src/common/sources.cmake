@@ -18,6 +18,7 @@ list(APPEND APP_SOURCES
     common/ItemRelease.h
     common/MediaHolder.h
     common/Refusal.h common/Refusal.cpp
+    common/SlicedBuild.h common/SlicedBuild.cpp
     common/TextRenderer.h common/TextRenderer.cpp
     common/TouchDeferral.h common/TouchDeferral.cpp
     common/Units.h

@@ -85,10 +85,8 @@ BroltTabBar *BroltTabBar::create(const QVariantList &listData, int selectedIndex
 
 void BroltTabBar::buildTabs(const QVariantList &items)
 {
-    const CommonFunctions helpers;
-    QList<AppButton *> tabs;
-    for (const QVariant &entry : items) {
-        const QVariantMap item = entry.toMap();
+    m_tabBar->setItems(items, [this](const QVariantMap &item) {
+        const CommonFunctions helpers;
         AppButton *tab = helpers.GenericTabBarToggleBtn({}, 1, nullptr, m_gap, {}, m_iconPosition, m_font,
                                                         m_fontSize, m_fontColor, m_alignment, m_scaleWhenDown,
                                                         m_selectColor, m_selectedFont);
@@ -102,9 +100,8 @@ void BroltTabBar::buildTabs(const QVariantList &items)
             else
                 tab->setSelectedIconTexture(selected, QColor());
         }
-        tabs.append(tab);
-    }
-    m_tabBar->setItems(items, tabs);
+        return tab;
+    });
 }
 
 QQuickItem *BroltTabBar::activeTabBar() const

@@ -4,7 +4,10 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+#include <functional>
+
 class AppButton;
+class SlicedBuild;
 
 // The row of toggle tabs inside a BroltTabBar: it owns the selection and lays
 // its tabs out side by side at equal widths.
@@ -24,9 +27,14 @@ public:
     int count() const { return int(m_items.size()); }
     QVariantList items() const { return m_items; }
     QVariant selectedItem() const;
+    // The tabs built so far: all of them, but for a bar of more than
+    // BUILT_AT_ONCE, whose further tabs follow on the next turns of the event loop.
     const QList<QPointer<AppButton>> &tabs() const { return m_tabs; }
+    bool isBuilding() const;
+    static constexpr int BUILT_AT_ONCE = 8;
 
-    void setItems(const QVariantList &items, const QList<AppButton *> &tabs);
+    using TabMaker = std::function<AppButton *(const QVariantMap &item)>;
+    void setItems(const QVariantList &items, const TabMaker &make);
     void setGap(double gap) { m_gap = gap; }
     void setPaddings(double left, double right, double top, double bottom);
     void layoutTabs();
@@ -34,11 +42,20 @@ public:
 signals:
     void selectedIndexChanged();
     void itemsChanged();
+    // Every tab of the items is built.
+    void tabsBuilt();
 
 private:
+    void addTab(AppButton *tab);
+    void placeTab(int i, double width, double height);
+    // Tabs share the width by the item count, built or not.
+    double tabWidth() const;
+    double tabHeight() const;
+
     QVariantList m_items;
     QList<QPointer<AppButton>> m_tabs;
     int m_selectedIndex = -1;
     double m_gap = 0;
     QMarginsF m_padding;
+    SlicedBuild *m_rest = nullptr;
 };

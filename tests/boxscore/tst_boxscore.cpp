@@ -2,14 +2,20 @@
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
+#include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/boxscore/BoxScoreGadget.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 
 namespace {
 
@@ -218,6 +224,42 @@ private slots:
         gadget->setParentItem(nullptr);
     }
 
+    // A record with a great many rounds shows the table at once and adds its
+    // further columns afterwards, every one in its place and order.
+    void manyColumnsFollowInOrder()
+    {
+        QVariantList titles, scores1, scores2;
+        for (int i = 1; i <= 300; ++i) {
+            titles.append(i);
+            scores1.append(i % 10);
+            scores2.append(QString::number(i));
+        }
+        useSport(1);
+        const auto gadget = built(record(titles, scores1, scores2, 9, 4), true);
+        QCOMPARE(gadget->numOfColumns(), 300);
+        QVERIFY(gadget->isBuilding());
+        QVERIFY(gadget->headerCells().size() < 301);
+        QCOMPARE(gadget->headerCells().last()->text(), QString("Total"));
+        QVERIFY(gadget->arrowImg1()->isVisible());
+        QSignalSpy done(gadget.get(), &BoxScoreGadget::columnsBuilt);
+        QVERIFY(done.wait(10000));
+        QCOMPARE(gadget->headerCells().size(), 301);
+        QCOMPARE(gadget->topCells().size(), 301);
+        QCOMPARE(gadget->bottomCells().size(), 301);
+        QCOMPARE(gadget->lines().size(), 2 + 300 + 1);
+        const BoxScoreGadget::Grid grid = BoxScoreGadget::gridFor(300);
+        for (int i = 0; i < 300; ++i) {
+            const double left = units(grid.firstLine) + i * units(grid.columnWidth);
+            QCOMPARE(gadget->headerCells().at(i)->text(), QString::number(i + 1));
+            QCOMPARE(gadget->topCells().at(i)->text(), QString::number((i + 1) % 10));
+            QCOMPARE(gadget->bottomCells().at(i)->text(), QString::number(i + 1));
+            QCOMPARE(gadget->bottomCells().at(i)->x(), left);
+            QCOMPARE(gadget->lines().at(2 + i)->x(), left);
+        }
+        QCOMPARE(gadget->lines().last()->x(), units(grid.lastLine));
+        QCOMPARE(gadget->topCells().last()->text(), QString("9"));
+    }
+
     void buildHeaviestFromCachedRecord()
     {
         QFile file(qEnvironmentVariable("APP_TEST_FIXTURES") + "/boxscore/record_baseball_extra.json");
@@ -228,6 +270,25 @@ private slots:
             const auto gadget = built(QJsonDocument::fromJson(cached).toVariant().toMap(), true);
             QCOMPARE(gadget->numOfColumns(), 12);
         }
+    }
+
+    // A record with a great many rounds, built with the app's views.
+    void buildManyColumnsWithViews()
+    {
+        QVariantList titles, scores;
+        for (int i = 1; i <= 500; ++i) {
+            titles.append(i);
+            scores.append(i % 10);
+        }
+        const QVariantMap data = record(titles, scores, scores, 250, 251);
+        useSport(1);
+        QQmlEngine engine;
+        ViewFactory::setEngine(&engine);
+        QBENCHMARK {
+            const auto gadget = built(data, true);
+            QCOMPARE(gadget->numOfColumns(), 500);
+        }
+        ViewFactory::setEngine(nullptr);
     }
 };
 

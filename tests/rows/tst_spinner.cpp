@@ -269,6 +269,30 @@ private slots:
         QVERIFY(shortItem->inactiveLabel()->pixelSize() > item->inactiveLabel()->pixelSize());
     }
 
+    // A silent change from a long strip to a few items builds only the tabs shown.
+    void stripToTabsBuildsOnlyTheNewTabs_data()
+    {
+        QTest::addColumn<int>("endCount");
+        QTest::newRow("none") << 0;
+        QTest::newRow("three") << 3;
+    }
+    void stripToTabsBuildsOnlyTheNewTabs()
+    {
+        QFETCH(int, endCount);
+        auto g = makeSpinner(3);
+        // The bar itself, found without bringing it up to date.
+        TabBarControl *tabs = g->findChild<TabBarControl *>();
+        QVERIFY(tabs);
+        QList<int> built;
+        connect(tabs, &TabBarControl::itemsChanged, this, [&] { built.append(tabs->count()); });
+        g->updateListNormal(itemsOf(8), true);
+        g->setSelectedIndex(6);
+        g->updateListNormal(itemsOf(endCount), true);
+        QCOMPARE(built, QList<int>{endCount});
+        QVERIFY(!g->isScrollable());
+        QCOMPARE(g->tabBar()->selectedIndex(), endCount ? 0 : -1);
+    }
+
     void outOfRangeAndUnbuiltSelectionsAreIgnored()
     {
         std::unique_ptr<SpinnerGadget> unbuilt(SpinnerGadget::create(0, itemsOf(5), 48, W / 4, 2, {}, {}));

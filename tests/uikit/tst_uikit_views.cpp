@@ -9,6 +9,8 @@
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/BroltTabBar.h"
 #include "gadgets/TabBarControl.h"
+#include "gadgets/selectors/SpinnerGadget.h"
+#include "gadgets/selectors/SportsLevelsGadget.h"
 #include "managers/AssetManager.h"
 #include "support/PointerHarness.h"
 
@@ -298,6 +300,68 @@ private slots:
             QVERIFY2(drawn.left() >= 0 && drawn.right() <= tab->width() + 0.5,
                      qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(tab->label()).arg(drawn.left()).arg(drawn.right()).arg(tab->width())));
         }
+    }
+
+    static QVariantList manyTabs(int count)
+    {
+        QVariantList tabs;
+        for (int i = 0; i < count; ++i)
+            tabs.append(QVariantMap{{"label", QStringLiteral("Level %1").arg(i)}, {"id", i}});
+        return tabs;
+    }
+
+    // A server answer with a great many levels builds a bar of that many tabs.
+    void buildLongTabBar()
+    {
+        const QVariantList tabs = manyTabs(500);
+        QBENCHMARK {
+            std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(tabs, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0,
+                                                                 "top", "OpenSans", 56, 0xFFFFFF, "center", 1,
+                                                                 0x095F9C, "OpenSansSemibold", false, true));
+            put(bar.get());
+            QCOMPARE(bar->tabBar()->count(), 500);
+        }
+    }
+
+    // A bar of very many tabs comes back at once; its further tabs follow,
+    // laid out across the stage, following the selection.
+    void longTabBarFillsInAfterwards()
+    {
+        std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(manyTabs(500), 300, 0, units(143), 0x181C21, 0, 0, 0,
+                                                             0, 0, "top", "OpenSans", 56, 0xFFFFFF, "center", 1,
+                                                             0x095F9C, "OpenSansSemibold", false, true));
+        put(bar.get());
+        TabBarControl *tabs = bar->tabBar();
+        QCOMPARE(tabs->count(), 500);
+        QCOMPARE(bar->selectedIndex(), 300);
+        QVERIFY(tabs->tabs().size() < 500);
+        QSignalSpy built(tabs, &TabBarControl::tabsBuilt);
+        QVERIFY(built.wait(10000));
+        QCOMPARE(tabs->tabs().size(), 500);
+        QCOMPARE(tabs->tabs().last()->x() + tabs->tabs().last()->width(), 414.0);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(tabs->tabs().at(i)->isSelected(), i == 300);
+        QSignalSpy changes(bar.get(), &BroltTabBar::TabChanged);
+        bar->selectDefaultIndex(499);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(tabs->tabs().at(499)->isSelected() && !tabs->tabs().at(300)->isSelected());
+    }
+
+    // A sport with a great many levels, then an answer that leaves none.
+    void levelsGoFromManyToNone()
+    {
+        QList<SportLevelVOPtr> levels;
+        for (int i = 0; i < 500; ++i)
+            levels << std::make_shared<SportLevelVO>(1, 100 + i, QStringLiteral("Level %1").arg(i));
+        SportsLevelsGadget gadget;
+        put(&gadget);
+        QBENCHMARK {
+            gadget.setData(levels, 100);
+            gadget.setData({});
+        }
+        QVERIFY(!gadget.spinnerGadget()->isScrollable());
+        QCOMPARE(gadget.spinnerGadget()->tabBar()->tabBar()->count(), 0);
+        gadget.setParentItem(nullptr);
     }
 
     // A replaced or removed picture is drawn anew, not kept by Qt Quick's cache.

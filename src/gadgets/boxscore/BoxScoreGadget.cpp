@@ -3,6 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/SlicedBuild.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -35,7 +36,14 @@ int nextTitle(const QVariantList &titles)
 
 BoxScoreGadget::BoxScoreGadget(QQuickItem *parent)
     : BuiltOnDisplay(parent)
+    , m_rest(new SlicedBuild(this))
 {
+    connect(m_rest, &SlicedBuild::finished, this, &BoxScoreGadget::columnsBuilt);
+}
+
+bool BoxScoreGadget::isBuilding() const
+{
+    return m_rest->isRunning();
 }
 
 BoxScoreGadget *BoxScoreGadget::create(const QVariantMap &data, bool isGameEnd)
@@ -102,12 +110,30 @@ AppLabel *BoxScoreGadget::makeCell(QQuickItem *row, const QVariant &text, const 
     return label;
 }
 
-void BoxScoreGadget::addLine(double x, double y, double w, double h)
+BroltBackground *BoxScoreGadget::makeLine(double x, double y, double w, double h)
 {
     BroltBackground *line = BroltBackground::plain(w, h, QColor::fromRgb(LINE_COLOR));
     adopt(line, m_container);
     line->setPosition({x, y});
-    m_lines.append(line);
+    return line;
+}
+
+// Round column i with the line on its left; cells and lines keep their order
+// (round columns left to right, then the totals column) however late it comes.
+void BoxScoreGadget::addColumn(int i)
+{
+    const double left = units(m_grid.firstLine) + i * units(m_grid.columnWidth);
+    const double column = units(m_grid.columnWidth);
+    const quint32 content = Constants::CONFIG_CONTENT_COLOR;
+    const QString centre = QStringLiteral("center");
+    m_headerCells.insert(i, makeCell(m_headerRow, m_data.value(TITLES).toList().at(i), FontNames::OPEN_SANS_SEMIBOLD,
+                                     TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR, centre, left, column));
+    m_topCells.insert(i, makeCell(m_topRow, m_data.value(SCORES1).toList().value(i), FontNames::OPEN_SANS_REGULAR,
+                                  SCORE_FONT_SIZE, content, centre, left, column));
+    m_bottomCells.insert(i, makeCell(m_bottomRow, m_data.value(SCORES2).toList().value(i),
+                                     FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content, centre, left, column));
+    // After the two horizontal lines come the first line and one separator per further column.
+    m_lines.insert(2 + i, makeLine(left, 0, units(LINE_THICKNESS), height()));
 }
 
 void BoxScoreGadget::build()
@@ -116,10 +142,7 @@ void BoxScoreGadget::build()
 
     m_totalRound = RootSportRoundModel::lookup(Constants::CURRENT_ROOT_SPORT).totalRound;
     padColumns(m_data, m_totalRound, Constants::IS_GAME_MANAGER_ACTIVE_IN_SPORT);
-    const QVariantList titles = m_data.value(TITLES).toList();
-    const QVariantList scores1 = m_data.value(SCORES1).toList();
-    const QVariantList scores2 = m_data.value(SCORES2).toList();
-    m_numOfColumns = int(titles.size());
+    m_numOfColumns = int(m_data.value(TITLES).toList().size());
     m_grid = gridFor(m_numOfColumns);
 
     m_container = new QQuickItem(this);
@@ -130,7 +153,6 @@ void BoxScoreGadget::build()
 
     const double first = units(m_grid.firstLine);
     const double last = units(m_grid.lastLine);
-    const double column = units(m_grid.columnWidth);
     const double stage = Constants::STAGE_WIDTH;
     const quint32 content = Constants::CONFIG_CONTENT_COLOR;
     const QString centre = QStringLiteral("center");
@@ -141,15 +163,6 @@ void BoxScoreGadget::build()
     m_team2NameLabel = makeCell(m_bottomRow, m_data.value(QStringLiteral("teamName2")), FontNames::OPEN_SANS_LIGHT,
                                 NAME_FONT_SIZE, content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
 
-    for (int i = 0; i < m_numOfColumns; ++i) {
-        const double left = first + i * column;
-        m_headerCells.append(makeCell(m_headerRow, titles.at(i), FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE,
-                                      Constants::CONFIG_HEADING_COLOR, centre, left, column));
-        m_topCells.append(makeCell(m_topRow, scores1.value(i), FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content,
-                                   centre, left, column));
-        m_bottomCells.append(makeCell(m_bottomRow, scores2.value(i), FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE,
-                                      content, centre, left, column));
-    }
     m_headerCells.append(makeCell(m_headerRow, m_data.value(QStringLiteral("lastColumnHeaderTitle")),
                                   FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR,
                                   centre, last, stage - last));
@@ -159,12 +172,16 @@ void BoxScoreGadget::build()
                                   FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content, centre, last, stage - last));
 
     const double thickness = units(LINE_THICKNESS);
-    addLine(0, units(HEADER_LINE_Y), stage, thickness);
-    addLine(0, units(TEAMS_LINE_Y), stage, thickness);
-    addLine(first, 0, thickness, height());
-    for (int i = 1; i < m_numOfColumns; ++i)
-        addLine(first + i * column, 0, thickness, height());
-    addLine(last, 0, thickness, height());
+    m_lines.append(makeLine(0, units(HEADER_LINE_Y), stage, thickness));
+    m_lines.append(makeLine(0, units(TEAMS_LINE_Y), stage, thickness));
+    m_lines.append(makeLine(last, 0, thickness, height()));
+    // Without round columns the first line still closes the names' area.
+    if (m_numOfColumns == 0)
+        m_lines.insert(2, makeLine(first, 0, thickness, height()));
+    const int now = qMin(m_numOfColumns, BUILT_AT_ONCE);
+    for (int i = 0; i < now; ++i)
+        addColumn(i);
+    m_rest->start(now, m_numOfColumns, [this](int i) { addColumn(i); });
 
     CommonFunctions cf;
     const auto arrow = [&](QQuickItem *row) {

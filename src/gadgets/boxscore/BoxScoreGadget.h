@@ -10,6 +10,7 @@
 class AppLabel;
 class AssetImage;
 class BroltBackground;
+class SlicedBuild;
 
 // A game's box score: a stage-wide table of a header row (one title per
 // round column, then the totals column) and one row per team. The round
@@ -39,6 +40,9 @@ public:
     static constexpr double TITLE_FONT_SIZE = 35;
     static constexpr double SCORE_FONT_SIZE = 50;
     static constexpr quint32 LINE_COLOR = 0x51585B;
+    // Round columns built with the table; a longer record's further columns
+    // follow on the next turns of the event loop.
+    static constexpr int BUILT_AT_ONCE = 16;
 
     // Where the round columns lie, in design units.
     struct Grid
@@ -81,9 +85,13 @@ public:
     QList<AppLabel *> bottomCells() const { return m_bottomCells; }
     // Separator lines: the two horizontal ones first, then the vertical ones left to right.
     QList<BroltBackground *> lines() const { return m_lines; }
+    // Round columns are still being added.
+    bool isBuilding() const;
 
 signals:
     void built();
+    // Every round column is in place.
+    void columnsBuilt();
 
 protected:
     void build() override;
@@ -92,7 +100,8 @@ private:
     QQuickItem *makeRow(double top);
     AppLabel *makeCell(QQuickItem *row, const QVariant &text, const QString &font, double fontSize, quint32 colour,
                        const QString &alignment, double left, double width);
-    void addLine(double x, double y, double w, double h);
+    BroltBackground *makeLine(double x, double y, double w, double h);
+    void addColumn(int i);
 
     QVariantMap m_data;
     bool m_isGameEnd = false;
@@ -112,4 +121,5 @@ private:
     QList<AppLabel *> m_topCells;
     QList<AppLabel *> m_bottomCells;
     QList<BroltBackground *> m_lines;
+    SlicedBuild *m_rest = nullptr;
 };

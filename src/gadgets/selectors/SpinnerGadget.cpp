@@ -236,8 +236,9 @@ void SpinnerGadget::updateListNormal(const QVariantList &items, bool supressEven
     UncaughtErrors::guard(QStringLiteral("SpinnerGadget.updateListNormal"), [&] {
         if (!m_built)
             return;
-        // A silent update of a tab bar that stays hidden waits till it is needed.
-        const bool defer = supressEvent && items.size() >= STRIP_MIN_ITEMS;
+        // A silent update of a tab bar that stays hidden waits till it is needed,
+        // and one that replaces tabs never built does not build them first.
+        const bool defer = supressEvent && (items.size() >= STRIP_MIN_ITEMS || m_tabBarStale);
         if (!defer)
             flushTabBar();
         m_eventsAreSupressed = supressEvent;
