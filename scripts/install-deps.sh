@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ git ca-certificates
+  cmake ninja-build g++ git ca-certificates clang-format
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-webengine-dev qt6-webview-dev
   libqt6svg6 qt6-image-formats-plugins

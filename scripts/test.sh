@@ -7,6 +7,10 @@ bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 # qmllint checks every QML file of the module and fails on any warning.
 cmake --build "$BUILD_DIR" --target all_qmllint
+# The C++ follows .clang-format; a file that does not fails the run.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 # The tests see only the app's fonts (see tests/test-fonts.conf.in). They run

@@ -98,7 +98,8 @@ qint64 Main::getTimer()
 }
 
 Main::Main(const LaunchOptions &options, QObject *parent)
-    : QObject(parent), m_options(options)
+    : QObject(parent)
+    , m_options(options)
 {
     sinceStart();
     // Uncaught errors reach the log and the diagnostics post; the app's
@@ -132,9 +133,8 @@ Main::Main(const LaunchOptions &options, QObject *parent)
         Constants::SCHOOL_ID = Toolbelt::toText(schoolId);
 
     // The configuration arrives after construction, like any packaged file.
-    QTimer::singleShot(0, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("configuration"), [this] { onLoaderComplete(); });
-    });
+    QTimer::singleShot(
+        0, this, [this] { UncaughtErrors::guard(QStringLiteral("configuration"), [this] { onLoaderComplete(); }); });
     Constants::photoDownloadQueue = new PhotoDownloadQueue(this);
 
     LoaderInfoCompleteHandler();
@@ -191,7 +191,8 @@ bool Main::clearStorageDir(const QString &dir, QString *why)
         return refuse(QStringLiteral("the storage directory holds the application"));
 
     QDir root(folder);
-    const QFileInfoList entries = root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     // The app's own folder: where the platform keeps this app's data, or one
     // the app has already written its stores into (or that is still empty).
     const QString platformFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -322,8 +323,8 @@ void Main::removeLaunchImage()
 void Main::onLoaderComplete()
 {
     const QString path = m_options.configFile.isEmpty()
-        ? QDir(PlatformInfo::applicationDir()).filePath(QStringLiteral("assets/config.txt"))
-        : m_options.configFile;
+                             ? QDir(PlatformInfo::applicationDir()).filePath(QStringLiteral("assets/config.txt"))
+                             : m_options.configFile;
     const ConfigReader::Result config = ConfigReader::applyFile(path);
     m_configRead = true;
     QString missing;
@@ -376,14 +377,16 @@ void Main::LoaderInfoCompleteHandler()
     }
     PopUpManager::instance().attachToWindow(m_window, m_engine.get());
     if (!m_launchPicturePath.isEmpty()) {
-        m_launchImage = PopUpManager::instance().createOnLayer(kLaunchImageView, {{QStringLiteral("picture"), m_launchPicturePath}});
+        m_launchImage = PopUpManager::instance().createOnLayer(kLaunchImageView,
+                                                               {{QStringLiteral("picture"), m_launchPicturePath}});
         QTimer::singleShot(kLaunchImageMs, this, [this] { removeLaunchImageWithTransition(); });
     }
-    Stage::instance().addEventListener(kNotificationCenterItemSelected, this, [this](const StageEvent &event) {
-        _onNotificationCenterItemSelected(event);
-    });
-    Stage::instance().addEventListener(AppEntry::DEACTIVATE, this, [this](const StageEvent &) { stage_deactivateHandler(); });
-    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) { stage_activateHandler(); });
+    Stage::instance().addEventListener(kNotificationCenterItemSelected, this,
+                                       [this](const StageEvent &event) { _onNotificationCenterItemSelected(event); });
+    Stage::instance().addEventListener(AppEntry::DEACTIVATE, this,
+                                       [this](const StageEvent &) { stage_deactivateHandler(); });
+    Stage::instance().addEventListener(AppEntry::ACTIVATE, this,
+                                       [this](const StageEvent &) { stage_activateHandler(); });
     RootCreatedHandler();
 }
 
@@ -420,9 +423,10 @@ void Main::LoadAssets()
 {
     AssetManager &assets = AssetManager::instance();
     AssetManager::registerFonts();
-    connect(&assets, &AssetManager::loaded, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("assets loaded"), [this] { AssetsLoaded(); });
-    }, Qt::SingleShotConnection);
+    connect(
+        &assets, &AssetManager::loaded, this,
+        [this] { UncaughtErrors::guard(QStringLiteral("assets loaded"), [this] { AssetsLoaded(); }); },
+        Qt::SingleShotConnection);
     const QString textures = QDir(PlatformInfo::applicationDir()).filePath(QStringLiteral("assets/textures/"));
     assets.loadFolder(textures + QStringLiteral("common"));
     // Logos cached by earlier runs are found by name at once (not on Android).
@@ -462,7 +466,8 @@ void Main::stage_deactivateHandler()
         return;
     m_awaitingActivation = true;
     Constants::APP_TIME_END = getTimer();
-    m_totalAppTime = double(*Constants::APP_TIME_END - Constants::APP_TIME_START.value_or(*Constants::APP_TIME_END)) * 0.001;
+    m_totalAppTime =
+        double(*Constants::APP_TIME_END - Constants::APP_TIME_START.value_or(*Constants::APP_TIME_END)) * 0.001;
     reportTiming(QStringLiteral("time_in_the_app"), m_totalAppTime);
     if (Constants::SPORT_TIME_START && m_appEntry)
         m_appEntry->calculateSportTime();

@@ -55,7 +55,8 @@ AlertCloser closerOf(AlertBox *box)
 
 AlertBox *createBox(const QVariantMap &properties)
 {
-    auto *box = qobject_cast<AlertBox *>(PopUpManager::instance().createOnLayer(DesktopAlertPresenter::VIEW, properties));
+    auto *box =
+        qobject_cast<AlertBox *>(PopUpManager::instance().createOnLayer(DesktopAlertPresenter::VIEW, properties));
     if (!box)
         logger.error(QStringLiteral("Could not show the alert \"{0}\""), properties.value(QStringLiteral("title")));
     return box;
@@ -98,8 +99,7 @@ AlertCloser DesktopAlertPresenter::showDialog(const QString &title, const QList<
 
 AlertBox::AlertBox(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void AlertBox::okTapped()
 {

@@ -33,8 +33,7 @@ class AlertPresenter
 public:
     virtual ~AlertPresenter() = default;
     virtual AlertCloser show(const QString &title, const QString &message) = 0;
-    virtual AlertCloser showDialog(const QString &title, const QList<DialogOption> &options,
-                                   DialogChoice choice) = 0;
+    virtual AlertCloser showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice) = 0;
 };
 
 // Tests and other platforms: who shows the alerts (null: the desktop box).

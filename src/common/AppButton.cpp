@@ -207,14 +207,10 @@ AssetImage *AppButton::currentIcon() const
 
 void AppButton::press()
 {
-    UncaughtErrors::guard(QStringLiteral("AppButton::press"), [&] {
-        emit began();
-    });
+    UncaughtErrors::guard(QStringLiteral("AppButton::press"), [&] { emit began(); });
 }
 
 void AppButton::tap()
 {
-    UncaughtErrors::guard(QStringLiteral("AppButton::tap"), [&] {
-        emit triggered();
-    });
+    UncaughtErrors::guard(QStringLiteral("AppButton::tap"), [&] { emit triggered(); });
 }

@@ -90,8 +90,7 @@ void AppLabel::setFixedHeight(double height)
 QSizeF AppLabel::measure() const
 {
     const double hPad = m_padding.left() + m_padding.right();
-    const MeasureKey key{m_drawn, m_renderer.family(), pixelSize(),
-                         m_wordWrap ? qMax(1.0, width() - hPad) : -1.0};
+    const MeasureKey key{m_drawn, m_renderer.family(), pixelSize(), m_wordWrap ? qMax(1.0, width() - hPad) : -1.0};
     const QSizeF text = textSize(key);
     return {text.width() + hPad, text.height() + m_padding.top() + m_padding.bottom()};
 }

@@ -29,7 +29,11 @@ public:
     bool isTinted() const { return m_tint.isValid(); }
     // Fill the item's size instead of keeping the picture's proportions.
     bool stretch() const { return m_stretch; }
-    void setStretch(bool stretch) { m_stretch = stretch; emit tintChanged(); }
+    void setStretch(bool stretch)
+    {
+        m_stretch = stretch;
+        emit tintChanged();
+    }
 
     // Width given, height following the picture's proportions.
     void setWidthKeepingAspect(double width);

@@ -112,8 +112,7 @@ AppButton *CommonFunctions::GenericTabBarToggleBtn(const QString &btnIcon, doubl
 
 TextRenderer CommonFunctions::GenerateTextFieldTextRenderer(const QString &labelFont, double labelFontSize,
                                                             quint32 labelColor, const QString &labelAlignment,
-                                                            quint32 selectedTextColor,
-                                                            const QString &selectedStateFont,
+                                                            quint32 selectedTextColor, const QString &selectedStateFont,
                                                             bool useServerFontColor) const
 {
     TextRenderer renderer;
@@ -127,8 +126,8 @@ TextRenderer CommonFunctions::GenerateTextFieldTextRenderer(const QString &label
 }
 
 AppLabel *CommonFunctions::GenerateLabel(const QString &labelText, const QString &labelFont, double labelFontSize,
-                                         quint32 labelColor, const QString &labelAlignment,
-                                         quint32 selectedTextColor, const QString &selectedStateFont) const
+                                         quint32 labelColor, const QString &labelAlignment, quint32 selectedTextColor,
+                                         const QString &selectedStateFont) const
 {
     auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
     label->setRenderer(GenerateTextFieldTextRenderer(labelFont, labelFontSize, labelColor, labelAlignment,
@@ -379,7 +378,8 @@ QString CommonFunctions::getVideoCover(const QVariant &videoUrl, const QString &
         return {};
     const QString url = Toolbelt::toText(videoUrl);
     if (player == QLatin1String("youtube"))
-        return Constants::VIDEO_STILL_HOST + QStringLiteral("/vi/") + GetYoutubeId(url) + QStringLiteral("/maxresdefault.jpg");
+        return Constants::VIDEO_STILL_HOST + QStringLiteral("/vi/") + GetYoutubeId(url)
+               + QStringLiteral("/maxresdefault.jpg");
     if (player == QLatin1String("vimeo")) {
         const QString marker = VIMEO_HOST + QLatin1Char('/');
         const qsizetype at = url.indexOf(marker);
@@ -539,8 +539,8 @@ QList<StateVO> CommonFunctions::processSchoolListData(const QVariant &data) cons
                         r.value(QStringLiteral("mascot")), r.value(QStringLiteral("city")),
                         r.value(QStringLiteral("state")), r.value(QStringLiteral("apple_store")),
                         r.value(QStringLiteral("google_store")), r.value(QStringLiteral("logo")));
-        auto it = std::find_if(states.begin(), states.end(),
-                               [&](const StateVO &s) { return s.name() == school.state(); });
+        auto it =
+            std::find_if(states.begin(), states.end(), [&](const StateVO &s) { return s.name() == school.state(); });
         if (it == states.end()) {
             states.append(StateVO(school.state()));
             it = states.end() - 1;

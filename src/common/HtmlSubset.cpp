@@ -12,15 +12,16 @@ namespace {
 
 // Patterns are matched at an offset of the whole text (never on a copy of the
 // rest), and possessive quantifiers keep hostile runs from backtracking.
-constexpr auto kAtOffset = QRegularExpression::AnchorAtOffsetMatchOption
-                           | QRegularExpression::DontCheckSubjectStringMatchOption;
+constexpr auto kAtOffset =
+    QRegularExpression::AnchorAtOffsetMatchOption | QRegularExpression::DontCheckSubjectStringMatchOption;
 
 // A tag longer than this is not one of ours; it is escaped as text.
 constexpr qsizetype kMaxTagLength = 512;
 
 const QRegularExpression &entityPattern()
 {
-    static const QRegularExpression re(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,31});"));
+    static const QRegularExpression re(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,31});"));
     return re;
 }
 
@@ -35,7 +36,8 @@ bool validAttribute(const QString &name, const QString &value)
 {
     static const QRegularExpression face(QStringLiteral("^[A-Za-z0-9 _-]{1,64}$"));
     static const QRegularExpression size(QStringLiteral("^[+-]?[0-9]{1,4}(\\.[0-9]{1,6})?$"));
-    static const QRegularExpression color(QStringLiteral("^(#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|#[0-9a-fA-F]{8}|[a-zA-Z]{1,20})$"));
+    static const QRegularExpression color(
+        QStringLiteral("^(#[0-9a-fA-F]{3}|#[0-9a-fA-F]{6}|#[0-9a-fA-F]{8}|[a-zA-Z]{1,20})$"));
     if (name == QLatin1String("face"))
         return face.match(value).hasMatch();
     if (name == QLatin1String("size"))
@@ -185,8 +187,8 @@ QString HtmlSubset::sanitize(const QString &html)
     QStringList open;
     // Opening tags dropped for depth, by name: their closing tags are dropped too.
     QHash<QString, int> flattened;
-    qsizetype visible = 0;   // characters shown so far
-    int run = 0;             // of them, since the last place a line may break
+    qsizetype visible = 0; // characters shown so far
+    int run = 0;           // of them, since the last place a line may break
     qsizetype i = 0;
     while (i < html.size()) {
         const QChar c = html.at(i);

@@ -117,8 +117,7 @@ void LoadingOverlay::wheelEvent(QWheelEvent *event)
 
 LoadingAnimation::LoadingAnimation(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 LoadingAnimation::~LoadingAnimation()
 {
@@ -173,8 +172,7 @@ void LoadingAnimation::scheduleNext()
 
 LoadingScreen::LoadingScreen(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 LoadingScreen::~LoadingScreen()
 {
@@ -255,8 +253,7 @@ LoadingAnimation *LoadingScreen::createAnimation(QQuickItem *parent)
 {
     // On top of the stage: the pop-up layer when there is one.
     PopUpManager &popUps = PopUpManager::instance();
-    QQuickItem *top = popUps.layer() ? popUps.layer()
-                                     : (parent->window() ? parent->window()->contentItem() : parent);
+    QQuickItem *top = popUps.layer() ? popUps.layer() : (parent->window() ? parent->window()->contentItem() : parent);
     QQmlEngine *engine = popUps.engine() ? popUps.engine() : qmlEngine(parent);
     if (!engine) {
         logger.warn(QStringLiteral("No QML engine for the loading animation"));

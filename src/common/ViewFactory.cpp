@@ -10,7 +10,7 @@ namespace {
 QPointer<QQmlEngine> g_engine;
 // The components are the engine's children: they go with it.
 QHash<QString, QPointer<QQmlComponent>> g_components;
-}
+} // namespace
 
 void ViewFactory::setEngine(QQmlEngine *engine)
 {

@@ -17,7 +17,7 @@ QQmlEngine *engine();
 // when it is not there or fails to build (the errors are logged).
 QObject *createView(const QString &path);
 
-template<class T>
+template <class T>
 T *create(const QString &path)
 {
     if (engine()) {

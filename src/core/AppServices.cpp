@@ -23,23 +23,22 @@ void connectActivity(QGuiApplication &app)
     // deactivation, not two (each would report the time in the app again).
     // Listeners hear "deactivate" before the clock stops and "activate" after
     // it has started again, so they see the clock as it stands.
-    connection = QObject::connect(&app, &QGuiApplication::applicationStateChanged, &Stage::instance(),
-                                  [](Qt::ApplicationState state) {
-                                      // Until a window first has focus, Inactive is how the app runs.
-                                      const bool nowActive = state == Qt::ApplicationActive
-                                          || (state == Qt::ApplicationInactive && !focused);
-                                      focused = focused || state == Qt::ApplicationActive;
-                                      if (nowActive == active)
-                                          return;
-                                      active = nowActive;
-                                      if (nowActive) {
-                                          FrameClock::instance().setActive(true);
-                                          Stage::instance().dispatchEvent(QStringLiteral("activate"));
-                                      } else {
-                                          Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
-                                          FrameClock::instance().setActive(false);
-                                      }
-                                  });
+    connection = QObject::connect(
+        &app, &QGuiApplication::applicationStateChanged, &Stage::instance(), [](Qt::ApplicationState state) {
+            // Until a window first has focus, Inactive is how the app runs.
+            const bool nowActive = state == Qt::ApplicationActive || (state == Qt::ApplicationInactive && !focused);
+            focused = focused || state == Qt::ApplicationActive;
+            if (nowActive == active)
+                return;
+            active = nowActive;
+            if (nowActive) {
+                FrameClock::instance().setActive(true);
+                Stage::instance().dispatchEvent(QStringLiteral("activate"));
+            } else {
+                Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
+                FrameClock::instance().setActive(false);
+            }
+        });
 }
 
 void connect(QGuiApplication &app)

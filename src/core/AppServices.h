@@ -14,4 +14,4 @@ void connect(QGuiApplication &app);
 // active state and "activate" when it comes back, once each, around the frame
 // clock. Connecting again starts over from launch.
 void connectActivity(QGuiApplication &app);
-}
+} // namespace AppServices

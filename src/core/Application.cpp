@@ -8,8 +8,7 @@
 
 Application::Application(int &argc, char **argv)
     : QGuiApplication(argc, argv)
-{
-}
+{}
 
 void Application::prepareWebEngine()
 {
@@ -26,7 +25,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QGuiApplication::notify(receiver, event);
     } catch (...) {
-        UncaughtErrors::handleCurrent(QStringLiteral("event %1 of %2").arg(int(event->type())).arg(QLatin1String(className)));
+        UncaughtErrors::handleCurrent(
+            QStringLiteral("event %1 of %2").arg(int(event->type())).arg(QLatin1String(className)));
     }
     return false;
 }

@@ -90,7 +90,8 @@ bool FrameClock::isAnimating() const
 
 bool FrameClock::isTweening() const
 {
-    return m_active && std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return bool(e.onUpdate); });
+    return m_active
+           && std::any_of(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return bool(e.onUpdate); });
 }
 
 void FrameClock::updateTimer()

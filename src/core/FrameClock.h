@@ -59,8 +59,8 @@ private:
         double end;
         bool hasContext;
         QPointer<const QObject> context;
-        std::function<void()> fn;                 // delayed call, or the tween's completion
-        std::function<void(double)> onUpdate;     // tweens only
+        std::function<void()> fn;             // delayed call, or the tween's completion
+        std::function<void(double)> onUpdate; // tweens only
         Easing easing = Easing::Linear;
     };
 

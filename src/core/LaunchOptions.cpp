@@ -8,8 +8,7 @@ LaunchOptions LaunchOptions::parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("School athletics app"));
     const QCommandLineOption storage(QStringList{QStringLiteral("storage-dir")},
-                                     QStringLiteral("Folder for the app's stored files."),
-                                     QStringLiteral("dir"));
+                                     QStringLiteral("Folder for the app's stored files."), QStringLiteral("dir"));
     const QCommandLineOption config(QStringList{QStringLiteral("config")},
                                     QStringLiteral("Configuration file to read instead of assets/config.txt."),
                                     QStringLiteral("file"));

@@ -4,7 +4,7 @@
 
 namespace {
 // Marks the owner's listeners removed (a running dispatch skips them) and drops them.
-template<class List>
+template <class List>
 void takeOwner(List &list, const QObject *owner)
 {
     list.removeIf([owner](const auto &l) {

@@ -24,7 +24,7 @@ QString describe(const std::exception_ptr &error);
 void handleCurrent(const QString &where);
 
 // Runs fn, reporting anything it throws; true when it returned normally.
-template<class F>
+template <class F>
 bool guard(const QString &where, F &&fn)
 {
     try {

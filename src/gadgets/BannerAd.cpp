@@ -12,7 +12,9 @@
 #include <QSGRectangleNode>
 #include <QUrl>
 
-BannerAd::BannerAd(const BannerAdVO &vo, TextureCache *cache, QQuickItem *parent) : QQuickItem(parent), m_vo(vo)
+BannerAd::BannerAd(const BannerAdVO &vo, TextureCache *cache, QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_vo(vo)
 {
     setFlag(ItemHasContents, true);
     const double height = HEIGHT_UNITS * Constants::SCALE_FACTOR;
@@ -33,7 +35,8 @@ bool BannerAd::isWebLink(const QString &link)
 {
     const QUrl url(link, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QSize BannerAd::pictureBox()

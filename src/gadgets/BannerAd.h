@@ -14,7 +14,8 @@ class TextureCache;
 class BannerAd : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(QString currentScreenName READ currentScreenName WRITE setCurrentScreenName NOTIFY currentScreenNameChanged)
+    Q_PROPERTY(
+        QString currentScreenName READ currentScreenName WRITE setCurrentScreenName NOTIFY currentScreenNameChanged)
 public:
     static inline const QString BANNER_CURRENT_SCREEN_DEFAULT = QStringLiteral("unknown");
     static constexpr quint32 BACKGROUND_COLOR = 0x21252B;

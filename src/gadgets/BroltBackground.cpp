@@ -5,8 +5,7 @@
 
 BroltBackground::BroltBackground(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 BroltBackground *BroltBackground::plain(double w, double h, const QColor &color)
 {

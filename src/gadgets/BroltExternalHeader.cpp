@@ -24,10 +24,10 @@ BroltExternalHeader::BroltExternalHeader(QQuickItem *parent)
 }
 
 BroltExternalHeader *BroltExternalHeader::create(double bgWidth, double bgHeight, double bgColor, bool isBgImage,
-                                                 const QString &bgImage, QQuickItem *leftItem,
-                                                 QQuickItem *centerItem, QQuickItem *rightItem,
-                                                 double itemsGroupHeight, double itemsGroupTopPadding,
-                                                 double leftItemPadding, double, double rightItemPadding)
+                                                 const QString &bgImage, QQuickItem *leftItem, QQuickItem *centerItem,
+                                                 QQuickItem *rightItem, double itemsGroupHeight,
+                                                 double itemsGroupTopPadding, double leftItemPadding, double,
+                                                 double rightItemPadding)
 {
     auto *header = new BroltExternalHeader;
     QQuickItem *background = nullptr;

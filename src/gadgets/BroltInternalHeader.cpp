@@ -71,44 +71,32 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 
 void BroltInternalHeader::UpdateLeftItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateLeftItem"), [&] {
-        place(m_left, item);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateLeftItem"), [&] { place(m_left, item); });
 }
 
 void BroltInternalHeader::UpdateCenterItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateCenterItem"), [&] {
-        place(m_center, item);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateCenterItem"), [&] { place(m_center, item); });
 }
 
 void BroltInternalHeader::UpdateRightItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateRightItem"), [&] {
-        place(m_right, item);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateRightItem"), [&] { place(m_right, item); });
 }
 
 void BroltInternalHeader::removeLeftItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeLeftItems"), [&] {
-        takeOut(m_left);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeLeftItems"), [&] { takeOut(m_left); });
 }
 
 void BroltInternalHeader::removeCenterItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeCenterItems"), [&] {
-        takeOut(m_center);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeCenterItems"), [&] { takeOut(m_center); });
 }
 
 void BroltInternalHeader::removeRightItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeRightItems"), [&] {
-        takeOut(m_right);
-    });
+    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeRightItems"), [&] { takeOut(m_right); });
 }
 
 QString BroltInternalHeader::getCenterItemText() const

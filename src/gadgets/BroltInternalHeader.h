@@ -43,7 +43,7 @@ private:
     QPointer<QQuickItem> m_left;
     QPointer<QQuickItem> m_center;
     QPointer<QQuickItem> m_right;
-    bool m_centreCut = false; // the centre item's size and clip are the header's
+    bool m_centreCut = false;  // the centre item's size and clip are the header's
     double m_naturalWidth = 0; // the centre item's whole width
     QString m_cutLabel;        // the title it was cut for
 };

@@ -4,8 +4,7 @@
 
 BroltListBgWithLineSupported::BroltListBgWithLineSupported(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 BroltListBgWithLineSupported *BroltListBgWithLineSupported::create(double bgWidth, double bgHeight, quint32 bgColor,
                                                                    double lineWidth, double lineHeight,

@@ -11,7 +11,6 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TabBarControl.h"
 
-
 namespace {
 
 bool loadingScreenUp()
@@ -87,9 +86,9 @@ void BroltTabBar::buildTabs(const QVariantList &items)
 {
     m_tabBar->setItems(items, [this](const QVariantMap &item) {
         const CommonFunctions helpers;
-        AppButton *tab = helpers.GenericTabBarToggleBtn({}, 1, nullptr, m_gap, {}, m_iconPosition, m_font,
-                                                        m_fontSize, m_fontColor, m_alignment, m_scaleWhenDown,
-                                                        m_selectColor, m_selectedFont);
+        AppButton *tab =
+            helpers.GenericTabBarToggleBtn({}, 1, nullptr, m_gap, {}, m_iconPosition, m_font, m_fontSize, m_fontColor,
+                                           m_alignment, m_scaleWhenDown, m_selectColor, m_selectedFont);
         tab->setLabel(item.value(QStringLiteral("label")).toString());
         const QString icon = item.value(QStringLiteral("defaultIcon")).toString();
         if (!icon.isEmpty()) {

@@ -27,16 +27,14 @@ public:
 
     explicit BroltTabBar(QQuickItem *parent = nullptr);
 
-    static BroltTabBar *create(const QVariantList &listData, int selectedIndex = 0, double bgWidth = 0,
-                               double bgHeight = 0, quint32 bgColor = 0xFFFFFF, double gapBetweenTabs = 0,
-                               double paddingLeft = 0, double paddingRight = 0, double paddingTop = 0,
-                               double paddingBottom = 0, const QString &bnIconPosition = QStringLiteral("top"),
-                               const QString &btnLabelFontName = {}, double btnLabelFontSize = 56,
-                               quint32 btnLabelFontColor = 0xB0B5B8,
-                               const QString &btnLabelAlignment = QStringLiteral("right"),
-                               double btnScaleWhenDown = 0.99, quint32 selectStateColor = 0x095F9C,
-                               const QString &selectedStateFont = {}, bool isBgImage = false, bool isBg = false,
-                               const QString &bgImage = {});
+    static BroltTabBar *
+    create(const QVariantList &listData, int selectedIndex = 0, double bgWidth = 0, double bgHeight = 0,
+           quint32 bgColor = 0xFFFFFF, double gapBetweenTabs = 0, double paddingLeft = 0, double paddingRight = 0,
+           double paddingTop = 0, double paddingBottom = 0, const QString &bnIconPosition = QStringLiteral("top"),
+           const QString &btnLabelFontName = {}, double btnLabelFontSize = 56, quint32 btnLabelFontColor = 0xB0B5B8,
+           const QString &btnLabelAlignment = QStringLiteral("right"), double btnScaleWhenDown = 0.99,
+           quint32 selectStateColor = 0x095F9C, const QString &selectedStateFont = {}, bool isBgImage = false,
+           bool isBg = false, const QString &bgImage = {});
 
     QQuickItem *layoutGroup() const { return m_layoutGroup; }
     QQuickItem *activeTabBar() const;

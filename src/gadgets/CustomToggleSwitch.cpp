@@ -6,8 +6,7 @@
 
 CustomToggleSwitch::CustomToggleSwitch(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 CustomToggleSwitch::~CustomToggleSwitch()
 {
@@ -76,7 +75,5 @@ void CustomToggleSwitch::putBack(bool flag)
 
 void CustomToggleSwitch::toggle()
 {
-    UncaughtErrors::guard(QStringLiteral("CustomToggleSwitch::toggle"), [&] {
-        setChecked(!m_checked);
-    });
+    UncaughtErrors::guard(QStringLiteral("CustomToggleSwitch::toggle"), [&] { setChecked(!m_checked); });
 }

@@ -8,8 +8,7 @@
 
 TextGadget::TextGadget(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 TextGadget *TextGadget::create(const QString &text, double w, double h, const QString &fontName, double fontSize,
                                quint32 fontColor, double leading, const QString &align, const QString &hAlign,

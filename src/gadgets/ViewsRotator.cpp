@@ -6,8 +6,7 @@
 
 ViewsRotator::ViewsRotator(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 ViewsRotator::~ViewsRotator()
 {

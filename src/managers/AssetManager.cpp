@@ -54,7 +54,9 @@ QSize fitSize(const QSize &own, const QSize &requested)
 class AssetImageProvider : public QQuickImageProvider
 {
 public:
-    AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    AssetImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {}
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
@@ -80,7 +82,9 @@ AssetManager &AssetManager::instance()
     return manager;
 }
 
-AssetManager::AssetManager(QObject *parent) : QObject(parent) {}
+AssetManager::AssetManager(QObject *parent)
+    : QObject(parent)
+{}
 
 AssetManager::~AssetManager() = default;
 
@@ -248,7 +252,7 @@ void AssetManager::step()
     clock.start();
     while (!m_queue.isEmpty() && !m_decoding) {
         if (!loadOne(m_queue.takeFirst()))
-            return;   // fileDone() goes on
+            return; // fileDone() goes on
         fileDone();
         if (m_decoding || m_stepScheduled)
             return;
@@ -301,19 +305,20 @@ bool AssetManager::loadOne(const Pending &file)
         QImage image = reader.read();
         return std::make_pair(image, image.isNull() ? reader.errorString() : QString());
     };
-    onWorkerResult(this, QtConcurrent::run(decode), [this, name, entry, path = file.path](const std::pair<QImage, QString> &read) mutable {
-        m_decoding = false;
-        if (read.first.isNull()) {
-            qCWarning(lcAssets) << "cannot load" << path << read.second;
-        } else {
-            entry.image = read.first;
-            qCDebug(lcAssets) << "loaded" << name << "from" << path;
-            store(name, std::move(entry));
-        }
-        fileDone();
-        if (!m_queue.isEmpty())
-            scheduleStep();
-    });
+    onWorkerResult(this, QtConcurrent::run(decode),
+                   [this, name, entry, path = file.path](const std::pair<QImage, QString> &read) mutable {
+                       m_decoding = false;
+                       if (read.first.isNull()) {
+                           qCWarning(lcAssets) << "cannot load" << path << read.second;
+                       } else {
+                           entry.image = read.first;
+                           qCDebug(lcAssets) << "loaded" << name << "from" << path;
+                           store(name, std::move(entry));
+                       }
+                       fileDone();
+                       if (!m_queue.isEmpty())
+                           scheduleStep();
+                   });
     return false;
 }
 

@@ -104,7 +104,7 @@ private:
     QSvgRenderer *rendererFor(Entry &entry) const;
     QImage render(Entry &entry, const QSize &size) const;
 
-    mutable QMutex m_mutex; // the image provider may be called from a loader thread
+    mutable QMutex m_mutex;                   // the image provider may be called from a loader thread
     mutable QHash<QString, Entry> m_textures; // mutable: SVGs are parsed on first use
     QHash<QString, quint64> m_versions;
     quint64 m_nextVersion = 1;

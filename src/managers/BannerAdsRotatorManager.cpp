@@ -46,7 +46,8 @@ BannerAdsRotatorManager::BannerAdsRotatorManager()
 {
     Stage &stage = Stage::instance();
     // Ahead of the handlers that stop the frame clock and report the time in the app.
-    stage.addEventListener(DEACTIVATE, this, [this](const StageEvent &) { onDeactivate(); }, 5);
+    stage.addEventListener(
+        DEACTIVATE, this, [this](const StageEvent &) { onDeactivate(); }, 5);
     stage.addEventListener(ACTIVATE, this, [this](const StageEvent &) { onActivate(); });
     connect(&AdAPIService::getInstance(), &AdAPIService::complete, this, &BannerAdsRotatorManager::onAnswer);
 }
@@ -118,7 +119,8 @@ QString BannerAdsRotatorManager::label(const BannerAdVO &ad)
 void BannerAdsRotatorManager::onAnswer(const QVariant &answer)
 {
     m_data.clear();
-    const QVariant details = Toolbelt::isObject(answer) ? answer.toMap().value(QStringLiteral("ad_details")) : QVariant();
+    const QVariant details =
+        Toolbelt::isObject(answer) ? answer.toMap().value(QStringLiteral("ad_details")) : QVariant();
     if (Toolbelt::hasValue(details, true) && Toolbelt::isList(details)) {
         for (const QVariant &item : details.toList()) {
             if (!Toolbelt::isObject(item))
@@ -347,9 +349,10 @@ void BannerAdsRotatorManager::onDeactivate()
         const int index = m_view->currentIndex();
         if (hasAds() && index >= 0 && index < m_data.size() && !m_uniqueName.isEmpty()) {
             const BannerAdVO &ad = m_data.at(index);
-            Shared_Object::setAdState(m_uniqueName, QVariantMap{{QStringLiteral("bannerTitle"), ad.title()},
-                                                                {QStringLiteral("timeRemaining"), m_view->timeRemaining()},
-                                                                {QStringLiteral("currentIndex"), index}});
+            Shared_Object::setAdState(m_uniqueName,
+                                      QVariantMap{{QStringLiteral("bannerTitle"), ad.title()},
+                                                  {QStringLiteral("timeRemaining"), m_view->timeRemaining()},
+                                                  {QStringLiteral("currentIndex"), index}});
             // A rotator that never ran (a stand-in no header took) showed nothing.
             if (m_view->hasPlayed())
                 reportPeriod(ad, m_view->timeSpent());

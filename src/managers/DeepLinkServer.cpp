@@ -75,7 +75,8 @@ DeepLinkServer::DeepLinkServer()
     // Failed for good: the client has shown its alert.
     connect(m_getSport, &APIService::failed, this, [this] {
         if (m_fetching == Fetch::Sport)
-            UncaughtErrors::guard(QStringLiteral("deep-link getSport failure"), [&] { giveUp(text("getSport failed")); });
+            UncaughtErrors::guard(QStringLiteral("deep-link getSport failure"),
+                                  [&] { giveUp(text("getSport failed")); });
     });
     connect(m_getStudent, &APIService::failed, this, [this] {
         if (m_fetching == Fetch::Student)

@@ -33,7 +33,8 @@ bool registerFonts(const QString &dir)
 {
     static QSet<QString> registeredFiles;
     const QDir fontDir(dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/assets/fonts") : dir);
-    const QStringList files = fontDir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        fontDir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QString path = fontDir.absoluteFilePath(file);
         if (registeredFiles.contains(path))
@@ -49,7 +50,8 @@ bool registerFonts(const QString &dir)
     bool complete = true;
     for (const Family &family : families()) {
         if (!available.contains(family.face)) {
-            qCWarning(lcFonts) << "no face for" << family.appFamily << "- expected" << family.face << "in" << fontDir.path();
+            qCWarning(lcFonts) << "no face for" << family.appFamily << "- expected" << family.face << "in"
+                               << fontDir.path();
             complete = false;
             continue;
         }

@@ -49,8 +49,8 @@ ScheduleDataProcessor &ScheduleDataProcessor::getInstance()
 
 QString ScheduleDataProcessor::currentContext()
 {
-    return Constants::SCHOOL_ID + QLatin1Char('|') + Toolbelt::textForm(Constants::SELECTED_SPORT_ID)
-           + QLatin1Char('|') + Constants::SEASON_ID;
+    return Constants::SCHOOL_ID + QLatin1Char('|') + Toolbelt::textForm(Constants::SELECTED_SPORT_ID) + QLatin1Char('|')
+           + Constants::SEASON_ID;
 }
 
 void ScheduleDataProcessor::dropStale()

@@ -171,8 +171,7 @@ QString NotificationsModel::sportLevelFavoriteStatesToJSONString() const
         QVariantList levels;
         for (const auto &level : record->availableLevels())
             levels.append(level->toObject());
-        sports.append(QVariantMap{{QStringLiteral("sport_id"), record->sportId()},
-                                  {QStringLiteral("levels"), levels}});
+        sports.append(QVariantMap{{QStringLiteral("sport_id"), record->sportId()}, {QStringLiteral("levels"), levels}});
     }
     return QString::fromUtf8(Json::stringify(sports));
 }

@@ -15,8 +15,8 @@ public:
 
     struct Setup
     {
-        QString serviceType;        // "apns" or "gcm"
-        QString senderId;           // Android only
+        QString serviceType; // "apns" or "gcm"
+        QString senderId;    // Android only
         bool showWhileActive = true;
         bool sandboxMode = true;
     };

@@ -63,8 +63,8 @@ double NetIOError::barTop(const QString &position)
     return 0;
 }
 
-void NetIOError::showTopNotification(const QString &position, const QObject *client,
-                                     std::function<void()> retryMethod, std::optional<quint32> bgColor)
+void NetIOError::showTopNotification(const QString &position, const QObject *client, std::function<void()> retryMethod,
+                                     std::optional<quint32> bgColor)
 {
     NetIOError &self = instance();
     if (retryMethod) {

@@ -5,17 +5,16 @@
 namespace {
 constexpr int RecordRole = Qt::UserRole;
 constexpr int FirstFieldRole = Qt::UserRole + 1;
-}
+} // namespace
 
 const QStringList &ExtendedListModel::fieldNames()
 {
     static const QStringList names{
         // schedule items
-        QStringLiteral("scheduleType"), QStringLiteral("label"), QStringLiteral("sublabel"),
-        QStringLiteral("teamLogo"), QStringLiteral("teamName"), QStringLiteral("isScoringEnabled"),
-        QStringLiteral("status"), QStringLiteral("score"), QStringLiteral("finalScore"),
-        QStringLiteral("finalSubScore"), QStringLiteral("day"), QStringLiteral("time"),
-        QStringLiteral("rendererOwner"), QStringLiteral("title"),
+        QStringLiteral("scheduleType"), QStringLiteral("label"), QStringLiteral("sublabel"), QStringLiteral("teamLogo"),
+        QStringLiteral("teamName"), QStringLiteral("isScoringEnabled"), QStringLiteral("status"),
+        QStringLiteral("score"), QStringLiteral("finalScore"), QStringLiteral("finalSubScore"), QStringLiteral("day"),
+        QStringLiteral("time"), QStringLiteral("rendererOwner"), QStringLiteral("title"),
         // roster and staff items
         QStringLiteral("type"), QStringLiteral("serial"), QStringLiteral("tn"), QStringLiteral("pName"),
         QStringLiteral("pDetail"), QStringLiteral("pPosition"), QStringLiteral("pLevel")};
@@ -24,8 +23,7 @@ const QStringList &ExtendedListModel::fieldNames()
 
 ExtendedListModel::ExtendedListModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 void ExtendedListModel::setItems(const QVariantList &items)
 {

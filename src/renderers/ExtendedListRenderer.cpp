@@ -44,7 +44,7 @@ QString tag(const QString &text, const QString &font, double designSize, quint32
     return TextGadget::getTextWrappedInFontTag(text, font, std::round(units(designSize)), color);
 }
 
-template<class T>
+template <class T>
 void dispose(QPointer<T> &cell)
 {
     if (!cell)
@@ -184,8 +184,8 @@ QString ExtendedListRenderer::gameDateTimeText(const QVariant &day, const QVaria
     const quint32 colour = Constants::CONFIG_DATE_BOX_FONT_COLOR;
     if (!filled(day))
         return {};
-    QString text = tag(day.toString() + (filled(time) ? QStringLiteral(", ") : QString()), FontNames::OPEN_SANS_LIGHT,
-                       55, colour);
+    QString text =
+        tag(day.toString() + (filled(time) ? QStringLiteral(", ") : QString()), FontNames::OPEN_SANS_LIGHT, 55, colour);
     if (filled(time))
         text += tag(time.toString(), FontNames::OPEN_SANS_SEMIBOLD, 55, colour);
     return text;
@@ -194,8 +194,9 @@ QString ExtendedListRenderer::gameDateTimeText(const QVariant &day, const QVaria
 QList<QQuickItem *> ExtendedListRenderer::cells() const
 {
     QList<QQuickItem *> out;
-    const QList<QQuickItem *> all{m_day, m_team, m_result, m_score, m_dateLocation, m_practiceLabel, m_dateSchedule,
-                                  m_sNo, m_thumbnail, m_pName, m_pos, m_lev, m_arrow};
+    const QList<QQuickItem *> all{m_day,           m_team,         m_result, m_score,     m_dateLocation,
+                                  m_practiceLabel, m_dateSchedule, m_sNo,    m_thumbnail, m_pName,
+                                  m_pos,           m_lev,          m_arrow};
     for (QQuickItem *cell : all) {
         if (cell)
             out.append(cell);
@@ -238,7 +239,7 @@ void ExtendedListRenderer::commitData()
     emit committed();
 }
 
-template<class Cell>
+template <class Cell>
 Cell *ExtendedListRenderer::place(Cell *cell, double &x)
 {
     cell->setParent(this);
@@ -446,14 +447,14 @@ void ExtendedListRenderer::commitRoster()
         dispose(m_pName);
     } else {
         const double lineWidth = nameWidth - units(NAME_LEFT);
-        const QString text
-            = TextGadget::getTextWrappedInFontTag(
-                  RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(45), lineWidth),
-                  FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF)
-              + QStringLiteral("<br/>")
-              + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
-                                                                    FontNames::OPEN_SANS_LIGHT, units(40), lineWidth),
-                                                    FontNames::OPEN_SANS_LIGHT, units(40), 0xB0B5B8);
+        const QString text =
+            TextGadget::getTextWrappedInFontTag(
+                RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(45), lineWidth),
+                FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF)
+            + QStringLiteral("<br/>")
+            + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
+                                                                  FontNames::OPEN_SANS_LIGHT, units(40), lineWidth),
+                                                  FontNames::OPEN_SANS_LIGHT, units(40), 0xB0B5B8);
         cell(m_pName, nameWidth, [&] {
             return TextGadget::create({}, nameWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF, -2,
                                       QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"), 0,
@@ -488,9 +489,9 @@ void ExtendedListRenderer::commitRoster()
     }
 
     double x = 0;
-    for (QQuickItem *block : {static_cast<QQuickItem *>(m_sNo), static_cast<QQuickItem *>(m_thumbnail),
-                              static_cast<QQuickItem *>(m_pName), static_cast<QQuickItem *>(m_pos),
-                              static_cast<QQuickItem *>(m_lev)}) {
+    for (QQuickItem *block :
+         {static_cast<QQuickItem *>(m_sNo), static_cast<QQuickItem *>(m_thumbnail), static_cast<QQuickItem *>(m_pName),
+          static_cast<QQuickItem *>(m_pos), static_cast<QQuickItem *>(m_lev)}) {
         if (!block)
             continue;
         block->setPosition({x, 0});
@@ -519,17 +520,17 @@ void ExtendedListRenderer::commitStaff()
     const QVariant name = d.value(QStringLiteral("pName"));
     if (present(name)) {
         const double w = Constants::STAGE_WIDTH - units(155) - units(274);
-        const QString text
-            = TextGadget::getTextWrappedInFontTag(
-                  RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(50), w),
-                  FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR)
-              + QStringLiteral("<br/>")
-              + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
-                                                                    FontNames::OPEN_SANS_LIGHT, units(45), w),
-                                                    FontNames::OPEN_SANS_LIGHT, units(45), 0xB0B5B8);
-        m_pName = TextGadget::create(text, w, h, FontNames::OPEN_SANS_SEMIBOLD, units(50),
-                                     Constants::CONFIG_CONTENT_COLOR, units(-6), QStringLiteral("center"),
-                                     QStringLiteral("center"), QStringLiteral("middle"));
+        const QString text =
+            TextGadget::getTextWrappedInFontTag(
+                RowText::fitted(RowText::plain(name), FontNames::OPEN_SANS_SEMIBOLD, units(50), w),
+                FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR)
+            + QStringLiteral("<br/>")
+            + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
+                                                                  FontNames::OPEN_SANS_LIGHT, units(45), w),
+                                                  FontNames::OPEN_SANS_LIGHT, units(45), 0xB0B5B8);
+        m_pName =
+            TextGadget::create(text, w, h, FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR,
+                               units(-6), QStringLiteral("center"), QStringLiteral("center"), QStringLiteral("middle"));
         m_pName->setParent(this);
         m_pName->setParentItem(this);
         m_pName->textLayoutGroup()->setClip(true);

@@ -126,7 +126,7 @@ private:
     void removeRosterCells();
     void removeStaffCells();
     void showThumbnail(const QVariant &photo, double cellWidth);
-    template<class Cell>
+    template <class Cell>
     Cell *place(Cell *cell, double &x);
     void setRowSize(double designHeight);
 
@@ -136,7 +136,7 @@ private:
     QString m_listType;
     QString m_kind;
     QColor m_backgroundColor;
-    QPointer<QQuickItem> m_skin;  // owned by the row
+    QPointer<QQuickItem> m_skin; // owned by the row
     bool m_listBg2 = false;
 
     bool m_posCanTruncate = false;

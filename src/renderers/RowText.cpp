@@ -12,8 +12,8 @@ QChar entity(QStringView text, qsizetype at, qsizetype *length)
     {
         const char *name;
         char16_t character;
-    } known[] = {{"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}, {"#39", u'\''},
-                 {"nbsp", u' '}};
+    } known[] = {{"amp", u'&'},   {"lt", u'<'},   {"gt", u'>'},  {"quot", u'"'},
+                 {"apos", u'\''}, {"#39", u'\''}, {"nbsp", u' '}};
     for (const auto &e : known) {
         const QLatin1StringView name(e.name);
         if (text.mid(at).startsWith(name) && at + name.size() < text.size() && text.at(at + name.size()) == u';') {

@@ -102,8 +102,10 @@ QList<QPair<QString, QVariant>> APIService::buildDiagnosticsForm(const QString &
         {QStringLiteral("dpi"), PlatformInfo::dpi()},
         {QStringLiteral("schoolId"), text(Constants::SCHOOL_ID)},
         {QStringLiteral("userId"), text(Shared_Object::getFromOther(QStringLiteral("userId")))},
-        {QStringLiteral("isLoggedIn"), flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isLogin")), true))},
-        {QStringLiteral("isAdmin"), flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isAdmin")), true))},
+        {QStringLiteral("isLoggedIn"),
+         flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isLogin")), true))},
+        {QStringLiteral("isAdmin"),
+         flag(Toolbelt::hasValue(Shared_Object::getFromOther(QStringLiteral("isAdmin")), true))},
         {QStringLiteral("numberFavorites"), int(NotificationsModel::getInstance().favoriteSportIds().size())},
         {QStringLiteral("orvanTelVersion"), PUSH_PLUGIN_VERSION},
         {QStringLiteral("orvanTelIsSupported"), flag(facts.pushSupported)},
@@ -141,7 +143,8 @@ void APIService::postDiagnostics()
     QueryBuilder body;
     for (const auto &[name, value] : std::as_const(m_diagnosticsForm))
         body.add(name, value);
-    const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?") + PlatformInfo::capabilitiesQuery().toString(),
+    const QUrl url(Constants::BASE_URL_FOR_POST + QStringLiteral("/diagnostics?")
+                       + PlatformInfo::capabilitiesQuery().toString(),
                    QUrl::TolerantMode);
     abandon(m_diagnosticsReply);
     QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), body.toString().toUtf8());
@@ -183,7 +186,8 @@ void APIService::onFailure(QNetworkReply *reply, Kind kind)
     const QString action = kind == Kind::Get ? m_getAction : QStringLiteral("diagnostics");
     logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, action);
     if (failure == WebTransfer::Failure::Security && kind == Kind::Get)
-        UncaughtErrors::handle(QStringLiteral("Security Error:%1 %2").arg(code).arg(text), QStringLiteral("APIService"));
+        UncaughtErrors::handle(QStringLiteral("Security Error:%1 %2").arg(code).arg(text),
+                               QStringLiteral("APIService"));
 
     if (m_errorCount < MAX_RETRIES) {
         ++m_errorCount;
@@ -198,12 +202,15 @@ void APIService::onFailure(QNetworkReply *reply, Kind kind)
     }
     if (code == WebTransfer::STREAM_ERROR) {
         (kind == Kind::Get ? m_barGet : m_barDiagnostics) = true;
-        NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
-            if (std::exchange(m_barGet, false))
-                resend(Kind::Get);
-            if (std::exchange(m_barDiagnostics, false))
-                resend(Kind::Diagnostics);
-        }, Webservice::BAR_COLOR);
+        NetIOError::showTopNotification(
+            QStringLiteral("bottom"), this,
+            [this] {
+                if (std::exchange(m_barGet, false))
+                    resend(Kind::Get);
+                if (std::exchange(m_barDiagnostics, false))
+                    resend(Kind::Diagnostics);
+            },
+            Webservice::BAR_COLOR);
         return;
     }
     showAlert(Webservice::ERROR_TITLE, Webservice::ERROR_MESSAGE);

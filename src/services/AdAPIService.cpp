@@ -20,16 +20,17 @@ AdAPIService &AdAPIService::getInstance()
 }
 
 AdAPIService::AdAPIService(QObject *parent)
-    : QObject(parent), m_apiService(new APIService(this))
-{
-}
+    : QObject(parent)
+    , m_apiService(new APIService(this))
+{}
 
 void AdAPIService::getAdDetail()
 {
     cancel();
     m_url = WebTransfer::getUrl(ACTION, {});
     // The address without its query: the api key stays out of the log.
-    logger.info(QStringLiteral("Ad Data Requested: {0}"), m_url.toString(QUrl::RemoveQuery) + QStringLiteral(" ") + ACTION);
+    logger.info(QStringLiteral("Ad Data Requested: {0}"),
+                m_url.toString(QUrl::RemoveQuery) + QStringLiteral(" ") + ACTION);
     send();
 }
 
@@ -82,7 +83,8 @@ void AdAPIService::onFinished(QNetworkReply *reply)
         answer = parsed.value;
     } else {
         logger.error(QStringLiteral("Error parsing the response. Raw Data: {0}"), QString::fromUtf8(text));
-        m_apiService->sendDiagnosticData(QStringLiteral("Error parsing the response. Raw Data: ") + QString::fromUtf8(text));
+        m_apiService->sendDiagnosticData(QStringLiteral("Error parsing the response. Raw Data: ")
+                                         + QString::fromUtf8(text));
         answer = QVariant::fromValue(nullptr);
     }
     emit complete(answer);

@@ -15,7 +15,8 @@ AmplitudeAnalyticsService &AmplitudeAnalyticsService::getInstance()
 }
 
 AmplitudeAnalyticsService::AmplitudeAnalyticsService(AmplitudePlugin *plugin)
-    : m_plugin(plugin), m_desktop(std::make_unique<DesktopAmplitudePlugin>())
+    : m_plugin(plugin)
+    , m_desktop(std::make_unique<DesktopAmplitudePlugin>())
 {
     announce();
 }

@@ -22,8 +22,7 @@ public:
 
     void trackScreenView(const QString &screenName);
     void trackAppEvent(const QString &category, const QString &action, const QString &label = {},
-                       double value = std::numeric_limits<double>::quiet_NaN(),
-                       const QVariantMap &extraParams = {});
+                       double value = std::numeric_limits<double>::quiet_NaN(), const QVariantMap &extraParams = {});
     void trackAppTimings(const QString &category, qint64 timeTook, const QString &nameOfEvent,
                          const QString &labelForTimedEvent = {}, const QVariantMap &extraParams = {});
 

@@ -21,8 +21,8 @@ const QString ROUTE_KEY = QStringLiteral("zarv");
 const QStringList TOP_KEYS{QStringLiteral("screenName"), QStringLiteral("sportId"), QStringLiteral("levelId"),
                            QStringLiteral("schoolId")};
 // Route members that must be whole numbers: they end up in request parameters.
-const QStringList ID_KEYS{QStringLiteral("sportId"), QStringLiteral("levelId"), QStringLiteral("schoolId"),
-                          QStringLiteral("eventId"),  QStringLiteral("newsId"),  QStringLiteral("albumId"),
+const QStringList ID_KEYS{QStringLiteral("sportId"),   QStringLiteral("levelId"), QStringLiteral("schoolId"),
+                          QStringLiteral("eventId"),   QStringLiteral("newsId"),  QStringLiteral("albumId"),
                           QStringLiteral("studentId"), QStringLiteral("seasonId")};
 
 bool isWholeNumber(const QVariant &value)
@@ -62,7 +62,7 @@ bool acceptable(const QString &key, const QVariant &value, const QString &screen
 }
 
 // Visits every acceptable member: the top-level ones, then the route data.
-template<class Top, class Data>
+template <class Top, class Data>
 void visitRoute(const QVariantMap &object, Top top, Data data)
 {
     const QString screenName = Toolbelt::textForm(object.value(QStringLiteral("screenName")));
@@ -84,10 +84,12 @@ PushNotificationService &PushNotificationService::getInstance()
 }
 
 PushNotificationService::PushNotificationService(PushNotificationPlugin *plugin, QObject *parent)
-    : QObject(parent), m_plugin(plugin), m_desktop(std::make_unique<DesktopPushNotificationPlugin>())
+    : QObject(parent)
+    , m_plugin(plugin)
+    , m_desktop(std::make_unique<DesktopPushNotificationPlugin>())
 {
-    m_currentServiceType = this->plugin().implementation() == QLatin1String("iOS") ? QStringLiteral("apns")
-                                                                                  : QStringLiteral("gcm");
+    m_currentServiceType =
+        this->plugin().implementation() == QLatin1String("iOS") ? QStringLiteral("apns") : QStringLiteral("gcm");
     // Taps are heard even where push is unsupported, so that the desktop can
     // be handed a payload by hand.
     connect(&this->plugin(), &PushNotificationPlugin::notificationSelected, this,

@@ -13,7 +13,8 @@ ShareService &ShareService::getInstance()
 }
 
 ShareService::ShareService(SharePlugin *plugin)
-    : m_plugin(plugin), m_desktop(std::make_unique<DesktopSharePlugin>())
+    : m_plugin(plugin)
+    , m_desktop(std::make_unique<DesktopSharePlugin>())
 {
     if (this->plugin().isSupported())
         QObject::connect(&this->plugin(), &SharePlugin::outcome,

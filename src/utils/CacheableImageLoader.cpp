@@ -12,14 +12,14 @@
 
 CacheableImageLoader::CacheableImageLoader(QQuickItem *parent)
     : CacheableImageLoader(&AssetManager::instance(), true, false, parent)
-{
-}
+{}
 
 CacheableImageLoader::CacheableImageLoader(AssetManager *assets, bool textureRepositoryFlag,
                                            bool keepTextureCurrentSession, QQuickItem *parent)
-    : ImageLoader(assets, parent), m_repositoryFlag(textureRepositoryFlag), m_keep(keepTextureCurrentSession)
-{
-}
+    : ImageLoader(assets, parent)
+    , m_repositoryFlag(textureRepositoryFlag)
+    , m_keep(keepTextureCurrentSession)
+{}
 
 CacheableImageLoader::~CacheableImageLoader()
 {
@@ -149,8 +149,8 @@ void CacheableImageLoader::pictureArrived(const QImage &decoded, const QSize &or
     record(picture);
     if (assets())
         assets()->addTexture(m_address, picture);
-    const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
-                                                   ImageCacheFiles::sportImageFileName(m_address));
+    const QString path =
+        ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(), ImageCacheFiles::sportImageFileName(m_address));
     // Encoding is left to a worker; a failed write only means a later miss.
     ImageCacheFiles::writeImageLater(picture, path, "PNG");
     ImageLoader::pictureArrived(picture, originalSize);

@@ -17,8 +17,10 @@ class CacheableImageLoader : public ImageLoader
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool textureRepositoryFlag READ textureRepositoryFlag WRITE setTextureRepositoryFlag NOTIFY settingsChanged)
-    Q_PROPERTY(bool keepTextureCurrentSession READ keepTextureCurrentSession WRITE setKeepTextureCurrentSession NOTIFY settingsChanged)
+    Q_PROPERTY(
+        bool textureRepositoryFlag READ textureRepositoryFlag WRITE setTextureRepositoryFlag NOTIFY settingsChanged)
+    Q_PROPERTY(bool keepTextureCurrentSession READ keepTextureCurrentSession WRITE setKeepTextureCurrentSession NOTIFY
+                   settingsChanged)
 public:
     static constexpr int MAX_SIDE = 2048;
 

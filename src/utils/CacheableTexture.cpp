@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 
-CacheableTexture::CacheableTexture(AssetManager *assets, QObject *parent) : QObject(parent), m_assets(assets) {}
+CacheableTexture::CacheableTexture(AssetManager *assets, QObject *parent)
+    : QObject(parent)
+    , m_assets(assets)
+{}
 
 CacheableTexture::~CacheableTexture()
 {
@@ -26,8 +29,9 @@ QImage CacheableTexture::isDownloaded(const QString &address, const QUrl &fetchU
     auto *loader = new LoaderCustom(QVariantMap{{QStringLiteral("url"), address}});
     // Decoded fitted to the logo box and laid on a clear bitmap on the worker.
     loader->setDecodeSize([](const QSize &own) {
-        return own.width() > LOGO_BOX.width() || own.height() > LOGO_BOX.height() ? own.scaled(LOGO_BOX, Qt::KeepAspectRatio)
-                                                                                  : own;
+        return own.width() > LOGO_BOX.width() || own.height() > LOGO_BOX.height()
+                   ? own.scaled(LOGO_BOX, Qt::KeepAspectRatio)
+                   : own;
     });
     loader->setFinish([](const QImage &picture) {
         QImage logo(picture.size(), QImage::Format_ARGB32_Premultiplied);
@@ -72,7 +76,8 @@ void CacheableTexture::isPhotoDownloaded(const QString &address, const QString &
         reply(textureName, true, position, holder);
         return;
     }
-    const QString path = ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
+    const QString path =
+        ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         reply(address, false, position, holder);
         return;
@@ -90,7 +95,8 @@ void CacheableTexture::isPhotoDownloaded(const QString &address, const QString &
 
 void CacheableTexture::savePhotoToAppDir(const QImage &bitmap, const QString &address)
 {
-    const QString path = ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
+    const QString path =
+        ImageCacheFiles::filePath(ImageCacheFiles::photoFolder(), ImageCacheFiles::lastSegment(address));
     const QString name = ImageCacheFiles::plainName(address);
     // Written and read back on a worker, so the texture is the cached JPEG.
     auto job = [bitmap, path] {

@@ -37,8 +37,8 @@ public:
     // reply(value, found, position, holder): the texture name and true when
     // the photo is (or has just been loaded) in the asset manager, else the
     // address and false. Called once per request.
-    using PhotoReply = std::function<void(const QString &value, bool found, const QString &position,
-                                          const QVariant &holder)>;
+    using PhotoReply =
+        std::function<void(const QString &value, bool found, const QString &position, const QVariant &holder)>;
     void isPhotoDownloaded(const QString &address, const QString &textureName, const PhotoReply &reply,
                            const QString &position, const QVariant &holder);
 
@@ -54,5 +54,5 @@ private:
     void logoArrived(LoaderCustom *loader);
 
     QPointer<AssetManager> m_assets;
-    QHash<QString, LoaderCustom *> m_downloads;   // by address
+    QHash<QString, LoaderCustom *> m_downloads; // by address
 };

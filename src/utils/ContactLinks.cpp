@@ -64,8 +64,8 @@ void offerCall(const QString &number)
     if (number.isEmpty())
         return;
     if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
-        QMetaObject::invokeMethod(frame, "showMesg", Q_ARG(QString, QString(QLatin1String(""))),
-                                  Q_ARG(QString, number), Q_ARG(QString, QStringLiteral("Call")));
+        QMetaObject::invokeMethod(frame, "showMesg", Q_ARG(QString, QString(QLatin1String(""))), Q_ARG(QString, number),
+                                  Q_ARG(QString, QStringLiteral("Call")));
 }
 
 } // namespace ContactLinks

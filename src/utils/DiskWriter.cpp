@@ -52,8 +52,9 @@ struct DiskWriter::State
             if (!ok) {
                 logger.error(QStringLiteral("Could not write {0}: {1}"), job.path, error);
                 if (job.failed && app)
-                    QMetaObject::invokeMethod(app, [failed = job.failed, path = job.path, error] { failed(path, error); },
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        app, [failed = job.failed, path = job.path, error] { failed(path, error); },
+                        Qt::QueuedConnection);
             }
             guard.lock();
             running.reset();
@@ -70,8 +71,7 @@ DiskWriter &DiskWriter::instance()
 
 DiskWriter::DiskWriter()
     : d(new State)
-{
-}
+{}
 
 DiskWriter::~DiskWriter()
 {

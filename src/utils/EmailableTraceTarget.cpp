@@ -50,8 +50,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         break;
     }
     const QString name = QString::fromUtf8(context.category ? context.category : "default");
-    installedTarget().log(name, EmailableTraceTarget::shortNameOf(name), level, QDateTime::currentDateTime(),
-                          message);
+    installedTarget().log(name, EmailableTraceTarget::shortNameOf(name), level, QDateTime::currentDateTime(), message);
 }
 } // namespace
 
@@ -121,9 +120,8 @@ QString EmailableTraceTarget::formatStatement(const QString &shortName, Level le
     return out;
 }
 
-void EmailableTraceTarget::log(const QString &name, const QString &shortName, Level level,
-                               const QDateTime &timeStamp, const QString &message, const QVariantList &parameters,
-                               const QString &person)
+void EmailableTraceTarget::log(const QString &name, const QString &shortName, Level level, const QDateTime &timeStamp,
+                               const QString &message, const QVariantList &parameters, const QString &person)
 {
     if (level == Level::Debug)
         return;

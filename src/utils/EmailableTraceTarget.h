@@ -28,8 +28,8 @@ public:
     void log(const QString &name, const QString &shortName, Level level, const QDateTime &timeStamp,
              const QString &message, const QVariantList &parameters = {}, const QString &person = {});
     // The statement as it is written and kept.
-    QString formatStatement(const QString &shortName, Level level, const QDateTime &timeStamp,
-                            const QString &message, const QString &person = {}) const;
+    QString formatStatement(const QString &shortName, Level level, const QDateTime &timeStamp, const QString &message,
+                            const QString &person = {}) const;
 
     static QString getLogOutput();
     static void clearLogOutput();

@@ -40,11 +40,11 @@ QString numericSportId()
     text.toDouble(&ok);
     return ok ? text : QString();
 }
-}
+} // namespace
 
 bool isAcceptableImageFormat(const QString &ending)
 {
-    static const QStringList formats{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("PNG"),
+    static const QStringList formats{QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("PNG"),
                                      QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("jpeg")};
     return formats.contains(ending);
 }

@@ -28,7 +28,7 @@ QString sportImageFolder();
 QString photoFolder();
 
 // File names inside those folders.
-QString sportImageFileName(const QString &address);   // last two segments joined
+QString sportImageFileName(const QString &address); // last two segments joined
 QString lastSegment(const QString &address);
 
 // Absolute path of a cache file, or an empty text when the names would

@@ -11,9 +11,13 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-ImageLoader::ImageLoader(QQuickItem *parent) : ImageLoader(&AssetManager::instance(), parent) {}
+ImageLoader::ImageLoader(QQuickItem *parent)
+    : ImageLoader(&AssetManager::instance(), parent)
+{}
 
-ImageLoader::ImageLoader(AssetManager *assets, QQuickItem *parent) : QQuickItem(parent), m_assets(assets)
+ImageLoader::ImageLoader(AssetManager *assets, QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_assets(assets)
 {
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::LeftButton);

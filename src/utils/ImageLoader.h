@@ -82,7 +82,7 @@ private:
     QString m_loadingTexture;
     FillMode m_fillMode = Stretch;
     QImage m_picture;
-    quint64 m_cacheFetch = 0;   // answers of older fetches through the cache are dropped
+    quint64 m_cacheFetch = 0; // answers of older fetches through the cache are dropped
     bool m_cacheFetching = false;
     std::unique_ptr<LoaderCustom> m_loader;
     bool m_pressed = false;

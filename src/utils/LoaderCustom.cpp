@@ -20,7 +20,9 @@ struct BodyReader
     QBuffer buffer;
     QImageReader reader;
 
-    explicit BodyReader(const QByteArray &body) : bytes(body), buffer(&bytes)
+    explicit BodyReader(const QByteArray &body)
+        : bytes(body)
+        , buffer(&bytes)
     {
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
@@ -34,7 +36,9 @@ QString tooLarge(const QUrl &url, qint64 limit)
 }
 } // namespace
 
-LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent) : QObject(parent), m_data(data)
+LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent)
+    : QObject(parent)
+    , m_data(data)
 {
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
@@ -108,8 +112,8 @@ void LoaderCustom::checkSize(QNetworkReply *reply)
     if (reply != m_reply)
         return;
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool tooLong = (announced.isValid() && announced.toLongLong() > m_maxBytes)
-                         || reply->bytesAvailable() > m_maxBytes;
+    const bool tooLong =
+        (announced.isValid() && announced.toLongLong() > m_maxBytes) || reply->bytesAvailable() > m_maxBytes;
     if (!tooLong)
         return;
     const QUrl url = m_url;

@@ -13,7 +13,6 @@
 class QNetworkAccessManager;
 class QTimer;
 
-
 // Loads one picture from a web address and decodes it on a worker thread,
 // carrying a caller's value (`data`) to the completion handler. One request
 // is in flight at a time; a new load or unload aborts it, and an aborted
@@ -100,5 +99,5 @@ private:
     qint64 m_maxBytes = DEFAULT_MAX_BYTES;
     QTimer *m_deadline = nullptr;
     bool m_decoding = false;
-    quint64 m_attempt = 0;   // a refused address's failure belongs to its attempt
+    quint64 m_attempt = 0; // a refused address's failure belongs to its attempt
 };

@@ -60,8 +60,7 @@ QString capped(QString text)
 
 Logger::Logger(const char *className)
     : m_category(className)
-{
-}
+{}
 
 QString Logger::format(const QString &fmt, const QVariantList &args)
 {
@@ -101,7 +100,8 @@ QString Logger::argText(const QVariant &value)
     case QMetaType::QVariantList:
     case QMetaType::QStringList: {
         qsizetype budget = Logger::MAX_ARG_LENGTH / 2; // each value takes two characters at least
-        return capped(QString::fromUtf8(QJsonDocument::fromVariant(pruned(value, budget)).toJson(QJsonDocument::Compact)));
+        return capped(
+            QString::fromUtf8(QJsonDocument::fromVariant(pruned(value, budget)).toJson(QJsonDocument::Compact)));
     }
     case QMetaType::QObjectStar:
         return QStringLiteral("[object %1]").arg(QLatin1String(value.value<QObject *>()->metaObject()->className()));

@@ -16,26 +16,25 @@ public:
     Logger(const Logger &) = delete;
     Logger &operator=(const Logger &) = delete;
 
-    template<class... A>
+    template <class... A>
     void debug(const QString &, const A &...) const
-    {
-    }
-    template<class... A>
+    {}
+    template <class... A>
     void info(const QString &fmt, const A &...args) const
     {
         write(QtInfoMsg, fmt, {toArg(args)...});
     }
-    template<class... A>
+    template <class... A>
     void warn(const QString &fmt, const A &...args) const
     {
         write(QtWarningMsg, fmt, {toArg(args)...});
     }
-    template<class... A>
+    template <class... A>
     void error(const QString &fmt, const A &...args) const
     {
         write(QtCriticalMsg, fmt, {toArg(args)...});
     }
-    template<class... A>
+    template <class... A>
     void fatal(const QString &fmt, const A &...args) const
     {
         writeFatal(fmt, {toArg(args)...});
@@ -58,7 +57,7 @@ public:
     static bool isWritingFatal();
 
 private:
-    template<class T>
+    template <class T>
     static QVariant toArg(const T &value)
     {
         if constexpr (std::is_same_v<T, QVariant>)

@@ -32,8 +32,8 @@ QString safeSegment(const QString &name)
     out.reserve(name.size());
     for (const QChar c : name) {
         const ushort u = c.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || c == QLatin1Char('%')
-            || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || c == QLatin1Char('%') || c == QLatin1Char('/')
+            || c == QLatin1Char('\\'))
             appendEscaped(out, c);
         else
             out += c;

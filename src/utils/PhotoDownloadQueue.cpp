@@ -13,9 +13,11 @@ QString nameOf(const QVariant &id)
         return {};
     return id.toString();
 }
-}
+} // namespace
 
-PhotoDownloadQueue::PhotoDownloadQueue(QObject *parent) : QObject(parent) {}
+PhotoDownloadQueue::PhotoDownloadQueue(QObject *parent)
+    : QObject(parent)
+{}
 
 PhotoDownloadQueue::~PhotoDownloadQueue() = default;
 

@@ -22,7 +22,7 @@ public:
     {
         QImage content;
         QString url;
-        QString name;   // the photo's photo_id; null when the record had none
+        QString name; // the photo's photo_id; null when the record had none
     };
 
     explicit PhotoDownloadQueue(QObject *parent = nullptr);

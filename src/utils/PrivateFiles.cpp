@@ -18,7 +18,7 @@ QFileDevice::Permissions ownerOnly(bool folder)
 
 bool makeFolder(const QString &path)
 {
-    return QDir().mkpath(path) && restrict(path, true);
+    return QDir().mkpath(path) &&restrict(path, true);
 }
 
 bool restrict(const QString &path, bool folder)

@@ -6,8 +6,7 @@
 
 QueryBuilder::QueryBuilder(std::initializer_list<QPair<QString, QVariant>> pairs)
     : m_pairs(pairs)
-{
-}
+{}
 
 QueryBuilder &QueryBuilder::add(const QString &name, const QVariant &value)
 {

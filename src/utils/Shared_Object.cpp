@@ -189,8 +189,8 @@ bool write(const QString &storeName, const QString &key, const QVariant &value)
     const QString stored = storedKey(key);
     const bool hasLegacy = hasEarlierPlace(key) && settings.entries.contains(key);
     // A null QString is how texts say "none" here; Qt 6 does not count it as a null QVariant.
-    const bool none = !value.isValid() || value.isNull()
-        || (value.typeId() == QMetaType::QString && value.toString().isNull());
+    const bool none =
+        !value.isValid() || value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull());
     const QVariant wrapped = none ? QVariant() : QVariant(QVariantMap{{valueKey, value}});
     // What the store holds already is not written again.
     if (!hasLegacy && sameValue(settings.entries.value(stored), wrapped))
@@ -244,9 +244,9 @@ QVariant Shared_Object::getAdState(const QString &key)
 
 void Shared_Object::clearAllExceptLogin()
 {
-    static const QStringList accountKeys{QStringLiteral("userId"),   QStringLiteral("email"),
-                                         QStringLiteral("firstName"), QStringLiteral("lastName"),
-                                         QStringLiteral("isAdmin"),  QStringLiteral("userImage"),
+    static const QStringList accountKeys{QStringLiteral("userId"),      QStringLiteral("email"),
+                                         QStringLiteral("firstName"),   QStringLiteral("lastName"),
+                                         QStringLiteral("isAdmin"),     QStringLiteral("userImage"),
                                          QStringLiteral("sessionToken")};
     const QVariant isLogin = getFromOther(QStringLiteral("isLogin"));
     QVariantMap account;

@@ -128,11 +128,16 @@ QVariant readValue(QCborStreamReader &r, bool *ok, int depth)
         const QCborSimpleType s = r.toSimpleType();
         r.next();
         switch (s) {
-        case QCborSimpleType::True: return true;
-        case QCborSimpleType::False: return false;
-        case QCborSimpleType::Null: return QVariant::fromValue(nullptr);
-        case QCborSimpleType::Undefined: return {};
-        default: break;
+        case QCborSimpleType::True:
+            return true;
+        case QCborSimpleType::False:
+            return false;
+        case QCborSimpleType::Null:
+            return QVariant::fromValue(nullptr);
+        case QCborSimpleType::Undefined:
+            return {};
+        default:
+            break;
         }
         *ok = false;
         return {};
@@ -181,8 +186,8 @@ QVariant readValue(QCborStreamReader &r, bool *ok, int depth)
 
 bool isKeptInName(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
-           || c == u'=' || c == u'.' || c == u'-';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'='
+           || c == u'.' || c == u'-';
 }
 
 QString escapedName(const QString &name)
@@ -204,8 +209,7 @@ QString escapedName(const QString &name)
 
 TextFileManager::TextFileManager(const QString &root)
     : m_root(QDir::cleanPath(QDir(root).absolutePath()))
-{
-}
+{}
 
 QString TextFileManager::cacheFileName(const QString &action, const QString &params)
 {
@@ -363,8 +367,8 @@ QStringList TextFileManager::GetFileNamesInAFolder(const QString &folderName) co
     if (path.isEmpty())
         return {};
     QStringList names;
-    const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                     QDir::Unsorted);
+    const QStringList entries =
+        QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
     for (const QString &entry : entries)
         names << entry.section(QLatin1Char('.'), 0, 0);
     return names;

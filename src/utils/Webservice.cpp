@@ -28,8 +28,8 @@ constexpr double kBlockerZ = 1e4;
 // none of it goes to the log or the diagnostics post.
 bool isAccountAction(const QString &action)
 {
-    static const QStringList actions{QStringLiteral("signIn"), QStringLiteral("signUp"),
-                                     QStringLiteral("editProfile"), QStringLiteral("resetPassword")};
+    static const QStringList actions{QStringLiteral("signIn"), QStringLiteral("signUp"), QStringLiteral("editProfile"),
+                                     QStringLiteral("resetPassword")};
     return actions.contains(action);
 }
 const QStringList kPasswordFields{QStringLiteral("paswd"), QStringLiteral("old_paswd"), QStringLiteral("new_paswd")};
@@ -37,8 +37,7 @@ const QStringList kPasswordFields{QStringLiteral("paswd"), QStringLiteral("old_p
 
 Webservice::Webservice(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 Webservice::~Webservice() = default;
 
@@ -201,8 +200,8 @@ void Webservice::onFinished(QNetworkReply *reply)
         answer = parsed.value;
         if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
             QString error;
-            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()), &error,
-                                       &unchanged))
+            if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()),
+                                       &error, &unchanged))
                 logger.error(QStringLiteral("The answer of {0} could not be stored: {1}"), sent.action, error);
         }
     }
@@ -255,17 +254,20 @@ void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
             if (m_barRetry)
                 reportFailure(m_barRetry->sent, WebTransfer::STREAM_ERROR, m_barRetry->error);
             m_barRetry = BarRetry{sent, text};
-            NetIOError::showTopNotification(QStringLiteral("bottom"), this, [this] {
-                const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt);
-                if (!retry)
-                    return;
-                // A newer GET is in flight or answered: sending the old one
-                // again would abandon it, so the old one ends here.
-                if (!retry->sent.post && retry->sent.getSerial != m_getSerial)
-                    reportFailure(retry->sent, WebTransfer::STREAM_ERROR, retry->error);
-                else
-                    resend(retry->sent);
-            }, BAR_COLOR);
+            NetIOError::showTopNotification(
+                QStringLiteral("bottom"), this,
+                [this] {
+                    const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt);
+                    if (!retry)
+                        return;
+                    // A newer GET is in flight or answered: sending the old one
+                    // again would abandon it, so the old one ends here.
+                    if (!retry->sent.post && retry->sent.getSerial != m_getSerial)
+                        reportFailure(retry->sent, WebTransfer::STREAM_ERROR, retry->error);
+                    else
+                        resend(retry->sent);
+                },
+                BAR_COLOR);
             return;
         }
     } else {
@@ -276,12 +278,13 @@ void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
 
 void Webservice::reportFailure(const Sent &sent, int code, const QString &text)
 {
-    Stage::instance().dispatchEvent(FAILURE_EVENT, QVariant(),
-                                    {{QStringLiteral("action"), sent.action},
-                                     {QStringLiteral("params"), sent.params.toString()},
-                                     {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
-                                     {QStringLiteral("errorCode"), code},
-                                     {QStringLiteral("error"), text}});
+    Stage::instance().dispatchEvent(
+        FAILURE_EVENT, QVariant(),
+        {{QStringLiteral("action"), sent.action},
+         {QStringLiteral("params"), sent.params.toString()},
+         {QStringLiteral("method"), sent.post ? QStringLiteral("POST") : QStringLiteral("GET")},
+         {QStringLiteral("errorCode"), code},
+         {QStringLiteral("error"), text}});
 }
 
 void Webservice::deliver(const QVariant &answer, const Sent &sent, bool fromCache, const Received &received)

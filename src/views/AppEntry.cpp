@@ -118,8 +118,7 @@ AppEntry::Services AppEntry::s_services;
 
 AppEntry::AppEntry(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 AppEntry::~AppEntry()
 {
@@ -134,13 +133,31 @@ AppEntry::~AppEntry()
     DeepLinkServer::getInstance().clearHost(this);
 }
 
-AssetManager *AppEntry::assets() { return s_services.assets; }
-CommonFunctions *AppEntry::commonFunctions() { return s_services.commonFunctions; }
-CacheableTexture *AppEntry::cacheableTexture() { return s_services.cacheableTexture; }
-LoadingScreen *AppEntry::loadingScreen() { return s_services.loadingScreen; }
-TextFileManager *AppEntry::textFileManager() { return s_services.textFileManager; }
+AssetManager *AppEntry::assets()
+{
+    return s_services.assets;
+}
+CommonFunctions *AppEntry::commonFunctions()
+{
+    return s_services.commonFunctions;
+}
+CacheableTexture *AppEntry::cacheableTexture()
+{
+    return s_services.cacheableTexture;
+}
+LoadingScreen *AppEntry::loadingScreen()
+{
+    return s_services.loadingScreen;
+}
+TextFileManager *AppEntry::textFileManager()
+{
+    return s_services.textFileManager;
+}
 
-void AppEntry::setServices(const Services &services) { s_services = services; }
+void AppEntry::setServices(const Services &services)
+{
+    s_services = services;
+}
 
 // ---------------------------------------------------------------- dialogs
 
@@ -198,8 +215,8 @@ void AppEntry::writeGeometry()
         Constants::BOTTOM_BAR_HEIGHT = 0;
         Constants::INTERNAL_HEADER_HEIGHT = 195 * sf;
     } else {
-        Constants::STATUS_BAR_HEIGHT = notched ? Constants::IOS_IPHONE_X_NATIVE_STATUS_BAR_HEIGHT
-                                               : Constants::IOS_IPHONE_NATIVE_STATUS_BAR_HEIGHT;
+        Constants::STATUS_BAR_HEIGHT =
+            notched ? Constants::IOS_IPHONE_X_NATIVE_STATUS_BAR_HEIGHT : Constants::IOS_IPHONE_NATIVE_STATUS_BAR_HEIGHT;
         Constants::BOTTOM_BAR_HEIGHT = notched ? Constants::IOS_IPHONE_X_NATIVE_BOTTOM_BAR_HEIGHT : 0;
         Constants::INTERNAL_HEADER_HEIGHT = 265 * sf;
     }
@@ -266,12 +283,19 @@ void AppEntry::Start(AssetManager *assetManager)
     if (!m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = this;
     // From here on a route is served through this frame.
-    DeepLinkServer::getInstance().setHost(this, {
-        [this](const QString &schoolId) { OnSchoolIDSelected(QVariantMap{{QStringLiteral("data"), QVariantMap{{QStringLiteral("id"), schoolId}}}}); },
-        [this] { _showScreenAfterDeepLinkAPICalls(); },
-        // A running app stays where it is.
-        [this] { if (!m_screenInitialized) buildFrame(); },
-    });
+    DeepLinkServer::getInstance().setHost(
+        this, {
+                  [this](const QString &schoolId) {
+                      OnSchoolIDSelected(
+                          QVariantMap{{QStringLiteral("data"), QVariantMap{{QStringLiteral("id"), schoolId}}}});
+                  },
+                  [this] { _showScreenAfterDeepLinkAPICalls(); },
+                  // A running app stays where it is.
+                  [this] {
+                      if (!m_screenInitialized)
+                          buildFrame();
+                  },
+              });
 }
 
 // ---------------------------------------------------------------- the chain
@@ -322,8 +346,8 @@ void AppEntry::requestSchools()
 void AppEntry::onSchoolsAnswer(const QVariant &data)
 {
     m_stepInFlight = false;
-    const QList<StateVO> states = hasText(data) ? s_services.commonFunctions->processSchoolListData(data)
-                                                : QList<StateVO>();
+    const QList<StateVO> states =
+        hasText(data) ? s_services.commonFunctions->processSchoolListData(data) : QList<StateVO>();
     if (states.isEmpty()) {
         stepFailed(Step::Schools, QStringLiteral("getSchools answered without schools"), false);
         return;
@@ -361,9 +385,10 @@ void AppEntry::selectFirstSport()
         Constants::SELECTED_SPORT = Toolbelt::toText(sport.value(QStringLiteral("sport_name")));
         Constants::SELECTED_SPORT_ID = sport.value(QStringLiteral("sport_id"));
     } catch (const std::exception &e) {
-        throw std::runtime_error(QStringLiteral("Error attempting to set selected sport and selected sport ID. Sport List: %1Error: %2")
-                                     .arg(Toolbelt::textForm(list), QString::fromUtf8(e.what()))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Error attempting to set selected sport and selected sport ID. Sport List: %1Error: %2")
+                .arg(Toolbelt::textForm(list), QString::fromUtf8(e.what()))
+                .toStdString());
     }
 }
 
@@ -398,7 +423,8 @@ void AppEntry::OnWebServiceResponse(const StageEvent &event)
         else
             runChainFrom(Step::List);
     } catch (const std::exception &e) {
-        throw std::runtime_error(QStringLiteral("Error attempting to register device: %1").arg(QString::fromUtf8(e.what())).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Error attempting to register device: %1").arg(QString::fromUtf8(e.what())).toStdString());
     }
 }
 
@@ -407,9 +433,11 @@ void AppEntry::requestDeviceRegister()
     m_step = Step::DeviceRegister;
     m_stepInFlight = true;
     listenForStepFailure();
-    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_registerListener, [this](const StageEvent &event) {
-        UncaughtErrors::guard(QStringLiteral("deviceRegister answer"), [&] { OnWebServiceResponseDeviceRegister(event); });
-    });
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_registerListener,
+                                       [this](const StageEvent &event) {
+                                           UncaughtErrors::guard(QStringLiteral("deviceRegister answer"),
+                                                                 [&] { OnWebServiceResponseDeviceRegister(event); });
+                                       });
     const QueryBuilder params{{QStringLiteral("device_id"), Constants::DEVICE_ID},
                               {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
@@ -513,7 +541,8 @@ void AppEntry::_getListAPIResponseHandler(const QVariant &data)
     NotificationsModel &model = NotificationsModel::getInstance();
     model.setNotificationSettingsList(answer.value(QStringLiteral("notification_list")));
     const bool followedGame =
-        Toolbelt::textForm(stored("isFirstTimeFollowingGamePopup")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        Toolbelt::textForm(stored("isFirstTimeFollowingGamePopup")).compare(QLatin1String("true"), Qt::CaseInsensitive)
+        == 0;
     if (model.hasAtLeastOneFavorite() || followedGame)
         PushNotificationService::getInstance().requestAuthorizationIfNeeded();
 
@@ -666,8 +695,8 @@ bool AppEntry::keyPressed(int key)
                                 && m_frameHooks.activeScreenId() == Constants::APP_ENTRY_INTERNAL;
     // On the sport section the key is the back button its header shows.
     Stage::instance().dispatchEvent(
-        kButtonClicked,
-        QVariantMap{{QStringLiteral("btnName"), onSportSection ? m_frameHooks.sectionBackName() : QStringLiteral("backBtnExt")}});
+        kButtonClicked, QVariantMap{{QStringLiteral("btnName"),
+                                     onSportSection ? m_frameHooks.sectionBackName() : QStringLiteral("backBtnExt")}});
     return true;
 }
 
@@ -675,7 +704,8 @@ bool AppEntry::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         bool taken = false;
-        UncaughtErrors::guard(QStringLiteral("key"), [&] { taken = keyPressed(static_cast<QKeyEvent *>(event)->key()); });
+        UncaughtErrors::guard(QStringLiteral("key"),
+                              [&] { taken = keyPressed(static_cast<QKeyEvent *>(event)->key()); });
         if (taken) {
             event->accept();
             return true; // the platform would leave the app
@@ -750,7 +780,8 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
 
 QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
 {
-    auto *item = qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
+    auto *item =
+        qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
     if (!item)
         item = new QQuickItem;
     item->setObjectName(name);
@@ -779,8 +810,8 @@ void AppEntry::buildFrame()
         [frame] { frame->CloseLeftDrawer(); },
         [frame] { return frame->navigator() ? frame->navigator()->activeScreenID() : QString(); },
         [frame] {
-            auto *section = frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen())
-                                               : nullptr;
+            auto *section =
+                frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen()) : nullptr;
             return section ? section->backButtonName() : QStringLiteral("backBtn");
         },
         [frame] {

@@ -61,11 +61,14 @@ public:
     static QPointer<QQuickItem> overlay;
 
     // A call prompt for a phone number: "btnName" dials, "Cancel" closes.
-    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"));
+    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg,
+                              const QString &btnName = QStringLiteral("OK"));
     // A one-button notice titled with the message.
-    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"));
+    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg,
+                                   const QString &btnName = QStringLiteral("OK"));
 
-    struct Services {
+    struct Services
+    {
         AssetManager *assets = nullptr;
         CommonFunctions *commonFunctions = nullptr;
         CacheableTexture *cacheableTexture = nullptr;
@@ -106,7 +109,8 @@ protected:
 
 private:
     // What the chain and the back key ask of the frame; buildFrame fills it.
-    struct FrameHooks {
+    struct FrameHooks
+    {
         std::function<bool()> isLeftDrawerOpen;
         // Closes the drawer and hides both tap-catching overlays.
         std::function<void()> closeLeftDrawer;

@@ -17,8 +17,7 @@ constexpr double kButtonFontSize = 70;
 
 StartRetry::StartRetry(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void StartRetry::initialize(const QString &message)
 {
@@ -38,14 +37,12 @@ void StartRetry::initialize(const QString &message)
                                                                 : Constants::CONFIG_ABOUT_INNER_BUTTON_COLOR;
     skin->setTint(QColor::fromRgb(tint & 0xFFFFFF));
     m_button->setSkin(skin);
-    m_button->setLabelRenderer(functions.GenerateTextFieldTextRenderer(FontNames::OPEN_SANS_REGULAR,
-                                                                      units(kButtonFontSize), 0xFFFFFF,
-                                                                      QStringLiteral("center")));
+    m_button->setLabelRenderer(functions.GenerateTextFieldTextRenderer(
+        FontNames::OPEN_SANS_REGULAR, units(kButtonFontSize), 0xFFFFFF, QStringLiteral("center")));
     m_button->setLabel(QStringLiteral("TRY AGAIN"));
     m_button->setScaleWhenDown(0.9);
-    connect(m_button, &AppButton::triggered, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("StartRetry::retry"), [&] { emit retryRequested(); });
-    });
+    connect(m_button, &AppButton::triggered, this,
+            [this] { UncaughtErrors::guard(QStringLiteral("StartRetry::retry"), [&] { emit retryRequested(); }); });
     adopt(m_button, this);
     connect(m_button, &QQuickItem::widthChanged, this, &StartRetry::layout);
     connect(m_button, &QQuickItem::heightChanged, this, &StartRetry::layout);

@@ -9,15 +9,17 @@
 class BannerAdVO
 {
 public:
-    explicit BannerAdVO(const QVariant &id = 0, const QVariant &banner = QStringLiteral(""),
-                        const QVariant &length = 0, const QVariant &order = 0,
-                        const QVariant &title = QStringLiteral(""), const QVariant &link = QStringLiteral(""),
-                        const QVariant &imageUrl = QStringLiteral(""))
-        : m_id(Toolbelt::toInt(id)), m_banner(Toolbelt::toText(banner)), m_length(Toolbelt::toInt(length)),
-          m_order(Toolbelt::toInt(order)), m_title(Toolbelt::toText(title)), m_link(Toolbelt::toText(link)),
-          m_imageUrl(Toolbelt::toText(imageUrl))
-    {
-    }
+    explicit BannerAdVO(const QVariant &id = 0, const QVariant &banner = QStringLiteral(""), const QVariant &length = 0,
+                        const QVariant &order = 0, const QVariant &title = QStringLiteral(""),
+                        const QVariant &link = QStringLiteral(""), const QVariant &imageUrl = QStringLiteral(""))
+        : m_id(Toolbelt::toInt(id))
+        , m_banner(Toolbelt::toText(banner))
+        , m_length(Toolbelt::toInt(length))
+        , m_order(Toolbelt::toInt(order))
+        , m_title(Toolbelt::toText(title))
+        , m_link(Toolbelt::toText(link))
+        , m_imageUrl(Toolbelt::toText(imageUrl))
+    {}
 
     qint32 id() const { return m_id; }
     void setId(const QVariant &v) { m_id = Toolbelt::toInt(v); }

@@ -8,8 +8,7 @@ class NotificationDateGroupVO
 public:
     explicit NotificationDateGroupVO(const QVariant &dateLabel = {})
         : m_dateLabel(Toolbelt::toText(dateLabel))
-    {
-    }
+    {}
     QString dateLabel() const { return m_dateLabel; }
     void setDateLabel(const QVariant &v) { m_dateLabel = Toolbelt::toText(v); }
 

@@ -15,16 +15,17 @@ public:
                                   const QVariant &levelId = ToolbeltConstants::INTEGER_INVALID_VALUE,
                                   const QVariant &levelName = QStringLiteral(""),
                                   const QVariant &id = ToolbeltConstants::INTEGER_INVALID_VALUE,
-                                  const QVariant &uid = QStringLiteral(""),
-                                  const QVariant &title = QStringLiteral(""),
-                                  const QVariant &flag = 0,
-                                  const QVariant &group = QStringLiteral(""))
-        : m_sportId(Toolbelt::toInt(sportId)), m_levelId(Toolbelt::toInt(levelId)),
-          m_levelName(Toolbelt::toText(levelName)), m_id(Toolbelt::toInt(id)),
-          m_uid(Toolbelt::toText(uid)), m_title(Toolbelt::toText(title)),
-          m_flag(Toolbelt::toInt(flag)), m_group(Toolbelt::toText(group))
-    {
-    }
+                                  const QVariant &uid = QStringLiteral(""), const QVariant &title = QStringLiteral(""),
+                                  const QVariant &flag = 0, const QVariant &group = QStringLiteral(""))
+        : m_sportId(Toolbelt::toInt(sportId))
+        , m_levelId(Toolbelt::toInt(levelId))
+        , m_levelName(Toolbelt::toText(levelName))
+        , m_id(Toolbelt::toInt(id))
+        , m_uid(Toolbelt::toText(uid))
+        , m_title(Toolbelt::toText(title))
+        , m_flag(Toolbelt::toInt(flag))
+        , m_group(Toolbelt::toText(group))
+    {}
 
     qint32 sportId() const { return m_sportId; }
     void setSportId(const QVariant &v) { m_sportId = Toolbelt::toInt(v); }

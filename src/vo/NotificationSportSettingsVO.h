@@ -15,10 +15,10 @@ public:
     explicit NotificationSportSettingsVO(const QVariant &sportId = ToolbeltConstants::INTEGER_INVALID_VALUE,
                                          QList<SportLevelVOPtr> availableLevels = {},
                                          QList<NotificationOptionVOPtr> options = {})
-        : m_sportId(Toolbelt::toInt(sportId)), m_availableLevels(std::move(availableLevels)),
-          m_notificationOptions(std::move(options))
-    {
-    }
+        : m_sportId(Toolbelt::toInt(sportId))
+        , m_availableLevels(std::move(availableLevels))
+        , m_notificationOptions(std::move(options))
+    {}
 
     qint32 sportId() const { return m_sportId; }
     void setSportId(const QVariant &v) { m_sportId = Toolbelt::toInt(v); }

@@ -13,13 +13,14 @@ public:
     explicit RouteVO(const QVariant &screenName = {}, const QVariant &screenLabel = {},
                      const QVariant &sportId = ToolbeltConstants::INTEGER_INVALID_VALUE,
                      const QVariant &levelId = ToolbeltConstants::INTEGER_INVALID_VALUE,
-                     const QVariant &seasonId = QStringLiteral("NotUsed"),
-                     const QVariant &data = {})
-        : m_screenName(Toolbelt::toText(screenName)), m_screenLabel(Toolbelt::toText(screenLabel)),
-          m_sportId(Toolbelt::toInt(sportId)), m_levelId(Toolbelt::toInt(levelId)),
-          m_seasonId(Toolbelt::toText(seasonId)), m_data(data)
-    {
-    }
+                     const QVariant &seasonId = QStringLiteral("NotUsed"), const QVariant &data = {})
+        : m_screenName(Toolbelt::toText(screenName))
+        , m_screenLabel(Toolbelt::toText(screenLabel))
+        , m_sportId(Toolbelt::toInt(sportId))
+        , m_levelId(Toolbelt::toInt(levelId))
+        , m_seasonId(Toolbelt::toText(seasonId))
+        , m_data(data)
+    {}
 
     QString screenName() const { return m_screenName; }
     void setScreenName(const QVariant &v) { m_screenName = Toolbelt::toText(v); }

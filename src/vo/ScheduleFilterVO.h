@@ -15,7 +15,10 @@ public:
     static constexpr qint32 TYPE_PRACTICES = 2;
     static constexpr qint32 TYPE_EVENTS = 3;
 
-    explicit ScheduleFilterVO(const QVariant &id) : m_id(Toolbelt::toInt(id)), m_icon(iconFor(m_id)) {}
+    explicit ScheduleFilterVO(const QVariant &id)
+        : m_id(Toolbelt::toInt(id))
+        , m_icon(iconFor(m_id))
+    {}
 
     qint32 id() const { return m_id; }
     void setId(const QVariant &v) { m_id = Toolbelt::toInt(v); }
@@ -29,10 +32,14 @@ private:
     static QString iconFor(qint32 id)
     {
         switch (id) {
-        case TYPE_GAMES: return QStringLiteral("filter_game_icon");
-        case TYPE_PRACTICES: return QStringLiteral("filter_practice_icon");
-        case TYPE_EVENTS: return QStringLiteral("filter_event_icon");
-        default: return QString();
+        case TYPE_GAMES:
+            return QStringLiteral("filter_game_icon");
+        case TYPE_PRACTICES:
+            return QStringLiteral("filter_practice_icon");
+        case TYPE_EVENTS:
+            return QStringLiteral("filter_event_icon");
+        default:
+            return QString();
         }
     }
 

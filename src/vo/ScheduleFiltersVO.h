@@ -7,11 +7,10 @@ class ScheduleFiltersVO
 {
 public:
     ScheduleFiltersVO()
-        : m_games(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_GAMES)),
-          m_practices(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_PRACTICES)),
-          m_events(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_EVENTS))
-    {
-    }
+        : m_games(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_GAMES))
+        , m_practices(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_PRACTICES))
+        , m_events(std::make_shared<ScheduleFilterVO>(ScheduleFilterVO::TYPE_EVENTS))
+    {}
 
     ScheduleFilterVOPtr filterGames() const { return m_games; }
     ScheduleFilterVOPtr filterPractices() const { return m_practices; }

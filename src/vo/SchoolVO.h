@@ -11,15 +11,17 @@ class SchoolVO
 {
 public:
     explicit SchoolVO(const QVariant &id = {}, const QVariant &name = {}, const QVariant &mascot = {},
-                      const QVariant &city = {}, const QVariant &state = {},
-                      const QVariant &appleStoreURL = {}, const QVariant &googleStoreURL = {},
-                      const QVariant &logoURL = {})
-        : m_id(Toolbelt::toText(id)), m_name(Toolbelt::toText(name)),
-          m_mascot(Toolbelt::toText(mascot)), m_city(Toolbelt::toText(city)),
-          m_state(Toolbelt::toText(state)), m_logoURL(Toolbelt::toText(logoURL)),
-          m_appleStoreURL(storeUrl(appleStoreURL)), m_googleStoreURL(storeUrl(googleStoreURL))
-    {
-    }
+                      const QVariant &city = {}, const QVariant &state = {}, const QVariant &appleStoreURL = {},
+                      const QVariant &googleStoreURL = {}, const QVariant &logoURL = {})
+        : m_id(Toolbelt::toText(id))
+        , m_name(Toolbelt::toText(name))
+        , m_mascot(Toolbelt::toText(mascot))
+        , m_city(Toolbelt::toText(city))
+        , m_state(Toolbelt::toText(state))
+        , m_logoURL(Toolbelt::toText(logoURL))
+        , m_appleStoreURL(storeUrl(appleStoreURL))
+        , m_googleStoreURL(storeUrl(googleStoreURL))
+    {}
 
     QString id() const { return m_id; }
     QString name() const { return m_name; }
@@ -32,10 +34,7 @@ public:
     QString googleStoreURL() const { return m_googleStoreURL; }
 
 private:
-    static QString storeUrl(const QVariant &v)
-    {
-        return Toolbelt::hasValue(v, true) ? Toolbelt::toText(v) : QString();
-    }
+    static QString storeUrl(const QVariant &v) { return Toolbelt::hasValue(v, true) ? Toolbelt::toText(v) : QString(); }
 
     QString m_id;
     QString m_name;

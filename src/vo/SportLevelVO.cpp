@@ -4,8 +4,7 @@ QVariantMap SportLevelVO::toObject() const
 {
     return {
         {QStringLiteral("level_id"), m_levelId},
-        {QStringLiteral("level_name"),
-         m_levelName.isNull() ? QVariant::fromValue(nullptr) : QVariant(m_levelName)},
+        {QStringLiteral("level_name"), m_levelName.isNull() ? QVariant::fromValue(nullptr) : QVariant(m_levelName)},
         {QStringLiteral("is_favorite"), m_isFavorite ? 1 : 0},
     };
 }

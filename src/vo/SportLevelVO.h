@@ -15,10 +15,11 @@ public:
     explicit SportLevelVO(const QVariant &sportId = ToolbeltConstants::INTEGER_INVALID_VALUE,
                           const QVariant &levelId = ToolbeltConstants::INTEGER_INVALID_VALUE,
                           const QVariant &levelName = QStringLiteral(""), bool isFavorite = false)
-        : m_sportId(Toolbelt::toInt(sportId)), m_levelId(Toolbelt::toInt(levelId)),
-          m_levelName(Toolbelt::toText(levelName)), m_isFavorite(isFavorite)
-    {
-    }
+        : m_sportId(Toolbelt::toInt(sportId))
+        , m_levelId(Toolbelt::toInt(levelId))
+        , m_levelName(Toolbelt::toText(levelName))
+        , m_isFavorite(isFavorite)
+    {}
 
     qint32 sportId() const { return m_sportId; }
     void setSportId(const QVariant &v) { m_sportId = Toolbelt::toInt(v); }

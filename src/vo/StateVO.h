@@ -6,7 +6,9 @@
 class StateVO
 {
 public:
-    explicit StateVO(const QVariant &name = {}) : m_name(Toolbelt::toText(name)) {}
+    explicit StateVO(const QVariant &name = {})
+        : m_name(Toolbelt::toText(name))
+    {}
 
     QString name() const { return m_name; }
     void setName(const QVariant &v) { m_name = Toolbelt::toText(v); }

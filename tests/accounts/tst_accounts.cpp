@@ -29,7 +29,8 @@ QVariant stored(const char *key)
     return Shared_Object::getFromOther(QLatin1String(key));
 }
 
-const QStringList kAccountKeys{"userId", "email", "firstName", "lastName", "userImage", "isLogin", "isAdmin", "sessionToken"};
+const QStringList kAccountKeys{"userId",    "email",   "firstName", "lastName",
+                               "userImage", "isLogin", "isAdmin",   "sessionToken"};
 } // namespace
 
 class TestAccounts : public QObject
@@ -39,7 +40,7 @@ class TestAccounts : public QObject
     RecordingFrame frame;
     std::unique_ptr<ScreenNavigator> navigator;
 
-    template<class T>
+    template <class T>
     T *show(const QString &id)
     {
         return qobject_cast<T *>(navigator->pushScreen(id));
@@ -118,9 +119,12 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("both empty") << "" << "" << AccountForm::EMAIL_REQUIRED;
-        QTest::newRow("no at sign") << "fan.harborpoint.example" << "x" << AccountForm::EMAIL_INVALID;
-        QTest::newRow("no domain") << "fan@" << "x" << AccountForm::EMAIL_INVALID;
+        QTest::newRow("both empty") << ""
+                                    << "" << AccountForm::EMAIL_REQUIRED;
+        QTest::newRow("no at sign") << "fan.harborpoint.example"
+                                    << "x" << AccountForm::EMAIL_INVALID;
+        QTest::newRow("no domain") << "fan@"
+                                   << "x" << AccountForm::EMAIL_INVALID;
         QTest::newRow("no password") << kFan << "" << AccountForm::PASSWORD_REQUIRED;
     }
     void signInChecks()
@@ -145,11 +149,15 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         const QString wrong = QStringLiteral("The e-mail or the password is wrong");
-        QTest::newRow("wrong password") << kFan << "herons" << "" << wrong;
+        QTest::newRow("wrong password") << kFan << "herons"
+                                        << "" << wrong;
         QTest::newRow("unknown address") << "nobody@harborpoint.example" << kFanPassword << "" << wrong;
-        QTest::newRow("unreadable answer") << kFan << kFanPassword << "html" << "";
-        QTest::newRow("server error") << kFan << kFanPassword << "http500" << "Internal error";
-        QTest::newRow("null answer") << kFan << kFanPassword << "null" << "";
+        QTest::newRow("unreadable answer") << kFan << kFanPassword << "html"
+                                           << "";
+        QTest::newRow("server error") << kFan << kFanPassword << "http500"
+                                      << "Internal error";
+        QTest::newRow("null answer") << kFan << kFanPassword << "null"
+                                     << "";
     }
     void signInRefusals()
     {
@@ -204,8 +212,9 @@ private slots:
         QCOMPARE(params[QStringLiteral("email")].toString(), kFan);
         QCOMPARE(params[QStringLiteral("device_id")].toString(), QStringLiteral("device-1"));
         QCOMPARE(params[QStringLiteral("device_id_old")].toString(), QStringLiteral("123"));
-        QCOMPARE(fixture.server.requests("getList").last()[QStringLiteral("params")][QStringLiteral("user_id")].toString(),
-                 QStringLiteral("9002"));
+        QCOMPARE(
+            fixture.server.requests("getList").last()[QStringLiteral("params")][QStringLiteral("user_id")].toString(),
+            QStringLiteral("9002"));
         QCOMPARE(stored("userId").toInt(), 9002);
         QCOMPARE(stored("email").toString(), kFan);
         QCOMPARE(stored("firstName").toString(), QStringLiteral("Sam"));
@@ -221,10 +230,15 @@ private slots:
         // An account made through the service, then signed in through the page.
         const QString email = QStringLiteral("a+b&c=d@example.org");
         const QString password = QStringLiteral("p+a&s=s %");
-        QCOMPARE(fixture.server.post(fixture.server.baseUrl(),
-                                     QUrlQuery{{"school_id", "1"}, {"api_key", "demo-app-key"}, {"first_name", "A"},
-                                               {"last_name", "B"}, {"email", email}, {"paswd", password},
-                                               {"action", "signUp"}, {"user_id", "undefined"}})
+        QCOMPARE(fixture.server
+                     .post(fixture.server.baseUrl(), QUrlQuery{{"school_id", "1"},
+                                                               {"api_key", "demo-app-key"},
+                                                               {"first_name", "A"},
+                                                               {"last_name", "B"},
+                                                               {"email", email},
+                                                               {"paswd", password},
+                                                               {"action", "signUp"},
+                                                               {"user_id", "undefined"}})
                      .httpStatus,
                  200);
         auto *login = show<Login>(Constants::LOGIN);
@@ -270,7 +284,9 @@ private slots:
         QTest::addColumn<QString>("alert");
         QTest::newRow("empty") << "" << AccountForm::EMAIL_REQUIRED << "";
         QTest::newRow("invalid") << "fan.example" << AccountForm::EMAIL_INVALID << "";
-        QTest::newRow("sent") << "fan+x@harborpoint.example" << "" << "Email sent to fan+x@harborpoint.example";
+        QTest::newRow("sent") << "fan+x@harborpoint.example"
+                              << ""
+                              << "Email sent to fan+x@harborpoint.example";
     }
     void passwordReset()
     {
@@ -300,9 +316,12 @@ private slots:
         QTest::newRow("last name") << QStringList{"Pat", "", "p@example.org", "x", "x"} << Signup::NAME_REQUIRED;
         QTest::newRow("email") << QStringList{"Pat", "Lee", "", "x", "x"} << AccountForm::EMAIL_REQUIRED;
         QTest::newRow("invalid email") << QStringList{"Pat", "Lee", "Pat@", "x", "x"} << AccountForm::EMAIL_INVALID;
-        QTest::newRow("password") << QStringList{"Pat", "Lee", "p@example.org", "", ""} << AccountForm::PASSWORD_REQUIRED;
-        QTest::newRow("letter case") << QStringList{"Pat", "Lee", "p@example.org", "Pass", "pass"} << Signup::PASSWORD_MISMATCH;
-        QTest::newRow("no confirmation") << QStringList{"Pat", "Lee", "p@example.org", "x", ""} << Signup::PASSWORD_MISMATCH;
+        QTest::newRow("password") << QStringList{"Pat", "Lee", "p@example.org", "", ""}
+                                  << AccountForm::PASSWORD_REQUIRED;
+        QTest::newRow("letter case") << QStringList{"Pat", "Lee", "p@example.org", "Pass", "pass"}
+                                     << Signup::PASSWORD_MISMATCH;
+        QTest::newRow("no confirmation") << QStringList{"Pat", "Lee", "p@example.org", "x", ""}
+                                         << Signup::PASSWORD_MISMATCH;
     }
     void signUpChecks()
     {
@@ -366,8 +385,10 @@ private slots:
         QTest::newRow("last") << QStringList{"F", "", "e@x.org", "", "", ""} << EditProfile::LAST_NAME_REQUIRED;
         QTest::newRow("email") << QStringList{"F", "L", "", "", "", ""} << AccountForm::EMAIL_REQUIRED;
         QTest::newRow("invalid") << QStringList{"F", "L", "e@x", "", "", ""} << AccountForm::EMAIL_INVALID;
-        QTest::newRow("new password") << QStringList{"F", "L", "e@x.org", "old", "", ""} << EditProfile::NEW_PASSWORD_REQUIRED;
-        QTest::newRow("only confirm") << QStringList{"F", "L", "e@x.org", "", "", "c"} << EditProfile::NEW_PASSWORD_MISMATCH;
+        QTest::newRow("new password") << QStringList{"F", "L", "e@x.org", "old", "", ""}
+                                      << EditProfile::NEW_PASSWORD_REQUIRED;
+        QTest::newRow("only confirm") << QStringList{"F", "L", "e@x.org", "", "", "c"}
+                                      << EditProfile::NEW_PASSWORD_MISMATCH;
     }
     void editChecks()
     {
@@ -426,7 +447,8 @@ private slots:
         edit->setCurrentPaswdText(kFanPassword);
         edit->saveHandler();
         waitIdle(edit);
-        QCOMPARE(lastForm(QStringLiteral("editProfile"))[QStringLiteral("old_paswd")].toString(), QStringLiteral("***"));
+        QCOMPARE(lastForm(QStringLiteral("editProfile"))[QStringLiteral("old_paswd")].toString(),
+                 QStringLiteral("***"));
         QCOMPARE(frame.errorMesgs.size(), 1);
         QCOMPARE(stored("firstName").toString(), QStringLiteral("Frances"));
         QVERIFY(edit->passwordSectionOpen());
@@ -476,8 +498,9 @@ private slots:
         QCOMPARE(params[QStringLiteral("is_ios")].toString(), QStringLiteral("0"));
         const QVariant userId = stored("userId");
         QVERIFY(userId.isValid() && userId.toInt() != 9002);
-        QCOMPARE(fixture.server.requests("getList").last()[QStringLiteral("params")][QStringLiteral("user_id")].toString(),
-                 userId.toString());
+        QCOMPARE(
+            fixture.server.requests("getList").last()[QStringLiteral("params")][QStringLiteral("user_id")].toString(),
+            userId.toString());
         for (const char *key : {"email", "firstName", "lastName", "userImage", "isLogin", "isAdmin"})
             QVERIFY2(!stored(key).isValid(), key);
         // The account's session went; the new device user has its own.
@@ -495,7 +518,9 @@ private slots:
         edit->setFirstNameText(QStringLiteral("Changed"));
         edit->saveHandler();
         waitIdle(edit);
-        QCOMPARE(fixture.server.requests("editProfile").last()[QStringLiteral("form")][QStringLiteral("first_name")].toString(),
+        QCOMPARE(fixture.server.requests("editProfile")
+                     .last()[QStringLiteral("form")][QStringLiteral("first_name")]
+                     .toString(),
                  QStringLiteral("Changed"));
         QTRY_COMPARE(frame.errorMesgs.size(), 1);
         QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
@@ -514,10 +539,13 @@ private slots:
     // session the device got at its registration.
     void signUpKeepsTheDevicesFavourites()
     {
-        const SampleServer::Reply device = fixture.server.getAction(QStringLiteral("deviceRegister"),
-                                                                    QStringLiteral("device_id=device-1"));
+        const SampleServer::Reply device =
+            fixture.server.getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=device-1"));
         const QString anonymous = QString::number(device.json().toInteger());
-        QCOMPARE(fixture.server.getAction(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32").httpStatus, 200);
+        QCOMPARE(
+            fixture.server.getAction(QStringLiteral("favourite"), "user_id=" + anonymous + "&sport_id=3&level_id=32")
+                .httpStatus,
+            200);
         Shared_Object::updateOther(QStringLiteral("userId"), anonymous);
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(device.sessionToken));
         auto *signup = show<Signup>(Constants::SIGNUP);
@@ -544,8 +572,9 @@ private slots:
                                  TextFileManager::cacheFileName("getSport", "sport_id=1")};
         for (const QString &name : mine + others)
             QVERIFY(cache->SaveTextFile(QVariantMap{{"a", 1}}, name));
-        const QString portrait = stored("userImage").toString().isEmpty() ? QStringLiteral("http://127.0.0.1/img/portrait/fan.jpg")
-                                                                           : stored("userImage").toString();
+        const QString portrait = stored("userImage").toString().isEmpty()
+                                     ? QStringLiteral("http://127.0.0.1/img/portrait/fan.jpg")
+                                     : stored("userImage").toString();
         Shared_Object::updateOther(QStringLiteral("userImage"), portrait);
         const QString picture = ImageCacheFiles::filePath(QStringLiteral("downloadedTexture_Football_1"),
                                                           ImageCacheFiles::sportImageFileName(portrait));
@@ -554,7 +583,8 @@ private slots:
         QCOMPARE(int(QFileInfo(QFileInfo(picture).absolutePath()).permissions()) & 0x0077, 0);
         QCOMPARE(int(QFileInfo(picture).permissions()) & 0x0077, 0);
         QCOMPARE(int(QFileInfo(cache->cacheFilePath(mine.first())).permissions()) & 0x0077, 0);
-        QCOMPARE(int(QFileInfo(QFileInfo(cache->cacheFilePath(mine.first())).absolutePath()).permissions()) & 0x0077, 0);
+        QCOMPARE(int(QFileInfo(QFileInfo(cache->cacheFilePath(mine.first())).absolutePath()).permissions()) & 0x0077,
+                 0);
 
         auto *edit = show<EditProfile>(Constants::EDIT_PROFILE);
         edit->signOutHandler();

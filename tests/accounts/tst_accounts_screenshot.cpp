@@ -72,8 +72,8 @@ private slots:
 
     void chooser()
     {
-        const QImage shot = shoot(ViewFactory::create<SigninSignup>("screens/accounts/SigninSignupView.qml"),
-                                  "account-chooser", [] {});
+        const QImage shot =
+            shoot(ViewFactory::create<SigninSignup>("screens/accounts/SigninSignupView.qml"), "account-chooser", [] {});
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 20 + 140)), QColor(0x181D22)); // the choice band below the header
     }
@@ -101,14 +101,16 @@ private slots:
     void editProfile()
     {
         auto *page = ViewFactory::create<EditProfile>("screens/accounts/EditProfileView.qml");
-        shoot(page, "edit-profile", [] {}, [page](const QImage &shot) {
-            // The round frame blends into the page: its corner is the page's colour.
-            const QPoint corner = page->photoControl()->mapToScene({3, 3}).toPoint();
-            const QColor frame(shot.pixel(corner)), beside(shot.pixel(corner.x() - 10, corner.y()));
-            const int apart = qAbs(frame.red() - beside.red()) + qAbs(frame.green() - beside.green())
-                              + qAbs(frame.blue() - beside.blue());
-            QVERIFY2(apart <= 6, qPrintable(frame.name() + " on " + beside.name()));
-        });
+        shoot(
+            page, "edit-profile", [] {},
+            [page](const QImage &shot) {
+                // The round frame blends into the page: its corner is the page's colour.
+                const QPoint corner = page->photoControl()->mapToScene({3, 3}).toPoint();
+                const QColor frame(shot.pixel(corner)), beside(shot.pixel(corner.x() - 10, corner.y()));
+                const int apart = qAbs(frame.red() - beside.red()) + qAbs(frame.green() - beside.green())
+                                  + qAbs(frame.blue() - beside.blue());
+                QVERIFY2(apart <= 6, qPrintable(frame.name() + " on " + beside.name()));
+            });
     }
     // The notice of the account pages: a modest oval OK under the message.
     void alertBox()
@@ -125,8 +127,11 @@ private slots:
         const QRectF okRect = ok->mapRectToScene(ok->boundingRect());
         const QRectF boxRect = box->mapRectToScene(box->boundingRect());
         const QSizeF skin = AssetManager::instance().textureSize(QStringLiteral("endQuarter-sm"));
-        QVERIFY2(okRect.width() < 414 / 2.0 && boxRect.contains(okRect),
-                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(okRect.width()).arg(okRect.height()).arg(boxRect.width()).arg(boxRect.height())));
+        QVERIFY2(okRect.width() < 414 / 2.0 && boxRect.contains(okRect), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                                        .arg(okRect.width())
+                                                                                        .arg(okRect.height())
+                                                                                        .arg(boxRect.width())
+                                                                                        .arg(boxRect.height())));
         QVERIFY(qAbs(okRect.width() / okRect.height() - skin.width() / skin.height()) < 0.05);
         close();
         QTRY_VERIFY(!window->contentItem()->findChild<AlertBox *>());

@@ -90,10 +90,11 @@ private slots:
         QVERIFY(linkImportsWithout(imports, QStringLiteral("Qt/labs/folderlistmodel")));
         QQmlEngine bare;
         QStringList paths = bare.importPathList();
-        paths.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(
-                                                      QLibraryInfo::path(QLibraryInfo::QmlImportsPath))
-                                                  + QStringLiteral("$")),
-                               imports);
+        paths.replaceInStrings(
+            QRegularExpression(QStringLiteral("^")
+                               + QRegularExpression::escape(QLibraryInfo::path(QLibraryInfo::QmlImportsPath))
+                               + QStringLiteral("$")),
+            imports);
         bare.setImportPathList(paths);
         ViewFactory::setEngine(&bare);
         AssetManager::registerImageProvider(bare);
@@ -202,10 +203,13 @@ private slots:
         QTRY_VERIFY((entry = find([](QQuickItem *i) { return i->property("fileName").toString() == "face.png"; })));
         QTest::qWait(300); // the dialog's opening transition
         const auto tap = [this](QQuickItem *item) {
-            QTest::mouseClick(window.get(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                              item->mapToScene(item->boundingRect().center()).toPoint());
         };
         tap(entry);
-        QQuickItem *open = find([](QQuickItem *i) { return i->inherits("QQuickAbstractButton") && i->property("text").toString() == "Open"; });
+        QQuickItem *open = find([](QQuickItem *i) {
+            return i->inherits("QQuickAbstractButton") && i->property("text").toString() == "Open";
+        });
         QVERIFY(open);
         tap(open);
         QTRY_VERIFY(page->photo()->cropingTool());

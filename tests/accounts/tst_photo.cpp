@@ -74,7 +74,8 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(QColor(0, 200, 0));
         const QString text = ImportImageFromGallery::getBase64DataFrombitmapData(picture);
-        QVERIFY(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('-')) && !text.contains(QLatin1Char('_')));
+        QVERIFY(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('-'))
+                && !text.contains(QLatin1Char('_')));
         const QByteArray jpeg = QByteArray::fromBase64(text.toLatin1());
         QCOMPARE(QString::fromLatin1(jpeg.left(3).toHex()), QStringLiteral("ffd8ff"));
         QBuffer buffer;
@@ -104,7 +105,8 @@ private slots:
         QSignalSpy browse(&importer, &ImportImageFromGallery::browseRequested);
         QSignalSpy failed(&importer, &ImportImageFromGallery::failed);
         QImage got;
-        importer.ImageSeletion(QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
+        importer.ImageSeletion(
+            QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
         QCOMPARE(browse.size(), 1);
         QVERIFY(importer.nameFilters().first().contains(QStringLiteral("*.png")));
         importer.fileSelected(QUrl::fromLocalFile(good));
@@ -114,7 +116,8 @@ private slots:
 
         // A second pick starts clean; a picture that does not decode fails.
         got = QImage();
-        importer.ImageSeletion(QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
+        importer.ImageSeletion(
+            QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
         QVERIFY(importer.bitmap().isNull());
         importer.fileSelected(QUrl::fromLocalFile(bad));
         QTRY_COMPARE(failed.size(), 1);
@@ -122,7 +125,8 @@ private slots:
         QVERIFY(got.isNull());
 
         // A cancel ends the pick: a late answer is not taken.
-        importer.ImageSeletion(QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
+        importer.ImageSeletion(
+            QStringLiteral("bitmap"), [&got](const QImage &b) { got = b; }, QStringLiteral("DESKTOP"));
         importer.browseCancelled();
         importer.fileSelected(QUrl::fromLocalFile(good));
         QTest::qWait(100);
@@ -157,7 +161,8 @@ private slots:
         Constants::showImageLoading = [&hooks] { ++hooks; };
         ImportImageFromGallery importer;
         QSignalSpy failed(&importer, &ImportImageFromGallery::failed);
-        importer.ImageSeletion(QStringLiteral("bitmap"), [](const QImage &) {}, QStringLiteral("DESKTOP"));
+        importer.ImageSeletion(
+            QStringLiteral("bitmap"), [](const QImage &) {}, QStringLiteral("DESKTOP"));
         importer.fileSelected(QUrl::fromLocalFile(path));
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(hooks, 0);
@@ -191,14 +196,15 @@ private slots:
         QTest::addColumn<QPointF>("drag");
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QRectF>("expected");
-        QTest::newRow("tall moved down stays") << QSize(100, 200) << QPointF(0, 100) << 1.0 << QRectF(0, -107, 414, 828);
+        QTest::newRow("tall moved down stays")
+            << QSize(100, 200) << QPointF(0, 100) << 1.0 << QRectF(0, -107, 414, 828);
         QTest::newRow("tall moved sideways") << QSize(100, 200) << QPointF(60, 0) << 1.0 << QRectF(0, -207, 414, 828);
         QTest::newRow("tall bottom gap") << QSize(100, 200) << QPointF(0, -500) << 1.0 << QRectF(0, -414, 414, 828);
         QTest::newRow("wide moved up") << QSize(300, 100) << QPointF(0, -50) << 1.0 << QRectF(-414, 0, 1242, 414);
         QTest::newRow("dragged far right") << QSize(50, 50) << QPointF(900, 0) << 1.0 << QRectF(0, 0, 414, 414);
         QTest::newRow("pinched small") << QSize(50, 50) << QPointF() << 0.5 << QRectF(0, 0, 414, 414);
-        QTest::newRow("pinched beyond six") << QSize(50, 50) << QPointF() << 8.0
-                                            << QRectF(207 - 207 * 6, 207 - 207 * 6, 414 * 6, 414 * 6);
+        QTest::newRow("pinched beyond six")
+            << QSize(50, 50) << QPointF() << 8.0 << QRectF(207 - 207 * 6, 207 - 207 * 6, 414 * 6, 414 * 6);
     }
     void releaseSnapsBack()
     {
@@ -245,8 +251,10 @@ private slots:
         QTest::newRow("double tap") << QSize(50, 50) << QPointF(30, 20) << 3.0 << true << 0.3 << linear << linear;
         QTest::newRow("below fitted size") << QSize(50, 50) << QPointF(30, 20) << 0.5 << false << 0.2 << out << out;
         QTest::newRow("beyond six") << QSize(50, 50) << QPointF(30, 20) << 8.0 << false << 0.3 << out << out;
-        QTest::newRow("left gap, bottom gap") << QSize(100, 200) << QPointF(60, -500) << 1.0 << false << 0.2 << linear << out;
-        QTest::newRow("right gap, top gap") << QSize(100, 200) << QPointF(-60, 300) << 1.0 << false << 0.2 << out << linear;
+        QTest::newRow("left gap, bottom gap")
+            << QSize(100, 200) << QPointF(60, -500) << 1.0 << false << 0.2 << linear << out;
+        QTest::newRow("right gap, top gap")
+            << QSize(100, 200) << QPointF(-60, 300) << 1.0 << false << 0.2 << out << linear;
     }
     void snapBackPace()
     {

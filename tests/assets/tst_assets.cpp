@@ -19,9 +19,9 @@
 
 namespace {
 
-const QString kSquareSvg = QStringLiteral(
-    "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10' viewBox='0 0 30 10'>"
-    "<rect width='30' height='10' fill='#ff0000'/></svg>");
+const QString kSquareSvg =
+    QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='10' viewBox='0 0 30 10'>"
+                   "<rect width='30' height='10' fill='#ff0000'/></svg>");
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -68,17 +68,26 @@ void TstAssets::pathSegments_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("segment");
-    QTest::newRow("plain") << "menuBtn" << "menuBtn";
-    QTest::newRow("inner dots kept") << "logo.v2" << "logo.v2";
-    QTest::newRow("slash") << "a/b" << "a%2Fb";
-    QTest::newRow("backslash") << "a\\b" << "a%5Cb";
-    QTest::newRow("climb") << "../../etc/passwd" << "..%2F..%2Fetc%2Fpasswd";
-    QTest::newRow("dot dot") << ".." << "%2E%2E";
-    QTest::newRow("dot") << "." << "%2E";
-    QTest::newRow("percent") << "50%" << "50%25";
+    QTest::newRow("plain") << "menuBtn"
+                           << "menuBtn";
+    QTest::newRow("inner dots kept") << "logo.v2"
+                                     << "logo.v2";
+    QTest::newRow("slash") << "a/b"
+                           << "a%2Fb";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a%5Cb";
+    QTest::newRow("climb") << "../../etc/passwd"
+                           << "..%2F..%2Fetc%2Fpasswd";
+    QTest::newRow("dot dot") << ".."
+                             << "%2E%2E";
+    QTest::newRow("dot") << "."
+                         << "%2E";
+    QTest::newRow("percent") << "50%"
+                             << "50%25";
     QTest::newRow("control") << QString("a\nb\x01") << "a%0Ab%01";
     QTest::newRow("delete") << QString("x\x7f") << "x%7F";
-    QTest::newRow("empty") << "" << "%";
+    QTest::newRow("empty") << ""
+                           << "%";
     QTest::newRow("unicode kept") << QString::fromUtf8("équipe") << QString::fromUtf8("équipe");
 }
 
@@ -227,11 +236,12 @@ void TstAssets::imageProviderServesAndHidesMissing()
 
     // In QML, a missing name shows nothing and reports no error.
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "Item { property bool found: a.status === Image.Ready; property bool missing: b.status === Image.Ready\n"
-                      "  Image { id: a; source: 'image://assets/providerBox'; sourceSize.width: 40 }\n"
-                      "  Image { id: b; source: 'image://assets/noSuchTexture' } }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\n"
+        "Item { property bool found: a.status === Image.Ready; property bool missing: b.status === Image.Ready\n"
+        "  Image { id: a; source: 'image://assets/providerBox'; sourceSize.width: 40 }\n"
+        "  Image { id: b; source: 'image://assets/noSuchTexture' } }",
+        QUrl());
     QScopedPointer<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     QTRY_VERIFY(root->property("found").toBool());
@@ -246,17 +256,37 @@ void TstAssets::fontsResolve_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("regular") << "OpenSans" << "Open Sans" << "OpenSans-Regular.ttf" << false << false;
+    QTest::newRow("regular") << "OpenSans"
+                             << "Open Sans"
+                             << "OpenSans-Regular.ttf" << false << false;
     // <i> and <b><i> come from the family's own italic files, not a slanted regular.
-    QTest::newRow("italic") << "OpenSans" << "Open Sans" << "OpenSans-Italic.ttf" << false << true;
-    QTest::newRow("bold italic") << "OpenSans" << "Open Sans" << "OpenSans-BoldItalic.ttf" << true << true;
-    QTest::newRow("light") << "OpenSansLight" << "Open Sans Light" << "OpenSans-Light.ttf" << false << false;
-    QTest::newRow("bold") << "OpenSansBold" << "OpenSansBold" << "OpenSansBold.ttf" << false << false;
-    QTest::newRow("semibold") << "OpenSansSemibold" << "Open Sans Semibold" << "OpenSans-Semibold.ttf" << false << false;
-    QTest::newRow("semibold italic") << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic" << "OpenSansSemiboldItalic.ttf" << false << false;
-    QTest::newRow("condensed") << "HelveticaNeueLTStdBoldCondensed" << "AppHerosCnBold" << "app-heros-cn-bold.otf" << false << false;
-    QTest::newRow("neue") << "HelveticaNeue" << "TeX Gyre Heros" << "texgyreheros-regular.otf" << false << false;
-    QTest::newRow("display") << "Coalition" << "Bebas Neue" << "BebasNeue-Regular.otf" << false << false;
+    QTest::newRow("italic") << "OpenSans"
+                            << "Open Sans"
+                            << "OpenSans-Italic.ttf" << false << true;
+    QTest::newRow("bold italic") << "OpenSans"
+                                 << "Open Sans"
+                                 << "OpenSans-BoldItalic.ttf" << true << true;
+    QTest::newRow("light") << "OpenSansLight"
+                           << "Open Sans Light"
+                           << "OpenSans-Light.ttf" << false << false;
+    QTest::newRow("bold") << "OpenSansBold"
+                          << "OpenSansBold"
+                          << "OpenSansBold.ttf" << false << false;
+    QTest::newRow("semibold") << "OpenSansSemibold"
+                              << "Open Sans Semibold"
+                              << "OpenSans-Semibold.ttf" << false << false;
+    QTest::newRow("semibold italic") << "OpenSansSemiboldItalic"
+                                     << "OpenSansSemiboldItalic"
+                                     << "OpenSansSemiboldItalic.ttf" << false << false;
+    QTest::newRow("condensed") << "HelveticaNeueLTStdBoldCondensed"
+                               << "AppHerosCnBold"
+                               << "app-heros-cn-bold.otf" << false << false;
+    QTest::newRow("neue") << "HelveticaNeue"
+                          << "TeX Gyre Heros"
+                          << "texgyreheros-regular.otf" << false << false;
+    QTest::newRow("display") << "Coalition"
+                             << "Bebas Neue"
+                             << "BebasNeue-Regular.otf" << false << false;
 }
 
 void TstAssets::fontsResolve()
@@ -333,11 +363,12 @@ void TstAssets::demoColoursAreReadable_data()
     QTest::addColumn<double>("least");
     // Body text 4.5 : 1; the headings, set larger, 3.5 : 1.
     const auto body = [](const char *text, const char *background) {
-        QTest::addRow("%s on %s", text, background) << QString::fromLatin1(text) << QString::fromLatin1(background) << 4.5;
+        QTest::addRow("%s on %s", text, background)
+            << QString::fromLatin1(text) << QString::fromLatin1(background) << 4.5;
     };
-    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_LIST_BG_COLOR", "CONFIG_GALLERY_BG",
-                                   "CONFIG_INNER_NEXT_OF_SCHEDULE_BOX_BG_COLOR", "CONFIG_STAFF_LIST_INNER",
-                                   "CONFIG_SPONSOR_LIST_BG_COLOR", "CONFIG_HEADING_BG_COLOR"})
+    for (const char *background :
+         {"CONFIG_BG_COLOR", "CONFIG_LIST_BG_COLOR", "CONFIG_GALLERY_BG", "CONFIG_INNER_NEXT_OF_SCHEDULE_BOX_BG_COLOR",
+          "CONFIG_STAFF_LIST_INNER", "CONFIG_SPONSOR_LIST_BG_COLOR", "CONFIG_HEADING_BG_COLOR"})
         body("CONFIG_CONTENT_COLOR", background);
     body("CONFIG_CAPTION_COLOR", "CONFIG_BG_COLOR");
     body("CONFIG_CAPTION_COLOR", "CONFIG_LIST_BG_COLOR");
@@ -352,14 +383,19 @@ void TstAssets::demoColoursAreReadable_data()
     // The school colour marks the chosen level, tab and link, set large, on the
     // dark frame (3.5 : 1, like the headings), and tints buttons under white
     // labels (4 : 1); no colour reaches more both ways on the frame's ground.
-    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_HEADER_BG_COLOR", "CONFIG_FOOTER_BG_COLOR", "CONFIG_MENU_BG_COLOR"})
-        QTest::addRow("school colour on %s", background) << "app:school_color" << QString::fromLatin1(background) << 3.5;
-    QTest::newRow("white on the school colour") << "#FFFFFF" << "app:school_color" << 4.0;
+    for (const char *background :
+         {"CONFIG_BG_COLOR", "CONFIG_HEADER_BG_COLOR", "CONFIG_FOOTER_BG_COLOR", "CONFIG_MENU_BG_COLOR"})
+        QTest::addRow("school colour on %s", background)
+            << "app:school_color" << QString::fromLatin1(background) << 3.5;
+    QTest::newRow("white on the school colour") << "#FFFFFF"
+                                                << "app:school_color" << 4.0;
     body("#FFFFFF", "app:school_color2");
     body("#FFFFFF", "app:background_color");
     // The game pages' album rows have the content colour behind their heading.
-    for (const char *background : {"CONFIG_BG_COLOR", "CONFIG_HEADING_BG_COLOR", "CONFIG_CONTENT_COLOR", "CONFIG_LIST_BG_COLOR"})
-        QTest::addRow("CONFIG_HEADING_COLOR on %s", background) << "CONFIG_HEADING_COLOR" << QString::fromLatin1(background) << 3.5;
+    for (const char *background :
+         {"CONFIG_BG_COLOR", "CONFIG_HEADING_BG_COLOR", "CONFIG_CONTENT_COLOR", "CONFIG_LIST_BG_COLOR"})
+        QTest::addRow("CONFIG_HEADING_COLOR on %s", background)
+            << "CONFIG_HEADING_COLOR" << QString::fromLatin1(background) << 3.5;
 }
 
 void TstAssets::demoColoursAreReadable()
@@ -370,7 +406,8 @@ void TstAssets::demoColoursAreReadable()
     const QColor a = demoColour(text), b = demoColour(background);
     QVERIFY2(a.isValid() && b.isValid(), qPrintable(text + " / " + background));
     const double contrast = DemoLook::contrast(a, b);
-    QVERIFY2(contrast >= least, qPrintable(QString("%1 on %2: %3 : 1").arg(a.name(), b.name()).arg(contrast, 0, 'f', 2)));
+    QVERIFY2(contrast >= least,
+             qPrintable(QString("%1 on %2: %3 : 1").arg(a.name(), b.name()).arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TstAssets)

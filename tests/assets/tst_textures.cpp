@@ -36,8 +36,8 @@ QStringList askedForNames(QStringList *where)
             "\\(\\s*(?:QStringLiteral\\()?\"([A-Za-z][A-Za-z0-9_-]*)\"")),
         QRegularExpression(QStringLiteral("\"image://assets/(?![A-Z]+\")([A-Za-z][A-Za-z0-9_-]*)\"")),
         QRegularExpression(QStringLiteral("\\btextureName:\\s*\"([A-Za-z][A-Za-z0-9_-]*)\"")),
-        QRegularExpression(QStringLiteral(
-            "\\b(?!KEY_)(?:BUTTON_NAME_\\w+|\\w*TEXTURE\\w*|\\w*_ICON\\w*|FRAME_PREFIX)\\s*=\\s*QStringLiteral\\(\"([A-Za-z][A-Za-z0-9_-]*)\"\\)")),
+        QRegularExpression(QStringLiteral("\\b(?!KEY_)(?:BUTTON_NAME_\\w+|\\w*TEXTURE\\w*|\\w*_ICON\\w*|FRAME_PREFIX)"
+                                          "\\s*=\\s*QStringLiteral\\(\"([A-Za-z][A-Za-z0-9_-]*)\"\\)")),
         QRegularExpression(QStringLiteral("QStringLiteral\\(\"([a-z]+_[a-z_]+_icon)\"\\)")),
     };
     QStringList names;
@@ -68,7 +68,8 @@ void TstTextures::packagedTexturesAllDraw()
     QStringList where;
     const QStringList asked = askedForNames(&where);
     // The scan sees the names the app is known to use.
-    for (const char *known : {"menuBtn", "backBtn", "toggleSwitchThumb", "endQuarter-sm", "filter_game_icon", "listBg_2"})
+    for (const char *known :
+         {"menuBtn", "backBtn", "toggleSwitchThumb", "endQuarter-sm", "filter_game_icon", "listBg_2"})
         QVERIFY2(asked.contains(QLatin1String(known)), known);
 
     AssetManager &assets = AssetManager::instance();

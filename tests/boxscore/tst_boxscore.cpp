@@ -22,8 +22,9 @@ namespace {
 QVariantMap record(const QVariantList &titles, const QVariantList &scores1 = {}, const QVariantList &scores2 = {},
                    const QVariant &total1 = QString(), const QVariant &total2 = QString())
 {
-    return {{"teamName1", "Central"},       {"teamName2", "Westfield"},    {"columnHeaderTitles", titles},
-            {"lastColumnHeaderTitle", "Total"}, {"team1Scores", scores1}, {"team2Scores", scores2},
+    return {{"teamName1", "Central"},       {"teamName2", "Westfield"},
+            {"columnHeaderTitles", titles}, {"lastColumnHeaderTitle", "Total"},
+            {"team1Scores", scores1},       {"team2Scores", scores2},
             {"finalScore1", total1},        {"finalScore2", total2}};
 }
 
@@ -57,7 +58,7 @@ private slots:
     void columns_data()
     {
         QTest::addColumn<int>("rootSport");
-        QTest::addColumn<bool>("scored");   // overrides the scored-sport flag
+        QTest::addColumn<bool>("scored"); // overrides the scored-sport flag
         QTest::addColumn<QVariantList>("titles");
         QTest::addColumn<QVariantList>("scores");
         QTest::addColumn<QVariantList>("expectedTitles");
@@ -67,35 +68,32 @@ private slots:
 
         const QVariantList none;
         const QString e;
-        QTest::newRow("quarters, nothing played") << 2 << true << none << none << QVariantList{1, 2, 3, 4}
-                                                  << QVariantList{e, e, e, e} << 445.0 << 1090.0;
-        QTest::newRow("halves played") << 10 << true << QVariantList{1, 2} << QVariantList{1, 0}
-                                       << QVariantList{1, 2} << QVariantList{1, 0} << 445.0 << 980.0;
+        QTest::newRow("quarters, nothing played")
+            << 2 << true << none << none << QVariantList{1, 2, 3, 4} << QVariantList{e, e, e, e} << 445.0 << 1090.0;
+        QTest::newRow("halves played") << 10 << true << QVariantList{1, 2} << QVariantList{1, 0} << QVariantList{1, 2}
+                                       << QVariantList{1, 0} << 445.0 << 980.0;
         QTest::newRow("girls basketball, one overtime")
             << 3 << true << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{10, 12, 8, 9, 4}
             << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{10, 12, 8, 9, 4} << 445.0 << 1090.0;
-        QTest::newRow("seven innings") << 1 << true << QVariantList{1, 2, 3, 4, 5, 6, 7} << QVariantList{0, 0, 1, 0, 0, 2, 0}
-                                       << QVariantList{1, 2, 3, 4, 5, 6, 7} << QVariantList{0, 0, 1, 0, 0, 2, 0} << 445.0
-                                       << 1090.0;
-        QTest::newRow("one extra inning") << 12 << true << QVariantList{1, 2, 3, 4, 5, 6, 7, 8}
-                                          << QVariantList{0, 0, 1, 0, 0, 2, 0, 1}
-                                          << QVariantList{1, 2, 3, 4, 5, 6, 7, 8}
-                                          << QVariantList{0, 0, 1, 0, 0, 2, 0, 1} << 395.0 << 1100.0;
-        QTest::newRow("football, two quarters played") << 6 << true << QVariantList{1, 2} << QVariantList{7, 3}
-                                                       << QVariantList{1, 2, 3, 4} << QVariantList{7, 3, e, e} << 445.0
-                                                       << 1090.0;
+        QTest::newRow("seven innings") << 1 << true << QVariantList{1, 2, 3, 4, 5, 6, 7}
+                                       << QVariantList{0, 0, 1, 0, 0, 2, 0} << QVariantList{1, 2, 3, 4, 5, 6, 7}
+                                       << QVariantList{0, 0, 1, 0, 0, 2, 0} << 445.0 << 1090.0;
+        QTest::newRow("one extra inning")
+            << 12 << true << QVariantList{1, 2, 3, 4, 5, 6, 7, 8} << QVariantList{0, 0, 1, 0, 0, 2, 0, 1}
+            << QVariantList{1, 2, 3, 4, 5, 6, 7, 8} << QVariantList{0, 0, 1, 0, 0, 2, 0, 1} << 395.0 << 1100.0;
+        QTest::newRow("football, two quarters played")
+            << 6 << true << QVariantList{1, 2} << QVariantList{7, 3} << QVariantList{1, 2, 3, 4}
+            << QVariantList{7, 3, e, e} << 445.0 << 1090.0;
         QTest::newRow("hockey, numeric texts") << 34 << true << QVariantList{"1"} << QVariantList{2}
                                                << QVariantList{"1", 2, 3} << QVariantList{2, e, e} << 445.0 << 1090.0;
-        QTest::newRow("soccer with penalty column") << 11 << true << QVariantList{1, 2, "OT", "2OT", "PK"}
-                                                    << QVariantList{1, 1, 0, 0, 3}
-                                                    << QVariantList{1, 2, "OT", "2OT", "PK"}
-                                                    << QVariantList{1, 1, 0, 0, 3} << 445.0 << 1090.0;
-        QTest::newRow("title after a word") << 2 << true << QVariantList{"OT"} << none
-                                            << QVariantList{"OT", 1, 2, 3} << QVariantList{e, e, e} << 445.0
-                                            << 1090.0;
+        QTest::newRow("soccer with penalty column")
+            << 11 << true << QVariantList{1, 2, "OT", "2OT", "PK"} << QVariantList{1, 1, 0, 0, 3}
+            << QVariantList{1, 2, "OT", "2OT", "PK"} << QVariantList{1, 1, 0, 0, 3} << 445.0 << 1090.0;
+        QTest::newRow("title after a word") << 2 << true << QVariantList{"OT"} << none << QVariantList{"OT", 1, 2, 3}
+                                            << QVariantList{e, e, e} << 445.0 << 1090.0;
         // Outside live scoring only the score lists grow, and the padding still ends.
-        QTest::newRow("flag off, nothing played") << 2 << false << none << none << none << QVariantList{e, e, e, e}
-                                                  << 445.0 << 1090.0;
+        QTest::newRow("flag off, nothing played")
+            << 2 << false << none << none << none << QVariantList{e, e, e, e} << 445.0 << 1090.0;
         QTest::newRow("flag off, two played") << 6 << false << QVariantList{1, 2} << QVariantList{7, 3}
                                               << QVariantList{1, 2} << QVariantList{7, 3, e, e} << 445.0 << 980.0;
         QTest::newRow("other sport") << 13 << false << none << none << none << QVariantList{e} << 445.0 << 1090.0;
@@ -266,7 +264,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray cached = file.readAll();
         useSport(1);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const auto gadget = built(QJsonDocument::fromJson(cached).toVariant().toMap(), true);
             QCOMPARE(gadget->numOfColumns(), 12);
         }
@@ -284,7 +283,8 @@ private slots:
         useSport(1);
         QQmlEngine engine;
         ViewFactory::setEngine(&engine);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const auto gadget = built(data, true);
             QCOMPARE(gadget->numOfColumns(), 500);
         }

@@ -40,9 +40,14 @@ class TestBoxScoreScreenshot : public QObject
     static QVariantMap record(const QString &away, const QString &home, const QVariantList &titles,
                               const QVariantList &s1, const QVariantList &s2, const QVariant &t1, const QVariant &t2)
     {
-        return {{"teamName1", away}, {"teamName2", home}, {"columnHeaderTitles", titles},
-                {"lastColumnHeaderTitle", "Total"}, {"team1Scores", s1}, {"team2Scores", s2},
-                {"finalScore1", t1}, {"finalScore2", t2}};
+        return {{"teamName1", away},
+                {"teamName2", home},
+                {"columnHeaderTitles", titles},
+                {"lastColumnHeaderTitle", "Total"},
+                {"team1Scores", s1},
+                {"team2Scores", s2},
+                {"finalScore1", t1},
+                {"finalScore2", t2}};
     }
 
     // A box score under a heading row, for one root sport.
@@ -54,8 +59,8 @@ class TestBoxScoreScreenshot : public QObject
         cf.setActiveSport();
         AppButton *title = cf.GenerateBtn("", 1, nullptr, 0, heading, "left", "OpenSansSemibold", units(42),
                                           Constants::CONFIG_HEADING_COLOR, "left", 1, 0, "");
-        auto *row = BroltButtonLayoutGroup::create(title, nullptr, nullptr, units(110), Constants::CONFIG_HEADING_BG_COLOR,
-                                                   units(50), 0, 0, units(20), 1);
+        auto *row = BroltButtonLayoutGroup::create(title, nullptr, nullptr, units(110),
+                                                   Constants::CONFIG_HEADING_BG_COLOR, units(50), 0, 0, units(20), 1);
         put(row, root, 0, y);
         y += row->height();
         BoxScoreGadget *table = BoxScoreGadget::create(data, isGameEnd);
@@ -126,9 +131,9 @@ private slots:
         CommonFunctions cf;
 
         double y = 20;
-        y = boxScore(root, y, 3, "Girls Basketball · Final",
-                     record("Central", "Westfield", {1, 2, 3, 4, "OT"}, {12, 14, 9, 15, 4}, {10, 16, 13, 11, 6}, 54, 56),
-                     true);
+        y = boxScore(
+            root, y, 3, "Girls Basketball · Final",
+            record("Central", "Westfield", {1, 2, 3, 4, "OT"}, {12, 14, 9, 15, 4}, {10, 16, 13, 11, 6}, 54, 56), true);
         y = boxScore(root, y, 10, "Boys Soccer · Final",
                      record("Lincoln", "Westfield", {1, 2, "OT", "2OT", "PK"}, {1, 0, 0, 0, 3}, {0, 1, 0, 0, 4}, 1, 1),
                      true);
@@ -144,8 +149,8 @@ private slots:
         AppButton *news = cf.GenerateBtn("", 1, nullptr, 0, "Latest News", "left", "OpenSansSemibold", units(50),
                                          Constants::CONFIG_HEADING_COLOR, "left", 1, 0, "");
         AppLabel *when = cf.GenerateLabel("Sep 12, 2025", "OpenSans", units(38), Constants::CONFIG_HEADING_COLOR);
-        auto *heading = BroltButtonLayoutGroup::create(news, nullptr, when, units(120), 0, units(300), units(50), 0,
-                                                       units(30), 0);
+        auto *heading =
+            BroltButtonLayoutGroup::create(news, nullptr, when, units(120), 0, units(300), units(50), 0, units(30), 0);
         put(heading, root, 0, y);
 
         const QImage shot = grab(window, "boxscore-screenshot-1.png");
@@ -170,8 +175,8 @@ private slots:
             items.append(QVariantMap{{"src", QString("samplePhoto%1").arg(i)}, {"id", i}});
         AppButton *latest = cf.GenerateBtn("", 1, nullptr, 0, "Latest Photos", "left", "OpenSansSemibold", units(50),
                                            Constants::CONFIG_HEADING_COLOR, "left", 1, 0, "");
-        auto *heading = BroltButtonLayoutGroup::create(latest, nullptr, nullptr, units(110), 0, units(50), 0, 0,
-                                                       units(20), 0);
+        auto *heading =
+            BroltButtonLayoutGroup::create(latest, nullptr, nullptr, units(110), 0, units(50), 0, 0, units(20), 0);
         put(heading, root, 0, y);
         y += heading->height();
         auto *strip = GalleryGadget::create(414, 0, units(350), units(350), true, items);

@@ -39,7 +39,8 @@ QVariantList photos(int count)
 {
     QVariantList list;
     for (int i = 0; i < count; ++i)
-        list.append(QVariantMap{{"photo_large", QString("http://127.0.0.1:1/large%1.jpg").arg(i)}, {"photo_id", 100 + i}});
+        list.append(
+            QVariantMap{{"photo_large", QString("http://127.0.0.1:1/large%1.jpg").arg(i)}, {"photo_id", 100 + i}});
     return list;
 }
 
@@ -163,7 +164,8 @@ private slots:
 
     void gridOpensTappedTile()
     {
-        GalleryGadget *gallery = GalleryGadget::create(414, 2 * units(278), units(270), units(270), false, thumbnails(5));
+        GalleryGadget *gallery =
+            GalleryGadget::create(414, 2 * units(278), units(270), units(270), false, thumbnails(5));
         gallery->setMediaData(photos(5));
         gallery->setDataType("photo");
         show(gallery);

@@ -94,19 +94,23 @@ private slots:
                  false, false);
         for (int id : {17, 18})
             QTest::newRow(qPrintable(QString("%1 volleyball").arg(id)))
-                << QVariant(id) << 2 << 3 << P::None << "END SET" << "Enter in set highlight" << R::Set << "End Match"
-                << "Add Set" << "Delete<br>Set" << false << F::Empty << false << H::SetsWon << false;
+                << QVariant(id) << 2 << 3 << P::None << "END SET"
+                << "Enter in set highlight" << R::Set << "End Match"
+                << "Add Set"
+                << "Delete<br>Set" << false << F::Empty << false << H::SetsWon << false;
         for (int id : {1, 12})
             QTest::newRow(qPrintable(QString("%1 innings").arg(id)))
-                << QVariant(id) << 7 << 5 << P::None << "END INNING" << "Enter inning highlight" << R::Inning
-                << "End Game" << "Add Inning" << "Delete<br>Inning" << false << F::Empty << false << H::SumOfRounds
-                << false;
+                << QVariant(id) << 7 << 5 << P::None << "END INNING"
+                << "Enter inning highlight" << R::Inning << "End Game"
+                << "Add Inning"
+                << "Delete<br>Inning" << false << F::Empty << false << H::SumOfRounds << false;
         for (const QVariant &id : {QVariant(4), QVariant(0), QVariant(99), QVariant(-1), QVariant(23), QVariant(39),
                                    QVariant("six"), QVariant(true), QVariant(6.5), QVariant()})
-            QTest::newRow(qPrintable("other " + id.toString())) << id << 1 << 0 << P::None << "End Game"
-                                                                << "Enter highlight" << R::Timed << "End Game" << ""
-                                                                << "" << false << F::RunningTotalsAndTime << false
-                                                                << H::SumOfRounds << false;
+            QTest::newRow(qPrintable("other " + id.toString()))
+                << id << 1 << 0 << P::None << "End Game"
+                << "Enter highlight" << R::Timed << "End Game"
+                << ""
+                << "" << false << F::RunningTotalsAndTime << false << H::SumOfRounds << false;
     }
 
     void roundModel()
@@ -142,8 +146,10 @@ private slots:
         QTest::addColumn<int>("rootSport");
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("remove");
-        QTest::newRow("kicks") << 11 << "Add Penalty Kicks" << "Delete<br>PK";
-        QTest::newRow("shots") << 26 << "Add Penalty Shots" << "Delete<br>PS";
+        QTest::newRow("kicks") << 11 << "Add Penalty Kicks"
+                               << "Delete<br>PK";
+        QTest::newRow("shots") << 26 << "Add Penalty Shots"
+                               << "Delete<br>PS";
     }
 
     void penaltyWords()
@@ -209,7 +215,8 @@ private slots:
     // "boxScore" names the opponent team a; the written record names the school team a.
     void boxScoreFormReadsLetterSwapped()
     {
-        const auto read = PenaltyKickRecord::fromBoxScoreScores(fixture("boxscore_penalty.json").toMap().value("scores"));
+        const auto read =
+            PenaltyKickRecord::fromBoxScoreScores(fixture("boxscore_penalty.json").toMap().value("scores"));
         QVERIFY(read.has_value());
         QCOMPARE(*read, record({{false, true}, {true, true}, {false, false}, {false, false}, {true, false}}));
         QCOMPARE(read->schoolScore(), 2);
@@ -230,7 +237,8 @@ private slots:
         QVERIFY(read.has_value());
         QCOMPARE(read->schoolScore(), 3);
         QCOMPARE(read->opponentScore(), 1);
-        QCOMPARE(PenaltyKickRecord::fromEventKicks(QJsonDocument::fromJson(read->toJson()).toVariant().toMap().value("panelty_kick")),
+        QCOMPARE(PenaltyKickRecord::fromEventKicks(
+                     QJsonDocument::fromJson(read->toJson()).toVariant().toMap().value("panelty_kick")),
                  *read);
     }
 
@@ -261,12 +269,24 @@ private slots:
         };
         QCOMPARE(status("startGame", coach), 200);
         for (int round = 1; round <= 4; ++round) {
-            QCOMPARE(status("updateScore", coach + QString("&round=%1&team_a_score=0&time=10:00&team_b_score=0&isHomeGame=false").arg(round)), 200);
-            QCOMPARE(status("endRound", coach + QString("&round=%1&highlight=h&isOT=true%2").arg(round).arg(round == 4 ? "&addPK=true" : "")), 200);
+            QCOMPARE(
+                status("updateScore",
+                       coach
+                           + QString("&round=%1&team_a_score=0&time=10:00&team_b_score=0&isHomeGame=false").arg(round)),
+                200);
+            QCOMPARE(
+                status(
+                    "endRound",
+                    coach
+                        + QString("&round=%1&highlight=h&isOT=true%2").arg(round).arg(round == 4 ? "&addPK=true" : "")),
+                200);
         }
-        const PenaltyKickRecord sent = record({{true, false}, {false, true}, {true, true}, {false, false}, {true, false}});
+        const PenaltyKickRecord sent =
+            record({{true, false}, {false, true}, {true, true}, {false, false}, {true, false}});
         const QString value = QueryBuilder::encode(QString::fromUtf8(sent.toJson()));
-        QCOMPARE(status("updateScore", coach + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + value + "&isHomeGame=false"), 200);
+        QCOMPARE(status("updateScore",
+                        coach + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + value + "&isHomeGame=false"),
+                 200);
 
         const SampleServer::Reply box = server.getAction("boxScore", game);
         QCOMPARE(box.httpStatus, 200);
@@ -274,7 +294,8 @@ private slots:
         QVERIFY(fromBox.has_value());
         QCOMPARE(*fromBox, sent);
 
-        const SampleServer::Reply event = server.getAction("getEvent", "user_id=9001&sport_id=2&level_id=21&season_id=12&event_id=1025");
+        const SampleServer::Reply event =
+            server.getAction("getEvent", "user_id=9001&sport_id=2&level_id=21&season_id=12&event_id=1025");
         QCOMPARE(event.httpStatus, 200);
         const QVariantMap gameRecord = unwrapped(event.json()).toMap();
         const auto fromEvent = PenaltyKickRecord::fromEventScores(gameRecord.value("scores"));

@@ -14,8 +14,8 @@ private slots:
         QTest::addColumn<QString>("config");
         QTest::addColumn<bool>("ok");
         QTest::newRow("none") << QStringList{"app"} << QString() << QString() << true;
-        QTest::newRow("both") << QStringList{"app", "--storage-dir", "/tmp/s", "--config=/tmp/c.txt"}
-                              << "/tmp/s" << "/tmp/c.txt" << true;
+        QTest::newRow("both") << QStringList{"app", "--storage-dir", "/tmp/s", "--config=/tmp/c.txt"} << "/tmp/s"
+                              << "/tmp/c.txt" << true;
         QTest::newRow("unknown") << QStringList{"app", "--bogus"} << QString() << QString() << false;
         QTest::newRow("missing value") << QStringList{"app", "--config"} << QString() << QString() << false;
     }

@@ -67,12 +67,16 @@ struct DrawerFixture
         return server.getAction(action, params).json().toVariant();
     }
     // The demo school's app data, as the frame keeps it.
-    QVariantMap appData() { return answer(QStringLiteral("getAppData")).toMap().value(QStringLiteral("appData")).toMap(); }
+    QVariantMap appData()
+    {
+        return answer(QStringLiteral("getAppData")).toMap().value(QStringLiteral("appData")).toMap();
+    }
     // The favourites of the demo account with two (football and volleyball varsity).
     bool loadFavourites()
     {
         server.bearer = server.demoSession(9002);
-        const QVariant list = answer(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=9002"));
+        const QVariant list =
+            answer(QStringLiteral("getList"), QStringLiteral("notification_groups=true&user_id=9002"));
         server.bearer.clear();
         return NotificationsModel::getInstance().setNotificationSettingsList(
             list.toMap().value(QStringLiteral("notification_list")));

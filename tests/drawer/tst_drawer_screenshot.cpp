@@ -38,7 +38,7 @@ class TestDrawerScreenshot : public QObject
         shot.save(qEnvironmentVariable("APP_BINARY_DIR") + "/" + name + "-screenshot.png");
         return shot;
     }
-    template<class T>
+    template <class T>
     QImage shootScreen(const QString &view, const QString &name)
     {
         T *screen = ViewFactory::create<T>(view);

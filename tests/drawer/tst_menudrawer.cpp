@@ -153,11 +153,13 @@ private slots:
     void twoLevelsOfOneSportAndAnUnknownSport()
     {
         const QVariantList list{
-            QVariantMap{{"sport_id", 1},
-                        {"levels", QVariantList{QVariantMap{{"level_id", 11}, {"level_name", "Varsity"}, {"is_favorite", 1}},
-                                                QVariantMap{{"level_id", 12}, {"level_name", "JV"}, {"is_favorite", 1}}}}},
+            QVariantMap{
+                {"sport_id", 1},
+                {"levels", QVariantList{QVariantMap{{"level_id", 11}, {"level_name", "Varsity"}, {"is_favorite", 1}},
+                                        QVariantMap{{"level_id", 12}, {"level_name", "JV"}, {"is_favorite", 1}}}}},
             QVariantMap{{"sport_id", 77},
-                        {"levels", QVariantList{QVariantMap{{"level_id", 70}, {"level_name", "Varsity"}, {"is_favorite", 1}}}}}};
+                        {"levels",
+                         QVariantList{QVariantMap{{"level_id", 70}, {"level_name", "Varsity"}, {"is_favorite", 1}}}}}};
         QVERIFY(NotificationsModel::getInstance().setNotificationSettingsList(list));
         build();
         QCOMPARE(buttonLabels().mid(3, 3),
@@ -240,14 +242,14 @@ private slots:
     {
         // A cached icon: the key reads "https" as "http", past a leading "\t\r\n".
         AssetManager::instance().addTexture("cached-icon", QImage(4, 4, QImage::Format_ARGB32));
-        Constants::APP_DATA.insert("sport_list",
-                                   QVariantList{QVariantMap{{"sport_id", 1},
-                                                            {"sport_name", "Football"},
-                                                            {"path", "\t\r\nhttps://127.0.0.1:1/img/icon/cached-icon.png"}},
-                                                QVariantMap{{"sport_id", 2}, {"sport_name", "Golf"}},
-                                                QVariantMap{{"sport_id", 3},
-                                                            {"sport_name", "Tennis"},
-                                                            {"path", fx.server.rootUrl() + "/img/icon/tennis.png"}}});
+        Constants::APP_DATA.insert(
+            "sport_list", QVariantList{QVariantMap{{"sport_id", 1},
+                                                   {"sport_name", "Football"},
+                                                   {"path", "\t\r\nhttps://127.0.0.1:1/img/icon/cached-icon.png"}},
+                                       QVariantMap{{"sport_id", 2}, {"sport_name", "Golf"}},
+                                       QVariantMap{{"sport_id", 3},
+                                                   {"sport_name", "Tennis"},
+                                                   {"path", fx.server.rootUrl() + "/img/icon/tennis.png"}}});
         build();
         const MenuDrawerRows::Row &cached = row("Football");
         QCOMPARE(cached.iconTexture, QString("cached-icon"));
@@ -318,9 +320,11 @@ private slots:
         Shared_Object::updateOther("lastName", "O'Neil & <i>Co");
         build();
         AppLabel *label = drawer->panel()->nameText()->labelText();
-        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(), QString("<B>BOLD</B> O'NEIL & <I>CO"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(),
+                 QString("<B>BOLD</B> O'NEIL & <I>CO"));
         drawer->panel()->updateLogedInPanelAfterEdit();
-        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(), QString("<B>BOLD</B> O'NEIL & <I>CO"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(),
+                 QString("<B>BOLD</B> O'NEIL & <I>CO"));
     }
 
     void touchingTheNameOpensTheProfileDirectly_data()
@@ -361,7 +365,8 @@ private slots:
     void benchmarkBuild()
     {
         QVERIFY(fx.loadFavourites());
-        QBENCHMARK {
+        QBENCHMARK
+        {
             MenuDrawerView view;
             view.initialize();
             view.resetList();

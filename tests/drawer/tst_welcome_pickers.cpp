@@ -137,7 +137,8 @@ private slots:
         QVERIFY(panel.isBuilt());
         // Plain text: markup in a name is shown, not applied.
         QCOMPARE(panel.nameLabel()->text(), (name + "<b>").toHtmlEscaped());
-        QCOMPARE(panel.nameLabel()->renderer().fontSize, SchoolLogo_WelcomeScreen::nameFontSize(name + "<b>") * Constants::SCALE_FACTOR);
+        QCOMPARE(panel.nameLabel()->renderer().fontSize,
+                 SchoolLogo_WelcomeScreen::nameFontSize(name + "<b>") * Constants::SCALE_FACTOR);
         QCOMPARE(panel.nameLabel()->width(), 414.0);
         QVERIFY(panel.nameLabel()->wordWrap());
         QCOMPARE(panel.logo()->y(), panel.nameLabel()->height() + 20 * Constants::SCALE_FACTOR);
@@ -198,9 +199,11 @@ private slots:
             QCOMPARE(row.backgroundTexture(), row.isState() ? QString("schoollistback1") : QString("schoollistback2"));
             QCOMPARE(row.logo()->isVisible(), !row.isState());
         }
-        QCOMPARE(seen, (QStringList{"# ARIZONA", "Mesa Verde High | Hawks - Red Rock", "# CALIFORNIA",
-                                    "Harbor Point High School | Herons - Bayview", "Cedar Ridge Academy | Foxes - Pine Falls",
-                                    "# OREGON", "Lakeshore Prep | Otters - Millbrook", "Granite Valley High | Rams - Stonebridge"}));
+        QCOMPARE(seen,
+                 (QStringList{"# ARIZONA", "Mesa Verde High | Hawks - Red Rock", "# CALIFORNIA",
+                              "Harbor Point High School | Herons - Bayview", "Cedar Ridge Academy | Foxes - Pine Falls",
+                              "# OREGON", "Lakeshore Prep | Otters - Millbrook",
+                              "Granite Valley High | Rams - Stonebridge"}));
         // Both pickers show the same list.
         SchoolListView before;
         QCOMPARE(before.schools(), entries);

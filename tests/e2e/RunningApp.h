@@ -72,8 +72,8 @@ struct RunningApp
         if (!firstLaunch) {
             Shared_Object::updateOther(Main::VERSION_KEY, PlatformInfo::applicationVersion());
             Shared_Object::updateOther(QStringLiteral("DEVICE_ID"), QStringLiteral("e2e-device"));
-            const SampleServer::Reply user =
-                server.getAction(QStringLiteral("deviceRegister"), QStringLiteral("device_id=e2e-device&device_id_old=123&is_ios=0"));
+            const SampleServer::Reply user = server.getAction(
+                QStringLiteral("deviceRegister"), QStringLiteral("device_id=e2e-device&device_id_old=123&is_ios=0"));
             Shared_Object::updateOther(QStringLiteral("userId"), QString::number(user.json().toInteger()));
             Shared_Object::updateOther(QStringLiteral("isFirstTime"), false);
         }
@@ -112,10 +112,13 @@ struct RunningApp
     // Closes the open drawer by a tap on the page beside it.
     bool closeDrawer()
     {
-        return finger->tap("drawerOverlay") && QTest::qWaitFor([this] {
-                   const QQuickItem *overlay = finger->find("drawerOverlay");
-                   return !overlay || !overlay->isVisible();
-               }, 5000);
+        return finger->tap("drawerOverlay")
+               && QTest::qWaitFor(
+                   [this] {
+                       const QQuickItem *overlay = finger->find("drawerOverlay");
+                       return !overlay || !overlay->isVisible();
+                   },
+                   5000);
     }
 
     QQuickWindow *window() const { return main ? main->window() : nullptr; }

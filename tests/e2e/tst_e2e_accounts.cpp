@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(form["first_name"].toString(), QString("Robin"));
         QCOMPARE(form["last_name"].toString(), QString("Gull"));
         QCOMPARE(form["email"].toString(), QString("robin@example.org"));
-        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("ROBIN GULL"))), finger().why());
+        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("ROBIN GULL"))),
+                 finger().why());
     }
 
     // The signed-in name opens Edit Profile: SAVE sends the typed profile,
@@ -99,7 +100,8 @@ private slots:
         QCOMPARE(form["last_name"].toString(), QString("Fan"));
         QVERIFY(!form.contains("new_paswd"));
         // The drawer opens with the saved name.
-        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("FRANKIE FAN"))), finger().why());
+        QVERIFY2(finger().waitShown(PointerHarness::inside("userName", PointerHarness::text("FRANKIE FAN"))),
+                 finger().why());
         QVERIFY2(app.closeDrawer(), finger().why());
 
         const int registrations = app.received("deviceRegister").size();

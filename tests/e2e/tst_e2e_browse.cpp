@@ -18,7 +18,8 @@ class TestE2eBrowse : public QObject
     QStringList favouritesKept()
     {
         const QString user = Shared_Object::getFromOther("userId").toString();
-        const QJsonObject list = app.server.getAction("getList", "notification_groups=true&user_id=" + user).json().toObject();
+        const QJsonObject list =
+            app.server.getAction("getList", "notification_groups=true&user_id=" + user).json().toObject();
         QStringList kept;
         for (const QJsonValue &sport : list["notification_list"].toArray()) {
             for (const QJsonValue &level : sport["levels"].toArray()) {
@@ -30,10 +31,7 @@ class TestE2eBrowse : public QObject
     }
 
     // A later run with the drawer closed on the football home.
-    bool startOnSportHome(int input)
-    {
-        return app.start(PointerHarness::Input(input)) && app.closeDrawer();
-    }
+    bool startOnSportHome(int input) { return app.start(PointerHarness::Input(input)) && app.closeDrawer(); }
 
 private slots:
     void initTestCase() { QVERIFY2(app.prepare(), qPrintable(app.server.errorText())); }

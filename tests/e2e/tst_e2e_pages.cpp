@@ -22,7 +22,8 @@ class TestE2ePages : public QObject
 
     bool openSchedule()
     {
-        return finger().tap(PointerHarness::button("Schedule")) && finger().waitShown(PointerHarness::text("Lakeshore Prep"));
+        return finger().tap(PointerHarness::button("Schedule"))
+               && finger().waitShown(PointerHarness::text("Lakeshore Prep"));
     }
 
 private slots:
@@ -37,20 +38,26 @@ private slots:
     void drawerPages_data()
     {
         QTest::addColumn<int>("input");
-        QTest::addColumn<QString>("row");     // the drawer's row
-        QTest::addColumn<bool>("swipe");      // below the first screenful
-        QTest::addColumn<QString>("action");  // what the page asks for
-        QTest::addColumn<QString>("entry");   // a part of the text of an entry of the page, "" for none
-        QTest::addColumn<QString>("detail");  // what the entry asks for
-        QTest::addColumn<QString>("shown");   // a part of a text its page then shows
+        QTest::addColumn<QString>("row");    // the drawer's row
+        QTest::addColumn<bool>("swipe");     // below the first screenful
+        QTest::addColumn<QString>("action"); // what the page asks for
+        QTest::addColumn<QString>("entry");  // a part of the text of an entry of the page, "" for none
+        QTest::addColumn<QString>("detail"); // what the entry asks for
+        QTest::addColumn<QString>("shown");  // a part of a text its page then shows
         for (const int input : {int(PointerHarness::Mouse), int(PointerHarness::Touch)}) {
             const char *kind = input == PointerHarness::Mouse ? "mouse" : "touch";
-            QTest::addRow("%s, sponsors", kind) << input << "Our Sponsors" << false << "getSponsorList" << "Harbor Pizza"
-                                                << "getSponsor" << "Slices after every home game";
-            QTest::addRow("%s, about school", kind) << input << "About School" << true << "getSchool" << ""
-                                                    << "" << "Home of the Herons";
-            QTest::addRow("%s, staff", kind) << input << "Staff" << true << "getStaffList" << "Coach Parker Patel"
-                                             << "" << "ppatel@harborpoint.example";
+            QTest::addRow("%s, sponsors", kind) << input << "Our Sponsors" << false << "getSponsorList"
+                                                << "Harbor Pizza"
+                                                << "getSponsor"
+                                                << "Slices after every home game";
+            QTest::addRow("%s, about school", kind) << input << "About School" << true << "getSchool"
+                                                    << ""
+                                                    << ""
+                                                    << "Home of the Herons";
+            QTest::addRow("%s, staff", kind) << input << "Staff" << true << "getStaffList"
+                                             << "Coach Parker Patel"
+                                             << ""
+                                             << "ppatel@harborpoint.example";
         }
     }
     void drawerPages()
@@ -137,8 +144,8 @@ private slots:
         QTest::addColumn<int>("input");
         QTest::addColumn<bool>("backKey");
         QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("back");     // the header's back button
-        QTest::addColumn<QString>("before");   // a text of the page it returns to
+        QTest::addColumn<QString>("back");   // the header's back button
+        QTest::addColumn<QString>("before"); // a text of the page it returns to
         // The staff directory leaves the back key to the shell: only its own
         // back button leads from a profile to its list.
         const QList<std::tuple<QString, QString, QString, bool>> pages{
@@ -148,9 +155,11 @@ private slots:
             {"sponsor", "backBtnExt", "Tide Sporting Goods", true},
             {"staff member", "staffList", "Coach Riley Kim", false}};
         for (const auto &[page, back, before, hasKey] : pages) {
-            QTest::addRow("%s, back button", qPrintable(page)) << int(PointerHarness::Mouse) << false << page << back << before;
+            QTest::addRow("%s, back button", qPrintable(page))
+                << int(PointerHarness::Mouse) << false << page << back << before;
             if (hasKey)
-                QTest::addRow("%s, back key", qPrintable(page)) << int(PointerHarness::Touch) << true << page << back << before;
+                QTest::addRow("%s, back key", qPrintable(page))
+                    << int(PointerHarness::Touch) << true << page << back << before;
         }
     }
     void backFromEachPage()
@@ -166,11 +175,13 @@ private slots:
         PointerHarness &f = finger();
         QString shown; // a text of the page opened
         if (page == "sponsor") {
-            QVERIFY2(f.tap(PointerHarness::text("Our Sponsors")) && f.tap(PointerHarness::text("Harbor Pizza")), f.why());
+            QVERIFY2(f.tap(PointerHarness::text("Our Sponsors")) && f.tap(PointerHarness::text("Harbor Pizza")),
+                     f.why());
             shown = "Slices after every home game";
         } else if (page == "staff member") {
             QVERIFY2(swipeDrawerUp() && f.tap(PointerHarness::text("Staff"))
-                         && f.tap(PointerHarness::textWith("Coach Parker Patel")), f.why());
+                         && f.tap(PointerHarness::textWith("Coach Parker Patel")),
+                     f.why());
             shown = "ppatel@harborpoint.example";
         } else {
             QVERIFY2(app.closeDrawer(), f.why());
@@ -182,7 +193,8 @@ private slots:
                 shown = "1 Logan Jensen";
             } else {
                 QVERIFY2(f.tap(PointerHarness::button("Media")) && f.tap("MEDIA_TYPE_ALBUM")
-                             && f.tap(PointerHarness::button("Home Opener")), f.why());
+                             && f.tap(PointerHarness::button("Home Opener")),
+                         f.why());
                 // The demo album is dated five days before the service's today.
                 shown = "Home Opener - " + QLocale::c().toString(QDate::currentDate().addDays(-5), "MMMM d, yyyy");
             }

@@ -26,10 +26,7 @@ private slots:
     void initTestCase() { QVERIFY2(app.prepare(), qPrintable(app.server.errorText())); }
     void cleanup() { app.stop(); }
 
-    void coachScoresTodaysGame_data()
-    {
-        RunningApp::inputKinds();
-    }
+    void coachScoresTodaysGame_data() { RunningApp::inputKinds(); }
 
     void coachScoresTodaysGame()
     {

@@ -54,8 +54,8 @@ private slots:
         QCOMPARE(r.storeSchoolId, !picker);
         // A picker build keeps the restored school but leaves it out of the address.
         QCOMPARE(Constants::SCHOOL_ID, picker ? QStringLiteral("77") : QStringLiteral("12"));
-        QCOMPARE(Constants::BASE_URL, picker ? QStringLiteral("B?api_key=K&action=")
-                                             : QStringLiteral("B?school_id=12&api_key=K&action="));
+        QCOMPARE(Constants::BASE_URL,
+                 picker ? QStringLiteral("B?api_key=K&action=") : QStringLiteral("B?school_id=12&api_key=K&action="));
     }
 
     void missingApiKeyIsSpeltNull()
@@ -89,7 +89,8 @@ private slots:
     // An id from the configuration or a school pick cannot add a parameter of its own.
     void idsInTheAddressAreEncoded()
     {
-        QVERIFY(ConfigReader::apply(QByteArray(R"({"base_url":"B","api_key":"k y&x=1","school_id":"3&api_key=z"})")).ok);
+        QVERIFY(
+            ConfigReader::apply(QByteArray(R"({"base_url":"B","api_key":"k y&x=1","school_id":"3&api_key=z"})")).ok);
         QCOMPARE(Constants::BASE_URL, QStringLiteral("B?school_id=3%26api_key%3Dz&api_key=k%20y%26x%3D1&action="));
         QVERIFY(ConfigReader::apply(QByteArray(R"({"base_url":"B","api_key":"k/1","showSchoolSelection":"true"})")).ok);
         QCOMPARE(Constants::BASE_URL, QStringLiteral("B?api_key=k%2F1&action="));
@@ -102,14 +103,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("host as given") << "video_still_host" << QVariant("https://stills.test") << "https://stills.test";
-        QTest::newRow("host loses its last slash") << "video_record_host" << QVariant("https://records.test/")
-                                                   << "https://records.test";
+        QTest::newRow("host as given") << "video_still_host" << QVariant("https://stills.test")
+                                       << "https://stills.test";
+        QTest::newRow("host loses its last slash")
+            << "video_record_host" << QVariant("https://records.test/") << "https://records.test";
         QTest::newRow("relative host: the service's") << "player_host" << QVariant("/") << "http://127.0.0.1:8";
         QTest::newRow("relative cover") << "placeholder_cover_url" << QVariant("/video/null_640.jpg")
                                         << "http://127.0.0.1:8/video/null_640.jpg";
         QTest::newRow("map keeps its path") << "map_host" << QVariant("/maps/") << "http://127.0.0.1:8/maps/";
-        QTest::newRow("maker site") << "maker_site_url" << QVariant("https://maker.test/about") << "https://maker.test/about";
+        QTest::newRow("maker site") << "maker_site_url" << QVariant("https://maker.test/about")
+                                    << "https://maker.test/about";
         QTest::newRow("missing") << "maker_site_url" << QVariant() << "";
     }
     void outsideAddresses()
@@ -139,8 +142,9 @@ private slots:
         QString text = QString::fromUtf8(file.readAll());
         text.replace(QRegularExpression("\"base_url\"[^,]*"), "\"base_url\": \"http://127.0.0.1:4321/v5\"");
         QVERIFY(ConfigReader::apply(text.toUtf8()).ok);
-        const QStringList addresses{Constants::BASE_URL,       Constants::VIDEO_STILL_HOST, Constants::VIDEO_RECORD_HOST,
-                                    Constants::PLACEHOLDER_COVER_URL, Constants::PLAYER_HOST, Constants::MAP_HOST,
+        const QStringList addresses{Constants::BASE_URL,          Constants::VIDEO_STILL_HOST,
+                                    Constants::VIDEO_RECORD_HOST, Constants::PLACEHOLDER_COVER_URL,
+                                    Constants::PLAYER_HOST,       Constants::MAP_HOST,
                                     Constants::MAKER_SITE_URL};
         for (const QString &address : addresses) {
             const QUrl url(address);
@@ -188,7 +192,8 @@ private slots:
 
     void shippedConfigReads()
     {
-        const auto r = ConfigReader::applyFile(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/assets/config.txt"));
+        const auto r =
+            ConfigReader::applyFile(qEnvironmentVariable("APP_SOURCE_DIR") + QStringLiteral("/assets/config.txt"));
         QVERIFY2(r.ok, qPrintable(r.error));
         QVERIFY(Constants::BASE_URL.contains(QStringLiteral("&action=")));
         QCOMPARE(Constants::CONFIG_HEADER_BG_COLOR, 0x161B21u);

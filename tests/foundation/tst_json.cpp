@@ -21,11 +21,14 @@ private slots:
         QTest::newRow("bare bool") << QByteArray(" false ") << QVariant(false);
         QTest::newRow("list") << QByteArray("[1,2]") << QVariant(QVariantList{1, 2});
         // Beyond 2^53 a double would round these to a neighbour.
-        QTest::newRow("integer beyond 2^53") << QByteArray("9007199254740993") << QVariant::fromValue<qlonglong>(9007199254740993LL);
-        QTest::newRow("largest integer") << QByteArray("[9223372036854775807]")
-                                         << QVariant(QVariantList{QVariant::fromValue<qlonglong>(9223372036854775807LL)});
-        QTest::newRow("negative beyond 2^53") << QByteArray("-9007199254740995") << QVariant::fromValue<qlonglong>(-9007199254740995LL);
-        QTest::newRow("byte order mark first") << QByteArray("\xEF\xBB\xBF{\"a\":1}") << QVariant(QVariantMap{{"a", 1}});
+        QTest::newRow("integer beyond 2^53")
+            << QByteArray("9007199254740993") << QVariant::fromValue<qlonglong>(9007199254740993LL);
+        QTest::newRow("largest integer") << QByteArray(
+            "[9223372036854775807]") << QVariant(QVariantList{QVariant::fromValue<qlonglong>(9223372036854775807LL)});
+        QTest::newRow("negative beyond 2^53")
+            << QByteArray("-9007199254740995") << QVariant::fromValue<qlonglong>(-9007199254740995LL);
+        QTest::newRow("byte order mark first")
+            << QByteArray("\xEF\xBB\xBF{\"a\":1}") << QVariant(QVariantMap{{"a", 1}});
     }
     void parsesAnyRoot()
     {

@@ -70,7 +70,8 @@ private slots:
     {
         QVERIFY(levels().setRawData(json(kThreeLevels)));
         levels().setLastSelectedIndex(1);
-        QVERIFY(levels().setRawData(json(R"([{"level_id":40,"level_name":"Varsity"},{"level_id":41,"level_name":"JV"}])")));
+        QVERIFY(
+            levels().setRawData(json(R"([{"level_id":40,"level_name":"Varsity"},{"level_id":41,"level_name":"JV"}])")));
         QCOMPARE(levels().lastSelectedLevelID(), 41);
         QCOMPARE(levels().lastSelectedIndex(), 1);
         // The name gone from the list: the first level at once.
@@ -338,11 +339,16 @@ private slots:
         QTest::addColumn<int>("rootSport");
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("abbreviated");
-        QTest::newRow("boys soccer") << 10 << "Penalty Kicks" << "PK";
-        QTest::newRow("girls soccer") << 11 << "Penalty Kicks" << "PK";
-        QTest::newRow("field hockey") << 26 << "Penalty Shots" << "PS";
-        QTest::newRow("none") << 0 << "?" << "?";
-        QTest::newRow("unused id") << 23 << "?" << "?";
+        QTest::newRow("boys soccer") << 10 << "Penalty Kicks"
+                                     << "PK";
+        QTest::newRow("girls soccer") << 11 << "Penalty Kicks"
+                                      << "PK";
+        QTest::newRow("field hockey") << 26 << "Penalty Shots"
+                                      << "PS";
+        QTest::newRow("none") << 0 << "?"
+                              << "?";
+        QTest::newRow("unused id") << 23 << "?"
+                                   << "?";
     }
     void penaltyLabel()
     {

@@ -113,8 +113,7 @@ private slots:
         QTest::newRow("neither") << QVariant("") << QVariant("") << 20 << "";
         QTest::newRow("long and short") << QVariant(name25) << QVariant("Shorty12") << 20 << "Shorty12";
         QTest::newRow("short and long") << QVariant("Shorty12") << QVariant(name25) << 20 << "Shorty12";
-        QTest::newRow("both too long") << QVariant(name30) << QVariant(name25) << 20
-                                       << "ABCDEFGHIJKLMNOPQRST...";
+        QTest::newRow("both too long") << QVariant(name30) << QVariant(name25) << 20 << "ABCDEFGHIJKLMNOPQRST...";
         QTest::newRow("equal lengths fit") << QVariant("Hawks") << QVariant("Bears") << 20 << "Hawks";
         QTest::newRow("both fit: longer") << QVariant("Ram") << QVariant("Rams FC") << 20 << "Rams FC";
         QTest::newRow("empty counts when allowed") << QVariant("") << QVariant() << 20 << "";

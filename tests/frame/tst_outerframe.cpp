@@ -149,8 +149,8 @@ private slots:
         build(QVariant(false), false);
         QVERIFY(drawerOpen());
         auto inStep = [this] {
-            return AppEntry::overlay->isVisible() == drawerOpen()
-                   && AppEntryInternal::overlay && AppEntryInternal::overlay->isVisible() == drawerOpen();
+            return AppEntry::overlay->isVisible() == drawerOpen() && AppEntryInternal::overlay
+                   && AppEntryInternal::overlay->isVisible() == drawerOpen();
         };
         QVERIFY(inStep());
         frame->OpenLeftDrawer(false); // already open
@@ -204,8 +204,8 @@ private slots:
                                  << QStringList{"view_sponsors"} << 0.0;
         QTest::newRow("liveStream") << "liveStream" << none << true << replaced("liveStreamHome") << false
                                     << QStringList{"view_livestream"} << 5.0;
-        QTest::newRow("Staff") << "Staff" << none << true << replaced("staffList") << false
-                               << QStringList{"view_staff"} << 0.0;
+        QTest::newRow("Staff") << "Staff" << none << true << replaced("staffList") << false << QStringList{"view_staff"}
+                               << 0.0;
         QTest::newRow("About School") << "About School" << none << true << replaced("aboutSchool") << false
                                       << QStringList{"view_about"} << 5.0;
         QTest::newRow("Zarv") << "Zarv" << none << true << replaced("aboutCompany") << false << QStringList{} << 5.0;
@@ -233,9 +233,9 @@ private slots:
                                        << QStringList{} << 5.0;
         QTest::newRow("menuBtn closes") << "menuBtn" << none << true << replaced("appEntryInternal") << false
                                         << QStringList{} << 5.0;
-        QTest::newRow("drawer sport pick") << QString() << QVariantMap{{"screenToLoad", "sportsHome"},
-                                                                      {"itemSelected", "Football"}}
-                                           << true << replaced("appEntryInternal") << false << QStringList{} << 5.0;
+        QTest::newRow("drawer sport pick")
+            << QString() << QVariantMap{{"screenToLoad", "sportsHome"}, {"itemSelected", "Football"}} << true
+            << replaced("appEntryInternal") << false << QStringList{} << 5.0;
         QTest::newRow("unknown name") << "shareBtn" << none << false << replaced("appEntryInternal") << false
                                       << QStringList{} << 5.0;
         QTest::newRow("empty name") << "" << none << true << replaced("appEntryInternal") << true << QStringList{}
@@ -423,15 +423,16 @@ private slots:
         frame->displayMediaPopup();
         QCOMPARE(opened.size(), 1);
 
-        frame->displayMediaPopup(QVariantMap{{"isCustom", true}, {"dataType", "photo"},
+        frame->displayMediaPopup(QVariantMap{{"isCustom", true},
+                                             {"dataType", "photo"},
                                              {"data", QVariantList{QVariantMap{{"photo_large", "p"}, {"id", 0}}}}});
         QCOMPARE(opened.size(), 2);
 
         Constants::GOOGLE_ANALYTICS_PREFIX = "school";
         Constants::SELECTED_SPORT = "Football";
         gallery.type = "video";
-        gallery.records = {QVariantMap{{"url", "https://v/1"}, {"video_type", "youtube"}, {"caption", "Goal"},
-                                       {"date", "May 1"}}};
+        gallery.records = {
+            QVariantMap{{"url", "https://v/1"}, {"video_type", "youtube"}, {"caption", "Goal"}, {"date", "May 1"}}};
         frame->displayMediaPopup(QVariant::fromValue<QObject *>(gallery.childItems().at(0)));
         QCOMPARE(opened.size(), 3);
         QCOMPARE(opened[2].url, QString("https://v/1"));

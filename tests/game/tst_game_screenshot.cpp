@@ -26,8 +26,8 @@ class TestGameScreenshot : public QObject
 
     void signIn(const QString &email, const QString &password, int userId)
     {
-        const SampleServer::Reply reply = fx.page.server.getAction(
-            "signIn", "email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password);
+        const SampleServer::Reply reply =
+            fx.page.server.getAction("signIn", "email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password);
         Shared_Object::updateOther(QStringLiteral("userId"), userId);
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(reply.sessionToken));
     }
@@ -36,13 +36,11 @@ class TestGameScreenshot : public QObject
     {
         fx.reset(sportId, sport, levels);
         SportsLevelsModel::getInstance().setLastSelectedLevelID(levelId);
-        Constants::SPORT_HOME_DATA = fx.page.server
-                                         .getAction("getSport", QStringLiteral("sport_id=%1&level_id=%2")
-                                                                    .arg(sportId)
-                                                                    .arg(levelId))
-                                         .json()
-                                         .toObject()
-                                         .toVariantMap();
+        Constants::SPORT_HOME_DATA =
+            fx.page.server.getAction("getSport", QStringLiteral("sport_id=%1&level_id=%2").arg(sportId).arg(levelId))
+                .json()
+                .toObject()
+                .toVariantMap();
         ScheduleDataProcessor::getInstance().clear();
         Constants::SCHEDULE_FILTERS = nullptr;
         QVERIFY(DemoLook::apply());
@@ -130,19 +128,20 @@ private slots:
         enterSport(sportId, sport, levelId, levelsOf({{levelId, "Varsity"}}));
         signIn("coach@harborpoint.example", "herons-coach", 9001);
         QRect albumRow;
-        const QImage shot = shoot(gameId, QStringLiteral("game-postgame-") + QString::fromLatin1(QTest::currentDataTag()), scrollTo,
-              [scored, &albumRow](ScheduleItemPage *page) {
-                  auto *post = qobject_cast<PostGame *>(page);
-                  QVERIFY(post);
-                  QCOMPARE(post->header()->boxScore() != nullptr, scored);
-                  QCOMPARE(post->editGame() != nullptr, scored);
-                  // The first row fully in view below the date selector.
-                  for (QQuickItem *row : named(page, "albumHeading")) {
-                      const QRect at = row->mapRectToScene(row->boundingRect()).toRect();
-                      if (albumRow.isEmpty() && at.top() > 100 && at.bottom() < 896)
-                          albumRow = at;
-                  }
-              });
+        const QImage shot =
+            shoot(gameId, QStringLiteral("game-postgame-") + QString::fromLatin1(QTest::currentDataTag()), scrollTo,
+                  [scored, &albumRow](ScheduleItemPage *page) {
+                      auto *post = qobject_cast<PostGame *>(page);
+                      QVERIFY(post);
+                      QCOMPARE(post->header()->boxScore() != nullptr, scored);
+                      QCOMPARE(post->editGame() != nullptr, scored);
+                      // The first row fully in view below the date selector.
+                      for (QQuickItem *row : named(page, "albumHeading")) {
+                          const QRect at = row->mapRectToScene(row->boundingRect()).toRect();
+                          if (albumRow.isEmpty() && at.top() > 100 && at.bottom() < 896)
+                              albumRow = at;
+                      }
+                  });
         // The album's name and date stand out from their row.
         if (scrollTo > 0) {
             QVERIFY(!albumRow.isEmpty());
@@ -176,7 +175,8 @@ private slots:
         shoot(1001, "game-postgame-cached"); // fills the response cache
         const QVariantMap answer = Constants::GAME_DATA.toMap();
         QVERIFY(ScheduleItemPage::isFinalGame(answer));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             if (wholeDetail) {
                 auto *detail = ViewFactory::create<ScheduleDetail>(
                     QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
@@ -188,8 +188,8 @@ private slots:
                 detail->dispose();
                 delete detail;
             } else {
-                std::unique_ptr<ScheduleItemPage> page(ScheduleItemPage::create(
-                    Constants::SCHEDULE_TYPE_GAME, answer, phone.window->contentItem()));
+                std::unique_ptr<ScheduleItemPage> page(
+                    ScheduleItemPage::create(Constants::SCHEDULE_TYPE_GAME, answer, phone.window->contentItem()));
                 page->initialize();
                 QVERIFY(qobject_cast<PostGame *>(page.get())->header()->boxScore());
                 page->dispose();

@@ -39,8 +39,10 @@ private slots:
         QVERIFY(detailBack);
         QVERIFY(detailBack != s->menuButton());
 
-        Constants::GAME_DATA = QVariantMap{{"school_name", "Harbor Point"}, {"opp_name", "Lakeshore"},
-                                           {"game_date", "Tuesday, March 8"}, {"formal_date", "2024-03-08"}};
+        Constants::GAME_DATA = QVariantMap{{"school_name", "Harbor Point"},
+                                           {"opp_name", "Lakeshore"},
+                                           {"game_date", "Tuesday, March 8"},
+                                           {"formal_date", "2024-03-08"}};
         GameHeaderData::handOffToScoreSheet();
         QCOMPARE(s->navigator()->activeScreenID(), Constants::GAME_MANAGER);
         QCOMPARE(leftName(), QString("backFromGameManager"));

@@ -44,11 +44,20 @@ QVariantList rows(std::initializer_list<QVariantMap> list)
 
 QVariantMap game(const QString &vsAt, const QVariant &scores)
 {
-    return {{"game_vs_at", vsAt},      {"school_name", "Harbor Point"}, {"school_nick", "Herons"},
-            {"opp_name", "Lakeshore"}, {"opp_nick", "Lakers"},         {"school_logo", "school.png"},
-            {"opp_logo", "opp.png"},   {"school_score", 21},            {"opp_score", "14"},
-            {"record", "3-1"},         {"scores", scores},              {"isAdmin", 1},
-            {"game_date", "Tuesday, March 8"}, {"formal_date", "2024-03-08"}};
+    return {{"game_vs_at", vsAt},
+            {"school_name", "Harbor Point"},
+            {"school_nick", "Herons"},
+            {"opp_name", "Lakeshore"},
+            {"opp_nick", "Lakers"},
+            {"school_logo", "school.png"},
+            {"opp_logo", "opp.png"},
+            {"school_score", 21},
+            {"opp_score", "14"},
+            {"record", "3-1"},
+            {"scores", scores},
+            {"isAdmin", 1},
+            {"game_date", "Tuesday, March 8"},
+            {"formal_date", "2024-03-08"}};
 }
 
 const QVariantMap SCORED{{"is_scoring_allowed", 1}};
@@ -76,9 +85,21 @@ private slots:
         QTest::addColumn<QString>("leftRecord");
         QTest::addColumn<QString>("rightRecord");
         QTest::addColumn<bool>("table");
-        QTest::newRow("home: opponent visits") << "Home" << "Lakeshore" << "Harbor Point" << "" << "3-1" << true;
-        QTest::newRow("away: school visits") << "Away" << "Harbor Point" << "Lakeshore" << "3-1" << "" << true;
-        QTest::newRow("neither") << "Neutral" << "" << "" << "" << "" << false;
+        QTest::newRow("home: opponent visits") << "Home"
+                                               << "Lakeshore"
+                                               << "Harbor Point"
+                                               << ""
+                                               << "3-1" << true;
+        QTest::newRow("away: school visits") << "Away"
+                                             << "Harbor Point"
+                                             << "Lakeshore"
+                                             << "3-1"
+                                             << "" << true;
+        QTest::newRow("neither") << "Neutral"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "" << false;
     }
     void teamOrder()
     {
@@ -157,22 +178,22 @@ private slots:
         const QVariant played = rows({row(1, 7, 3)});
         QTest::newRow("scored, post") << SportIds::FOOTBALL << Page::PostGame << SCORED << played << 1 << QVariant(21)
                                       << QVariant("14");
-        QTest::newRow("scored, pre, playing") << SportIds::FOOTBALL << Page::PreGame << SCORED << played << 0
-                                              << QVariant(21) << QVariant("14");
-        QTest::newRow("not scored") << SportIds::FOOTBALL << Page::PostGame << NOT_SCORED << played << 1
-                                    << QVariant("") << QVariant("");
-        QTest::newRow("pre, not started") << SportIds::FOOTBALL << Page::PreGame << SCORED << QVariant() << 0
-                                          << QVariant("") << QVariant("");
+        QTest::newRow("scored, pre, playing")
+            << SportIds::FOOTBALL << Page::PreGame << SCORED << played << 0 << QVariant(21) << QVariant("14");
+        QTest::newRow("not scored") << SportIds::FOOTBALL << Page::PostGame << NOT_SCORED << played << 1 << QVariant("")
+                                    << QVariant("");
+        QTest::newRow("pre, not started")
+            << SportIds::FOOTBALL << Page::PreGame << SCORED << QVariant() << 0 << QVariant("") << QVariant("");
         QTest::newRow("pre, empty list") << SportIds::FOOTBALL << Page::PreGame << SCORED << QVariant(QVariantList())
                                          << 0 << QVariant("") << QVariant("");
-        QTest::newRow("post keeps totals without rows") << SportIds::FOOTBALL << Page::PostGame << SCORED << QVariant()
-                                                        << 1 << QVariant(21) << QVariant("14");
+        QTest::newRow("post keeps totals without rows")
+            << SportIds::FOOTBALL << Page::PostGame << SCORED << QVariant() << 1 << QVariant(21) << QVariant("14");
         const QVariant sets = rows({row(1, 25, 20, "0", 2), row(2, 18, 25, "0", 2), row(3, 10, 8, "0", 1)});
-        QTest::newRow("volleyball running: last set") << SportIds::GIRLS_VOLLEYBALL << Page::PreGame << SCORED << sets
-                                                      << 0 << QVariant(10) << QVariant(8);
+        QTest::newRow("volleyball running: last set")
+            << SportIds::GIRLS_VOLLEYBALL << Page::PreGame << SCORED << sets << 0 << QVariant(10) << QVariant(8);
         const QVariant ended = rows({row(1, 25, 20), row(2, 18, 25), row(3, 25, 25), row(4, 15, 10)});
-        QTest::newRow("volleyball ended: sets won, tie for none") << SportIds::BOYS_VOLLEYBALL << Page::PostGame
-                                                                  << SCORED << ended << 1 << QVariant(2) << QVariant(1);
+        QTest::newRow("volleyball ended: sets won, tie for none")
+            << SportIds::BOYS_VOLLEYBALL << Page::PostGame << SCORED << ended << 1 << QVariant(2) << QVariant(1);
         QTest::newRow("volleyball empty list: zeros") << SportIds::GIRLS_VOLLEYBALL << Page::PostGame << NOT_SCORED
                                                       << QVariant(QVariantList()) << 0 << QVariant(0) << QVariant(0);
     }
@@ -209,47 +230,74 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("arrow");
-        QTest::newRow("not started") << SportIds::FOOTBALL << QVariant() << Kind::AtSign << "@" << "" << "";
+        QTest::newRow("not started") << SportIds::FOOTBALL << QVariant() << Kind::AtSign << "@"
+                                     << ""
+                                     << "";
         QTest::newRow("football OT") << SportIds::FOOTBALL
-                                     << QVariant(rows({row(1, 7, 0, "00:00"), row(2, 0, 0, "00:00"),
-                                                       row(3, 0, 7, "00:00"), row(4, 0, 0, "00:00"),
-                                                       row(5, 3, 0, "04:12")}))
-                                     << Kind::Clock << "04:12" << "Over Time" << "";
-        QTest::newRow("basketball empty clock") << SportIds::BOYS_BASKETBALL << QVariant(rows({row(2, 10, 12, "")}))
-                                                << Kind::Clock << "00:00" << "2nd Q" << "";
-        QTest::newRow("null clock shows nothing") << SportIds::GIRLS_WATERPOLO
-                                                  << QVariant(rows({row(1, 1, 2, QVariant::fromValue(nullptr))}))
-                                                  << Kind::Clock << "" << "1st Q" << "";
-        QTest::newRow("girls lacrosse round 3") << SportIds::GIRLS_LACROSSE << QVariant(rows({row(3, 1, 1, "02:00")}))
-                                                << Kind::Clock << "02:00" << "Over Time" << "";
-        QTest::newRow("girls lacrosse round 7") << SportIds::GIRLS_LACROSSE << QVariant(rows({row(7, 1, 1, "02:00")}))
-                                                << Kind::Clock << "02:00" << "Over Time 5" << "";
-        QTest::newRow("boys lacrosse round 5: ordinal") << SportIds::BOYS_LACROSSE
-                                                        << QVariant(rows({row(5, 1, 1, "03:00")})) << Kind::Clock
-                                                        << "03:00" << "5th" << "";
+                                     << QVariant(
+                                            rows({row(1, 7, 0, "00:00"), row(2, 0, 0, "00:00"), row(3, 0, 7, "00:00"),
+                                                  row(4, 0, 0, "00:00"), row(5, 3, 0, "04:12")}))
+                                     << Kind::Clock << "04:12"
+                                     << "Over Time"
+                                     << "";
+        QTest::newRow("basketball empty clock")
+            << SportIds::BOYS_BASKETBALL << QVariant(rows({row(2, 10, 12, "")})) << Kind::Clock << "00:00"
+            << "2nd Q"
+            << "";
+        QTest::newRow("null clock shows nothing")
+            << SportIds::GIRLS_WATERPOLO << QVariant(rows({row(1, 1, 2, QVariant::fromValue(nullptr))})) << Kind::Clock
+            << ""
+            << "1st Q"
+            << "";
+        QTest::newRow("girls lacrosse round 3")
+            << SportIds::GIRLS_LACROSSE << QVariant(rows({row(3, 1, 1, "02:00")})) << Kind::Clock << "02:00"
+            << "Over Time"
+            << "";
+        QTest::newRow("girls lacrosse round 7")
+            << SportIds::GIRLS_LACROSSE << QVariant(rows({row(7, 1, 1, "02:00")})) << Kind::Clock << "02:00"
+            << "Over Time 5"
+            << "";
+        QTest::newRow("boys lacrosse round 5: ordinal")
+            << SportIds::BOYS_LACROSSE << QVariant(rows({row(5, 1, 1, "03:00")})) << Kind::Clock << "03:00"
+            << "5th"
+            << "";
         QTest::newRow("soccer 2nd half") << SportIds::GIRLS_SOCCER << QVariant(rows({row(2, 1, 1, "12:00")}))
-                                         << Kind::Clock << "12:00" << "2nd Half" << "";
+                                         << Kind::Clock << "12:00"
+                                         << "2nd Half"
+                                         << "";
         QTest::newRow("soccer penalties: 4th row's clock, no name")
             << SportIds::BOYS_SOCCER
             << QVariant(rows({row(1, 1, 0, "40:00"), row(2, 0, 1, "40:00"), row(3, 0, 0, "10:00"),
                               row(4, 0, 0, "07:30"), penaltyRow(5, {{true, true}})}))
-            << Kind::Clock << "07:30" << "" << "";
-        QTest::newRow("field hockey past the names") << SportIds::FIELD_HOCKEY << QVariant(rows({row(5, 0, 0, "1:00")}))
-                                                     << Kind::Clock << "1:00" << "" << "";
+            << Kind::Clock << "07:30"
+            << ""
+            << "";
+        QTest::newRow("field hockey past the names")
+            << SportIds::FIELD_HOCKEY << QVariant(rows({row(5, 0, 0, "1:00")})) << Kind::Clock << "1:00"
+            << ""
+            << "";
         QTest::newRow("baseball top") << SportIds::BASEBALL << QVariant(rows({row(3, 1, 0, "top")})) << Kind::Innings
-                                      << "3rd" << "" << GameHeaderData::ARROW_UP;
-        QTest::newRow("baseball empty half") << SportIds::SOFTBALL << QVariant(rows({row(1, 1, 0, "")}))
-                                             << Kind::Innings << "1st" << "" << GameHeaderData::ARROW_UP;
+                                      << "3rd"
+                                      << "" << GameHeaderData::ARROW_UP;
+        QTest::newRow("baseball empty half")
+            << SportIds::SOFTBALL << QVariant(rows({row(1, 1, 0, "")})) << Kind::Innings << "1st"
+            << "" << GameHeaderData::ARROW_UP;
         QTest::newRow("baseball bottom") << SportIds::BASEBALL << QVariant(rows({row(12, 1, 0, "bottom")}))
-                                         << Kind::Innings << "12th" << "" << GameHeaderData::ARROW_DOWN;
+                                         << Kind::Innings << "12th"
+                                         << "" << GameHeaderData::ARROW_DOWN;
         QTest::newRow("volleyball") << SportIds::GIRLS_VOLLEYBALL
-                                    << QVariant(rows({row(1, 25, 20, "0", 2), row(2, 18, 25, "0", 2),
-                                                      row(3, 10, 8, "0", 1)}))
-                                    << Kind::Sets << "" << "3rd Set" << "";
-        QTest::newRow("hockey stays empty") << SportIds::BOYS_HOCKEY << QVariant(rows({row(4, 1, 1, "05:00")}))
-                                            << Kind::Empty << "" << "" << "";
+                                    << QVariant(rows(
+                                           {row(1, 25, 20, "0", 2), row(2, 18, 25, "0", 2), row(3, 10, 8, "0", 1)}))
+                                    << Kind::Sets << ""
+                                    << "3rd Set"
+                                    << "";
+        QTest::newRow("hockey stays empty")
+            << SportIds::BOYS_HOCKEY << QVariant(rows({row(4, 1, 1, "05:00")})) << Kind::Empty << ""
+            << ""
+            << "";
         QTest::newRow("other sport") << SportIds::CROSS_COUNTRY << QVariant(rows({row(1, 1, 1)})) << Kind::Empty << ""
-                                     << "" << "";
+                                     << ""
+                                     << "";
     }
     void preGameCentre()
     {
@@ -285,65 +333,60 @@ private slots:
         QTest::addColumn<QVariantList>("opponent");
         QTest::addColumn<qint64>("schoolTotal");
         QTest::addColumn<qint64>("opponentTotal");
-        QTest::newRow("football round 5") << SportIds::FOOTBALL << Page::PreGame
-                                          << QVariant(rows({row(1, 7, 0), row(2, "7", 3), row(3, 0, 0), row(4, 0, 7),
-                                                            row(5, 3, 0)}))
-                                          << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{7, "7", 0, 0, 3}
-                                          << QVariantList{0, 3, 0, 7, 0} << qint64(17) << qint64(10);
+        QTest::newRow("football round 5")
+            << SportIds::FOOTBALL << Page::PreGame
+            << QVariant(rows({row(1, 7, 0), row(2, "7", 3), row(3, 0, 0), row(4, 0, 7), row(5, 3, 0)}))
+            << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{7, "7", 0, 0, 3} << QVariantList{0, 3, 0, 7, 0}
+            << qint64(17) << qint64(10);
         QTest::newRow("girls lacrosse round 7")
             << SportIds::GIRLS_LACROSSE << Page::PostGame
-            << QVariant(rows({row(1, 1, 1), row(2, 1, 1), row(3, 0, 0), row(4, 0, 0), row(5, 0, 0), row(6, 0, 0),
-                              row(7, 1, 0)}))
+            << QVariant(rows(
+                   {row(1, 1, 1), row(2, 1, 1), row(3, 0, 0), row(4, 0, 0), row(5, 0, 0), row(6, 0, 0), row(7, 1, 0)}))
             << QVariantList{1, 2, "OT", "2OT", "3OT", "4OT", "5OT"} << QVariantList{1, 1, 0, 0, 0, 0, 1}
             << QVariantList{1, 1, 0, 0, 0, 0, 0} << qint64(3) << qint64(2);
-        QTest::newRow("boys lacrosse round 5") << SportIds::BOYS_LACROSSE << Page::PreGame
-                                               << QVariant(rows({row(1, 1, 1), row(2, 1, 1), row(3, 1, 1),
-                                                                 row(4, 1, 1), row(5, 1, 0)}))
-                                               << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{1, 1, 1, 1, 1}
-                                               << QVariantList{1, 1, 1, 1, 0} << qint64(5) << qint64(4);
+        QTest::newRow("boys lacrosse round 5")
+            << SportIds::BOYS_LACROSSE << Page::PreGame
+            << QVariant(rows({row(1, 1, 1), row(2, 1, 1), row(3, 1, 1), row(4, 1, 1), row(5, 1, 0)}))
+            << QVariantList{1, 2, 3, 4, "OT"} << QVariantList{1, 1, 1, 1, 1} << QVariantList{1, 1, 1, 1, 0} << qint64(5)
+            << qint64(4);
         QTest::newRow("hockey round 4") << SportIds::GIRLS_HOCKEY << Page::PostGame
                                         << QVariant(rows({row(1, 1, 0), row(2, 0, 1), row(3, 0, 0), row(4, 1, 0)}))
                                         << QVariantList{1, 2, 3, "OT"} << QVariantList{1, 0, 0, 1}
                                         << QVariantList{0, 1, 0, 0} << qint64(2) << qint64(1);
-        QTest::newRow("soccer penalty kicks") << SportIds::BOYS_SOCCER << Page::PostGame
-                                              << QVariant(rows({row(1, 1, 0), row(2, 0, 1), row(3, 0, 0),
-                                                                row(4, 0, 0),
-                                                                penaltyRow(5, {{true, true},
-                                                                               {true, false},
-                                                                               {false, true},
-                                                                               {true, false},
-                                                                               {false, false}})}))
-                                              << QVariantList{1, 2, "OT", "2OT", "PK"} << QVariantList{1, 0, 0, 0, 3}
-                                              << QVariantList{0, 1, 0, 0, 2} << qint64(1) << qint64(1);
-        QTest::newRow("field hockey penalty shots") << SportIds::FIELD_HOCKEY << Page::PreGame
-                                                    << QVariant(rows({row(1, 0, 0), row(2, 0, 0), row(3, 0, 0),
-                                                                      row(4, 0, 0), penaltyRow(5, {{true, false}})}))
-                                                    << QVariantList{1, 2, "OT", "2OT", "PS"}
-                                                    << QVariantList{0, 0, 0, 0, 1} << QVariantList{0, 0, 0, 0, 0}
-                                                    << qint64(0) << qint64(0);
-        const QVariant sets = rows({row(1, 25, 20, "0", 2), row(2, 18, 25, "0", QVariant::fromValue(nullptr)),
-                                    row(3, 10, 8, "0", 1)});
-        QTest::newRow("volleyball pre: finished sets") << SportIds::GIRLS_VOLLEYBALL << Page::PreGame << sets
-                                                       << QVariantList{1, 2, 3} << QVariantList{25, 18, 10}
-                                                       << QVariantList{20, 25, 8} << qint64(1) << qint64(1);
-        QTest::newRow("volleyball post: every set") << SportIds::GIRLS_VOLLEYBALL << Page::PostGame << sets
-                                                    << QVariantList{1, 2, 3} << QVariantList{25, 18, 10}
-                                                    << QVariantList{20, 25, 8} << qint64(2) << qint64(1);
-        QTest::newRow("baseball innings") << SportIds::BASEBALL << Page::PreGame
-                                          << QVariant(rows({row(1, 1, 0, "top"), row(2, 0, 2, "bottom")}))
-                                          << QVariantList{1, 2} << QVariantList{1, 0} << QVariantList{0, 2}
-                                          << qint64(1) << qint64(2);
-        QTest::newRow("text scores add nothing") << SportIds::BOYS_BASKETBALL << Page::PostGame
-                                                 << QVariant(rows({row(1, "n/a", 4)})) << QVariantList{1}
-                                                 << QVariantList{"n/a"} << QVariantList{4} << qint64(0) << qint64(4);
+        QTest::newRow("soccer penalty kicks")
+            << SportIds::BOYS_SOCCER << Page::PostGame
+            << QVariant(
+                   rows({row(1, 1, 0), row(2, 0, 1), row(3, 0, 0), row(4, 0, 0),
+                         penaltyRow(5, {{true, true}, {true, false}, {false, true}, {true, false}, {false, false}})}))
+            << QVariantList{1, 2, "OT", "2OT", "PK"} << QVariantList{1, 0, 0, 0, 3} << QVariantList{0, 1, 0, 0, 2}
+            << qint64(1) << qint64(1);
+        QTest::newRow("field hockey penalty shots")
+            << SportIds::FIELD_HOCKEY << Page::PreGame
+            << QVariant(rows({row(1, 0, 0), row(2, 0, 0), row(3, 0, 0), row(4, 0, 0), penaltyRow(5, {{true, false}})}))
+            << QVariantList{1, 2, "OT", "2OT", "PS"} << QVariantList{0, 0, 0, 0, 1} << QVariantList{0, 0, 0, 0, 0}
+            << qint64(0) << qint64(0);
+        const QVariant sets =
+            rows({row(1, 25, 20, "0", 2), row(2, 18, 25, "0", QVariant::fromValue(nullptr)), row(3, 10, 8, "0", 1)});
+        QTest::newRow("volleyball pre: finished sets")
+            << SportIds::GIRLS_VOLLEYBALL << Page::PreGame << sets << QVariantList{1, 2, 3} << QVariantList{25, 18, 10}
+            << QVariantList{20, 25, 8} << qint64(1) << qint64(1);
+        QTest::newRow("volleyball post: every set")
+            << SportIds::GIRLS_VOLLEYBALL << Page::PostGame << sets << QVariantList{1, 2, 3} << QVariantList{25, 18, 10}
+            << QVariantList{20, 25, 8} << qint64(2) << qint64(1);
+        QTest::newRow("baseball innings")
+            << SportIds::BASEBALL << Page::PreGame << QVariant(rows({row(1, 1, 0, "top"), row(2, 0, 2, "bottom")}))
+            << QVariantList{1, 2} << QVariantList{1, 0} << QVariantList{0, 2} << qint64(1) << qint64(2);
+        QTest::newRow("text scores add nothing")
+            << SportIds::BOYS_BASKETBALL << Page::PostGame << QVariant(rows({row(1, "n/a", 4)})) << QVariantList{1}
+            << QVariantList{"n/a"} << QVariantList{4} << qint64(0) << qint64(4);
         QTest::newRow("rounds out of range drawn and counted within it")
             << SportIds::FOOTBALL << Page::PostGame
             << QVariant(rows({row(1, 2147483647, -2), row(2, "2147483647", 1000)})) << QVariantList{1, 2}
             << QVariantList{qint64(999), qint64(999)} << QVariantList{qint64(0), qint64(999)} << qint64(1998)
             << qint64(999);
-        QTest::newRow("post, empty list") << SportIds::FOOTBALL << Page::PostGame << QVariant(QVariantList())
-                                          << QVariantList{} << QVariantList{} << QVariantList{} << qint64(0)
-                                          << qint64(0);
+        QTest::newRow("post, empty list")
+            << SportIds::FOOTBALL << Page::PostGame << QVariant(QVariantList()) << QVariantList{} << QVariantList{}
+            << QVariantList{} << qint64(0) << qint64(0);
     }
     void boxScore()
     {

@@ -31,8 +31,8 @@ class TestGamePages : public QObject
         // The game's flags are those of the signed-in user, as the app asks with its token.
         const QString email = userId == 9001 ? "coach@harborpoint.example" : "fan@harborpoint.example";
         const QString password = userId == 9001 ? "herons-coach" : "herons-fan";
-        f.server.bearer = f.server.getAction("signIn", "email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password)
-                              .sessionToken;
+        f.server.bearer =
+            f.server.getAction("signIn", "email=" + QUrl::toPercentEncoding(email) + "&paswd=" + password).sessionToken;
         const QVariantMap data = f.server.getAction("getEvent", params).json().toObject().toVariantMap();
         f.server.bearer.clear();
         Constants::CURRENT_ROOT_SPORT = data.value("root_sport").toInt();

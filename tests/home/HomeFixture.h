@@ -69,7 +69,8 @@ struct HomeFixture : PageFixture
         pick(sportId, sportName);
         const QVariantMap sport = sportAnswer(sportId, levelId);
         Constants::SPORT_HOME_DATA = sport;
-        Constants::SEASON_ID = sport.value(QStringLiteral("season_list")).toMap().value(QStringLiteral("season_id")).toString();
+        Constants::SEASON_ID =
+            sport.value(QStringLiteral("season_list")).toMap().value(QStringLiteral("season_id")).toString();
         SportsLevelsModel::getInstance().setRawData(sport.value(QStringLiteral("sport_levels")));
         if (levelId)
             SportsLevelsModel::getInstance().setLastSelectedLevelID(levelId);
@@ -80,7 +81,8 @@ struct HomeFixture : PageFixture
     QVariantMap lastParams(const QString &action)
     {
         const QJsonArray seen = server.requests(action);
-        QVariantMap params = seen.isEmpty() ? QVariantMap() : seen.last()[QStringLiteral("params")].toObject().toVariantMap();
+        QVariantMap params =
+            seen.isEmpty() ? QVariantMap() : seen.last()[QStringLiteral("params")].toObject().toVariantMap();
         for (const char *frame : {"action", "api_key", "school_id"})
             params.remove(QLatin1String(frame));
         return params;

@@ -42,10 +42,7 @@ private slots:
         QVERIFY2(fx.startAll(), qPrintable(fx.server.errorText()));
         QVERIFY(phone.start(fx.engine));
     }
-    void init()
-    {
-        Shared_Object::updateOther("isFirstTime", false);
-    }
+    void init() { Shared_Object::updateOther("isFirstTime", false); }
 
     void sportsHome_data()
     {
@@ -61,8 +58,9 @@ private slots:
         fx.pick(sportId, sport);
         Constants::APP_DATA = {{"school_color", "#1E88E5"}};
         Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
-        const QImage shot = shoot(ViewFactory::create<SportsHomeContentView>("screens/home/SportsHomeContentViewView.qml"),
-                                  "sports-home-" + QString::fromLatin1(QTest::currentDataTag()));
+        const QImage shot =
+            shoot(ViewFactory::create<SportsHomeContentView>("screens/home/SportsHomeContentViewView.qml"),
+                  "sports-home-" + QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(shot.size(), QSize(414, 896));
     }
 
@@ -81,9 +79,9 @@ private slots:
         Constants::APP_DATA = {{"school_color", "#1E88E5"}};
         Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
         Shared_Object::updateOther(ScheduleHomeContentView::filtersKey(), filters);
-        const QImage shot = shoot(
-            ViewFactory::create<ScheduleHomeContentView>("screens/schedule/ScheduleHomeContentViewView.qml"),
-            "schedule-" + QString::fromLatin1(QTest::currentDataTag()));
+        const QImage shot =
+            shoot(ViewFactory::create<ScheduleHomeContentView>("screens/schedule/ScheduleHomeContentViewView.qml"),
+                  "schedule-" + QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(shot.size(), QSize(414, 896));
     }
 };

@@ -23,10 +23,10 @@ QStringList idsOf(const QVariantList &list)
     for (const QVariant &entry : list) {
         const QVariantMap item = entry.toMap();
         const QString type = item.value("scheduleType").toString();
-        const QString letter = type == Constants::SCHEDULE_TYPE_GAME    ? "g"
-                               : type == Constants::SCHEDULE_TYPE_EVENT ? "e"
+        const QString letter = type == Constants::SCHEDULE_TYPE_GAME       ? "g"
+                               : type == Constants::SCHEDULE_TYPE_EVENT    ? "e"
                                : type == Constants::SCHEDULE_TYPE_PRACTICE ? "p"
-                                                                            : "?";
+                                                                           : "?";
         out << letter + (item.contains("game_id") ? item.value("game_id") : item.value("id")).toString();
     }
     return out;
@@ -109,8 +109,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::newRow("no practice list") << QByteArray(R"({"game_list":[{"game_id":1}],"event_list":[]})");
-        QTest::newRow("null event list")
-            << QByteArray(R"({"game_list":[],"event_list":null,"practice_list":[]})");
+        QTest::newRow("null event list") << QByteArray(R"({"game_list":[],"event_list":null,"practice_list":[]})");
         QTest::newRow("null answer") << QByteArray("null");
     }
     void missingListRecordsLevelOnly()
@@ -167,8 +166,7 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::newRow("entry is no object")
             << QByteArray(R"({"game_list":[{"game_id":1},7],"event_list":[],"practice_list":[]})");
-        QTest::newRow("list is a text")
-            << QByteArray(R"({"game_list":[],"event_list":"none","practice_list":[]})");
+        QTest::newRow("list is a text") << QByteArray(R"({"game_list":[],"event_list":"none","practice_list":[]})");
     }
     void listThatCannotBeIteratedThrows()
     {

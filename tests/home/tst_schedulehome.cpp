@@ -67,7 +67,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(fx.lastParams("getEventList"),
                  (QVariantMap{{"sport_id", "1"}, {"level_id", "11"}, {"season_id", "12"}}));
-        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(), QStringLiteral("sport_id=1&level_id=11&season_id=12"));
+        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(),
+                 QStringLiteral("sport_id=1&level_id=11&season_id=12"));
         QCOMPARE(fx.analytics.screens, QStringList{"/harbor/sports/football/schedule/varsity/"});
         // Three levels: the selector stands above the filters.
         QVERIFY(page->levelsGadget());
@@ -281,7 +282,8 @@ private slots:
         QTest::addColumn<bool>("scoring");
         QTest::addColumn<QString>("sport");
         QTest::addColumn<QVariantMap>("expected");
-        const char *finalGame = R"({"scheduleType":"scheduleTypeGame","game_id":7,"gameFlag":"2","formal_date":"2024-09-06",
+        const char *finalGame =
+            R"({"scheduleType":"scheduleTypeGame","game_id":7,"gameFlag":"2","formal_date":"2024-09-06",
             "day_of_week":"Friday","game_time":"7:00 PM","opp_name":"Westfield Lions","opp_nick":"Lions",
             "opp_logo":"logos/l.png","school_score":3,"opp_score":"5","game_result":"L","record":"4-2"})";
         auto withRecord = [](QVariantMap map) {
@@ -290,12 +292,14 @@ private slots:
         };
         QTest::newRow("final game of a scored sport")
             << json(finalGame) << true << "Football"
-            << withRecord(json(R"({"gameId":7,"scheduleType":"scheduleTypeGame","type":"LIST_TYPE_SCHEDULE_LIST_WITH_SCORE_RESULT",
+            << withRecord(json(
+                   R"({"gameId":7,"scheduleType":"scheduleTypeGame","type":"LIST_TYPE_SCHEDULE_LIST_WITH_SCORE_RESULT",
                 "label":"SEP","sublabel":"06","teamLogo":"logos/l.png","teamName":"Westfield Lions",
                 "isScoringEnabled":true,"status":"L","finalScore":"5-3","finalSubScore":"Final"})"));
         QTest::newRow("golf puts the lower score first")
             << json(finalGame) << true << "Girls GOLF"
-            << withRecord(json(R"({"gameId":7,"scheduleType":"scheduleTypeGame","type":"LIST_TYPE_SCHEDULE_LIST_WITH_SCORE_RESULT",
+            << withRecord(json(
+                   R"({"gameId":7,"scheduleType":"scheduleTypeGame","type":"LIST_TYPE_SCHEDULE_LIST_WITH_SCORE_RESULT",
                 "label":"SEP","sublabel":"06","teamLogo":"logos/l.png","teamName":"Westfield Lions",
                 "isScoringEnabled":true,"status":"L","finalScore":"3-5","finalSubScore":"Final"})"));
         QTest::newRow("final game of an unscored sport, no record, no scores")
@@ -350,7 +354,8 @@ private slots:
     {
         Constants::SEASON_ID = QString();
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("No season id"));
-        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(), QStringLiteral("sport_id=1&level_id=11&season_id=null"));
+        QCOMPARE(ScheduleHomeContentView::eventListParams().toString(),
+                 QStringLiteral("sport_id=1&level_id=11&season_id=null"));
     }
 
     void scoringComesFromTheSportAnswer_data()

@@ -60,8 +60,9 @@ class TstSportsHome : public QObject
     // Hands the page an answer of its own outstanding request.
     static void deliver(SportsHomeContentView &page, const QVariant &answer)
     {
-        Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer,
-                                        {{"action", "getSport"}, {"params", page.sentParams()}, {"isCallFromCache", false}});
+        Stage::instance().dispatchEvent(
+            Webservice::RESPONSE_EVENT, answer,
+            {{"action", "getSport"}, {"params", page.sentParams()}, {"isCallFromCache", false}});
     }
     void select(int sportId, const char *name)
     {
@@ -74,7 +75,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(fx.startAll(), qPrintable(fx.server.errorText()));
-        PendingRoute::setHooks({[this] { return route; }, [this] { route.reset(); ++routeClears; }});
+        PendingRoute::setHooks({[this] { return route; },
+                                [this] {
+                                    route.reset();
+                                    ++routeClears;
+                                }});
     }
     void init()
     {
@@ -179,9 +184,9 @@ private slots:
         QCOMPARE(Constants::SEASON_ID, QStringLiteral("12"));
         QCOMPARE(Constants::SPORT_HOME_DATA.toMap().value("sport_name").toString(), QStringLiteral("Football"));
         QCOMPARE(SportsLevelsModel::getInstance().data().size(), 3);
-        QCOMPARE(page->blockNames(), (QStringList{"sportCard", "lastGameHeading", "lastGame", "nextGameHeading",
-                                                  "nextGame", "videoHeading", "videoCard", "strip", "newsHeading",
-                                                  "newsCard", "photosHeading", "photos"}));
+        QCOMPARE(page->blockNames(),
+                 (QStringList{"sportCard", "lastGameHeading", "lastGame", "nextGameHeading", "nextGame", "videoHeading",
+                              "videoCard", "strip", "newsHeading", "newsCard", "photosHeading", "photos"}));
         QVERIFY(page->levelGadgetShown());
         QCOMPARE(page->contentTop(), SportsLevelsGadget::HEIGHT());
         page->mediaComp()->build();
@@ -249,7 +254,8 @@ private slots:
             << json(R"({"season_list":{"season_id":null},"sport_levels":[{"level_id":11,"level_name":"Varsity"}]})")
             << "No valid Season ID was found" << QString();
         QTest::newRow("refused levels") << json(R"({"season_list":{"season_id":12},"sport_levels":null})")
-                                        << "No valid sports levels were provided" << "12";
+                                        << "No valid sports levels were provided"
+                                        << "12";
     }
     void answersWithoutSeasonOrLevelsKeepThePage()
     {
@@ -281,8 +287,7 @@ private slots:
         QVariant held = json(R"({"game_list":[],"event_list":[],"practice_list":[]})");
         ScheduleDataProcessor::getInstance().process(held);
         auto page = openAndWait();
-        QCOMPARE(frame.removedTextures,
-                 (QStringList{"downloadedPhotos_Baseball_6", "downloadedTexture_Baseball_6"}));
+        QCOMPARE(frame.removedTextures, (QStringList{"downloadedPhotos_Baseball_6", "downloadedTexture_Baseball_6"}));
         QVERIFY(Constants::SCHEDULE_LIST_DATA_INDEX.isEmpty());
         QCOMPARE(Constants::PREVIOUS_SELECTED_SPORT_ID, QVariant(1));
         // Another level of the same sport releases nothing; the same id as a text is the same sport.
@@ -351,14 +356,16 @@ private slots:
                 "teamLogo":"logos/w.png","teamName":"Westfield","rendererOwner":"sportsHome","isScoringEnabled":true,
                 "status":"W","score":"","finalScore":"3-7","finalSubScore":"Final"})");
         QTest::newRow("last game, unscored, no result, no scores")
-            << json(R"({"game_id":5001,"level_id":51,"game_date":"9/7/2024","day_of_week":"Saturday","game_time":"9:00 AM",
+            << json(
+                   R"({"game_id":5001,"level_id":51,"game_date":"9/7/2024","day_of_week":"Saturday","game_time":"9:00 AM",
                 "opp_name":"Invitational","opp_nick":"","opp_logo":"","game_result":null,"school_score":null})")
             << true << false << "Cross Country"
             << json(R"({"gameId":5001,"level_id":51,"scheduleType":"scheduleTypeGame","label":"SEP","sublabel":"7",
                 "teamLogo":"undefined","teamName":"Invitational","rendererOwner":"sportsHome","isScoringEnabled":false,
                 "day":"Saturday","time":"9:00 AM","score":"","finalScore":"0-0","finalSubScore":"Final"})");
         QTest::newRow("next game")
-            << json(R"({"game_id":1006,"level_id":11,"game_date":"2024-10-11","day_of_week":"Friday","game_time":"7:30 PM",
+            << json(
+                   R"({"game_id":1006,"level_id":11,"game_date":"2024-10-11","day_of_week":"Friday","game_time":"7:30 PM",
                 "opp_name":"Harbor Valley Academy Mariners","opp_nick":"Mariners","opp_logo":"logos/m.png"})")
             << false << true << "Football"
             << json(R"({"gameId":1006,"level_id":11,"scheduleType":"scheduleTypeGame","label":"OCT","sublabel":"11",
@@ -424,8 +431,7 @@ private slots:
         QCOMPARE(page->settingsBtn()->opacity(), 1.0);
         QVERIFY(page->isListening() == false); // the sport's answer is no longer awaited
         QTRY_COMPARE(drawer.resets, 1);
-        QCOMPARE(fx.lastParams("favourite"),
-                 (QVariantMap{{"user_id", "9002"}, {"sport_id", "1"}, {"level_id", "11"}}));
+        QCOMPARE(fx.lastParams("favourite"), (QVariantMap{{"user_id", "9002"}, {"sport_id", "1"}, {"level_id", "11"}}));
         QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
 
         page->favButtonHandler();
@@ -477,9 +483,10 @@ private slots:
     {
         QVERIFY(fx.server.failNext("getSport", "delay", 1, 2000));
         auto page = open();
-        NotificationsModel::getInstance().setNotificationSettingsList(Json::parse(
-            R"([{"sport_id":1,"levels":[{"level_id":11,"level_name":"Varsity","is_favorite":1}],"settings":[]}])")
-                                                                          .value);
+        NotificationsModel::getInstance().setNotificationSettingsList(
+            Json::parse(
+                R"([{"sport_id":1,"levels":[{"level_id":11,"level_name":"Varsity","is_favorite":1}],"settings":[]}])")
+                .value);
         Stage::instance().dispatchEvent("favButtonRefresh");
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
         QTRY_VERIFY(!page->isListening());
@@ -494,7 +501,8 @@ private slots:
         page->newsComp()->build();
         emit page->newsComp()->cover()->triggered();
         QCOMPARE(frame.newsOpened.size(), 1);
-        QCOMPARE(frame.newsOpened.at(0), Constants::SPORT_HOME_DATA.toMap().value("latest_news").toMap().value("news_id"));
+        QCOMPARE(frame.newsOpened.at(0),
+                 Constants::SPORT_HOME_DATA.toMap().value("latest_news").toMap().value("news_id"));
         QCOMPARE(fx.amplitude.events.size(), 1);
         page->dispose();
     }
@@ -502,7 +510,8 @@ private slots:
     void buildFromCachedAnswer()
     {
         prime();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             auto page = open();
             page->dispose();
         }

@@ -21,7 +21,8 @@
 class PictureServer : public QObject
 {
 public:
-    explicit PictureServer(QObject *parent = nullptr) : QObject(parent)
+    explicit PictureServer(QObject *parent = nullptr)
+        : QObject(parent)
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -65,7 +66,8 @@ private:
         m_requests.append(path);
         QByteArray status = "200 OK";
         QByteArray body;
-        static const QRegularExpression sized(QStringLiteral("/(\\d+)x(\\d+)[^/]*/[^/?.]*(?:\\.([A-Za-z]+))?(?:\\?.*)?$"));
+        static const QRegularExpression sized(
+            QStringLiteral("/(\\d+)x(\\d+)[^/]*/[^/?.]*(?:\\.([A-Za-z]+))?(?:\\?.*)?$"));
         const QRegularExpressionMatch m = sized.match(path);
         if (path.startsWith(QLatin1String("/fail/")) || !m.hasMatch()) {
             status = "404 Not Found";
@@ -76,7 +78,7 @@ private:
             body = picture(QSize(m.captured(1).toInt(), m.captured(2).toInt()), png);
         }
         const QByteArray answer = "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
-            + "\r\nConnection: close\r\n\r\n" + body;
+                                  + "\r\nConnection: close\r\n\r\n" + body;
         QTimer::singleShot(m_delayMs, socket, [socket, answer] {
             socket->write(answer);
             socket->disconnectFromHost();

@@ -59,7 +59,7 @@ private slots:
     {
         BroltInternalHeader header;
         header.showBanner(QStringLiteral("Football/sports-home"));
-        QVERIFY(!header.adView());   // no ads yet: the request waits
+        QVERIFY(!header.adView()); // no ads yet: the request waits
 
         BannerAdsRotatorManager &manager = BannerAdsRotatorManager::getInstance();
         manager.init();
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(header.bannerSlotShown());
         QCOMPARE(titles(rotator), (QStringList{"Harbor Pizza", "Bayview Community Bank", "Tide Sporting Goods"}));
         QCOMPARE(rotator->childAt(0)->property("currentScreenName").toString(), QStringLiteral("Football/sports-home"));
-        QVERIFY(!qobject_cast<BannerAd *>(rotator->childAt(0))->isTappable());   // no link
+        QVERIFY(!qobject_cast<BannerAd *>(rotator->childAt(0))->isTappable()); // no link
         QVERIFY(qobject_cast<BannerAd *>(rotator->childAt(1))->isTappable());
         QTRY_VERIFY(picturesShown(rotator));
 

@@ -78,10 +78,10 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("1 0.5 -"));
         advance(0.0625);
         QCOMPARE(shown(), QStringLiteral("1 1 -"));
-        QCOMPARE(m_rotator->timeSpent(), 0);   // each period counts from the end of its fade
+        QCOMPARE(m_rotator->timeSpent(), 0); // each period counts from the end of its fade
         advance(0.25);
         QCOMPARE(periods.size(), 2);
-        QCOMPARE(shown(), QStringLiteral("- 1 0"));   // the view before the last is put away
+        QCOMPARE(shown(), QStringLiteral("- 1 0")); // the view before the last is put away
         advance(0.125 + 0.5);
         QCOMPARE(periods.size(), 3);
         QCOMPARE(m_rotator->currentIndex(), 0);
@@ -92,7 +92,7 @@ private slots:
         makeRotator({250, 250}, 0.25);
         QSignalSpy periods(m_rotator.get(), &ViewsRotator::update);
         m_rotator->resume();
-        m_rotator->resume();   // one clock, not two
+        m_rotator->resume(); // one clock, not two
         advance(0.125);
         m_rotator->pause();
         advance(10);
@@ -102,7 +102,7 @@ private slots:
         advance(0.125);
         QCOMPARE(periods.size(), 1);
 
-        advance(0.125);   // half the fade
+        advance(0.125); // half the fade
         m_rotator->pause();
         advance(10);
         QCOMPARE(shown(), QStringLiteral("1 0.5"));
@@ -129,11 +129,11 @@ private slots:
         QCOMPARE(first.value("currentIndex").toInt(), 1);
         QCOMPARE(first.value("hasTemporaryOverrideLength").toBool(), true);
         QCOMPARE(first.value("temporaryOverrideLengthValue").toInt(), 0);
-        advance(FRAME);   // a fade of 0 s ends at the next frame
+        advance(FRAME); // a fade of 0 s ends at the next frame
         QCOMPARE(shown(), QStringLiteral("1 1"));
         advance(0.25);
         QCOMPARE(periods.size(), 2);
-        advance(FRAME);   // the fade back
+        advance(FRAME); // the fade back
         advance(0.25);
         QCOMPARE(periods.size(), 2);
         advance(0.25);
@@ -169,7 +169,10 @@ private slots:
         GoogleAnalyticsService::getInstance().setPlugin(&google);
         AmplitudeAnalyticsService::getInstance().setPlugin(&amplitude);
         QList<QUrl> opened;
-        PlatformInfo::setUrlOpener([&](const QUrl &url) { opened.append(url); return true; });
+        PlatformInfo::setUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         Constants::GOOGLE_ANALYTICS_PREFIX = QStringLiteral("/harbor-point");
         Constants::STAGE_WIDTH = 200;
         Constants::SCALE_FACTOR = 0.25;
@@ -194,7 +197,8 @@ private slots:
             QCOMPARE(google.events.first().name, QStringLiteral("click"));
             const QVariantMap params = google.events.first().params;
             QCOMPARE(params.value("category").toString(), QStringLiteral("banner_ads"));
-            QCOMPARE(params.value("label").toString(), QStringLiteral("/harbor-point/61/Bayview Bank/Football/schedule"));
+            QCOMPARE(params.value("label").toString(),
+                     QStringLiteral("/harbor-point/61/Bayview Bank/Football/schedule"));
             QCOMPARE(params.value("value").toInt(), 1);
             QCOMPARE(params.value("url").toString(), link);
             QCOMPARE(amplitude.events.first().name, QStringLiteral("banner_click"));

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(repositoryNames(), QStringList{"30x20pic"});
         if (where == QLatin1String("network")) {
             QCOMPARE(loader->pictureSize(), QSize(30, 20));
-            QTRY_COMPARE(formatOf(file), QByteArray("png"));   // PNG also under a ".jpg" name, written by a worker
+            QTRY_COMPARE(formatOf(file), QByteArray("png")); // PNG also under a ".jpg" name, written by a worker
             // Under the full address: later loaders take the disk copy by name.
             QCOMPARE(m_assets->texture(address).size(), QSize(30, 20));
             QVERIFY(!m_assets->hasTexture(QStringLiteral("30x20pic")));
@@ -180,7 +180,7 @@ private slots:
         auto loader = newLoader();
         QSignalSpy complete(loader.get(), &CacheableImageLoader::complete);
         loader->loadSource(m_server->url(QStringLiteral("/pics/50x50/first.png")));
-        QTRY_COMPARE(m_server->requests().size(), 1);   // the first download is under way
+        QTRY_COMPARE(m_server->requests().size(), 1); // the first download is under way
         loader->loadSource(QVariant());
         loader->loadSource(m_server->url(QStringLiteral("/pics/20x20/second.png")));
         QTRY_COMPARE(complete.size(), 3);
@@ -215,7 +215,7 @@ private slots:
         first->loadSource(address);
         QTRY_COMPARE(complete.size(), 2);
         auto second = newLoader();
-        second->loadSource(address);   // found by name: no extension, so the address
+        second->loadSource(address); // found by name: no extension, so the address
         QCOMPARE(second->pictureSize(), QSize(16, 16));
         QCOMPARE(m_server->requests().size(), 1);
 
@@ -235,12 +235,12 @@ private slots:
         kept->loadSource(QStringLiteral("http://h/a/kept.png"));
         QCOMPARE(repositoryNames(), (QStringList{"aone", "akept"}));
 
-        CommonFunctions().textureRepositoryClear();   // sport change
+        CommonFunctions().textureRepositoryClear(); // sport change
         QVERIFY(!plain->hasPicture());
         QVERIFY(kept->hasPicture());
         QCOMPARE(repositoryNames(), QStringList{"akept"});
 
-        CommonFunctions().textureRepositoryClear(false);   // school change
+        CommonFunctions().textureRepositoryClear(false); // school change
         QVERIFY(!kept->hasPicture());
         QVERIFY(repositoryNames().isEmpty());
         QVERIFY(Constants::textureRepositorySessionImages.isEmpty());

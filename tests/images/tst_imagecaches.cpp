@@ -12,10 +12,7 @@ class TestImageCaches : public CacheFixture
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        resetFixture();
-    }
+    void init() { resetFixture(); }
 
     void textureNames_data()
     {
@@ -24,12 +21,27 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("sportFile");
         const QString h = QStringLiteral("http://h/");
-        QTest::newRow("jpg") << h + "77/pic.jpg" << "77pic" << "pic" << "77pic.jpg";
-        QTest::newRow("jpeg cuts five") << h + "logos/crest.jpeg" << "logoscrest" << "crest" << "logoscrest.jpeg";
-        QTest::newRow("JPEG") << h + "x/PIC.JPEG" << "xPIC" << "PIC" << "xPIC.JPEG";
-        QTest::newRow("mixed case is no format") << h + "x/pic.Jpg" << h + "x/pic.Jpg" << "pic" << "xpic.Jpg";
-        QTest::newRow("query keeps the address") << h + "x/a.png?v=2" << h + "x/a.png?v=2" << "a.png" << "xa.png?v=2";
-        QTest::newRow("no extension") << h + "x/img" << h + "x/img" << "" << "ximg";
+        QTest::newRow("jpg") << h + "77/pic.jpg"
+                             << "77pic"
+                             << "pic"
+                             << "77pic.jpg";
+        QTest::newRow("jpeg cuts five") << h + "logos/crest.jpeg"
+                                        << "logoscrest"
+                                        << "crest"
+                                        << "logoscrest.jpeg";
+        QTest::newRow("JPEG") << h + "x/PIC.JPEG"
+                              << "xPIC"
+                              << "PIC"
+                              << "xPIC.JPEG";
+        QTest::newRow("mixed case is no format") << h + "x/pic.Jpg" << h + "x/pic.Jpg"
+                                                 << "pic"
+                                                 << "xpic.Jpg";
+        QTest::newRow("query keeps the address") << h + "x/a.png?v=2" << h + "x/a.png?v=2"
+                                                 << "a.png"
+                                                 << "xa.png?v=2";
+        QTest::newRow("no extension") << h + "x/img" << h + "x/img"
+                                      << ""
+                                      << "ximg";
     }
     void textureNames()
     {
@@ -48,11 +60,16 @@ private slots:
         QTest::addColumn<QVariant>("id");
         QTest::addColumn<QString>("sportFolder");
         QTest::addColumn<QString>("photoFolder");
-        QTest::newRow("number") << "Football" << QVariant(12) << "downloadedTexture_Football_12" << "downloadedPhotos_Football_12";
-        QTest::newRow("numeric text") << "Football" << QVariant("12") << "downloadedTexture_Football_12" << "downloadedPhotos_Football_12";
-        QTest::newRow("nothing chosen") << "" << QVariant() << "downloadedTexture_" << "downloadedPhotos__null";
-        QTest::newRow("empty id") << "Golf" << QVariant("") << "downloadedTexture_Golf" << "downloadedPhotos_Golf_";
-        QTest::newRow("text id") << "Golf" << QVariant("abc") << "downloadedTexture_Golf" << "downloadedPhotos_Golf_abc";
+        QTest::newRow("number") << "Football" << QVariant(12) << "downloadedTexture_Football_12"
+                                << "downloadedPhotos_Football_12";
+        QTest::newRow("numeric text") << "Football" << QVariant("12") << "downloadedTexture_Football_12"
+                                      << "downloadedPhotos_Football_12";
+        QTest::newRow("nothing chosen") << "" << QVariant() << "downloadedTexture_"
+                                        << "downloadedPhotos__null";
+        QTest::newRow("empty id") << "Golf" << QVariant("") << "downloadedTexture_Golf"
+                                  << "downloadedPhotos_Golf_";
+        QTest::newRow("text id") << "Golf" << QVariant("abc") << "downloadedTexture_Golf"
+                                 << "downloadedPhotos_Golf_abc";
     }
     void cacheFolders()
     {
@@ -70,10 +87,14 @@ private slots:
     {
         QTest::addColumn<QString>("sport");
         QTest::addColumn<QString>("file");
-        QTest::newRow("climbing sport") << "../../etc" << "passwd";
-        QTest::newRow("dot-dot file") << "Golf" << "..";
-        QTest::newRow("separators") << "a/b\\c" << "x/../../y";
-        QTest::newRow("control characters") << "Golf\n" << "p\t.png";
+        QTest::newRow("climbing sport") << "../../etc"
+                                        << "passwd";
+        QTest::newRow("dot-dot file") << "Golf"
+                                      << "..";
+        QTest::newRow("separators") << "a/b\\c"
+                                    << "x/../../y";
+        QTest::newRow("control characters") << "Golf\n"
+                                            << "p\t.png";
     }
     void cachePathsStayInsideStorage()
     {
@@ -93,9 +114,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("PNG in capitals") << "/logos/12x12/logo.PNG" << "logo.PNG" << "logo" << QByteArray("png");
-        QTest::newRow("gif becomes JPEG") << "/logos/12x12/logo.gif" << "logo.gif" << "logo" << QByteArray("jpeg");
-        QTest::newRow("jpeg") << "/logos/12x12/crest.jpeg" << "crest.jpeg" << "crest" << QByteArray("jpeg");
+        QTest::newRow("PNG in capitals") << "/logos/12x12/logo.PNG"
+                                         << "logo.PNG"
+                                         << "logo" << QByteArray("png");
+        QTest::newRow("gif becomes JPEG") << "/logos/12x12/logo.gif"
+                                          << "logo.gif"
+                                          << "logo" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "/logos/12x12/crest.jpeg"
+                              << "crest.jpeg"
+                              << "crest" << QByteArray("jpeg");
     }
     void logoCache()
     {
@@ -107,7 +134,7 @@ private slots:
         QSignalSpy cached(&cache, &CacheableTexture::logoCached);
         const QString address = m_server->url(path);
         QVERIFY(cache.isDownloaded(address).isNull());
-        QVERIFY(cache.isDownloaded(address).isNull());   // one download per address at a time
+        QVERIFY(cache.isDownloaded(address).isNull()); // one download per address at a time
         QTRY_COMPARE(cached.size(), 1);
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(formatOf(storage(QStringLiteral("downloadedTexture/") + file)), format);
@@ -179,7 +206,7 @@ private slots:
         cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "right", "h3");
         cache.isPhotoDownloaded(base + "none.jpg", "none", reply, "left", "h5");
         QTRY_COMPARE(replies.size(), 4);
-        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "center", "h4");   // now in memory, answered at once
+        cache.isPhotoDownloaded(base + "r.jpg", "r", reply, "center", "h4"); // now in memory, answered at once
         QCOMPARE(replies.size(), 5);
         // Files are read by workers, so replies come in any order, each with its own position and holder.
         replies.sort();

@@ -24,7 +24,11 @@ class TestImageLoader : public QObject
     class ReleaseMark : public QObject
     {
     public:
-        ReleaseMark(QObject *watched, bool *flag) : m_flag(flag) { watched->installEventFilter(this); }
+        ReleaseMark(QObject *watched, bool *flag)
+            : m_flag(flag)
+        {
+            watched->installEventFilter(this);
+        }
 
     protected:
         bool eventFilter(QObject *, QEvent *event) override
@@ -61,7 +65,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.grabWindow().pixelColor(50, 50), QColor(Qt::red));
-        QCOMPARE(window.grabWindow().pixelColor(50, 10), window.color());   // fitted: bands above and below
+        QCOMPARE(window.grabWindow().pixelColor(50, 10), window.color()); // fitted: bands above and below
 
         // Nobody listens on top: the tap reaches the item below.
         QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
@@ -135,7 +139,7 @@ private slots:
         QSignalSpy secondDone(&second, &ImageLoader::complete);
         QSignalSpy goneDone(&gone, &ImageLoader::complete);
         first.loadUrl(address);
-        second.loadUrl(address);   // joins the download under way
+        second.loadUrl(address); // joins the download under way
         gone.loadUrl(address);
         gone.clearSource();
         QVERIFY(first.isLoading());
@@ -148,7 +152,7 @@ private slots:
         ImageLoader later(&assets);
         later.setTextureCache(&cache);
         QSignalSpy laterDone(&later, &ImageLoader::complete);
-        later.loadUrl(address);   // in the cache: shown at once
+        later.loadUrl(address); // in the cache: shown at once
         QCOMPARE(laterDone.size(), 1);
         QCOMPARE(server.requests().size(), 1);
     }
@@ -163,7 +167,7 @@ private slots:
         loader.loadUrl(server.url(QStringLiteral("/fail/4x4/x.png")));
         QVERIFY(!loader.hasPicture());
         QTRY_COMPARE(failed.size(), 1);
-        loader.loadUrl(QStringLiteral("file:///etc/hostname"));   // never read from disk
+        loader.loadUrl(QStringLiteral("file:///etc/hostname")); // never read from disk
         QTRY_COMPARE(failed.size(), 2);
         QVERIFY(!loader.hasPicture());
 
@@ -203,10 +207,12 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<int>("bodyBytes");
         QTest::addColumn<int>("trickle");
-        QTest::newRow("announced 600 MB") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 629145600\r\n\r\n") << 4096 << 0;
-        QTest::newRow("unannounced body over the limit") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")
-                                                         << 3 * 1024 * 1024 << 0;
-        QTest::newRow("trickle past the deadline") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") << 1000 << 1;
+        QTest::newRow("announced 600 MB")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 629145600\r\n\r\n") << 4096 << 0;
+        QTest::newRow("unannounced body over the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") << 3 * 1024 * 1024 << 0;
+        QTest::newRow("trickle past the deadline")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") << 1000 << 1;
     }
     void downloadsHaveASizeLimitAndADeadline()
     {

@@ -19,7 +19,7 @@ QStringList names(const PhotoDownloadQueue &queue)
         out.append(c.name);
     return out;
 }
-}
+} // namespace
 
 class TestPhotoDownloadQueue : public QObject
 {
@@ -33,7 +33,7 @@ private slots:
             photos.append(photo(server, i, QStringLiteral("/a/20x10-%1/p.jpg").arg(i)));
         PhotoDownloadQueue queue;
         queue.downloadData(photos);
-        queue.prioritize(6);        // a number id finds the text name too
+        queue.prioritize(6); // a number id finds the text name too
         queue.prioritize(QStringLiteral("99"));
         QTRY_COMPARE(queue.contentArr().size(), 8);
         // Photo 1 was already under way; 6 goes before every photo still waiting.
@@ -49,7 +49,7 @@ private slots:
         PhotoDownloadQueue queue;
         queue.downloadData({photo(server, {}, same), photo(server, 2, QStringLiteral("/fail/8x8/x.png")),
                             photo(server, 3, same), photo(server, 4, QStringLiteral("/a/8x8/last.png"))});
-        queue.prioritize(QVariant());   // the unnamed load cannot be named
+        queue.prioritize(QVariant()); // the unnamed load cannot be named
         QTRY_COMPARE(server.requests().size(), 4);
         QTRY_COMPARE(queue.contentArr().size(), 3);
         QCOMPARE(names(queue), (QStringList{QString(), "3", "4"}));
@@ -72,8 +72,8 @@ private slots:
         PictureServer server;
         server.setDelay(50);
         PhotoDownloadQueue queue;
-        queue.downloadData({photo(server, 1, QStringLiteral("/a/8x8/one.png")),
-                            photo(server, 2, QStringLiteral("/a/8x8/two.png"))});
+        queue.downloadData(
+            {photo(server, 1, QStringLiteral("/a/8x8/one.png")), photo(server, 2, QStringLiteral("/a/8x8/two.png"))});
         QVERIFY(queue.hasLists());
         QVERIFY(queue.contentArr().isEmpty());
         QTRY_COMPARE(server.requests().size(), 1);

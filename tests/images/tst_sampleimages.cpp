@@ -34,8 +34,11 @@ private slots:
 
     void sportIconsGoToTheLogoCache()
     {
-        const QJsonArray sports = answer(QStringLiteral("getAppData")).value(QStringLiteral("appData")).toObject()
-                                      .value(QStringLiteral("sport_list")).toArray();
+        const QJsonArray sports = answer(QStringLiteral("getAppData"))
+                                      .value(QStringLiteral("appData"))
+                                      .toObject()
+                                      .value(QStringLiteral("sport_list"))
+                                      .toArray();
         QVERIFY(sports.size() > 1);
         CacheableTexture cache(m_assets);
         QSignalSpy cached(&cache, &CacheableTexture::logoCached);
@@ -49,8 +52,12 @@ private slots:
 
     void albumPhotosArriveInQueueOrder()
     {
-        const QJsonArray albums = answer(QStringLiteral("getMedia"), QStringLiteral("sport_id=1&level_id=1&season_id=1"))
-                                      .value(QStringLiteral("albums")).toObject().value(QStringLiteral("album")).toArray();
+        const QJsonArray albums =
+            answer(QStringLiteral("getMedia"), QStringLiteral("sport_id=1&level_id=1&season_id=1"))
+                .value(QStringLiteral("albums"))
+                .toObject()
+                .value(QStringLiteral("album"))
+                .toArray();
         QVERIFY(!albums.isEmpty());
         const QVariantList photos = albums.first().toObject().value(QStringLiteral("photos")).toArray().toVariantList();
         QVERIFY(photos.size() >= 3);
@@ -67,10 +74,20 @@ private slots:
     // A later run finds the thumbnail on disk and asks the network for nothing.
     void thumbnailsComeFromTheDiskCacheNextTime()
     {
-        const QJsonArray albums = answer(QStringLiteral("getMedia"), QStringLiteral("sport_id=1&level_id=1&season_id=1"))
-                                      .value(QStringLiteral("albums")).toObject().value(QStringLiteral("album")).toArray();
-        const QString thumb = albums.first().toObject().value(QStringLiteral("photos")).toArray().first().toObject()
-                                  .value(QStringLiteral("photo_thumb")).toString();
+        const QJsonArray albums =
+            answer(QStringLiteral("getMedia"), QStringLiteral("sport_id=1&level_id=1&season_id=1"))
+                .value(QStringLiteral("albums"))
+                .toObject()
+                .value(QStringLiteral("album"))
+                .toArray();
+        const QString thumb = albums.first()
+                                  .toObject()
+                                  .value(QStringLiteral("photos"))
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QStringLiteral("photo_thumb"))
+                                  .toString();
         CacheableImageLoader first(m_assets);
         QSignalSpy firstDone(&first, &CacheableImageLoader::complete);
         first.loadSource(thumb);

@@ -124,7 +124,8 @@ private slots:
         QTest::newRow("empty address") << QVariantMap{{"liveStreamUrl", ""}} << false << false;
         QTest::newRow("null address") << QVariantMap{{"liveStreamUrl", null}} << false << false;
         QTest::newRow("empty date") << QVariantMap{{"liveStreamUrl", url}, {"liveStreamNextDate", ""}} << true << false;
-        QTest::newRow("blank date") << QVariantMap{{"liveStreamUrl", url}, {"liveStreamNextDate", " "}} << true << false;
+        QTest::newRow("blank date") << QVariantMap{{"liveStreamUrl", url}, {"liveStreamNextDate", " "}} << true
+                                    << false;
         QTest::newRow("date undefined") << QVariantMap{{"liveStreamUrl", url}, {"liveStreamNextDate", "undefined"}}
                                         << true << false;
     }

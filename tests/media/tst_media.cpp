@@ -50,7 +50,7 @@ public:
         QTimer::singleShot(0, this, [this] { fail ? emit failed(QStringLiteral("disk full")) : emit added(); });
     }
 };
-}
+} // namespace
 
 class TestMedia : public CacheFixture
 {
@@ -72,7 +72,8 @@ class TestMedia : public CacheFixture
         Constants::photoDownloadQueue = &queue;
         QVariantList photos;
         for (int i = 0; i < count; ++i)
-            photos.append(QVariantMap{{"photo_id", 100 + i}, {"photo_large", pictures->url(QStringLiteral("/a/400x200-%1/p%1.jpg").arg(i))}});
+            photos.append(QVariantMap{{"photo_id", 100 + i},
+                                      {"photo_large", pictures->url(QStringLiteral("/a/400x200-%1/p%1.jpg").arg(i))}});
         auto view = std::make_unique<PhotoView>();
         PhotoView::setAssets(m_assets);
         view->open(photos, first);
@@ -202,7 +203,8 @@ private slots:
         AssetManager &packaged = AssetManager::instance();
         packaged.loadFolder(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/textures/common");
         packaged.loadFolder(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/textures/uhd");
-        QTRY_VERIFY_WITH_TIMEOUT(packaged.hasTexture(MediaComponentGadget::FAILURE_COVER) && !packaged.isLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(packaged.hasTexture(MediaComponentGadget::FAILURE_COVER) && !packaged.isLoading(),
+                                 20000);
         const QSize failure = packaged.texture(MediaComponentGadget::FAILURE_COVER).size();
         QVERIFY(!failure.isEmpty());
         QQuickWindow window;
@@ -217,15 +219,14 @@ private slots:
         MediaComponentGadget *badRecord = cover(server.rootUrl() + "/api/v2/video/123456789012345678901.json");
         QTRY_VERIFY_WITH_TIMEOUT(record->cover()->hasPicture() && !record->cover()->address().isEmpty(), 10000);
         QVERIFY(record->cover()->address().contains("/img/cover/clip-42"));
-        QTRY_COMPARE_WITH_TIMEOUT(notPicture->cover()->picture().size(),
-                                  failure, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(badRecord->cover()->picture().size(),
-                                  failure, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(notPicture->cover()->picture().size(), failure, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(badRecord->cover()->picture().size(), failure, 10000);
 
         // A video card keeps its play mark over its picture, not over the failure cover's own mark.
         MediaCardOptions video;
         video.showPlay = true;
-        auto *shown = new MediaComponentGadget("image", 2, server.rootUrl() + "/api/v2/video/42.json", "c", 414, 200, video);
+        auto *shown =
+            new MediaComponentGadget("image", 2, server.rootUrl() + "/api/v2/video/42.json", "c", 414, 200, video);
         auto *failed = new MediaComponentGadget("image", 3, server.rootUrl() + "/page/video", "c", 414, 200, video);
         for (MediaComponentGadget *card : {shown, failed})
             card->setParentItem(window.contentItem());
@@ -242,19 +243,33 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("page");
-        QTest::newRow("youtube watch") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1" << "youtube"
+        QTest::newRow("youtube watch") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1"
+                                       << "youtube"
                                        << "/players/youtube.php?videoId=dQw4w9WgXcQ";
-        QTest::newRow("youtube short") << "https://youtu.be/abc_-9" << "youtube" << "/players/youtube.php?videoId=abc_-9";
-        QTest::newRow("vimeo") << "https://vimeo.com/76979871" << "vimeo" << "/players/vimeo.php?videoId=76979871";
-        QTest::newRow("vimeo hostile") << "https://vimeo.com/1&autoplay=0#x" << "vimeo"
+        QTest::newRow("youtube short") << "https://youtu.be/abc_-9"
+                                       << "youtube"
+                                       << "/players/youtube.php?videoId=abc_-9";
+        QTest::newRow("vimeo") << "https://vimeo.com/76979871"
+                               << "vimeo"
+                               << "/players/vimeo.php?videoId=76979871";
+        QTest::newRow("vimeo hostile") << "https://vimeo.com/1&autoplay=0#x"
+                                       << "vimeo"
                                        << "/players/vimeo.php?videoId=1%26autoplay%3D0%23x";
-        QTest::newRow("vimeo no host") << "https://example.org/1" << "vimeo" << "/players/vimeo.php?videoId=";
-        QTest::newRow("hudl") << "https://www.hudl.com/video/3/123/abc" << "hudl"
+        QTest::newRow("vimeo no host") << "https://example.org/1"
+                                       << "vimeo"
+                                       << "/players/vimeo.php?videoId=";
+        QTest::newRow("hudl") << "https://www.hudl.com/video/3/123/abc"
+                              << "hudl"
                               << "/players/hudl.php?videoId=video%2F3%2F123%2Fabc";
-        QTest::newRow("live whole") << "https://stream.example/live?ch=2&k=v" << "liveStream"
+        QTest::newRow("live whole") << "https://stream.example/live?ch=2&k=v"
+                                    << "liveStream"
                                     << "/players/live.php?videoId=https%3A%2F%2Fstream.example%2Flive%3Fch%3D2%26k%3Dv";
-        QTest::newRow("no type") << "x y" << "" << "/players/live.php?videoId=x%20y";
-        QTest::newRow("other") << "../../etc" << "dailyclip" << "/players/live.php?videoId=..%2F..%2Fetc";
+        QTest::newRow("no type") << "x y"
+                                 << ""
+                                 << "/players/live.php?videoId=x%20y";
+        QTest::newRow("other") << "../../etc"
+                               << "dailyclip"
+                               << "/players/live.php?videoId=..%2F..%2Fetc";
     }
     void playerPages()
     {
@@ -284,11 +299,11 @@ private slots:
         clock.advance(0.5);
         QVERIFY(view->overlayAlpha() > 0 && view->overlayAlpha() < 1);
         QSignalSpy closed(view, &VideoView::closed);
-        view->close();   // before the fade has finished
+        view->close(); // before the fade has finished
         QCOMPARE(closed.count(), 1);
         QVERIFY(!view->webView());
         QTRY_VERIFY(!guard);
-        clock.advance(2);   // the cancelled fade touches nothing
+        clock.advance(2); // the cancelled fade touches nothing
     }
 
     void webViewLoadsOnlyWebAddresses()
@@ -297,7 +312,7 @@ private slots:
         QCOMPARE(page.webView()->requestedUrl(), QUrl("https://social.example/feed"));
         QCOMPARE(page.webView()->y(), 50.0);
         QSignalSpy requested(page.webView(), &WebSurface::loadUrlRequested);
-        page.webView()->viewReady();   // the address asked for before the view existed is sent now
+        page.webView()->viewReady(); // the address asked for before the view existed is sent now
         QCOMPARE(requested.count(), 1);
         requested.clear();
         page.LoadUrl("javascript:alert(1)");
@@ -328,8 +343,10 @@ private slots:
         QCOMPARE(zoom.position(), QPointF(207, 448));
 
         // Spreading two fingers fourfold: 8x fit, then lifting settles at 6x in the stage's middle.
-        zoom.deliver({{pt(1, TouchReport::Moved, {187, 448}, {197, 448}), pt(2, TouchReport::Moved, {227, 448}, {217, 448})}});
-        zoom.deliver({{pt(1, TouchReport::Moved, {127, 448}, {187, 448}), pt(2, TouchReport::Moved, {287, 448}, {227, 448})}});
+        zoom.deliver(
+            {{pt(1, TouchReport::Moved, {187, 448}, {197, 448}), pt(2, TouchReport::Moved, {227, 448}, {217, 448})}});
+        zoom.deliver(
+            {{pt(1, TouchReport::Moved, {127, 448}, {187, 448}), pt(2, TouchReport::Moved, {287, 448}, {227, 448})}});
         QCOMPARE(zoom.zoomScale(), 8.0);
         QVERIFY(!zoom.isSwapable);
         QVERIFY(neighbours >= 1);
@@ -361,7 +378,8 @@ private slots:
         // A double tap at fit changes nothing; a pinch below fit snaps back in 0.2 s.
         zoom.deliver({{pt(1, TouchReport::Ended, {200, 400}, {}, 2)}});
         QVERIFY(!zoom.isTweening());
-        zoom.deliver({{pt(1, TouchReport::Moved, {187, 448}, {167, 448}), pt(2, TouchReport::Moved, {227, 448}, {247, 448})}});
+        zoom.deliver(
+            {{pt(1, TouchReport::Moved, {187, 448}, {167, 448}), pt(2, TouchReport::Moved, {227, 448}, {247, 448})}});
         QCOMPARE(zoom.zoomScale(), 0.5);
         zoom.deliver({{pt(1, TouchReport::Ended, {187, 448})}});
         clock.advance(0.21);
@@ -377,7 +395,8 @@ private slots:
         Zooming zoom;
         zoom.active(holder);
         // Pinch to 1.5x around a point low on the photo.
-        zoom.deliver({{pt(1, TouchReport::Moved, {177, 500}, {187, 500}), pt(2, TouchReport::Moved, {237, 500}, {227, 500})}});
+        zoom.deliver(
+            {{pt(1, TouchReport::Moved, {177, 500}, {187, 500}), pt(2, TouchReport::Moved, {237, 500}, {227, 500})}});
         QCOMPARE(zoom.zoomScale(), 1.5);
         zoom.deliver({{pt(1, TouchReport::Ended, {177, 500})}});
         clock.advance(0.21);
@@ -506,7 +525,8 @@ private slots:
         auto view = viewer(3, 1, queue);
         QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 5000);
         Zooming *zoom = view->zooming();
-        zoom->deliver({{pt(1, TouchReport::Moved, {180, 448}, {200, 448}), pt(2, TouchReport::Moved, {240, 448}, {220, 448})}});
+        zoom->deliver(
+            {{pt(1, TouchReport::Moved, {180, 448}, {200, 448}), pt(2, TouchReport::Moved, {240, 448}, {220, 448})}});
         QVERIFY(!view->isSwapable());
         clock.advance(0.11);
         QCOMPARE(view->slotContainer("right")->opacity(), 0.0);
@@ -527,7 +547,10 @@ private slots:
         auto view = viewer(1, 0, queue);
         QTRY_VERIFY_WITH_TIMEOUT(view->actionsActive(), 5000);
         QStringList seen;
-        connect(view.get(), &PhotoView::toastChanged, this, [&] { if (!view->toastText().isEmpty()) seen.append(view->toastText()); });
+        connect(view.get(), &PhotoView::toastChanged, this, [&] {
+            if (!view->toastText().isEmpty())
+                seen.append(view->toastText());
+        });
         view->saveImage("save");
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 5000);
         QCOMPARE(seen, (QStringList{"Downloading...", "Saving...", "Saved in Gallery"}));
@@ -561,7 +584,10 @@ private slots:
         view->open({QVariantMap{{"photo_id", 1}, {"photo_large", m_server->url("/a/8000x5000-big/big.jpg")}}}, 0);
         QTRY_VERIFY_WITH_TIMEOUT(view->actionsActive(), 20000);
         QStringList seen;
-        connect(view.get(), &PhotoView::toastChanged, this, [&] { if (!view->toastText().isEmpty()) seen.append(view->toastText()); });
+        connect(view.get(), &PhotoView::toastChanged, this, [&] {
+            if (!view->toastText().isEmpty())
+                seen.append(view->toastText());
+        });
         view->saveImage("save");
         QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"Downloading...", "Saving...", "Saved in Gallery"}), 20000);
         QCOMPARE(gallery.pictures.size(), 1);
@@ -579,9 +605,12 @@ private slots:
         QTest::addColumn<bool>("fail");
         QTest::addColumn<bool>("badAddress");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("refused") << "denied" << false << false << QStringList{"Downloading...", "Saving...", "Permission was denied!"};
-        QTest::newRow("write fails") << "granted" << true << false << QStringList{"Downloading...", "Saving...", "Error While Saving"};
-        QTest::newRow("download fails") << "granted" << false << true << QStringList{"Downloading...", "Downloading Error"};
+        QTest::newRow("refused") << "denied" << false << false
+                                 << QStringList{"Downloading...", "Saving...", "Permission was denied!"};
+        QTest::newRow("write fails") << "granted" << true << false
+                                     << QStringList{"Downloading...", "Saving...", "Error While Saving"};
+        QTest::newRow("download fails") << "granted" << false << true
+                                        << QStringList{"Downloading...", "Downloading Error"};
     }
     void saveFailuresAndRefusals()
     {
@@ -598,9 +627,12 @@ private slots:
         auto view = viewer(1, 0, queue, server.get());
         QTRY_VERIFY_WITH_TIMEOUT(view->actionsActive(), 5000);
         QStringList seen;
-        connect(view.get(), &PhotoView::toastChanged, this, [&] { if (!view->toastText().isEmpty()) seen.append(view->toastText()); });
+        connect(view.get(), &PhotoView::toastChanged, this, [&] {
+            if (!view->toastText().isEmpty())
+                seen.append(view->toastText());
+        });
         if (badAddress)
-            server.reset();   // the photo's host is gone: the download fails
+            server.reset(); // the photo's host is gone: the download fails
         view->saveImage("save");
         if (!badAddress) {
             QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 2, 5000);

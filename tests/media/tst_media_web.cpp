@@ -32,13 +32,16 @@ class TestMediaWeb : public QObject
 {
     Q_OBJECT
     QQmlEngine *engine = nullptr;
-    PageFixture fx;   // the sample service behind the news pages
+    PageFixture fx; // the sample service behind the news pages
 
     static QVariant js(WebSurface *view, const QString &script)
     {
         QVariant out;
         bool done = false;
-        view->runJavaScript(script, [&](const QVariant &r) { out = r; done = true; });
+        view->runJavaScript(script, [&](const QVariant &r) {
+            out = r;
+            done = true;
+        });
         if (!QTest::qWaitFor([&] { return done; }, 10000))
             return QStringLiteral("<no answer>");
         return out;
@@ -98,9 +101,8 @@ private slots:
         window.setColor(QColor(0x1F252B));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QList<std::pair<QString, QString>> articles{{"801", "Herons Roll Past Rivals"},
-                                                          {"802", "Week in Review: Football"},
-                                                          {"803", "Senior Spotlight"}};
+        const QList<std::pair<QString, QString>> articles{
+            {"801", "Herons Roll Past Rivals"}, {"802", "Week in Review: Football"}, {"803", "Senior Spotlight"}};
         for (const auto &[id, title] : articles) {
             auto page = std::make_unique<NewsDetailScreen>(window.contentItem());
             page->setSize({414, 896});
@@ -109,8 +111,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(page->newsView() && page->newsView()->isVisible(), 20000);
             WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
             QCOMPARE(view->parentItem(), page->newsView());
-            QTRY_COMPARE_WITH_TIMEOUT(js(view, "document.getElementById('title') ? document.getElementById('title').textContent : 'none'").toString(),
-                                      title, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                js(view, "document.getElementById('title') ? document.getElementById('title').textContent : 'none'")
+                    .toString(),
+                title, 10000);
             QVERIFY(js(view, "document.getElementById('content').textContent").toString().contains("busy week"));
             // Drawn on the screen, not only in the page: text on the page's background.
             QTRY_VERIFY_WITH_TIMEOUT(greySpread(window.grabWindow()) > 8, 10000);
@@ -123,7 +127,10 @@ private slots:
     void articleWithHostileContent()
     {
         QList<QUrl> opened;
-        PlatformInfo::setUrlOpener([&](const QUrl &url) { opened.append(url); return true; });
+        PlatformInfo::setUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         QQuickWindow window;
         window.resize(414, 896);
         window.show();
@@ -131,15 +138,14 @@ private slots:
         article->setParentItem(window.contentItem());
         article->setSize({414, 800});
         article->setNewsTitle(QStringLiteral("It's \"late\" \\ 100%"));
-        article->setContent(QStringLiteral(
-            "<p id=\"p\">Quote ' and %27 and %0A and \n line</p>"
-            "<script>window.ran = 1</script>"
-            "<img src=\"x\" onerror=\"window.ran = 2\">"
-            "<a id=\"js\" href=\"javascript:window.ran=3\">js</a>"
-            "<a id=\"file\" href=\"file:///etc/passwd\">file</a>"
-            "<a id=\"web\" href=\"https://example.org/x?a=1\">web</a>"
-            "<a id=\"mail\" href=\"mailto:coach@example.org\">mail</a>"
-            "');window.ran=4;('"));
+        article->setContent(QStringLiteral("<p id=\"p\">Quote ' and %27 and %0A and \n line</p>"
+                                           "<script>window.ran = 1</script>"
+                                           "<img src=\"x\" onerror=\"window.ran = 2\">"
+                                           "<a id=\"js\" href=\"javascript:window.ran=3\">js</a>"
+                                           "<a id=\"file\" href=\"file:///etc/passwd\">file</a>"
+                                           "<a id=\"web\" href=\"https://example.org/x?a=1\">web</a>"
+                                           "<a id=\"mail\" href=\"mailto:coach@example.org\">mail</a>"
+                                           "');window.ran=4;('"));
         article->setAuthor(QStringLiteral("O'Neil"));
         article->setHeaderImageUrl({});
         article->setDate(QStringLiteral("May 1 2024"));
@@ -153,17 +159,18 @@ private slots:
         // Drawn, with the visible replacements, and no script of the content run.
         QCOMPARE(js(view, "document.getElementById('title').textContent").toString(),
                  QStringLiteral("It\u2018s \"late\" \\ 100%"));
-        QCOMPARE(js(view, "document.getElementById('byline').textContent").toString(), QStringLiteral("By O\u2018Neil"));
+        QCOMPARE(js(view, "document.getElementById('byline').textContent").toString(),
+                 QStringLiteral("By O\u2018Neil"));
         QVERIFY(js(view, "document.getElementById('p').textContent").toString().contains("%27 and %0A"));
         QCOMPARE(js(view, "document.getElementById('header').style.display").toString(), QStringLiteral("none"));
-        QTest::qWait(300);   // the broken picture's error has fired by now
+        QTest::qWait(300); // the broken picture's error has fired by now
         QCOMPARE(js(view, "typeof window.ran").toString(), QStringLiteral("undefined"));
         QVERIFY(article->newsTitle().toString().contains("&lsquo;"));
 
         // Only web, mail and phone links go outside; nothing navigates the page.
         for (const char *id : {"js", "file", "web", "mail"}) {
             js(view, QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
-            QTest::qWait(300);   // one navigation at a time
+            QTest::qWait(300); // one navigation at a time
         }
         QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 10000);
         QCOMPARE(opened, (QList<QUrl>{QUrl("https://example.org/x?a=1"), QUrl("mailto:coach@example.org")}));
@@ -190,7 +197,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), 10000);
         QCOMPARE(RichTextNewsGadget::sharedWebView()->parentItem(), second);
         js(view, "document.getElementById('web') && document.getElementById('web').click()");
-        QTRY_VERIFY(js(view, "document.getElementById('content') !== null && document.getElementById('content').innerHTML === ''").toBool());
+        QTRY_VERIFY(
+            js(view,
+               "document.getElementById('content') !== null && document.getElementById('content').innerHTML === ''")
+                .toBool());
         QCOMPARE(js(view, "document.getElementById('date').textContent").toString(), QString());
         PlatformInfo::setUrlOpener({});
         delete second;
@@ -205,10 +215,11 @@ private slots:
         Constants::photoDownloadQueue = &queue;
         QQuickWindow window;
         window.resize(414, 896);
-        window.setColor(Qt::darkGreen);   // the screen beneath shows through the 0.8 shade
+        window.setColor(Qt::darkGreen); // the screen beneath shows through the 0.8 shade
         QVariantList photos;
         for (int i = 0; i < 3; ++i)
-            photos.append(QVariantMap{{"photo_id", i}, {"photo_large", pictures.url(QStringLiteral("/a/1200x800-%1/p%1.jpg").arg(i))}});
+            photos.append(QVariantMap{{"photo_id", i},
+                                      {"photo_large", pictures.url(QStringLiteral("/a/1200x800-%1/p%1.jpg").arg(i))}});
         PhotoView *view = PhotoView::create(photos, 1);
         view->setParentItem(window.contentItem());
         window.show();
@@ -260,7 +271,8 @@ private slots:
         QSignalSpy loaded(view->webView(), &WebSurface::loadFinished);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(1).toUrl().path() == "/players/youtube.php", 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(1).toUrl().path() == "/players/youtube.php",
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(view->overlayAlpha() == 1, 5000);
         QTest::qWait(500);
         save(window, "media-player.png");

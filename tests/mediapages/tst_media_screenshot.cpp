@@ -78,8 +78,8 @@ private slots:
             Constants::GAME_DATA = e.data;
             done = !e.detail.value("isCallFromCache").toBool();
         });
-        Webservice::CallWebService("getEvent", {{"sport_id", 1}, {"level_id", 11}, {"season_id", "12"},
-                                                {"event_id", 1001}});
+        Webservice::CallWebService("getEvent",
+                                   {{"sport_id", 1}, {"level_id", 11}, {"season_id", "12"}, {"event_id", 1001}});
         QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
         Stage::instance().removeEventListener(Webservice::RESPONSE_EVENT, &owner);
         Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
@@ -98,7 +98,8 @@ private slots:
             page->dispose();
             delete page;
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             auto *page = mediaPage();
             page->setParentItem(phone.window->contentItem());
             page->initialize();
@@ -116,11 +117,16 @@ private slots:
         for (int id : {1, 2}) {
             QVariantList photos;
             for (int i = 0; i < 5000; ++i)
-                photos << QVariantMap{{"photo_id", i}, {"photo_thumb", QString("thumb%1").arg(i)}, {"photo_large", "l"}};
-            albums << QVariantMap{{"album_id", id}, {"album_name", "Album"}, {"album_date", "May 2"},
-                                  {"screen", "s"}, {"photos", photos}};
+                photos << QVariantMap{
+                    {"photo_id", i}, {"photo_thumb", QString("thumb%1").arg(i)}, {"photo_large", "l"}};
+            albums << QVariantMap{{"album_id", id},
+                                  {"album_name", "Album"},
+                                  {"album_date", "May 2"},
+                                  {"screen", "s"},
+                                  {"photos", photos}};
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             MediaPhotos view(albums, nullptr);
             view.setParentItem(phone.window->contentItem());
             view.setSize({414, 896});

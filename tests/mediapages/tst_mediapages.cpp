@@ -32,14 +32,14 @@ class TestMediaPages : public QObject
     Q_OBJECT
     RosterFixture fx;
 
-    template<class Page>
+    template <class Page>
     std::unique_ptr<Page> open()
     {
         auto page = std::make_unique<Page>();
         page->initialize();
         return page;
     }
-    template<class Page>
+    template <class Page>
     static bool answered(Page *page)
     {
         return QTest::qWaitFor([&] { return !page->isListening(); }, 10000);
@@ -53,8 +53,11 @@ class TestMediaPages : public QObject
     }
     static QVariantMap album(int id, const QVariant &name, int count)
     {
-        return {{"album_id", id}, {"album_name", name}, {"album_date", "May 2, 2026"},
-                {"screen", QString("Album %1").arg(id)}, {"photos", photos(count)}};
+        return {{"album_id", id},
+                {"album_name", name},
+                {"album_date", "May 2, 2026"},
+                {"screen", QString("Album %1").arg(id)},
+                {"photos", photos(count)}};
     }
     // The fresh answer of an action, taken past the cache.
     static QVariant fetch(const QString &action, const QueryBuilder &params)
@@ -91,7 +94,8 @@ private slots:
         Constants::MEDIA_LAST_TAB_SELECTED = {};
         Constants::SPORT_MEDIA_DATA = {};
         Constants::SPORT_HOME_DATA = QVariantMap{
-            {"screens", QVariantMap{{"media.photos", "Photos"}, {"media.albums", "Albums"}, {"media.videos", "Videos"}}}};
+            {"screens",
+             QVariantMap{{"media.photos", "Photos"}, {"media.albums", "Albums"}, {"media.videos", "Videos"}}}};
     }
 
     // ---- grid rows
@@ -189,8 +193,8 @@ private slots:
         QCOMPARE(entries.at(2).toMap().value("index2").toInt(), 5);
         QCOMPARE(entries.at(4).toMap().value("index1").toInt(), 0);
         QCOMPARE(Constants::currentScreenName, MediaPhotos::PAGE_ID);
-        QCOMPARE(fx.analytics.paths,
-                 QStringList({"/harbor/sports/football/media-home/varsity/", "/harbor/sports/football/photos/albums/varsity/"}));
+        QCOMPARE(fx.analytics.paths, QStringList({"/harbor/sports/football/media-home/varsity/",
+                                                  "/harbor/sports/football/photos/albums/varsity/"}));
         QCOMPARE(fx.banner(), QString("Football/media-home/Varsity/"));
         // With one level: no selector, and the view gets its 143 units.
         fx.reset(4, "Girls Golf", {QVariantMap{{"level_id", 41}, {"level_name", "Varsity"}}});
@@ -201,15 +205,18 @@ private slots:
 
     void cachedAnswerDrawsTwiceWithTheViewsId()
     {
-        { auto first = open<MediaHomeContentView>(); QVERIFY(answered(first.get())); }
+        {
+            auto first = open<MediaHomeContentView>();
+            QVERIFY(answered(first.get()));
+        }
         fx.analytics.paths.clear();
         auto page = open<MediaHomeContentView>();
         QVERIFY(page->view()); // from the cache, at once
         QVERIFY(answered(page.get()));
-        QCOMPARE(fx.analytics.paths,
-                 QStringList({"/harbor/sports/football/media-home/varsity/", "/harbor/sports/football/photos/albums/varsity/",
-                              "/harbor/sports/football/media-photos/varsity/",
-                              "/harbor/sports/football/photos/albums/varsity/"}));
+        QCOMPARE(fx.analytics.paths, QStringList({"/harbor/sports/football/media-home/varsity/",
+                                                  "/harbor/sports/football/photos/albums/varsity/",
+                                                  "/harbor/sports/football/media-photos/varsity/",
+                                                  "/harbor/sports/football/photos/albums/varsity/"}));
     }
 
     void barSwitchesViewsWithoutARequest_data()
@@ -218,9 +225,15 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("viewClass");
-        QTest::newRow("albums") << MediaSelectionBar::MEDIA_TYPE_ALBUM << "ALBUM" << "Albums" << "MediaAlbums";
-        QTest::newRow("videos") << MediaSelectionBar::MEDIA_TYPE_VIDEO << "VIDEO" << "Videos" << "MediaVideos";
-        QTest::newRow("photos again") << MediaSelectionBar::MEDIA_TYPE_PHOTO << "PHOTO" << "Photos" << "MediaPhotos";
+        QTest::newRow("albums") << MediaSelectionBar::MEDIA_TYPE_ALBUM << "ALBUM"
+                                << "Albums"
+                                << "MediaAlbums";
+        QTest::newRow("videos") << MediaSelectionBar::MEDIA_TYPE_VIDEO << "VIDEO"
+                                << "Videos"
+                                << "MediaVideos";
+        QTest::newRow("photos again") << MediaSelectionBar::MEDIA_TYPE_PHOTO << "PHOTO"
+                                      << "Photos"
+                                      << "MediaPhotos";
     }
     void barSwitchesViewsWithoutARequest()
     {
@@ -325,8 +338,11 @@ private slots:
         QFETCH(QVariant, date);
         QFETCH(QString, reported);
         QCOMPARE(MediaVideos::analyticsDate(date), reported);
-        QVariantMap video{{"video_id", 5}, {"video_title", "Clip"}, {"video_type", "youtube"},
-                          {"video_url", "https://www.youtube.com/watch?v=abc"}, {"screen", "first"}};
+        QVariantMap video{{"video_id", 5},
+                          {"video_title", "Clip"},
+                          {"video_type", "youtube"},
+                          {"video_url", "https://www.youtube.com/watch?v=abc"},
+                          {"screen", "first"}};
         if (date.isValid())
             video.insert("video_date", date);
         QVariantMap twin = video;
@@ -439,8 +455,8 @@ private slots:
     {
         Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
         Constants::SELECTED_GAME_ID = 1001;
-        const QVariant game = fetch("getEvent", {{"sport_id", 1}, {"level_id", 11}, {"season_id", "12"},
-                                                 {"event_id", 1001}});
+        const QVariant game =
+            fetch("getEvent", {{"sport_id", 1}, {"level_id", 11}, {"season_id", "12"}, {"event_id", 1001}});
         QVERIFY(game.toMap().contains("game_photos"));
         const QVariantList albums = game.toMap().value("game_photos").toList();
         QCOMPARE(albums.size(), 2);

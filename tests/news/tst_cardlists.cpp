@@ -34,12 +34,14 @@ class TestCardLists : public QObject
         for (int i = 0; i < count; ++i) {
             const QString picture = pictures.url(QStringLiteral("/p/2400x1600-%1/photo.jpg").arg(i % 3));
             if (kind == "news")
-                out << QVariantMap{{"news_id", i}, {"news_title", QString("Article %1").arg(i)},
-                                   {"news_photo", picture}, {"news_date", "2026-03-09"}};
+                out << QVariantMap{{"news_id", i},
+                                   {"news_title", QString("Article %1").arg(i)},
+                                   {"news_photo", picture},
+                                   {"news_date", "2026-03-09"}};
             else
-                out << QVariantMap{{"video_id", i}, {"video_title", QString("Clip %1").arg(i)}, {"video_type", "other"},
-                                   {"video_url", "https://example.org/v"}, {"video_cover", picture},
-                                   {"video_date", "2026-03-09"}};
+                out << QVariantMap{{"video_id", i},          {"video_title", QString("Clip %1").arg(i)},
+                                   {"video_type", "other"},  {"video_url", "https://example.org/v"},
+                                   {"video_cover", picture}, {"video_date", "2026-03-09"}};
         }
         return out;
     }
@@ -99,7 +101,9 @@ private slots:
         MediaCardList *cards = page->cardList();
         QQuickItem *view = cards->childItems().value(0);
         QVERIFY(view);
-        const auto position = [view] { return view->property("contentY").toDouble() - view->property("originY").toDouble(); };
+        const auto position = [view] {
+            return view->property("contentY").toDouble() - view->property("originY").toDouble();
+        };
         cards->setRecords(records("news", 20));
         cards->scrollTo(300);
         QVERIFY2(qAbs(position() - 300) < 1, qPrintable(QString::number(position())));
@@ -132,7 +136,12 @@ private slots:
         const QSize box = cards->pictures()->decodeBox();
         for (MediaComponentGadget *card : cards->shownCards()) {
             const QImage picture = card->cover()->picture();
-            QVERIFY2(picture.width() <= box.width() && picture.height() <= box.height(), qPrintable(QString("%1x%2 in %3x%4").arg(picture.width()).arg(picture.height()).arg(box.width()).arg(box.height())));
+            QVERIFY2(picture.width() <= box.width() && picture.height() <= box.height(),
+                     qPrintable(QString("%1x%2 in %3x%4")
+                                    .arg(picture.width())
+                                    .arg(picture.height())
+                                    .arg(box.width())
+                                    .arg(box.height())));
         }
 
         // Down to the end and back: still only the cards in view, three pictures in all.
@@ -154,7 +163,8 @@ private slots:
     {
         QFETCH(QString, kind);
         const QVariantList list = records(kind, 1000);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             auto page = shown(kind, list);
             phone.window->grabWindow();
             page->dispose();

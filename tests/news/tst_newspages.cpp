@@ -117,7 +117,8 @@ private slots:
     {
         QTest::addColumn<QVariant>("answer");
         QTest::addColumn<int>("cards");
-        QTest::newRow("article answer ignored") << QVariant(QVariantMap{{"news_list", QVariantMap{{"news_id", 1}}}}) << 2;
+        QTest::newRow("article answer ignored")
+            << QVariant(QVariantMap{{"news_list", QVariantMap{{"news_id", 1}}}}) << 2;
         QTest::newRow("null list empties") << QVariant(QVariantMap{{"news_list", QVariant::fromValue(nullptr)}}) << 0;
         QTest::newRow("empty list empties") << QVariant(QVariantMap{{"news_list", QVariantList{}}}) << 0;
         QTest::newRow("null answer keeps") << QVariant::fromValue(nullptr) << 2;
@@ -132,8 +133,9 @@ private slots:
         QVERIFY(!page.levelSelector()); // one level: nothing in its place
         QCOMPARE(page.scrollHeight(), getCalculatedSportsContentHeight(false));
         const QString params = "sport_id=1&level_id=11&season_id=12";
-        const QVariantList two{QVariantMap{{"news_id", 5}, {"news_title", QString(81, 'x')}, {"news_date", "08/05/2017"}},
-                               QVariantMap{{"news_id", 6}, {"news_date", QVariant::fromValue(nullptr)}}};
+        const QVariantList two{
+            QVariantMap{{"news_id", 5}, {"news_title", QString(81, 'x')}, {"news_date", "08/05/2017"}},
+            QVariantMap{{"news_id", 6}, {"news_date", QVariant::fromValue(nullptr)}}};
         deliver("getNewsList", params, QVariantMap{{"news_list", two}}, true);
         QCOMPARE(page.cardList()->count(), 2);
         QCOMPARE(cardAt(page, 0)->captionShown(), QString(80, 'x') + "...");
@@ -208,7 +210,7 @@ private slots:
         const QString params = "news_id=5&sport_id=1";
         QVERIFY(page.isListening());
         deliver("getNews", params, QVariantMap{{"news_list", QVariantMap{{"news_content", "null"}}}}, true);
-        QVERIFY(!page.newsView()); // no content: blank
+        QVERIFY(!page.newsView());    // no content: blank
         QVERIFY(!page.isListening()); // the first delivery is the only one
 
         NewsDetailScreen hostile;
@@ -216,8 +218,8 @@ private slots:
         hostile.initialize();
         const QString content = "<script>alert('x')</script>\\\"');";
         deliver("getNews", params,
-                QVariantMap{{"news_list", QVariantMap{{"news_title", QVariant::fromValue(nullptr)},
-                                                      {"news_content", content}}}});
+                QVariantMap{{"news_list",
+                             QVariantMap{{"news_title", QVariant::fromValue(nullptr)}, {"news_content", content}}}});
         QVERIFY(hostile.newsView());
         QCOMPARE(hostile.newsView()->content().toString(), content);
         QCOMPARE(hostile.newsView()->newsTitle().toString(), QString());

@@ -80,7 +80,8 @@ private slots:
         fx.reset();
         // The demo fan's favourites change only with the session the service gave that account.
         const SampleServer::Reply signIn = fx.server.getAction(
-            "signIn", "user_id=undefined&email=fan%40harborpoint.example&paswd=herons-fan&device_id=d1&device_id_old=123");
+            "signIn",
+            "user_id=undefined&email=fan%40harborpoint.example&paswd=herons-fan&device_id=d1&device_id_old=123");
         QVERIFY(!signIn.sessionToken.isEmpty());
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(signIn.sessionToken));
         FavoritesDrawerItemRenderer::resetDrawersState();
@@ -307,9 +308,12 @@ private slots:
     {
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("told");
-        QTest::newRow("another user's session") << "403" << "This is another user's account";
-        QTest::newRow("server error") << "500" << "Internal error";
-        QTest::newRow("ended session") << "401" << "";
+        QTest::newRow("another user's session") << "403"
+                                                << "This is another user's account";
+        QTest::newRow("server error") << "500"
+                                      << "Internal error";
+        QTest::newRow("ended session") << "401"
+                                       << "";
     }
     void refusedSaveKeepsThePageAndSaysSo()
     {
@@ -317,7 +321,8 @@ private slots:
         QFETCH(QString, told);
         DemoUser::load(fx, 9002);
         if (refusal == QLatin1String("403"))
-            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(fx.server.demoSession(9003)));
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY,
+                                       QString::fromLatin1(fx.server.demoSession(9003)));
         else if (refusal == QLatin1String("401"))
             Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString());
         else

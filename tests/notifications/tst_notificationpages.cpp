@@ -44,7 +44,8 @@ class TestNotificationPages : public QObject
 
     static NotificationOptionVOPtr option(int level, const QString &uid, const QString &group, int flag = 1)
     {
-        return std::make_shared<NotificationOptionVO>(5, level, QString(), 1, uid, QStringLiteral("Title ") + uid, flag, group);
+        return std::make_shared<NotificationOptionVO>(5, level, QString(), 1, uid, QStringLiteral("Title ") + uid, flag,
+                                                      group);
     }
 
     std::unique_ptr<NotificationScreen> settingsPage(qint32 sportId, int level, const QString &openFrom)
@@ -102,8 +103,10 @@ private slots:
         QTest::addColumn<int>("registered");
         QTest::newRow("granted before") << PushNotificationPlugin::AUTHORISED << QString() << 0 << 1;
         QTest::newRow("refused before") << PushNotificationPlugin::DENIED << QString() << 0 << 0;
-        QTest::newRow("asked, granted") << PushNotificationPlugin::NOT_DETERMINED << PushNotificationPlugin::AUTHORISED << 1 << 1;
-        QTest::newRow("asked, refused") << PushNotificationPlugin::NOT_DETERMINED << PushNotificationPlugin::DENIED << 1 << 0;
+        QTest::newRow("asked, granted") << PushNotificationPlugin::NOT_DETERMINED << PushNotificationPlugin::AUTHORISED
+                                        << 1 << 1;
+        QTest::newRow("asked, refused") << PushNotificationPlugin::NOT_DETERMINED << PushNotificationPlugin::DENIED << 1
+                                        << 0;
         QTest::newRow("unknown status") << QStringLiteral("restricted") << QString() << 0 << 0;
     }
     void promptOnAPhoneWaitsForThePermissionThenHalfASecond()
@@ -231,8 +234,10 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("told");
-        QTest::newRow("another user's session") << "403" << "This is another user's account";
-        QTest::newRow("server error") << "http500" << "Internal error";
+        QTest::newRow("another user's session") << "403"
+                                                << "This is another user's account";
+        QTest::newRow("server error") << "http500"
+                                      << "Internal error";
     }
     void settingsSwitchRefusedGoesBack()
     {
@@ -240,7 +245,8 @@ private slots:
         QFETCH(QString, told);
         DemoUser::load(fx, 9002);
         if (fault == QLatin1String("403"))
-            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString::fromLatin1(fx.server.demoSession(9003)));
+            Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY,
+                                       QString::fromLatin1(fx.server.demoSession(9003)));
         else
             QVERIFY(fx.server.failNext("notification", fault));
         RecordingFrame frame;
@@ -265,8 +271,9 @@ private slots:
 
     void settingsOrderScheduleLastAndKeepToTheLevel()
     {
-        NotificationSportSettingsVO sport(5, {}, {option(1, "sched", "schedule"), option(2, "other", "scores"),
-                                                 option(1, "9_score", "scores"), option(1, "news", "content")});
+        NotificationSportSettingsVO sport(5, {},
+                                          {option(1, "sched", "schedule"), option(2, "other", "scores"),
+                                           option(1, "9_score", "scores"), option(1, "news", "content")});
         QStringList uids;
         for (const auto &o : NotificationScreen::optionsOfLevel(sport, 1))
             uids << o->uid();
@@ -335,8 +342,10 @@ private slots:
         page.initialize();
         QTRY_VERIFY(!page.isListening());
         auto selected = hear(NotificationCenterItemRenderer::SELECTED_EVENT);
-        const QJsonArray raw = fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
-                                   .json().toArray();
+        const QJsonArray raw =
+            fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
+                .json()
+                .toArray();
         NotificationCenterItemRenderer row;
         row.setWidth(400);
         int withRoute = 0, sent = 0;
@@ -375,14 +384,15 @@ private slots:
 
     void centreRouteKeepsOnlyWholeNumberIds()
     {
-        const QVariant answer = QVariantList{QVariantMap{
-            {"date", "Monday"},
-            {"notifications", QVariantList{QVariantMap{{"time", "1 PM"}, {"message", "x"},
-                                                        {"route", QVariantMap{{"screenName", "newsDetail"},
-                                                                              {"sportId", "1&level_id=2"},
-                                                                              {"newsId", "8 OR 1"},
-                                                                              {"schoolId", "4"}}}},
-                                           QVariantMap{{"time", "2 PM"}, {"route", QVariantMap{}}}}}}};
+        const QVariant answer = QVariantList{
+            QVariantMap{{"date", "Monday"},
+                        {"notifications", QVariantList{QVariantMap{{"time", "1 PM"},
+                                                                   {"message", "x"},
+                                                                   {"route", QVariantMap{{"screenName", "newsDetail"},
+                                                                                         {"sportId", "1&level_id=2"},
+                                                                                         {"newsId", "8 OR 1"},
+                                                                                         {"schoolId", "4"}}}},
+                                                       QVariantMap{{"time", "2 PM"}, {"route", QVariantMap{}}}}}}};
         const auto groups = NotificationsCenter::groupsFrom(answer);
         const RouteVO route = *groups.at(0).entries.at(0).route();
         QCOMPARE(route.sportId(), ToolbeltConstants::INTEGER_INVALID_VALUE);
@@ -426,7 +436,8 @@ private slots:
             QVERIFY(!first.rows().isEmpty());
             first.dispose();
         }
-        const QByteArray dropped = fx.server.demoSession(9002, QStringLiteral("test-device")); // replaces the app's session
+        const QByteArray dropped =
+            fx.server.demoSession(9002, QStringLiteral("test-device")); // replaces the app's session
         QVERIFY(!dropped.isEmpty());
         RecordingFrame frame;
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
@@ -469,8 +480,11 @@ private slots:
         const QString s74(74, QLatin1Char('a'));
         QTest::newRow("74 whole") << QString() << s74 << s74;
         QTest::newRow("75 cut") << QString() << s74 + "b" << s74 + "...";
-        QTest::newRow("with category") << "Final" << "Win!" << "<i>Final</i>: Win!";
-        QTest::newRow("tags cost nothing") << QString() << "<b>" + s74 + "</b>" << "<b>" + s74 + "</b>";
+        QTest::newRow("with category") << "Final"
+                                       << "Win!"
+                                       << "<i>Final</i>: Win!";
+        QTest::newRow("tags cost nothing") << QString() << "<b>" + s74 + "</b>"
+                                           << "<b>" + s74 + "</b>";
         QTest::newRow("cut before a tag") << QString() << s74 + "<b>cd</b>" << s74 + "...";
         QTest::newRow("entity is one") << QString() << QString(73, 'a') + "&amp;b" << QString(73, 'a') + "&amp;...";
         QTest::newRow("lone ampersand") << QString() << QString(73, 'a') + "& b" << QString(73, 'a') + "&...";
@@ -518,13 +532,17 @@ private slots:
     void benchmarkCentreBuiltFromACachedAnswer()
     {
         DemoUser::load(fx);
-        const QVariantList one = fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
-                                     .json().toArray().toVariantList();
+        const QVariantList one =
+            fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
+                .json()
+                .toArray()
+                .toVariantList();
         QVariantList answer;
         for (int i = 0; i < 40; ++i)
             answer += one;
         QVariantList rows;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             rows = NotificationsCenter::rowsFrom(NotificationsCenter::groupsFrom(answer));
         }
         QVERIFY(rows.size() > 500);

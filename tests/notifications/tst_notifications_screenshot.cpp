@@ -53,9 +53,9 @@ private slots:
 
     void prompt()
     {
-        const QImage shot = shoot(ViewFactory::create<NotificationPromptScreen>(
-                                      "screens/notifications/NotificationPromptScreenView.qml"),
-                                  "notification-prompt");
+        const QImage shot = shoot(
+            ViewFactory::create<NotificationPromptScreen>("screens/notifications/NotificationPromptScreenView.qml"),
+            "notification-prompt");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_BG_COLOR));
     }
     void favoritesWithADrawerOpen()
@@ -83,8 +83,9 @@ private slots:
     void notificationCentre()
     {
         DemoUser::load(fx);
-        const QImage shot = shoot(ViewFactory::create<NotificationsCenter>("screens/notifications/NotificationsCenterView.qml"),
-                                  "notification-centre");
+        const QImage shot =
+            shoot(ViewFactory::create<NotificationsCenter>("screens/notifications/NotificationsCenterView.qml"),
+                  "notification-centre");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
     }
 };

@@ -22,7 +22,8 @@ private slots:
         RecordingGoogleAnalyticsPlugin plugin;
         GoogleAnalyticsService service(&plugin);
         GoogleAnalyticsService::changeCodes(QStringLiteral("HeronsHigh"));
-        service.trackScreenView(Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/Boys Soccer/Schedule/Varsity/"));
+        service.trackScreenView(Constants::GOOGLE_ANALYTICS_PREFIX
+                                + QStringLiteral("/sports/Boys Soccer/Schedule/Varsity/"));
         QCOMPARE(plugin.screens, QStringList{QStringLiteral("heronshigh/sports/boys soccer/schedule/varsity/")});
     }
 
@@ -36,7 +37,8 @@ private slots:
         const double none = std::nan("");
         QTest::newRow("label and value") << "p/1/Ad" << 3.0 << QVariantMap{}
                                          << R"({"category":"banner_ads","label":"p/1/Ad","value":3})";
-        QTest::newRow("value 0 and empty label left out") << "" << 0.0 << QVariantMap{} << R"({"category":"banner_ads"})";
+        QTest::newRow("value 0 and empty label left out")
+            << "" << 0.0 << QVariantMap{} << R"({"category":"banner_ads"})";
         QTest::newRow("no value") << "x" << none << QVariantMap{} << R"({"category":"banner_ads","label":"x"})";
         QTest::newRow("extras override")
             << "x" << none << QVariantMap{{"category", "other"}, {"url", "https://a.example"}, {"nonInteraction", true}}
@@ -63,11 +65,13 @@ private slots:
         GoogleAnalyticsService service(&plugin);
         service.trackAppTimings(QStringLiteral("User_Engagement"), 12, QStringLiteral("time_in_the_app"));
         service.trackAppTimings(QStringLiteral("banner_ads"), 3000, QStringLiteral("Banner_Duration"),
-                                QStringLiteral("p/1/Ad"), {{QStringLiteral("url"), QStringLiteral("https://a.example")}});
+                                QStringLiteral("p/1/Ad"),
+                                {{QStringLiteral("url"), QStringLiteral("https://a.example")}});
         QCOMPARE(plugin.events.size(), 2);
         QCOMPARE(plugin.events[0].name, QStringLiteral("time_in_the_app"));
         const QString app = R"({"category":"User_Engagement","time_took":12})";
-        const QString banner = R"({"category":"banner_ads","event_label":"p/1/Ad","time_took":3000,"url":"https://a.example"})";
+        const QString banner =
+            R"({"category":"banner_ads","event_label":"p/1/Ad","time_took":3000,"url":"https://a.example"})";
         QCOMPARE(QString::fromUtf8(Json::stringify(plugin.events[0].params)), app);
         QCOMPARE(QString::fromUtf8(Json::stringify(plugin.events[1].params)), banner);
     }
@@ -100,7 +104,8 @@ private slots:
             R"(banner_click {"banner":"Pizza","duration":"0","href":"https://pizza.example"})",
         };
         for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(plugin.events[i].name + QStringLiteral(" ") + QString::fromUtf8(Json::stringify(plugin.events[i].params)),
+            QCOMPARE(plugin.events[i].name + QStringLiteral(" ")
+                         + QString::fromUtf8(Json::stringify(plugin.events[i].params)),
                      expected[i]);
     }
 

@@ -24,9 +24,12 @@
 namespace {
 QVariantMap ad(int id, int order, const QVariant &length, const QString &title)
 {
-    return {{"id", id},           {"order", order},
-            {"length", length},   {"banner_title", title},
-            {"banner", title + "-banner"}, {"url", "https://ads.example/" + title},
+    return {{"id", id},
+            {"order", order},
+            {"length", length},
+            {"banner_title", title},
+            {"banner", title + "-banner"},
+            {"url", "https://ads.example/" + title},
             {"image", "https://ads.example/" + title + ".png"}};
 }
 
@@ -93,15 +96,19 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<double>("fade");
 
-        QTest::newRow("sorted by order") << QVariant(QVariantMap{{"ad_details", QVariantList{ad(1, 3, 1000, "C"), ad(2, 1, 1000, "A"), ad(3, 2, 1000, "B")}}})
+        QTest::newRow("sorted by order") << QVariant(
+            QVariantMap{{"ad_details", QVariantList{ad(1, 3, 1000, "C"), ad(2, 1, 1000, "A"), ad(3, 2, 1000, "B")}}})
                                          << QStringList{"A", "B", "C"} << 0.2;
         QTest::newRow("equal orders keep the answer's order")
-            << QVariant(QVariantMap{{"ad_details", QVariantList{ad(1, 2, 1000, "X"), ad(2, 1, 1000, "A"), ad(3, 2, 1000, "Y"), ad(4, 2, 1000, "Z")}}})
+            << QVariant(QVariantMap{{"ad_details", QVariantList{ad(1, 2, 1000, "X"), ad(2, 1, 1000, "A"),
+                                                                ad(3, 2, 1000, "Y"), ad(4, 2, 1000, "Z")}}})
             << QStringList{"A", "X", "Y", "Z"} << 0.2;
-        QTest::newRow("one ad runs twice") << QVariant(QVariantMap{{"ad_details", QVariantList{ad(1, 1, 1000, "Solo")}}})
-                                           << QStringList{"Solo", "Solo"} << 0.0;
+        QTest::newRow("one ad runs twice")
+            << QVariant(QVariantMap{{"ad_details", QVariantList{ad(1, 1, 1000, "Solo")}}})
+            << QStringList{"Solo", "Solo"} << 0.0;
         QTest::newRow("no ad_details") << QVariant(QVariantMap{{"other", 1}}) << QStringList{} << 0.0;
-        QTest::newRow("null ad_details") << QVariant(QVariantMap{{"ad_details", QVariant::fromValue(nullptr)}}) << QStringList{} << 0.0;
+        QTest::newRow("null ad_details") << QVariant(QVariantMap{{"ad_details", QVariant::fromValue(nullptr)}})
+                                         << QStringList{} << 0.0;
         QTest::newRow("empty text") << QVariant(QVariantMap{{"ad_details", ""}}) << QStringList{} << 0.0;
         QTest::newRow("empty list") << QVariant(QVariantMap{{"ad_details", QVariantList{}}}) << QStringList{} << 0.0;
         QTest::newRow("not json") << QVariant::fromValue(nullptr) << QStringList{} << 0.0;
@@ -149,7 +156,9 @@ private slots:
         advance(0.1);
         QCOMPARE(m_google.events.size(), 1);
         QCOMPARE(m_google.events[0].name, QStringLiteral("Banner_Duration"));
-        const QVariantMap expected{{"category", "banner_ads"}, {"time_took", 3000}, {"event_label", "p/1/A"},
+        const QVariantMap expected{{"category", "banner_ads"},
+                                   {"time_took", 3000},
+                                   {"event_label", "p/1/A"},
                                    {"url", "https://ads.example/A"}};
         QCOMPARE(m_google.events[0].params, expected);
         QCOMPARE(m_amplitude.events.last().name, QStringLiteral("banner_view"));
@@ -169,12 +178,16 @@ private slots:
         Stage::instance().dispatchEvent(QStringLiteral("deactivate"));
         QVERIFY(!view->isRunning());
         const QString state = R"({"bannerTitle":"A","currentIndex":0,"timeRemaining":2000})";
-        QCOMPARE(QString::fromUtf8(Json::stringify(Shared_Object::getAdState(Constants::APP_AD_MAIN_ROTATOR_KEY))), state);
+        QCOMPARE(QString::fromUtf8(Json::stringify(Shared_Object::getAdState(Constants::APP_AD_MAIN_ROTATOR_KEY))),
+                 state);
         // The partial period, then one impression per ad with its completed periods.
         QCOMPARE(m_google.events.size(), 3);
         QCOMPARE(m_google.events[0].params.value("time_took"), QVariant(1000));
-        const QVariantMap impressionA{{"category", "banner_ads"}, {"label", "p/1/A"}, {"value", 1.0},
-                                      {"url", "https://ads.example/A"}, {"nonInteraction", true}};
+        const QVariantMap impressionA{{"category", "banner_ads"},
+                                      {"label", "p/1/A"},
+                                      {"value", 1.0},
+                                      {"url", "https://ads.example/A"},
+                                      {"nonInteraction", true}};
         QCOMPARE(m_google.events[1].name, QStringLiteral("Impression"));
         QCOMPARE(m_google.events[1].params, impressionA);
         QCOMPARE(m_google.events[2].params.value("label"), QVariant("p/2/B"));
@@ -304,17 +317,32 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("firstPeriod");
 
-        QTest::newRow("matching title") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 1}}) << 1 << 1500;
-        QTest::newRow("title changed") << QVariant(QVariantMap{{"bannerTitle", "Old"}, {"timeRemaining", 1500}, {"currentIndex", 1}}) << 0 << 3000;
-        QTest::newRow("index out of range") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 2}}) << 0 << 3000;
-        QTest::newRow("no time") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", ""}, {"currentIndex", 1}}) << 0 << 3000;
+        QTest::newRow("matching title") << QVariant(
+            QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 1}})
+                                        << 1 << 1500;
+        QTest::newRow("title changed") << QVariant(
+            QVariantMap{{"bannerTitle", "Old"}, {"timeRemaining", 1500}, {"currentIndex", 1}})
+                                       << 0 << 3000;
+        QTest::newRow("index out of range")
+            << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 2}}) << 0 << 3000;
+        QTest::newRow("no time") << QVariant(
+            QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", ""}, {"currentIndex", 1}})
+                                 << 0 << 3000;
         QTest::newRow("nothing stored") << QVariant() << 0 << 3000;
         // Stored values are bounded: a whole index within the list, a time within the ad's length and at least a frame.
-        QTest::newRow("fractional index") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 1.5}}) << 0 << 3000;
-        QTest::newRow("index with junk") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", "1abc"}}) << 0 << 3000;
-        QTest::newRow("time beyond 32 bits") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 4294968296.0}, {"currentIndex", 1}}) << 1 << 3000;
-        QTest::newRow("time longer than the ad") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 90000}, {"currentIndex", 1}}) << 1 << 3000;
-        QTest::newRow("negative time") << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", -500}, {"currentIndex", 1}}) << 1 << BannerAdsRotatorManager::MIN_PERIOD_MS;
+        QTest::newRow("fractional index")
+            << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", 1.5}}) << 0 << 3000;
+        QTest::newRow("index with junk") << QVariant(
+            QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 1500}, {"currentIndex", "1abc"}})
+                                         << 0 << 3000;
+        QTest::newRow("time beyond 32 bits")
+            << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 4294968296.0}, {"currentIndex", 1}}) << 1
+            << 3000;
+        QTest::newRow("time longer than the ad")
+            << QVariant(QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", 90000}, {"currentIndex", 1}}) << 1 << 3000;
+        QTest::newRow("negative time") << QVariant(
+            QVariantMap{{"bannerTitle", "B"}, {"timeRemaining", -500}, {"currentIndex", 1}})
+                                       << 1 << BannerAdsRotatorManager::MIN_PERIOD_MS;
     }
     void resumeState()
     {
@@ -340,7 +368,9 @@ private slots:
         advance(1.25);
         manager.reportClick(manager.ads().first(), QStringLiteral("scheduleHome"));
         QCOMPARE(m_google.events.size(), 1);
-        const QVariantMap click{{"category", "banner_ads"}, {"label", "p/1/A/scheduleHome"}, {"value", 1.0},
+        const QVariantMap click{{"category", "banner_ads"},
+                                {"label", "p/1/A/scheduleHome"},
+                                {"value", 1.0},
                                 {"url", "https://ads.example/A"}};
         QCOMPARE(m_google.events[0].name, QStringLiteral("click"));
         QCOMPARE(m_google.events[0].params, click);

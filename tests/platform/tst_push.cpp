@@ -31,11 +31,16 @@ private slots:
         QTest::addColumn<int>("registrations");
         QTest::addColumn<QString>("statusAfter");
 
-        QTest::newRow("authorised registers") << "authorised" << "" << 0 << 1 << "authorised";
-        QTest::newRow("denied") << "denied" << "" << 0 << 0 << "denied";
-        QTest::newRow("unknown status") << "provisional" << "" << 0 << 0 << "provisional";
-        QTest::newRow("prompt granted") << "not_determined" << "authorised" << 1 << 1 << "authorised";
-        QTest::newRow("prompt refused") << "not_determined" << "denied" << 1 << 0 << "denied";
+        QTest::newRow("authorised registers") << "authorised"
+                                              << "" << 0 << 1 << "authorised";
+        QTest::newRow("denied") << "denied"
+                                << "" << 0 << 0 << "denied";
+        QTest::newRow("unknown status") << "provisional"
+                                        << "" << 0 << 0 << "provisional";
+        QTest::newRow("prompt granted") << "not_determined"
+                                        << "authorised" << 1 << 1 << "authorised";
+        QTest::newRow("prompt refused") << "not_determined"
+                                        << "denied" << 1 << 0 << "denied";
     }
     void authorisation()
     {
@@ -166,11 +171,16 @@ private slots:
         QTest::newRow("video with another scheme")
             << R"({"zarv":{"screenName":"video","sportId":4,"url":"file:///etc/passwd","videoType":"1"}})"
             << R"({"data":{"videoType":"1"},"screenName":"video","sportId":4})";
-        QTest::newRow("route under another key") << R"({"route":{"screenName":"newsHome"}})" << "";
-        QTest::newRow("empty route") << R"({"zarv":""})" << "";
-        QTest::newRow("null route") << R"({"zarv":null})" << "";
-        QTest::newRow("not json") << "zarv: {" << "";
-        QTest::newRow("no payload") << "" << "";
+        QTest::newRow("route under another key") << R"({"route":{"screenName":"newsHome"}})"
+                                                 << "";
+        QTest::newRow("empty route") << R"({"zarv":""})"
+                                     << "";
+        QTest::newRow("null route") << R"({"zarv":null})"
+                                    << "";
+        QTest::newRow("not json") << "zarv: {"
+                                  << "";
+        QTest::newRow("no payload") << ""
+                                    << "";
     }
     void tappedPayload()
     {
@@ -198,10 +208,11 @@ private slots:
         QTest::addColumn<QString>("schoolId");
         QTest::addColumn<QString>("data");
 
-        QTest::newRow("numeric text") << R"({"screenName":"photo","sportId":"12","photo_id":5})" << "photo" << 12
-                                      << -9001009 << QString() << R"({"photo_id":5})";
+        QTest::newRow("numeric text") << R"({"screenName":"photo","sportId":"12","photo_id":5})"
+                                      << "photo" << 12 << -9001009 << QString() << R"({"photo_id":5})";
         QTest::newRow("hostile sport") << R"({"screenName":"rosterList","sportId":"1 OR 1","levelId":2,"schoolId":9})"
-                                       << "rosterList" << -9001009 << 2 << "9" << "{}";
+                                       << "rosterList" << -9001009 << 2 << "9"
+                                       << "{}";
     }
     void parseRawRouteData()
     {
@@ -224,7 +235,8 @@ private slots:
     void launchPayloadReachesTheDesktopService()
     {
         QSignalSpy available(&PushNotificationService::getInstance(), &PushNotificationService::pushPayloadAvailable);
-        PushNotificationService::deliverLaunchPayload(QStringLiteral(R"({"zarv":{"screenName":"newsHome","sportId":3}})"));
+        PushNotificationService::deliverLaunchPayload(
+            QStringLiteral(R"({"zarv":{"screenName":"newsHome","sportId":3}})"));
         QTRY_COMPARE(available.count(), 1);
         QCOMPARE(available.first().first().toMap().value(QStringLiteral("screenName")).toString(),
                  QStringLiteral("newsHome"));

@@ -31,10 +31,7 @@ private slots:
                 warnings.append(error.toString());
         });
     }
-    void init()
-    {
-        warnings.clear();
-    }
+    void init() { warnings.clear(); }
 
     void loads_data()
     {

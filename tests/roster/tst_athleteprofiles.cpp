@@ -19,7 +19,7 @@ class TestAthleteProfiles : public QObject
     Q_OBJECT
     RosterFixture fx;
 
-    template<class Page>
+    template <class Page>
     std::unique_ptr<Page> open()
     {
         auto page = std::make_unique<Page>();
@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<QVariant>("customFields");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines");
-        const QVariantMap base{{"student_id", 1}, {"first_name", "Ann"}, {"last_name", "Lee"},
-                               {"student_number", "7"}, {"student_year", "Sr"}, {"student_position", "Forward"},
+        const QVariantMap base{{"student_id", 1},         {"first_name", "Ann"},  {"last_name", "Lee"},
+                               {"student_number", "7"},   {"student_year", "Sr"}, {"student_position", "Forward"},
                                {"student_height", "6-2"}, {"student_weight", 180}};
         const auto with = [&](const char *key, const QVariant &value) {
             QVariantMap r = base;
@@ -115,11 +115,12 @@ private slots:
         QTest::newRow("null weight") << with("student_weight", null) << QVariant() << "#7 - Ann Lee - Sr"
                                      << QStringList{standard.at(0), standard.at(1), line("Weight: ", "N/A")};
         QTest::newRow("two fields of one label")
-            << base << QVariant(QVariantList{field("Club", "Harbor"), field("Club", "Bay"), field(null, "x"),
-                                             field("Pet", null)})
+            << base
+            << QVariant(
+                   QVariantList{field("Club", "Harbor"), field("Club", "Bay"), field(null, "x"), field("Pet", null)})
             << "#7 - Ann Lee - Sr"
-            << standard + QStringList{line("Club: ", "Harbor"), line("Club: ", "Bay"), line("", "x"),
-                                      line("Pet: ", "N/A")};
+            << standard
+                   + QStringList{line("Club: ", "Harbor"), line("Club: ", "Bay"), line("", "x"), line("Pet: ", "N/A")};
     }
     void basicPanelTexts()
     {
@@ -136,7 +137,9 @@ private slots:
 
     void basicPhotoWithoutAddressStaysThePlaceholder()
     {
-        QVariantMap record{{"student_id", 1}, {"first_name", "A"}, {"last_name", "B"},
+        QVariantMap record{{"student_id", 1},
+                           {"first_name", "A"},
+                           {"last_name", "B"},
                            {"student_photo", QVariant::fromValue(nullptr)}};
         Constants::STUDENT_DATA = answer(record);
         auto page = open<RosterBasicScreen>();
@@ -203,8 +206,8 @@ private slots:
         QStringList names;
         for (AppButton *button : page->sectionButtons())
             names << button->name() + ":" + button->label();
-        QCOMPARE(names, (QStringList{"photosBtnProRoster:Photos", "newsBtnProRoster:News",
-                                     "videoBtnProRoster:Videos"}));
+        QCOMPARE(names,
+                 (QStringList{"photosBtnProRoster:Photos", "newsBtnProRoster:News", "videoBtnProRoster:Videos"}));
         for (AppButton *button : page->sectionButtons())
             button->tap();
         QCOMPARE(fx.clicked, (QStringList{"photosBtnProRoster", "newsBtnProRoster", "videoBtnProRoster"}));
@@ -221,8 +224,13 @@ private slots:
         auto *news = page->mediaBlock()->findChild<MediaComponentGadget *>("newsCard");
         QVERIFY(news);
         QCOMPARE(news->height(), units(570));
-        QCOMPARE(news->id().toInt(), StudentData::proSport(Constants::STUDENT_DATA, 0).value("news").toList()
-                                          .at(0).toMap().value("news_id").toInt());
+        QCOMPARE(news->id().toInt(), StudentData::proSport(Constants::STUDENT_DATA, 0)
+                                         .value("news")
+                                         .toList()
+                                         .at(0)
+                                         .toMap()
+                                         .value("news_id")
+                                         .toInt());
         auto *video = page->mediaBlock()->findChild<MediaComponentGadget *>("videoCard");
         QVERIFY(video);
         QCOMPARE(video->holderDataType(), QStringLiteral("video"));
@@ -242,18 +250,20 @@ private slots:
         QTest::addColumn<QVariantMap>("record");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("measurements");
-        const QVariantMap base{{"first_name", "First"}, {"last_name", "Last"}, {"student_number", "7"},
-                               {"student_height", "6-2"}, {"student_year", "Sr"},
-                               {"student_position", "Forward<br>Center"}};
+        const QVariantMap base{{"first_name", "First"}, {"last_name", "Last"},
+                               {"student_number", "7"}, {"student_height", "6-2"},
+                               {"student_year", "Sr"},  {"student_position", "Forward<br>Center"}};
         const auto with = [&](const char *key, const QVariant &value) {
             QVariantMap r = base;
             r.insert(QLatin1String(key), value);
             return r;
         };
-        QTest::newRow("no weight") << base << "7 First Last" << "6-2 Sr - ForwardCenter";
+        QTest::newRow("no weight") << base << "7 First Last"
+                                   << "6-2 Sr - ForwardCenter";
         QTest::newRow("weight") << with("student_weight", "185") << "7 First Last"
                                 << "6-2 185 lbs Sr - ForwardCenter";
-        QTest::newRow("blank number") << with("student_number", " ") << "First Last" << "6-2 Sr - ForwardCenter";
+        QTest::newRow("blank number") << with("student_number", " ") << "First Last"
+                                      << "6-2 Sr - ForwardCenter";
         QTest::newRow("null text number") << with("student_number", "null") << "First Last"
                                           << "6-2 Sr - ForwardCenter";
     }
@@ -268,11 +278,10 @@ private slots:
 
     void proBlocksFollowTheAnswer()
     {
-        const QVariantMap record{{"student_id", 501}, {"first_name", "A"}, {"last_name", "B"},
-                                 {"student_photo", ""}};
+        const QVariantMap record{{"student_id", 501}, {"first_name", "A"}, {"last_name", "B"}, {"student_photo", ""}};
         // Three fields, the second without a label: two lines, a block of three entries.
-        Constants::STUDENT_DATA = answer(record, QVariantList{field("Hometown", "Bayview"), field(" ", "x"),
-                                                              field("Club", "Harbor")});
+        Constants::STUDENT_DATA =
+            answer(record, QVariantList{field("Hometown", "Bayview"), field(" ", "x"), field("Club", "Harbor")});
         Constants::ROSTER_SELECTED_SPORT = 5;
         auto page = open<ProRoster>();
         QCOMPARE(page->detailSection()->lines().size(), 2);
@@ -282,10 +291,11 @@ private slots:
         page->dispose();
 
         // No fields; the second pro sport is the one in view; empty photos, no news, empty videos.
-        const QVariantList sports{
-            QVariantMap{{"sport_id", 2}, {"photos", QVariantList{QVariantMap{{"photo_id", 1}}}}},
-            QVariantMap{{"sport_id", "1"}, {"photos", QVariantList{}}, {"news", QVariant::fromValue(nullptr)},
-                        {"videos", QVariantList{}}}};
+        const QVariantList sports{QVariantMap{{"sport_id", 2}, {"photos", QVariantList{QVariantMap{{"photo_id", 1}}}}},
+                                  QVariantMap{{"sport_id", "1"},
+                                              {"photos", QVariantList{}},
+                                              {"news", QVariant::fromValue(nullptr)},
+                                              {"videos", QVariantList{}}}};
         Constants::STUDENT_DATA = answer(record, QVariant(), sports);
         page = open<ProRoster>();
         QCOMPARE(page->detailSection()->height(), 0.0);

@@ -113,14 +113,22 @@ private slots:
         QTest::newRow("pro athlete's news tab")
             << R"("screenName": "proRosterMoreContent", "sportId": 1, "levelId": 11, "schoolId": "1",
                   "studentId": 501, "tabBarLabel": "News")"
-            << "proRosterMoreContent" << "newsCard" << "newsDetail";
+            << "proRosterMoreContent"
+            << "newsCard"
+            << "newsDetail";
         QTest::newRow("news tab") << R"("screenName": "newsHome", "sportId": 1, "levelId": 11, "schoolId": "1")"
-                                  << "newsHome" << "newsCard" << "newsDetail";
+                                  << "newsHome"
+                                  << "newsCard"
+                                  << "newsDetail";
         QTest::newRow("roster") << R"("screenName": "rosterList", "sportId": 1, "levelId": 11, "schoolId": "1")"
-                                << "rosterList" << "listRow" << "proRoster";
+                                << "rosterList"
+                                << "listRow"
+                                << "proRoster";
         QTest::newRow("pro athlete") << R"("screenName": "proRoster", "sportId": 1, "levelId": 11, "schoolId": "1",
                                            "studentId": 501)"
-                                     << "proRoster" << "newsCard" << "newsDetail";
+                                     << "proRoster"
+                                     << "newsCard"
+                                     << "newsDetail";
     }
     void aTapOpensItsPage()
     {

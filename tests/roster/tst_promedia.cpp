@@ -64,11 +64,13 @@ private slots:
         QTest::newRow("third tab") << withSport(all) << "Videos" << three << 2 << "Videos";
         QTest::newRow("videos alone") << withSport({{"videos", QVariantList{}}}) << "Videos" << QStringList{"Videos"}
                                       << 0 << "Videos";
-        QTest::newRow("photos null") << withSport({{"photos", null}, {"news", QVariantList{}}, {"videos", QVariantList{}}})
+        QTest::newRow("photos null") << withSport(
+            {{"photos", null}, {"news", QVariantList{}}, {"videos", QVariantList{}}})
                                      << "News" << QStringList{"News", "Videos"} << 0 << "News";
         QTest::newRow("a tab it lacks") << withSport({{"photos", photos(1)}, {"videos", QVariantList{}}}) << "News"
                                         << QStringList{"Photos", "Videos"} << 0 << "Photos";
-        QTest::newRow("no pro sports") << QVariant(QVariantMap{{"0", QVariantList{QVariantMap{}}}, {"pro_sports", QVariantList{}}})
+        QTest::newRow("no pro sports") << QVariant(
+            QVariantMap{{"0", QVariantList{QVariantMap{}}}, {"pro_sports", QVariantList{}}})
                                        << "Photos" << QStringList{} << -1 << "";
     }
     void tabsFollowThePresentLists()
@@ -163,7 +165,8 @@ private slots:
         emit card->cover()->triggered();
         QCOMPARE(fx.frame.newsDetails.size(), 1);
         QCOMPARE(fx.frame.newsDetails.at(0).toMap().value("fromRoster").toBool(), true);
-        QCOMPARE(fx.frame.newsDetails.at(0).toMap().value("id"), sport.value("news").toList().at(1).toMap().value("news_id"));
+        QCOMPARE(fx.frame.newsDetails.at(0).toMap().value("id"),
+                 sport.value("news").toList().at(1).toMap().value("news_id"));
 
         PlayerVideos videos(sport.value("videos"), &host);
         videos.initialize();
@@ -184,9 +187,12 @@ private slots:
         QTest::addColumn<QVariant>("date");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
-        QTest::newRow("iso") << QVariant("2026-03-09") << "MAR" << "09";
-        QTest::newRow("us") << QVariant("11/4/2026") << "NOV" << "4";
-        QTest::newRow("none") << QVariant::fromValue(nullptr) << "" << "0";
+        QTest::newRow("iso") << QVariant("2026-03-09") << "MAR"
+                             << "09";
+        QTest::newRow("us") << QVariant("11/4/2026") << "NOV"
+                            << "4";
+        QTest::newRow("none") << QVariant::fromValue(nullptr) << ""
+                              << "0";
     }
     void tabDates()
     {

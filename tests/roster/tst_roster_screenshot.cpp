@@ -62,17 +62,16 @@ private slots:
 
     void roster()
     {
-        const QImage shot = shoot(ViewFactory::create<RosterHomeContentView>(
-                                      "screens/roster/RosterHomeContentViewView.qml"),
-                                  "roster-list");
+        const QImage shot = shoot(
+            ViewFactory::create<RosterHomeContentView>("screens/roster/RosterHomeContentViewView.qml"), "roster-list");
         // A row's background below the level selector.
         QCOMPARE(QColor(shot.pixel(5, 100)), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR));
     }
     void basicProfile()
     {
         QVERIFY(fx.loadStudent(503));
-        const QImage shot = shoot(ViewFactory::create<RosterBasicScreen>("screens/roster/RosterBasicScreenView.qml"),
-                                  "roster-basic");
+        const QImage shot =
+            shoot(ViewFactory::create<RosterBasicScreen>("screens/roster/RosterBasicScreenView.qml"), "roster-basic");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 300)), QColor(0x191E22)); // the info block
     }
@@ -101,7 +100,8 @@ private slots:
     void proProfileBuild()
     {
         QVERIFY(fx.loadStudent(501));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             auto *page = ViewFactory::create<ProRoster>("screens/roster/ProRosterView.qml");
             page->setParentItem(window->contentItem());
             page->initialize();

@@ -81,9 +81,14 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("position");
         QTest::addColumn<bool>("hasPicture");
-        const QVariantMap base{{"student_id", 9}, {"student_number", "7"}, {"student_photo", "http://x/p.jpg"},
-                               {"student_name", "Ann Lee"}, {"student_height", "6-2"}, {"student_weight", "185"},
-                               {"student_position", "C"}, {"pLevel", "V"}};
+        const QVariantMap base{{"student_id", 9},
+                               {"student_number", "7"},
+                               {"student_photo", "http://x/p.jpg"},
+                               {"student_name", "Ann Lee"},
+                               {"student_height", "6-2"},
+                               {"student_weight", "185"},
+                               {"student_position", "C"},
+                               {"pLevel", "V"}};
         const auto with = [&](std::initializer_list<std::pair<const char *, QVariant>> changes) {
             QVariantMap s = base;
             for (const auto &[key, value] : changes) {
@@ -94,20 +99,34 @@ private slots:
             }
             return s;
         };
-        QTest::newRow("height and weight") << base << "6-2 185 lbs" << "7" << "C" << true;
-        QTest::newRow("no weight") << with({{"student_weight", QVariant()}}) << "6-2" << "7" << "C" << true;
-        QTest::newRow("null weight") << with({{"student_weight", QVariant::fromValue(nullptr)}}) << "6-2" << "7"
+        QTest::newRow("height and weight") << base << "6-2 185 lbs"
+                                           << "7"
+                                           << "C" << true;
+        QTest::newRow("no weight") << with({{"student_weight", QVariant()}}) << "6-2"
+                                   << "7"
+                                   << "C" << true;
+        QTest::newRow("null weight") << with({{"student_weight", QVariant::fromValue(nullptr)}}) << "6-2"
+                                     << "7"
                                      << "C" << true;
-        QTest::newRow("empty weight") << with({{"student_weight", ""}}) << "6-2" << "7" << "C" << true;
-        QTest::newRow("weight 0") << with({{"student_weight", 0}}) << "6-2" << "7" << "C" << true;
-        QTest::newRow("no height, a weight") << with({{"student_height", "null"}}) << " 185 lbs" << "7" << "C"
-                                             << true;
+        QTest::newRow("empty weight") << with({{"student_weight", ""}}) << "6-2"
+                                      << "7"
+                                      << "C" << true;
+        QTest::newRow("weight 0") << with({{"student_weight", 0}}) << "6-2"
+                                  << "7"
+                                  << "C" << true;
+        QTest::newRow("no height, a weight") << with({{"student_height", "null"}}) << " 185 lbs"
+                                             << "7"
+                                             << "C" << true;
         QTest::newRow("blank number, null position")
             << with({{"student_number", " "}, {"student_position", QVariant::fromValue(nullptr)}}) << "6-2 185 lbs"
-            << "" << "" << true;
-        QTest::newRow("no photo") << with({{"student_photo", QVariant()}}) << "6-2 185 lbs" << "7" << "C" << false;
+            << ""
+            << "" << true;
+        QTest::newRow("no photo") << with({{"student_photo", QVariant()}}) << "6-2 185 lbs"
+                                  << "7"
+                                  << "C" << false;
         QTest::newRow("null photo") << with({{"student_photo", QVariant::fromValue(nullptr)}}) << "6-2 185 lbs"
-                                    << "7" << "C" << false;
+                                    << "7"
+                                    << "C" << false;
     }
     void rowItems()
     {
@@ -139,8 +158,10 @@ private slots:
         QTest::addColumn<double>("size");
         const QString p32 = QString(32, QLatin1Char('x'));
         QTest::newRow("32 characters") << p32 << p32.left(31) + "..." << 35.0;
-        QTest::newRow("8 characters") << "Midfield" << "Midfield" << 45.0;
-        QTest::newRow("9 characters") << "Defenders" << "Defenders" << 35.0;
+        QTest::newRow("8 characters") << "Midfield"
+                                      << "Midfield" << 45.0;
+        QTest::newRow("9 characters") << "Defenders"
+                                      << "Defenders" << 35.0;
     }
     void positionsAreCutAndScaled()
     {

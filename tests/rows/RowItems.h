@@ -36,16 +36,16 @@ inline QVariantMap game(const QVariantMap &g, bool scoring)
     QVariantMap r{{QStringLiteral("scheduleType"), Constants::SCHEDULE_TYPE_GAME},
                   {QStringLiteral("gameId"), g.value(QStringLiteral("game_id"))},
                   {QStringLiteral("teamLogo"), g.value(QStringLiteral("opp_logo"))},
-                  {QStringLiteral("teamName"), Toolbelt::stringMax(g.value(QStringLiteral("opp_name")),
-                                                                    g.value(QStringLiteral("opp_nick")), 20)},
+                  {QStringLiteral("teamName"),
+                   Toolbelt::stringMax(g.value(QStringLiteral("opp_name")), g.value(QStringLiteral("opp_nick")), 20)},
                   {QStringLiteral("isScoringEnabled"), scoring}};
     const bool final = g.value(QStringLiteral("gameFlag")).toInt() == 2;
     const QString weekday = g.value(QStringLiteral("day_of_week")).toString().left(3);
     if (final) {
         r.insert(QStringLiteral("status"), g.value(QStringLiteral("game_result")));
         const QVariant record = g.value(QStringLiteral("record"));
-        r.insert(QStringLiteral("score"), Toolbelt::hasValue(record, true)
-                                              ? QVariant("(" + record.toString() + ")") : QVariant());
+        r.insert(QStringLiteral("score"),
+                 Toolbelt::hasValue(record, true) ? QVariant("(" + record.toString() + ")") : QVariant());
         const int a = g.value(QStringLiteral("school_score")).toInt();
         const int b = g.value(QStringLiteral("opp_score")).toInt();
         r.insert(QStringLiteral("finalScore"), QStringLiteral("%1-%2").arg(qMax(a, b)).arg(qMin(a, b)));
@@ -63,13 +63,13 @@ inline QVariantMap game(const QVariantMap &g, bool scoring)
 
 inline QVariantMap practiceOrEvent(const QVariantMap &i, bool practice)
 {
-    QVariantMap r{{QStringLiteral("scheduleType"),
-                   practice ? Constants::SCHEDULE_TYPE_PRACTICE : Constants::SCHEDULE_TYPE_EVENT},
-                  {QStringLiteral("gameId"), i.value(QStringLiteral("id"))},
-                  {QStringLiteral("title"), i.value(QStringLiteral("title"))},
-                  {QStringLiteral("day"), i.value(QStringLiteral("day_of_week"))},
-                  {QStringLiteral("time"), i.value(QStringLiteral("time_start")).toString() + "-"
-                                               + i.value(QStringLiteral("time_end")).toString()}};
+    QVariantMap r{
+        {QStringLiteral("scheduleType"), practice ? Constants::SCHEDULE_TYPE_PRACTICE : Constants::SCHEDULE_TYPE_EVENT},
+        {QStringLiteral("gameId"), i.value(QStringLiteral("id"))},
+        {QStringLiteral("title"), i.value(QStringLiteral("title"))},
+        {QStringLiteral("day"), i.value(QStringLiteral("day_of_week"))},
+        {QStringLiteral("time"),
+         i.value(QStringLiteral("time_start")).toString() + "-" + i.value(QStringLiteral("time_end")).toString()}};
     return dateParts(i, r);
 }
 
@@ -96,15 +96,15 @@ inline QVariantMap student(const QVariantMap &s)
     const QString height = cf.nullValidation(s.value(QStringLiteral("student_height"))).toString();
     const QVariant weight = s.value(QStringLiteral("student_weight"));
     const bool noWeight = !Toolbelt::isTruthy(weight);
-    return {{QStringLiteral("type"), ExtendedListRenderer::LIST_TYPE_ROSTER_LIST},
-            {QStringLiteral("serial"), cf.nullValidation(s.value(QStringLiteral("student_number")))},
-            {QStringLiteral("tn"), s.value(QStringLiteral("student_photo"))},
-            {QStringLiteral("pName"), s.value(QStringLiteral("student_name"))},
-            {QStringLiteral("pDetail"), noWeight ? height
-                                                 : height + " " + cf.nullValidation(weight).toString() + " lbs"},
-            {QStringLiteral("pPosition"), cf.nullValidation(s.value(QStringLiteral("student_position")))},
-            {QStringLiteral("pLevel"), cf.nullValidation(s.value(QStringLiteral("pLevel")))},
-            {QStringLiteral("id"), s.value(QStringLiteral("student_id"))}};
+    return {
+        {QStringLiteral("type"), ExtendedListRenderer::LIST_TYPE_ROSTER_LIST},
+        {QStringLiteral("serial"), cf.nullValidation(s.value(QStringLiteral("student_number")))},
+        {QStringLiteral("tn"), s.value(QStringLiteral("student_photo"))},
+        {QStringLiteral("pName"), s.value(QStringLiteral("student_name"))},
+        {QStringLiteral("pDetail"), noWeight ? height : height + " " + cf.nullValidation(weight).toString() + " lbs"},
+        {QStringLiteral("pPosition"), cf.nullValidation(s.value(QStringLiteral("student_position")))},
+        {QStringLiteral("pLevel"), cf.nullValidation(s.value(QStringLiteral("pLevel")))},
+        {QStringLiteral("id"), s.value(QStringLiteral("student_id"))}};
 }
 
 inline QVariantMap staff(const QVariantMap &s)

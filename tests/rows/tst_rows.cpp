@@ -93,22 +93,29 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("dateTime");
 
-        const QVariantMap base{{"scheduleType", "scheduleTypeGame"}, {"label", "SEP"}, {"sublabel", "05"},
-                               {"teamLogo", "img:logo/lincoln"}, {"teamName", "Lincoln Lions"}};
+        const QVariantMap base{{"scheduleType", "scheduleTypeGame"},
+                               {"label", "SEP"},
+                               {"sublabel", "05"},
+                               {"teamLogo", "img:logo/lincoln"},
+                               {"teamName", "Lincoln Lions"}};
         auto with = [&](const QVariantMap &extra) {
             QVariantMap m = base;
             for (auto it = extra.begin(); it != extra.end(); ++it)
                 m.insert(it.key(), it.value());
             return m;
         };
-        const QVariantMap final{{"isScoringEnabled", true}, {"status", "W"}, {"score", "(3-1)"},
-                                {"finalScore", "21-7"}, {"finalSubScore", "Final"}};
+        const QVariantMap final{{"isScoringEnabled", true},
+                                {"status", "W"},
+                                {"score", "(3-1)"},
+                                {"finalScore", "21-7"},
+                                {"finalSubScore", "Final"}};
         // At 414 wide, 55 units are 18 stage units.
         const QString sat = TextGadget::getTextWrappedInFontTag("Sat, ", "OpenSansLight", 18, 0xFFFFFF)
                             + TextGadget::getTextWrappedInFontTag("7:00 PM", "OpenSansSemibold", 18, 0xFFFFFF);
 
-        QTest::newRow("final of a scoring sport") << with(final)
-            << QStringList{"DayGadget", "TeamLogoNameGadget", "ResultGadget", "ScoreGadget"} << QString();
+        QTest::newRow("final of a scoring sport")
+            << with(final) << QStringList{"DayGadget", "TeamLogoNameGadget", "ResultGadget", "ScoreGadget"}
+            << QString();
         QVariantMap noRecord = with(final);
         noRecord.insert("score", "");
         QTest::newRow("final without a record")
@@ -120,18 +127,18 @@ private slots:
         QTest::newRow("scores of a sport without scoring")
             << off << QStringList{"DayGadget", "TeamLogoNameGadget", "DateLocationGadget"} << sat;
         QTest::newRow("game to come") << with({{"day", "Sat"}, {"time", "7:00 PM"}, {"isScoringEnabled", true}})
-            << QStringList{"DayGadget", "TeamLogoNameGadget", "DateLocationGadget"} << sat;
-        QTest::newRow("no opponent") << with({{"teamLogo", QVariant()}, {"teamName", "null"}, {"day", "Sat"},
-                                              {"time", "7:00 PM"}})
-            << QStringList{"DayGadget", "DateLocationGadget"} << sat;
-        QTest::newRow("label without sublabel") << with({{"sublabel", QVariant::fromValue(nullptr)}, {"day", "Sat"},
-                                                         {"time", "7:00 PM"}})
+                                      << QStringList{"DayGadget", "TeamLogoNameGadget", "DateLocationGadget"} << sat;
+        QTest::newRow("no opponent") << with(
+            {{"teamLogo", QVariant()}, {"teamName", "null"}, {"day", "Sat"}, {"time", "7:00 PM"}})
+                                     << QStringList{"DayGadget", "DateLocationGadget"} << sat;
+        QTest::newRow("label without sublabel")
+            << with({{"sublabel", QVariant::fromValue(nullptr)}, {"day", "Sat"}, {"time", "7:00 PM"}})
             << QStringList{"TeamLogoNameGadget", "DateLocationGadget"} << sat;
         QTest::newRow("day without time") << with({{"day", "Sat"}, {"time", ""}})
-            << QStringList{"DayGadget", "TeamLogoNameGadget", "DateLocationGadget"}
-            << TextGadget::getTextWrappedInFontTag("Sat", "OpenSansLight", 18, 0xFFFFFF);
-        QTest::newRow("time without day") << with({{"time", "7:00 PM"}})
-            << QStringList{"DayGadget", "TeamLogoNameGadget"} << QString();
+                                          << QStringList{"DayGadget", "TeamLogoNameGadget", "DateLocationGadget"}
+                                          << TextGadget::getTextWrappedInFontTag("Sat", "OpenSansLight", 18, 0xFFFFFF);
+        QTest::newRow("time without day")
+            << with({{"time", "7:00 PM"}}) << QStringList{"DayGadget", "TeamLogoNameGadget"} << QString();
     }
 
     void gameRowBlocks()
@@ -250,12 +257,17 @@ private slots:
         // 61 units before the row's right edge in the schedule, 65 in the sports home.
         for (const auto &[owner, fromRight] : {std::pair{QString(), 61.0}, std::pair{QString("sportsHome"), 65.0}}) {
             RowFixture f;
-            ExtendedListRenderer &row = f.show({{"scheduleType", "scheduleTypeGame"}, {"label", "SEP"},
-                                                {"sublabel", "05"}, {"teamName", "Lincoln"}, {"day", "Sat"},
-                                                {"time", "7:00 PM"}, {"rendererOwner", owner}});
+            ExtendedListRenderer &row = f.show({{"scheduleType", "scheduleTypeGame"},
+                                                {"label", "SEP"},
+                                                {"sublabel", "05"},
+                                                {"teamName", "Lincoln"},
+                                                {"day", "Sat"},
+                                                {"time", "7:00 PM"},
+                                                {"rendererOwner", owner}});
             const AppLabel *text = row.dateLocationGadget()->dateLabel();
             const double end = row.dateLocationGadget()->x() + text->x() + text->width();
-            QVERIFY2(near(design(row.width() - end), fromRight), qPrintable(QString::number(design(row.width() - end))));
+            QVERIFY2(near(design(row.width() - end), fromRight),
+                     qPrintable(QString::number(design(row.width() - end))));
             QCOMPARE(text->renderer().alignment, QStringLiteral("right"));
         }
     }
@@ -280,8 +292,8 @@ private slots:
         QTest::addColumn<quint32>("background");
         const QString forty = QStringLiteral("Film session and walkthrough, main gym!!");
         const QString thirtyTwo = forty.left(32);
-        QTest::newRow("practice, long title") << "scheduleTypePractice" << forty << thirtyTwo + "..."
-                                              << quint32(0x94979A);
+        QTest::newRow("practice, long title")
+            << "scheduleTypePractice" << forty << thirtyTwo + "..." << quint32(0x94979A);
         QTest::newRow("event, 32 characters") << "scheduleTypeEvent" << thirtyTwo << thirtyTwo << quint32(0xC7C8CA);
     }
 
@@ -292,10 +304,13 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(quint32, background);
         RowFixture f;
-        ExtendedListRenderer &row = f.show({{"scheduleType", scheduleType}, {"label", "OCT"}, {"sublabel", "14"},
-                                            {"title", title}, {"day", "Tuesday"}, {"time", "3:30 PM-5:30 PM"}});
-        QCOMPARE(cellNames(row),
-                 (QStringList{"DayGadget", "SchedulePracticeEventLabelGadget", "DateScheduleGadget"}));
+        ExtendedListRenderer &row = f.show({{"scheduleType", scheduleType},
+                                            {"label", "OCT"},
+                                            {"sublabel", "14"},
+                                            {"title", title},
+                                            {"day", "Tuesday"},
+                                            {"time", "3:30 PM-5:30 PM"}});
+        QCOMPARE(cellNames(row), (QStringList{"DayGadget", "SchedulePracticeEventLabelGadget", "DateScheduleGadget"}));
         QVERIFY(near(design(row.height()), 145));
         for (QQuickItem *cell : row.cells())
             QVERIFY(near(design(cell->height()), 145));
@@ -303,9 +318,11 @@ private slots:
         const quint32 dark = Constants::CONFIG_SCHEDULE_PRACTICE_FONT_COLOR;
         QCOMPARE(row.schedulePracticeEventLabelGadget()->text()->text(),
                  TextGadget::getTextWrappedInFontTag(shown, "OpenSansSemibold", 15, dark));
-        QCOMPARE(row.schedulePracticeEventLabelGadget()->iconName(),
-                 scheduleType == "scheduleTypePractice" ? QStringLiteral("practice_icon") : QStringLiteral("event_icon"));
-        QCOMPARE(row.dayGadget()->sublabel()->text(), TextGadget::getTextWrappedInFontTag("14", "OpenSansSemibold", 28, dark));
+        QCOMPARE(row.schedulePracticeEventLabelGadget()->iconName(), scheduleType == "scheduleTypePractice"
+                                                                         ? QStringLiteral("practice_icon")
+                                                                         : QStringLiteral("event_icon"));
+        QCOMPARE(row.dayGadget()->sublabel()->text(),
+                 TextGadget::getTextWrappedInFontTag("14", "OpenSansSemibold", 28, dark));
         QVERIFY(!row.dayGadget()->skin());
     }
 
@@ -369,9 +386,12 @@ private slots:
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("size");
-        QTest::newRow("8 characters") << "Defender" << "Defender" << 45.0;
-        QTest::newRow("9 characters") << "Goalkeepr" << "Goalkeepr" << 35.0;
-        QTest::newRow("14 characters") << "Middle Blocker" << "Middle Blocker" << 35.0;
+        QTest::newRow("8 characters") << "Defender"
+                                      << "Defender" << 45.0;
+        QTest::newRow("9 characters") << "Goalkeepr"
+                                      << "Goalkeepr" << 35.0;
+        QTest::newRow("14 characters") << "Middle Blocker"
+                                       << "Middle Blocker" << 35.0;
         const QString forty = QStringLiteral("Outside Hitter / Defensive Specialist 12");
         QTest::newRow("40 characters") << forty << forty.left(31) + "..." << 35.0;
     }
@@ -384,12 +404,16 @@ private slots:
         RowFixture f;
         f.row->scaleDownPlayerPositionOnCharacterCount(8, units(35));
         f.row->truncatePlayerPositionOnCharacterCount(31);
-        ExtendedListRenderer &row = f.show({{"type", "LIST_TYPE_ROSTER_LIST"}, {"serial", "8"}, {"pName", "Avery"},
-                                            {"pPosition", position}, {"pLevel", "V"}});
+        ExtendedListRenderer &row = f.show({{"type", "LIST_TYPE_ROSTER_LIST"},
+                                            {"serial", "8"},
+                                            {"pName", "Avery"},
+                                            {"pPosition", position},
+                                            {"pLevel", "V"}});
         QCOMPARE(row.positionText(position), shown);
         // The cell shows it whole, or as much as fits its width.
         const QString drawn = row.pos()->labelText()->text();
-        QVERIFY2(drawn == shown || (drawn.endsWith(QChar(0x2026)) && shown.startsWith(drawn.chopped(1))), qPrintable(drawn));
+        QVERIFY2(drawn == shown || (drawn.endsWith(QChar(0x2026)) && shown.startsWith(drawn.chopped(1))),
+                 qPrintable(drawn));
         QCOMPARE(row.positionFontSize(shown), units(size));
         // Without the list's options a position is never cut or scaled.
         RowFixture plain;
@@ -399,7 +423,8 @@ private slots:
 
     void rosterRowsFromSampleService()
     {
-        const QVariantList students = answer("getRoster", "sport_id=2&level_id=21&season_id=1").value("student_list").toList();
+        const QVariantList students =
+            answer("getRoster", "sport_id=2&level_id=21&season_id=1").value("student_list").toList();
         QVERIFY(students.size() >= 2);
         QVariantMap withPhoto = RowItems::student(students.at(0).toMap());
         QVariantMap noPhoto = RowItems::student(students.at(1).toMap());
@@ -407,7 +432,8 @@ private slots:
         RowFixture f;
         ExtendedListRenderer &row = f.show(withPhoto);
         QCOMPARE(row.kind(), ExtendedListRenderer::KIND_ROSTER);
-        QCOMPARE(cellNames(row), (QStringList{"TextGadget", "ThumbnailGadget", "TextGadget", "TextGadget", "TextGadget"}));
+        QCOMPARE(cellNames(row),
+                 (QStringList{"TextGadget", "ThumbnailGadget", "TextGadget", "TextGadget", "TextGadget"}));
         QCOMPARE(row.thumbnailGadget()->x(), row.sNo()->width());
         QVERIFY(row.pName()->labelText()->text().contains(withPhoto.value("pName").toString()));
         QCOMPARE(row.lev()->labelText()->text(), withPhoto.value("pLevel").toString());
@@ -452,7 +478,7 @@ private slots:
         AppButton *arrow = row->arrowBtn();
 
         row->setData(noTitle);
-        QCOMPARE(row->arrowBtn(), arrow);  // kept
+        QCOMPARE(row->arrowBtn(), arrow); // kept
         QCOMPARE(row->pName()->labelText()->text(),
                  TextGadget::getTextWrappedInFontTag(first.value("pName").toString(), "OpenSansSemibold", units(50),
                                                      Constants::CONFIG_CONTENT_COLOR)
@@ -483,9 +509,12 @@ private slots:
             QTest::newRow(qPrintable(list + ": a server font size")) << type << "pName" << big;
             QTest::newRow(qPrintable(list + ": a huge detail")) << type << "pDetail" << huge;
         }
-        QTest::newRow("roster: a huge position") << "LIST_TYPE_ROSTER_LIST" << "pPosition" << huge;
-        QTest::newRow("roster: a huge number") << "LIST_TYPE_ROSTER_LIST" << "serial" << QString(6000, '9');
-        QTest::newRow("roster: a huge level") << "LIST_TYPE_ROSTER_LIST" << "pLevel" << huge;
+        QTest::newRow("roster: a huge position") << "LIST_TYPE_ROSTER_LIST"
+                                                 << "pPosition" << huge;
+        QTest::newRow("roster: a huge number") << "LIST_TYPE_ROSTER_LIST"
+                                               << "serial" << QString(6000, '9');
+        QTest::newRow("roster: a huge level") << "LIST_TYPE_ROSTER_LIST"
+                                              << "pLevel" << huge;
     }
     void hostileTextsStayInTheirCells()
     {
@@ -493,8 +522,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QVERIFY(AssetManager::registerFonts(qEnvironmentVariable("APP_SOURCE_DIR") + "/assets/fonts"));
-        QVariantMap item{{"type", type}, {"serial", "8"}, {"pName", "Avery"}, {"pDetail", "Coach"},
-                         {"pPosition", "Wing"}, {"pLevel", "V"}};
+        QVariantMap item{{"type", type},       {"serial", "8"},       {"pName", "Avery"},
+                         {"pDetail", "Coach"}, {"pPosition", "Wing"}, {"pLevel", "V"}};
         item.insert(field, text);
         RowFixture f;
         QElapsedTimer timer;
@@ -514,7 +543,8 @@ private slots:
             QVERIFY2(label->text().size() < 2000, qPrintable(QString::number(label->text().size())));
             QVERIFY2(!label->text().contains("200"), qPrintable(label->text().left(200)));
             // The text as laid out is no wider than its cell, nor taller than the row.
-            QVERIFY2(label->implicitWidth() <= block->width() + 1, qPrintable(QString("%1 > %2").arg(label->implicitWidth()).arg(block->width())));
+            QVERIFY2(label->implicitWidth() <= block->width() + 1,
+                     qPrintable(QString("%1 > %2").arg(label->implicitWidth()).arg(block->width())));
             QVERIFY2(label->implicitHeight() <= row.height(), qPrintable(QString::number(label->implicitHeight())));
         }
         if (text.contains("Avery"))
@@ -525,7 +555,7 @@ private slots:
     {
         std::unique_ptr<ExtendedListRenderer> row(ExtendedListRenderer::create());
         row->setData({{"scheduleType", "scheduleTypeGame"}, {"teamName", "Lincoln"}});
-        QVERIFY(row->cells().isEmpty());  // no list yet
+        QVERIFY(row->cells().isEmpty()); // no list yet
         ExtendedListModel model;
         row->setOwner(&model);
         QCOMPARE(row->kind(), ExtendedListRenderer::KIND_GAME);
@@ -565,7 +595,8 @@ private slots:
             rows.emplace_back(ExtendedListRenderer::create());
             rows.back()->setOwner(&model);
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const QVariantList items = RowItems::schedule(list, true);
             model.setItems(items);
             for (int i = 0; i < items.size(); ++i)

@@ -104,9 +104,12 @@ private slots:
                 event = item;
         }
         QVERIFY(!final.isEmpty() && !upcoming.isEmpty() && !practice.isEmpty() && !event.isEmpty());
-        const QVariantList students = RowItems::unwrap(
-            server.getAction("getRoster", "sport_id=3&level_id=31&season_id=" + season).json()).value("student_list").toList();
-        const QVariantList staff = RowItems::unwrap(server.getAction("getStaffList").json()).value("staff_list").toList();
+        const QVariantList students =
+            RowItems::unwrap(server.getAction("getRoster", "sport_id=3&level_id=31&season_id=" + season).json())
+                .value("student_list")
+                .toList();
+        const QVariantList staff =
+            RowItems::unwrap(server.getAction("getStaffList").json()).value("staff_list").toList();
         QVERIFY(students.size() >= 2 && !staff.isEmpty());
 
         QQuickWindow window;
@@ -141,10 +144,10 @@ private slots:
         QVariantMap longPosition = RowItems::student(students.at(1).toMap());
         longPosition.insert("pPosition", "Outside Hitter / Defensive Specialist");
         rosterModel.setItems({RowItems::student(students.at(0).toMap()), longPosition});
-        QQuickItem *rosterList = list(engine, &rosterModel,
-                                      {{"positionTruncateCount", 31}, {"positionScaleDownCount", 8},
-                                       {"positionScaleDownSize", units(35)}},
-                                      2 * units(214));
+        QQuickItem *rosterList =
+            list(engine, &rosterModel,
+                 {{"positionTruncateCount", 31}, {"positionScaleDownCount", 8}, {"positionScaleDownSize", units(35)}},
+                 2 * units(214));
         QVERIFY(rosterList);
         put(rosterList, root, y);
         y += rosterList->height() + 4;
@@ -173,8 +176,8 @@ private slots:
             t->validate();
             return t;
         };
-        auto *left = IconWithTextGadget::create("icon_1", nullptr, nullptr, label("HERONS", 40), label("(3-1)", 34),
-                                                units(284));
+        auto *left =
+            IconWithTextGadget::create("icon_1", nullptr, nullptr, label("HERONS", 40), label("(3-1)", 34), units(284));
         auto *right = IconWithTextGadget::create(final.value("teamLogo"), nullptr, nullptr,
                                                  label(final.value("teamName").toString(), 40), nullptr, units(284));
         auto *box = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR,
@@ -193,8 +196,10 @@ private slots:
         // The practice and event rows are drawn on their own colours.
         const QPointF practiceAt = scheduleList->mapToScene({5, 2 * units(214) + 5});
         const QPointF eventAt = scheduleList->mapToScene({5, 2 * units(214) + units(145) + 5});
-        QCOMPARE(QColor(shot.pixel(practiceAt.toPoint())), QColor::fromRgb(Constants::CONFIG_LIST_SCHEDULE_PRACTICE_BG_COLOR));
-        QCOMPARE(QColor(shot.pixel(eventAt.toPoint())), QColor::fromRgb(Constants::CONFIG_LIST_SCHEDULE_EVENT_BG_COLOR));
+        QCOMPARE(QColor(shot.pixel(practiceAt.toPoint())),
+                 QColor::fromRgb(Constants::CONFIG_LIST_SCHEDULE_PRACTICE_BG_COLOR));
+        QCOMPARE(QColor(shot.pixel(eventAt.toPoint())),
+                 QColor::fromRgb(Constants::CONFIG_LIST_SCHEDULE_EVENT_BG_COLOR));
     }
 };
 

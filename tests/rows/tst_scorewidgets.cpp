@@ -89,10 +89,10 @@ private slots:
         QQuickItem *bottom = text(50, 16);
         std::unique_ptr<IconWithTextGadget> block(
             IconWithTextGadget::create("icon_1", nullptr, nullptr, top, bottom, units(284)));
-        block->setLeftTextLayout("left", 5);  // builds it; there is no left text to move
+        block->setLeftTextLayout("left", 5); // builds it; there is no left text to move
         QVERIFY(block->isBuilt());
         QVERIFY(!block->text(IconWithTextGadget::LeftText));
-        QCOMPARE(block->childItems().size(), 3);  // the logo's area and the two texts
+        QCOMPARE(block->childItems().size(), 3); // the logo's area and the two texts
         QVERIFY(near(bottom->y(), block->logoArea().bottom() + units(20)));
     }
 

@@ -299,7 +299,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Tried to select an item on the spinner"));
         unbuilt->setSelectedIndex(2);
         QCOMPARE(unbuilt->selectedIndex(), 0);
-        unbuilt->updateSelectedIndex(102, true);  // silently nothing
+        unbuilt->updateSelectedIndex(102, true); // silently nothing
         QVERIFY(!unbuilt->isBuilt());
 
         auto g = makeSpinner(5);
@@ -362,17 +362,17 @@ private slots:
         SpinnerList *strip = g->listNormal();
         const double page = strip->pageWidth();
 
-        drag(strip, 300, -2 * page);  // onto another item
+        drag(strip, 300, -2 * page); // onto another item
         settle();
         QCOMPARE(g->selectedIndex(), 0);
         QCOMPARE(std::fmod(strip->scrollPosition(), page), 0.0);
 
-        drag(strip, 200, 4 * page);  // past the first item
+        drag(strip, 200, 4 * page); // past the first item
         QVERIFY(strip->scrollPosition() < page);
         settle();
         QCOMPARE(strip->scrollPosition(), page);
 
-        drag(strip, 400, -12 * page);  // past the last item
+        drag(strip, 400, -12 * page); // past the last item
         settle();
         QCOMPARE(strip->scrollPosition(), strip->maxPosition() - page);
         QCOMPARE(picks.count(), 0);
@@ -428,7 +428,7 @@ private slots:
     void highlights()
     {
         QVariantList items = itemsOf(6);
-        items[4] = QVariantMap{{"id", 102}, {"label", "Twin"}};  // same id as item 2
+        items[4] = QVariantMap{{"id", 102}, {"label", "Twin"}}; // same id as item 2
         std::unique_ptr<SpinnerGadget> g(SpinnerGadget::create(0, items, 48, W / 4, 2, {}, {}));
         g->initialize();
         SpinnerList *strip = g->listNormal();
@@ -459,18 +459,15 @@ private slots:
         auto g = makeSpinner(6);
         g->updateSelectedIndex(103, true);
         g.reset();
-        FrameClock::instance().advance(1);  // nothing left to run
+        FrameClock::instance().advance(1); // nothing left to run
     }
 
     void levelSelectorItems()
     {
         const QList<SportLevelVOPtr> levels{
-            std::make_shared<SportLevelVO>(1, 11, "Varsity"),
-            std::make_shared<SportLevelVO>(1, 12, ""),
-            std::make_shared<SportLevelVO>(1, 13, QVariant()),
-            std::make_shared<SportLevelVO>(1, -9001009, "Ghost"),
-            std::make_shared<SportLevelVO>(1, 14, "null"),
-            std::make_shared<SportLevelVO>(1, 15, "Freshman")};
+            std::make_shared<SportLevelVO>(1, 11, "Varsity"),  std::make_shared<SportLevelVO>(1, 12, ""),
+            std::make_shared<SportLevelVO>(1, 13, QVariant()), std::make_shared<SportLevelVO>(1, -9001009, "Ghost"),
+            std::make_shared<SportLevelVO>(1, 14, "null"),     std::make_shared<SportLevelVO>(1, 15, "Freshman")};
         const QVariantList items = SportsLevelsGadget::itemsFor(levels, 12);
         QCOMPARE(items.size(), 3);
         QCOMPARE(items.at(0).toMap(), (QVariantMap{{"id", 11}, {"label", "Varsity"}, {"isSelected", false}}));

@@ -89,7 +89,8 @@ private slots:
                 got << type + (clock.isActive() ? " running" : " stopped");
             });
         for (int state : states)
-            QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationState(state)));
+            QMetaObject::invokeMethod(qApp, "applicationStateChanged",
+                                      Q_ARG(Qt::ApplicationState, Qt::ApplicationState(state)));
         QCOMPARE(got, heard);
         QCOMPARE(clock.isActive(), runningAtEnd);
     }
@@ -138,7 +139,8 @@ private slots:
 
         wakeups.count = 0;
         bool done = false;
-        clock.tween(0.3, nullptr, [](double) {}, [&] { done = true; });
+        clock.tween(
+            0.3, nullptr, [](double) {}, [&] { done = true; });
         QTRY_VERIFY_WITH_TIMEOUT(done, 2000);
         QVERIFY2(wakeups.count >= 8, qPrintable(QString::number(wakeups.count)));
         QVERIFY(!clock.isAnimating());
@@ -160,7 +162,8 @@ private slots:
         QFETCH(double, atQuarter);
         QList<double> progress;
         int completed = 0;
-        clock.tween(2.0, nullptr, [&](double p) { progress << p; }, [&] { ++completed; }, Easing(easing));
+        clock.tween(
+            2.0, nullptr, [&](double p) { progress << p; }, [&] { ++completed; }, Easing(easing));
         clock.advance(0.5);
         clock.advance(5);
         QCOMPARE(progress.size(), 2);

@@ -159,8 +159,7 @@ private slots:
     {
         QVariantList clicks;
         QObject listener;
-        Stage::instance().addEventListener("buttonClicked", &listener,
-                                           [&](const StageEvent &e) { clicks << e.data; });
+        Stage::instance().addEventListener("buttonClicked", &listener, [&](const StageEvent &e) { clicks << e.data; });
         showAlert("Error", "Uh oh, an error has occurred. Try again.");
         auto *box = PopUpManager::instance().layer()->findChild<AlertBox *>();
         QVERIFY(box);
@@ -191,8 +190,10 @@ private slots:
         const QRectF screenRect(QPointF(0, 0), view.size());
         QTRY_VERIFY(box->width() > 0);
         const QRectF boxRect = box->mapRectToScene(box->boundingRect());
-        QVERIFY2(screenRect.contains(boxRect), qPrintable(QString("%1,%2 %3x%4").arg(boxRect.x()).arg(boxRect.y())
-                                                             .arg(boxRect.width()).arg(boxRect.height())));
+        QVERIFY2(
+            screenRect.contains(boxRect),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(boxRect.x()).arg(boxRect.y()).arg(boxRect.width()).arg(boxRect.height())));
         auto *scroller = box->findChild<QQuickItem *>("alertScroller");
         QVERIFY(scroller);
         QVERIFY(scroller->property("interactive").toBool());
@@ -212,7 +213,8 @@ private slots:
         auto *box = PopUpManager::instance().layer()->findChild<AlertBox *>();
         QVERIFY(box);
         auto *ok = box->findChild<QQuickItem *>("alertOk");
-        QTRY_VERIFY(ok->width() > ok->findChild<QQuickItem *>("alertOkLabel")->property("contentWidth").toDouble() + 20);
+        QTRY_VERIFY(ok->width()
+                    > ok->findChild<QQuickItem *>("alertOkLabel")->property("contentWidth").toDouble() + 20);
         QTest::qWait(50);
         const QRect button = ok->mapRectToScene(ok->boundingRect()).toRect();
         const QImage shot = view.grabWindow();
@@ -226,8 +228,10 @@ private slots:
                 }
         QVERIFY2(left < right, "no label drawn");
         const double offset = (left + right) / 2.0 - (button.left() + button.right()) / 2.0;
-        QVERIFY2(std::abs(offset) <= 2, qPrintable(QString("label %1..%2 in button %3..%4").arg(left).arg(right)
-                                                       .arg(button.left()).arg(button.right())));
+        QVERIFY2(
+            std::abs(offset) <= 2,
+            qPrintable(
+                QString("label %1..%2 in button %3..%4").arg(left).arg(right).arg(button.left()).arg(button.right())));
         close();
         QTRY_VERIFY(!PopUpManager::instance().layer()->findChild<AlertBox *>());
     }

@@ -38,10 +38,10 @@ private slots:
                                    << "second before first, again second";
         QTest::newRow("inserted text is not rescanned") << "{0}{1}" << QVariantList{"{1}", "x"} << "{1}x";
         QTest::newRow("missing argument stays") << "a {2} b {x}" << QVariantList{1} << "a {2} b {x}";
-        QTest::newRow("kinds") << "{0} {1} {2} {3} {4} {5}"
-                               << QVariantList{42, 1.5, true, QVariant(), QVariant::fromValue(nullptr),
-                                               QVariantMap{{"k", 1}}}
-                               << "42 1.5 true undefined null {\"k\":1}";
+        QTest::newRow("kinds")
+            << "{0} {1} {2} {3} {4} {5}"
+            << QVariantList{42, 1.5, true, QVariant(), QVariant::fromValue(nullptr), QVariantMap{{"k", 1}}}
+            << "42 1.5 true undefined null {\"k\":1}";
     }
     void fillsPlaceholdersInOnePass()
     {
@@ -60,7 +60,8 @@ private slots:
         QVariantMap games;
         for (int i = 0; i < 200'000; ++i)
             games.insert(QStringLiteral("g%1").arg(i, 6, 10, QLatin1Char('0')), QVariantMap{{"id", i}});
-        QTest::newRow("many records") << QVariant(QVariantMap{{"games", games}}) << "{\"games\":{\"g000000\":{\"id\":0}";
+        QTest::newRow("many records") << QVariant(QVariantMap{{"games", games}})
+                                      << "{\"games\":{\"g000000\":{\"id\":0}";
         QTest::newRow("long texts in a list") << QVariant(QVariantList(50, QString(100'000, 'y'))) << "[\"yyy";
     }
     void longValuesAreCut()
@@ -148,9 +149,12 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("reset") << "Email sent to fan+x@harbor-point.example" << "Email sent to <e-mail>";
-        QTest::newRow("two") << "a.b@c.d or (e@f.g)." << "<e-mail> or (<e-mail>).";
-        QTest::newRow("none") << "Email Address not found" << "Email Address not found";
+        QTest::newRow("reset") << "Email sent to fan+x@harbor-point.example"
+                               << "Email sent to <e-mail>";
+        QTest::newRow("two") << "a.b@c.d or (e@f.g)."
+                             << "<e-mail> or (<e-mail>).";
+        QTest::newRow("none") << "Email Address not found"
+                              << "Email Address not found";
     }
     void alertsAreLoggedWithoutAddresses()
     {

@@ -10,13 +10,20 @@ private slots:
     {
         QTest::addColumn<QString>("manufacturer");
         QTest::addColumn<QString>("platform");
-        QTest::newRow("ios") << "Apple iOS 17" << "IOS";
-        QTest::newRow("mac") << "Apple Macintosh" << "DESKTOP";
-        QTest::newRow("mac lower") << "runtime mac" << "DESKTOP";
-        QTest::newRow("windows any case") << "Runtime WINDOWS 11" << "DESKTOP";
-        QTest::newRow("linux desktop") << "Linux Debian GNU/Linux 12 (bookworm)" << "DESKTOP";
-        QTest::newRow("android") << "Android Linux" << "ANDROID";
-        QTest::newRow("unknown") << "Something" << "ANDROID";
+        QTest::newRow("ios") << "Apple iOS 17"
+                             << "IOS";
+        QTest::newRow("mac") << "Apple Macintosh"
+                             << "DESKTOP";
+        QTest::newRow("mac lower") << "runtime mac"
+                                   << "DESKTOP";
+        QTest::newRow("windows any case") << "Runtime WINDOWS 11"
+                                          << "DESKTOP";
+        QTest::newRow("linux desktop") << "Linux Debian GNU/Linux 12 (bookworm)"
+                                       << "DESKTOP";
+        QTest::newRow("android") << "Android Linux"
+                                 << "ANDROID";
+        QTest::newRow("unknown") << "Something"
+                                 << "ANDROID";
     }
     void platformFromManufacturer()
     {

@@ -103,10 +103,18 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("before");
         QTest::addColumn<QVariantMap>("after");
-        const QVariantMap other{{"DEVICE_ID", "d1"}, {"SCHOOL_ID", "12"}, {"isFirstTime", false},
-                                {"filters_12_3_4", "1_0_0"}, {"appVersionTesting", "1.0"}};
-        const QVariantMap account{{"isLogin", true}, {"userId", 77}, {"email", "a@b.c"}, {"firstName", "Ann"},
-                                  {"lastName", "Lee"}, {"isAdmin", 1}, {"userImage", "http://h/p.png"}};
+        const QVariantMap other{{"DEVICE_ID", "d1"},
+                                {"SCHOOL_ID", "12"},
+                                {"isFirstTime", false},
+                                {"filters_12_3_4", "1_0_0"},
+                                {"appVersionTesting", "1.0"}};
+        const QVariantMap account{{"isLogin", true},
+                                  {"userId", 77},
+                                  {"email", "a@b.c"},
+                                  {"firstName", "Ann"},
+                                  {"lastName", "Lee"},
+                                  {"isAdmin", 1},
+                                  {"userImage", "http://h/p.png"}};
         auto merged = [](QVariantMap a, const QVariantMap &b) {
             a.insert(b);
             return a;
@@ -220,8 +228,8 @@ private slots:
     // Keys are stored as written: "/" is no group, and no two keys meet.
     void keysAreStoredAsWritten()
     {
-        const QStringList keys{"a/b", "a//b", "a", "/lead", "trail/", "a%2Fb", "a%b", "100%", "back\\slash",
-                               "filters_1_2/3", "with space=x"};
+        const QStringList keys{"a/b", "a//b", "a",           "/lead",         "trail/",      "a%2Fb",
+                               "a%b", "100%", "back\\slash", "filters_1_2/3", "with space=x"};
         QTemporaryDir scratch;
         Shared_Object::setStorageDir(scratch.path());
         for (int i = 0; i < keys.size(); ++i)

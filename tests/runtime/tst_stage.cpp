@@ -13,7 +13,8 @@ class TestStage : public QObject
 
     void listen(const QString &type, const QObject *owner, const QString &name, int priority = 0)
     {
-        stage.addEventListener(type, owner, [this, name](const StageEvent &) { calls << name; }, priority);
+        stage.addEventListener(
+            type, owner, [this, name](const StageEvent &) { calls << name; }, priority);
     }
 
 private slots:
@@ -119,7 +120,8 @@ private slots:
     void ownerDestroyedByAnEarlierListener()
     {
         auto *owner = new QObject;
-        stage.addEventListener("e", &a, [&](const StageEvent &) { delete owner; }, 1);
+        stage.addEventListener(
+            "e", &a, [&](const StageEvent &) { delete owner; }, 1);
         listen("e", owner, "gone");
         stage.dispatchEvent("e");
         QVERIFY(calls.isEmpty());

@@ -108,7 +108,8 @@ private slots:
                               .arg(call)
                               .toUtf8(),
                           QUrl());
-        std::unique_ptr<QObject> root(component.createWithInitialProperties({{"target", QVariant::fromValue(target.get())}}));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"target", QVariant::fromValue(target.get())}}));
         auto *area = qobject_cast<QQuickItem *>(root.get());
         QVERIFY2(area, qPrintable(component.errorString()));
         QQuickWindow window;

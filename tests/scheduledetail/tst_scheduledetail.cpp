@@ -110,7 +110,7 @@ private slots:
 
     void anotherLevelsScheduleIsNotEnough()
     {
-        holdSchedule(); // level 11
+        holdSchedule();                                           // level 11
         SportsLevelsModel::getInstance().setLastSelectedIndex(1); // level 12, as a deep link sets it
         select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
         const int before = fx.page.requestCount("getEventList");
@@ -148,7 +148,8 @@ private slots:
         QVariantList expected;
         for (const QVariant &item : held()) {
             const QString type = item.toMap().value("scheduleType").toString();
-            if ((type == Constants::SCHEDULE_TYPE_GAME && games) || (type == Constants::SCHEDULE_TYPE_PRACTICE && practices)
+            if ((type == Constants::SCHEDULE_TYPE_GAME && games)
+                || (type == Constants::SCHEDULE_TYPE_PRACTICE && practices)
                 || (type == Constants::SCHEDULE_TYPE_EVENT && events))
                 expected << item.toMap().value(type == Constants::SCHEDULE_TYPE_GAME ? "game_id" : "id");
         }
@@ -177,8 +178,8 @@ private slots:
         QVariantList practices;
         for (int i = 0; i < count; ++i)
             practices << QVariantMap{{"id", 2001 + i}, {"date", "Jun 25 2017"}, {"sort_date", i}};
-        QVariant answer = QVariantMap{{"game_list", QVariantList()}, {"event_list", QVariantList()},
-                                      {"practice_list", practices}};
+        QVariant answer =
+            QVariantMap{{"game_list", QVariantList()}, {"event_list", QVariantList()}, {"practice_list", practices}};
         ScheduleDataProcessor::getInstance().process(answer);
         select(2001, Constants::SCHEDULE_TYPE_PRACTICE);
         auto detail = open();
@@ -192,10 +193,14 @@ private slots:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("label");
-        QTest::newRow("worded") << "Jun 25 2017" << "<b>SUN</b><br>JUN 25";
-        QTest::newRow("day without zero") << "Jan 05 2018" << "<b>FRI</b><br>JAN 5";
-        QTest::newRow("no date") << "TBA <soon>" << "<b></b><br>TBA &lt;soon&gt;";
-        QTest::newRow("empty") << "" << "<b></b><br>";
+        QTest::newRow("worded") << "Jun 25 2017"
+                                << "<b>SUN</b><br>JUN 25";
+        QTest::newRow("day without zero") << "Jan 05 2018"
+                                          << "<b>FRI</b><br>JAN 5";
+        QTest::newRow("no date") << "TBA <soon>"
+                                 << "<b></b><br>TBA &lt;soon&gt;";
+        QTest::newRow("empty") << ""
+                               << "<b></b><br>";
     }
     void dateLabels()
     {
@@ -387,7 +392,8 @@ private slots:
             QVERIFY(waitForPage(warm.get()));
             QTRY_VERIFY(!Webservice::isCallFromCache);
         }
-        QBENCHMARK {
+        QBENCHMARK
+        {
             ScheduleDetail detail;
             detail.initialize();
             QVERIFY(detail.childPage()); // built from the cache inside the call

@@ -57,15 +57,21 @@ private slots:
         const QString text = QStringLiteral("Bring water, cleats and <b>both</b> jerseys. The bus leaves from the "
                                             "north lot; parents picking up should wait by the gym doors &amp; sign "
                                             "the sheet. Stretching starts on the field at the whistle.");
-        std::unique_ptr<ScheduleItemPage> page(ScheduleItemPage::create(
-            Constants::SCHEDULE_TYPE_PRACTICE,
-            {{"title", "Varsity Practice"}, {"date", "Friday, March 2nd 2018"}, {"time", "4:15-6:15 PM"},
-             {"location_name", "Heron Practice Field"}, {"location_address", "100 Harbor Way, Bayview, CA"},
-             {"description", text}, {"dismissal", "2:15pm"}, {"departure", "2:45pm"}},
-            phone.window->contentItem()));
+        std::unique_ptr<ScheduleItemPage> page(
+            ScheduleItemPage::create(Constants::SCHEDULE_TYPE_PRACTICE,
+                                     {{"title", "Varsity Practice"},
+                                      {"date", "Friday, March 2nd 2018"},
+                                      {"time", "4:15-6:15 PM"},
+                                      {"location_name", "Heron Practice Field"},
+                                      {"location_address", "100 Harbor Way, Bayview, CA"},
+                                      {"description", text},
+                                      {"dismissal", "2:15pm"},
+                                      {"departure", "2:45pm"}},
+                                     phone.window->contentItem()));
         page->initialize();
         QTest::qWait(300);
-        phone.window->grabWindow().save(qEnvironmentVariable("APP_BINARY_DIR") + "/schedule-description-screenshot.png");
+        phone.window->grabWindow().save(qEnvironmentVariable("APP_BINARY_DIR")
+                                        + "/schedule-description-screenshot.png");
         page->dispose();
     }
 };

@@ -26,8 +26,8 @@ class TestScheduleItemPages : public QObject
 
     QVariantMap item(int id)
     {
-        const QString params = QStringLiteral("user_id=undefined&sport_id=1&level_id=11&season_id=12&event_id=")
-                               + QString::number(id);
+        const QString params =
+            QStringLiteral("user_id=undefined&sport_id=1&level_id=11&season_id=12&event_id=") + QString::number(id);
         return fx.page.server.getAction(QStringLiteral("getEvent"), params).json().toObject().toVariantMap();
     }
 
@@ -40,7 +40,7 @@ class TestScheduleItemPages : public QObject
         return page;
     }
 
-    template<class T>
+    template <class T>
     static QList<T *> named(QObject *root, const QString &name)
     {
         return root->findChildren<T *>(name);
@@ -112,11 +112,14 @@ private slots:
         QTest::addColumn<QString>("dismissal"); // alignment, "" for none
         QTest::addColumn<QString>("departure");
         QTest::addColumn<bool>("description");
-        QTest::newRow("dismissal only") << QVariantMap{{"dissmisalTime", "2:15pm"}} << "center" << "" << false;
-        QTest::newRow("departure only") << QVariantMap{{"departureTime", "3pm"}} << "" << "center" << false;
+        QTest::newRow("dismissal only") << QVariantMap{{"dissmisalTime", "2:15pm"}} << "center"
+                                        << "" << false;
+        QTest::newRow("departure only") << QVariantMap{{"departureTime", "3pm"}} << ""
+                                        << "center" << false;
         QTest::newRow("both") << QVariantMap{{"dissmisalTime", "2:15pm"}, {"departureTime", "3pm"}} << "left"
                               << "right" << false;
-        QTest::newRow("description only") << QVariantMap{{"description", "Bring water."}} << "" << "" << true;
+        QTest::newRow("description only") << QVariantMap{{"description", "Bring water."}} << ""
+                                          << "" << true;
     }
     void footerEntriesShareTheRow()
     {
@@ -130,9 +133,8 @@ private slots:
         QCOMPARE(field.footer() != nullptr, !dismissal.isEmpty() || !departure.isEmpty());
         QCOMPARE(field.descriptionLabel() != nullptr, description);
         const double inner = 414 - 2 * units(DescriptionField::PADDING_H);
-        for (auto [entry, alignment, title] :
-             {std::tuple{field.dissmisal(), dismissal, QStringLiteral("Dismissal")},
-              std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
+        for (auto [entry, alignment, title] : {std::tuple{field.dissmisal(), dismissal, QStringLiteral("Dismissal")},
+                                               std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
             QCOMPARE(entry != nullptr, !alignment.isEmpty());
             if (!entry)
                 continue;
@@ -241,8 +243,9 @@ private slots:
         QCOMPARE(Constants::BUTTON_ID.toInt(), 902);
 
         page->reportScreenView();
-        QCOMPARE(fx.analytics.paths.value(0),
-                 ("/harbor/sports/football/schedule/varsity/practice/" + data.value("date").toString() + "/").toLower());
+        QCOMPARE(
+            fx.analytics.paths.value(0),
+            ("/harbor/sports/football/schedule/varsity/practice/" + data.value("date").toString() + "/").toLower());
         page->dispose();
     }
 
@@ -265,10 +268,10 @@ private slots:
         QTest::addColumn<bool>("description");
         QTest::addColumn<int>("newsHeadings");
         const QVariantList twoNews{QVariantMap{{"news_id", 1}}, QVariantMap{{"news_id", 2}}};
-        QTest::newRow("blank address") << QVariantMap{{"location_address", " "}, {"location_image", "img"}}
-                                       << false << false << false << 0;
-        QTest::newRow("address without picture") << QVariantMap{{"location_address", "1 Main St"}} << false << true
-                                                 << false << 0;
+        QTest::newRow("blank address") << QVariantMap{{"location_address", " "}, {"location_image", "img"}} << false
+                                       << false << false << 0;
+        QTest::newRow("address without picture")
+            << QVariantMap{{"location_address", "1 Main St"}} << false << true << false << 0;
         QTest::newRow("blank texts, two news")
             << QVariantMap{{"description", ""}, {"dismissal", " "}, {"news", twoNews}} << false << false << false << 2;
         QTest::newRow("dismissal only") << QVariantMap{{"dismissal", "2pm"}} << false << false << true << 0;

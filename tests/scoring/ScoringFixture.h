@@ -25,12 +25,18 @@ struct ScoringFixture : PageFixture
     {
         if (!start())
             return false;
-        Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &listener, [this](const StageEvent &e) {
-            sent << e.detail.value("action").toString() + "?" + e.detail.value("params").toString();
-        }, 100);
-        Stage::instance().addEventListener(Webservice::FAILURE_EVENT, &listener, [this](const StageEvent &e) {
-            sent << "FAILED " + e.detail.value("action").toString() + "?" + e.detail.value("params").toString();
-        }, 100);
+        Stage::instance().addEventListener(
+            Webservice::RESPONSE_EVENT, &listener,
+            [this](const StageEvent &e) {
+                sent << e.detail.value("action").toString() + "?" + e.detail.value("params").toString();
+            },
+            100);
+        Stage::instance().addEventListener(
+            Webservice::FAILURE_EVENT, &listener,
+            [this](const StageEvent &e) {
+                sent << "FAILED " + e.detail.value("action").toString() + "?" + e.detail.value("params").toString();
+            },
+            100);
         return true;
     }
 
@@ -56,14 +62,22 @@ struct ScoringFixture : PageFixture
         Constants::gmTextFieldCache.clear();
         Constants::gmIsHighlightBoxActive.clear();
         signInCoach();
-        const QVariantMap game = server.getAction("getEvent", QStringLiteral("sport_id=%1&level_id=%2&season_id=12&game_id=%3&user_id=9001")
-                                                               .arg(sportId).arg(levelId).arg(gameId))
-                                     .json().toObject().toVariantMap();
+        const QVariantMap game =
+            server
+                .getAction("getEvent", QStringLiteral("sport_id=%1&level_id=%2&season_id=12&game_id=%3&user_id=9001")
+                                           .arg(sportId)
+                                           .arg(levelId)
+                                           .arg(gameId))
+                .json()
+                .toObject()
+                .toVariantMap();
         Constants::GAME_DATA = game;
-        Constants::GAME_MANAGER_SCHOOL_INFO = QVariantMap{
-            {"school_name", game.value("school_name")}, {"opp_name", game.value("opp_name")},
-            {"school_logo", "icon_1"}, {"opp_logo", game.value("opp_logo")},
-            {"game_date", "Tuesday, March 8"}, {"formal_date", game.value("formal_date")}};
+        Constants::GAME_MANAGER_SCHOOL_INFO = QVariantMap{{"school_name", game.value("school_name")},
+                                                          {"opp_name", game.value("opp_name")},
+                                                          {"school_logo", "icon_1"},
+                                                          {"opp_logo", game.value("opp_logo")},
+                                                          {"game_date", "Tuesday, March 8"},
+                                                          {"formal_date", game.value("formal_date")}};
         server.reset();
         signInCoach();
     }

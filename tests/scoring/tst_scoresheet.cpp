@@ -32,7 +32,8 @@ class TstScoreSheet : public QObject
     // The sheet with its view in a phone window, as the navigator shows it.
     std::unique_ptr<GameManager> shown()
     {
-        std::unique_ptr<GameManager> gm(ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
+        std::unique_ptr<GameManager> gm(
+            ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
         gm->setParentItem(window->contentItem());
         gm->setSize({414, 896});
         gm->initialize();
@@ -142,11 +143,14 @@ private slots:
         QCOMPARE(gm->columnHeading(), QStringLiteral("TIME"));
         QCOMPARE(gm->roundCount(), 4);
         QCOMPARE(buttons(*gm), QStringList{"endQuarterBtn"});
-        QCOMPARE(gm->currentGroup()->buttons().first().toMap().value("label").toString(), QStringLiteral("END QUARTER"));
+        QCOMPARE(gm->currentGroup()->buttons().first().toMap().value("label").toString(),
+                 QStringLiteral("END QUARTER"));
         for (int i = 1; i < 4; ++i)
             QVERIFY(!gm->row(i)->isBarActive());
         QCOMPARE(gm->teamAScoreTxt(), QStringLiteral("0"));
-        QCOMPARE(gm->rightName(), Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty() ? QString() : gm->rightName());
+        QCOMPARE(gm->rightName(), Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty()
+                                      ? QString()
+                                      : gm->rightName());
         QVERIFY(gm->isHomeGame());
         QCOMPARE(gm->dateDay(), QStringLiteral("TUE"));
         QTRY_VERIFY(gm->row(0)->isOpen());
@@ -167,7 +171,8 @@ private slots:
         QCOMPARE(q1->input2(), QStringLiteral("1:23"));
         q1->buttonPressed();
         waitIdle(*gm);
-        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&team_a_score=7&time=1%3A23&team_b_score=3&round=1&isHomeGame=true");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 foot + "&team_a_score=7&time=1%3A23&team_b_score=3&round=1&isHomeGame=true");
         QCOMPARE(gm->teamAScore(), 7);
         QCOMPARE(gm->teamBScore(), 3);
 
@@ -178,7 +183,8 @@ private slots:
         gm->currentGroup()->highlightEdited("Drive & score=7");
         gm->currentGroup()->submitPressed();
         waitIdle(*gm);
-        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&round=1&team_a_score=7&time=1%3A23&team_b_score=3&isHomeGame=true");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 foot + "&round=1&team_a_score=7&time=1%3A23&team_b_score=3&isHomeGame=true");
         QCOMPARE(fx.sentOf("endRound"), QStringList{foot + "&round=1&highlight=Drive%20%26%20score%3D7"});
         QCOMPARE(gm->stateValue(), State::RoundInPlay);
         QCOMPARE(gm->roundBarIndex(), 1);
@@ -202,7 +208,8 @@ private slots:
         type(q2, 0, "14");
         gm->currentGroup()->submitPressed();
         waitIdle(*gm);
-        QCOMPARE(fx.sentOf("updateScore").last(), foot + "&round=2&team_a_score=7&time=00%3A00&team_b_score=7&isHomeGame=true");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 foot + "&round=2&team_a_score=7&time=00%3A00&team_b_score=7&isHomeGame=true");
         QCOMPARE(gm->teamAScore(), 14);
         QCOMPARE(gm->teamBScore(), 10);
 
@@ -288,9 +295,12 @@ private slots:
         const int a[] = {7, 7, 7, 990};
         for (int r = 1; r <= 4; ++r) {
             direct("updateScore", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&team_a_score=%2"
-                                                 "&time=00:00&team_b_score=3&isHomeGame=true").arg(r).arg(a[r - 1]));
+                                                 "&time=00:00&team_b_score=3&isHomeGame=true")
+                                      .arg(r)
+                                      .arg(a[r - 1]));
             direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2")
-                                   .arg(r).arg(r == 4 ? "&isEndGame=true" : ""));
+                                   .arg(r)
+                                   .arg(r == 4 ? "&isEndGame=true" : ""));
         }
         auto gm = open();
         QCOMPARE(gm->stateValue(), State::Ended);
@@ -318,11 +328,15 @@ private slots:
         const auto round = [](const QVariant &a, const QVariant &b) {
             return QVariantMap{{"team_a_score", a}, {"team_b_score", b}, {"time", "00:00"}};
         };
-        const QVariantMap answer{{"isEndGame", 0}, {"root_sport", 6},
+        const QVariantMap answer{{"isEndGame", 0},
+                                 {"root_sport", 6},
                                  {"scores", QVariantList{round(2147483647, 0), round("2147483647", -5)}}};
         Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer,
-                                        {{"action", "boxScore"}, {"params", "sport_id=1&game_id=1006"},
-                                         {"method", "GET"}, {"isCallFromCache", false}, {"httpStatus", 200}});
+                                        {{"action", "boxScore"},
+                                         {"params", "sport_id=1&game_id=1006"},
+                                         {"method", "GET"},
+                                         {"isCallFromCache", false},
+                                         {"httpStatus", 200}});
         QCOMPARE(gm.stateValue(), State::RoundInPlay);
         QCOMPARE(gm.row(0)->getTeamAScore(), 999);
         QCOMPARE(gm.row(1)->getTeamAScore(), 999);
@@ -351,12 +365,15 @@ private slots:
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "pkBtn", "endBtn"}));
         QCOMPARE(gm->currentGroup()->addButton()->label, QStringLiteral("Add Penalty Kicks"));
 
-        const QString none = "%7B%22panelty_kick%22%3A%5B" + QStringList(5, "%7B%22team_a_flag%22%3Afalse%2C%22team_b_flag%22%3Afalse%7D").join("%2C") + "%5D%7D";
+        const QString none = "%7B%22panelty_kick%22%3A%5B"
+                             + QStringList(5, "%7B%22team_a_flag%22%3Afalse%2C%22team_b_flag%22%3Afalse%7D").join("%2C")
+                             + "%5D%7D";
         closeRound(*gm, "pkBtn");
         QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=4&highlight=&isOT=true&addPK=true");
         QCOMPARE(gm->stateValue(), State::PenaltyInPlay);
         QVERIFY(gm->penaltyKickBar());
-        QCOMPARE(fx.sentOf("updateScore").last(), soccer + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + none + "&isHomeGame=false");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 soccer + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + none + "&isHomeGame=false");
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "endBtn"}));
         QCOMPARE(gm->currentGroup()->deleteButton()->label, QStringLiteral("Delete<br>PK"));
 
@@ -364,8 +381,17 @@ private slots:
         gm->penaltyKickBar()->togglePressed(5);
         gm->penaltyKickBar()->buttonPressed();
         waitIdle(*gm);
-        QVERIFY(fx.sentOf("updateScore").last().contains("%7B%22team_a_flag%22%3Atrue%2C%22team_b_flag%22%3Afalse%7D%2C%7B%22team_a_flag%22%3Afalse"));
-        QCOMPARE(direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last()["panelty_kick"].toArray().at(2)["team_b_score"].toInt(), 1);
+        QVERIFY(
+            fx.sentOf("updateScore")
+                .last()
+                .contains("%7B%22team_a_flag%22%3Atrue%2C%22team_b_flag%22%3Afalse%7D%2C%7B%22team_a_flag%22%3Afalse"));
+        QCOMPARE(direct("boxScore", "sport_id=2&game_id=1025")["scores"]
+                     .toArray()
+                     .last()["panelty_kick"]
+                     .toArray()
+                     .at(2)["team_b_score"]
+                     .toInt(),
+                 1);
 
         closeRound(*gm, "endBtn");
         QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=5&highlight=&isEndGame=true");
@@ -378,7 +404,8 @@ private slots:
         QVERIFY(!gm->penaltyKickBar());
         QCOMPARE(gm->roundCount(), 4);
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "pkBtn", "saveBtn"}));
-        QVERIFY(!direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last().toObject().contains("panelty_kick"));
+        QVERIFY(!direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last().toObject().contains(
+            "panelty_kick"));
         gm->dispose();
     }
 
@@ -386,7 +413,9 @@ private slots:
     {
         direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
         for (int r = 1; r <= 4; ++r)
-            direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2").arg(r).arg(r == 4 ? "&isEndGame=true" : ""));
+            direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2")
+                                   .arg(r)
+                                   .arg(r == 4 ? "&isEndGame=true" : ""));
         auto gm = open();
         QCOMPARE(gm->stateValue(), State::Ended);
         for (int i = 0; i < 4; ++i)
@@ -403,7 +432,8 @@ private slots:
         QTRY_VERIFY(ot->isOpen());
         type(ot, 2, "6");
         closeRound(*gm, "saveBtn");
-        QCOMPARE(fx.sentOf("updateScore"), QStringList{foot + "&round=5&team_a_score=0&time=00%3A00&team_b_score=6&isHomeGame=true"});
+        QCOMPARE(fx.sentOf("updateScore"),
+                 QStringList{foot + "&round=5&team_a_score=0&time=00%3A00&team_b_score=6&isHomeGame=true"});
         QVERIFY(fx.sentOf("endRound").isEmpty());
         QCOMPARE(gm->stateValue(), State::Ended);
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn"}));
@@ -448,11 +478,16 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("updateScore refused") << "updateScore" << "http500";
-        QTest::newRow("updateScore unreadable") << "updateScore" << "html";
-        QTest::newRow("endRound null") << "endRound" << "null";
-        QTest::newRow("endRound unreadable") << "endRound" << "html";
-        QTest::newRow("endRound refused") << "endRound" << "http500";
+        QTest::newRow("updateScore refused") << "updateScore"
+                                             << "http500";
+        QTest::newRow("updateScore unreadable") << "updateScore"
+                                                << "html";
+        QTest::newRow("endRound null") << "endRound"
+                                       << "null";
+        QTest::newRow("endRound unreadable") << "endRound"
+                                             << "html";
+        QTest::newRow("endRound refused") << "endRound"
+                                          << "http500";
     }
     void failuresKeepTheSheetAsItWas()
     {
@@ -557,7 +592,8 @@ private slots:
         press(item(third, "updateEditButton"));
         waitIdle(*gm);
         const QString baseball = "user_id=9001&sport_id=6&game_id=1104";
-        QCOMPARE(fx.sentOf("updateScore").last(), baseball + "&team_a_score=0&time=bottom&team_b_score=3&round=3&isHomeGame=true");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 baseball + "&team_a_score=0&time=bottom&team_b_score=3&round=3&isHomeGame=true");
 
         press(*gm, "endQuarterBtn");
         press(*gm, "submitBtn");
@@ -568,7 +604,8 @@ private slots:
         typeKeys(fourth, 2, "2");
         press(item(fourth, "updateEditButton"));
         waitIdle(*gm);
-        QCOMPARE(fx.sentOf("updateScore").last(), baseball + "&team_a_score=0&time=top&team_b_score=2&round=4&isHomeGame=true");
+        QCOMPARE(fx.sentOf("updateScore").last(),
+                 baseball + "&team_a_score=0&time=top&team_b_score=2&round=4&isHomeGame=true");
         const QJsonArray rounds = direct("boxScore", "sport_id=6&game_id=1104")["scores"].toArray();
         QCOMPARE(rounds.at(2)["time"].toString(), QStringLiteral("bottom"));
         QCOMPARE(rounds.at(3)["time"].toString(), QStringLiteral("top"));
@@ -579,10 +616,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("four digits") << "1234" << "12:34";
-        QTest::newRow("three digits") << "123" << "1:23";
-        QTest::newRow("one digit") << "5" << "00:05";
-        QTest::newRow("five digits typed, four kept") << "98765" << "98:76";
+        QTest::newRow("four digits") << "1234"
+                                     << "12:34";
+        QTest::newRow("three digits") << "123"
+                                      << "1:23";
+        QTest::newRow("one digit") << "5"
+                                   << "00:05";
+        QTest::newRow("five digits typed, four kept") << "98765"
+                                                      << "98:76";
     }
     void typedClockShowsInFull()
     {
@@ -639,7 +680,9 @@ private slots:
         QVERIFY(!gm->startOverlay());
         QCOMPARE(gm->row(0)->getTeamAScore(), rounds.at(0)["team_a_score"].toInt());
         QCOMPARE(gm->row(0)->getTeamBScore(), rounds.at(0)["team_b_score"].toInt());
-        QCOMPARE(direct("getEvent", "user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006")["highlights"].toArray().size(),
+        QCOMPARE(direct("getEvent", "user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006")["highlights"]
+                     .toArray()
+                     .size(),
                  change == "end" ? 1 : 0);
         gm->dispose();
     }

@@ -22,12 +22,11 @@ class TstScoreSheetScreenshot : public QObject
     Q_OBJECT
     ScoringFixture fx;
     std::unique_ptr<QQuickWindow> window;
-    AppEntry *entry = nullptr;      // the window's content owns it between shots
+    AppEntry *entry = nullptr; // the window's content owns it between shots
     QPointer<GameManager> sheet;
 
     // The sport section as the game page leaves it, with the sheet pushed.
-    bool open(int sportId, int levelId, int gameId, const QString &sportName,
-              const std::function<void()> &prepare = {})
+    bool open(int sportId, int levelId, int gameId, const QString &sportName, const std::function<void()> &prepare = {})
     {
         fx.pickGame(sportId, levelId, gameId, sportName);
         if (prepare)
@@ -65,9 +64,12 @@ class TstScoreSheetScreenshot : public QObject
             qWarning("no sheet on %s", qPrintable(navigator->activeScreenID()));
             return false;
         }
-        return QTest::qWaitFor([&] { return sheet->stateValue() != GameManager::State::Loading
-                                            && !ScoringCalls::isWaiting(sheet) && !Webservice::isLoaderUp(); },
-                               10000);
+        return QTest::qWaitFor(
+            [&] {
+                return sheet->stateValue() != GameManager::State::Loading && !ScoringCalls::isWaiting(sheet)
+                       && !Webservice::isLoaderUp();
+            },
+            10000);
     }
     void closeSection()
     {
@@ -78,14 +80,16 @@ class TstScoreSheetScreenshot : public QObject
     }
     bool idle()
     {
-        return QTest::qWaitFor([&] {
-            if (ScoringCalls::isWaiting(sheet) || Webservice::isLoaderUp())
-                return false;
-            for (RoundBar *bar : sheet->scoreRows())
-                if (bar->isSending())
+        return QTest::qWaitFor(
+            [&] {
+                if (ScoringCalls::isWaiting(sheet) || Webservice::isLoaderUp())
                     return false;
-            return !sheet->penaltyKickBar() || !sheet->penaltyKickBar()->isSending();
-        }, 10000);
+                for (RoundBar *bar : sheet->scoreRows())
+                    if (bar->isSending())
+                        return false;
+                return !sheet->penaltyKickBar() || !sheet->penaltyKickBar()->isSending();
+            },
+            10000);
     }
     QImage shoot(const QString &name)
     {
@@ -173,9 +177,12 @@ private slots:
             for (int r = 1; r <= 4; ++r) {
                 direct("updateScore", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&team_a_score=%2"
                                                      "&time=00:00&team_b_score=%3&isHomeGame=true")
-                                          .arg(r).arg(a[r - 1]).arg(b[r - 1]));
+                                          .arg(r)
+                                          .arg(a[r - 1])
+                                          .arg(b[r - 1]));
                 direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=%2")
-                                       .arg(r).arg(r == 4 ? "&isEndGame=true" : ""));
+                                       .arg(r)
+                                       .arg(r == 4 ? "&isEndGame=true" : ""));
             }
         }));
         QCOMPARE(sheet->stateValue(), GameManager::State::Ended);
@@ -196,9 +203,12 @@ private slots:
         fx.pickGame(2, 21, 1021, "Boys Soccer");
         fx.server.bearer = Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString().toLatin1();
         const QVariant answer = fx.server.getAction("boxScore", "sport_id=2&game_id=1021").json().toVariant();
-        const QVariantMap detail{{"action", "boxScore"}, {"params", "sport_id=2&game_id=1021"},
-                                 {"method", "GET"}, {"isCallFromCache", false}};
-        QBENCHMARK {
+        const QVariantMap detail{{"action", "boxScore"},
+                                 {"params", "sport_id=2&game_id=1021"},
+                                 {"method", "GET"},
+                                 {"isCallFromCache", false}};
+        QBENCHMARK
+        {
             auto *gm = ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml"));
             gm->setParentItem(window->contentItem());
             gm->setSize({414, 700});

@@ -17,8 +17,11 @@ class TestContentScreen : public QObject
 
     static Page listPage(Answers answers = Answers::CachedThenFresh)
     {
-        return {QStringLiteral("probe-home"), QStringLiteral("getSponsorList"), {QStringLiteral("sponsor_list")},
-                answers, true};
+        return {QStringLiteral("probe-home"),
+                QStringLiteral("getSponsorList"),
+                {QStringLiteral("sponsor_list")},
+                answers,
+                true};
     }
 
     // Runs a page until its network answer, so the cache holds one.
@@ -229,7 +232,8 @@ private slots:
         QVERIFY(!Stage::instance().hasEventListener(Webservice::FAILURE_EVENT, &page));
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(Constants::textureRepositoryArr.size(), 1);
-        QCOMPARE(Constants::textureRepositoryArr.at(0).toMap().value("textureName").toString(), QStringLiteral("otherLogo"));
+        QCOMPARE(Constants::textureRepositoryArr.at(0).toMap().value("textureName").toString(),
+                 QStringLiteral("otherLogo"));
         QTest::qWait(200);
         QVERIFY(page.seen.isEmpty());
     }

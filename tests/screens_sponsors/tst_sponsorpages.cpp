@@ -35,7 +35,7 @@ class TestSponsorPages : public QObject
     std::unique_ptr<CacheableTexture> logos;
     QList<QUrl> opened;
 
-    template<class Page>
+    template <class Page>
     std::unique_ptr<Page> make(const QString &sponsorId = {})
     {
         auto page = std::make_unique<Page>();
@@ -45,7 +45,7 @@ class TestSponsorPages : public QObject
         return page;
     }
     // Runs a page until its network answer, so the response cache holds it.
-    template<class Page>
+    template <class Page>
     void prime(const QString &sponsorId = {})
     {
         auto page = make<Page>(sponsorId);
@@ -61,7 +61,7 @@ class TestSponsorPages : public QObject
             out << item->objectName();
         return out;
     }
-    template<class T = QQuickItem>
+    template <class T = QQuickItem>
     static T *control(const InformationPage &page, const QString &name)
     {
         for (QQuickItem *item : page.columnItems())
@@ -77,7 +77,10 @@ private slots:
         logos = std::make_unique<CacheableTexture>(&AssetManager::instance());
         AppEntry::setServices({nullptr, nullptr, logos.get(), nullptr, nullptr});
         GoogleAnalyticsService::getInstance().setPlugin(&analytics);
-        PlatformInfo::setUrlOpener([this](const QUrl &url) { opened.append(url); return true; });
+        PlatformInfo::setUrlOpener([this](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         APIService::setDiagnosticsDebounceMs(100);
     }
     void init()
@@ -158,12 +161,18 @@ private slots:
         QTRY_COMPARE(fx.requestCount("getSponsor"), before + 1);
         QTest::qWait(100);
         QCOMPARE(page->header(), header); // the fresh answer only renews the cache
-        QCOMPARE(fx.server.requests("getSponsor").last().toObject().value("params").toObject().value("sponsor_id").toString(),
+        QCOMPARE(fx.server.requests("getSponsor")
+                     .last()
+                     .toObject()
+                     .value("params")
+                     .toObject()
+                     .value("sponsor_id")
+                     .toString(),
                  QStringLiteral("41"));
         QCOMPARE(analytics.screens, QStringList{"/harbor/sponsors/bayview community bank/"});
-        QCOMPARE(names(*page), (QStringList{"captionLabel", "detailLabel", "photoCard", "videoCard", "addressLabel",
-                                            "divider", "urlLabel", "divider", "emailLabel", "divider", "phoneLabel",
-                                            "socialRow"}));
+        QCOMPARE(names(*page),
+                 (QStringList{"captionLabel", "detailLabel", "photoCard", "videoCard", "addressLabel", "divider",
+                              "urlLabel", "divider", "emailLabel", "divider", "phoneLabel", "socialRow"}));
         QCOMPARE(page->statusStrip(), nullptr); // no status bar on the desktop
         QCOMPARE(header->background()->property("color").value<QColor>(), QColor(0x1B5E20));
 
@@ -192,8 +201,7 @@ private slots:
         page->onControl("emailLabel");
         page->onControl("facebookBtn");
         page->onControl("twitterBtn"); // "" in the answer: shown, opens nothing
-        QCOMPARE(opened, (QList<QUrl>{QUrl(d.value("sponsor_url").toString()),
-                                      QUrl("mailto:hello@bayviewbank.example"),
+        QCOMPARE(opened, (QList<QUrl>{QUrl(d.value("sponsor_url").toString()), QUrl("mailto:hello@bayviewbank.example"),
                                       QUrl(d.value("facebook_url").toString())}));
         page->onControl("phoneLabel");
         QCOMPARE(frame.mesgs.size(), 1);
@@ -228,8 +236,8 @@ private slots:
         QTest::newRow("twitter and instagram")
             << QVariantMap{{"facebook_url", QVariant()}, {"twitter_url", a}, {"instagram_url", a}}
             << QStringList{"TWITTER", "INSTAGRAM"} << QList<quint32>{0x3A5A98, 0x55ADEF};
-        QTest::newRow("empty text counts") << QVariantMap{{"instagram_url", ""}} << QStringList{"INSTAGRAM"}
-                                           << QList<quint32>{0x3A5A98};
+        QTest::newRow("empty text counts")
+            << QVariantMap{{"instagram_url", ""}} << QStringList{"INSTAGRAM"} << QList<quint32>{0x3A5A98};
         QTest::newRow("none") << QVariantMap{} << QStringList{} << QList<quint32>{};
     }
     void socialRowColoursFollowThePosition()
@@ -276,7 +284,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
-        const QUrl url = kind == "web" ? ContactLinks::web(value)
+        const QUrl url = kind == "web"    ? ContactLinks::web(value)
                          : kind == "mail" ? ContactLinks::mail(value)
                                           : ContactLinks::directions(value);
         QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
@@ -311,8 +319,8 @@ private slots:
         QCOMPARE(Constants::SCHOOL_DATA.toMap().value("school_name").toString(),
                  QStringLiteral("Harbor Point High School"));
         QCOMPARE(names(*page), (QStringList{"captionLabel", "detailLabel", "photoCard", "videoCard", "addressLabel",
-                                            "addressText", "cityLine", "divider", "urlLabel", "divider",
-                                            "emailLabel", "divider", "phoneLabel", "socialRow"}));
+                                            "addressText", "cityLine", "divider", "urlLabel", "divider", "emailLabel",
+                                            "divider", "phoneLabel", "socialRow"}));
         QCOMPARE(control<AppLabel>(*page, "cityLine")->text(), QStringLiteral("Bayview , CA 94000"));
         // Stage-wide social row: the buttons share the width.
         QQuickItem *row = control(*page, "socialRow");
@@ -321,9 +329,8 @@ private slots:
 
         page->onControl("addressText");
         page->onControl("emailLabel");
-        QCOMPARE(opened, (QList<QUrl>{
-                             QUrl("https://maps.example/?saddr=Current+Location&daddr=100%20Harbor%20Way"),
-                             QUrl("mailto:athletics@harborpoint.example")}));
+        QCOMPARE(opened, (QList<QUrl>{QUrl("https://maps.example/?saddr=Current+Location&daddr=100%20Harbor%20Way"),
+                                      QUrl("mailto:athletics@harborpoint.example")}));
         page->dispose();
     }
 
@@ -375,7 +382,8 @@ private slots:
         QCOMPARE(opened, (QList<QUrl>{QUrl("mailto:support@app-maker.example"),
                                       QUrl(page->details().value("review_ios").toString())}));
         Constants::IS_ANDROID = true;
-        QCOMPARE(AboutCompanyScreen::reviewAddress(page->details()), QUrl(page->details().value("review_android").toString()));
+        QCOMPARE(AboutCompanyScreen::reviewAddress(page->details()),
+                 QUrl(page->details().value("review_android").toString()));
         QCOMPARE(AboutCompanyScreen::reviewAddress({{"review_android", ""}}), QUrl());
         QCOMPARE(AboutCompanyScreen::colourOf({}), 0xFF0000u);
         page->dispose();
@@ -404,7 +412,8 @@ private slots:
     void cachedSponsorPageBuildsWithinAFrame()
     {
         prime<SponsorDetailScreen>("43");
-        QBENCHMARK {
+        QBENCHMARK
+        {
             SponsorDetailScreen page;
             page.setSponsorId("43");
             page.initialize();

@@ -65,24 +65,22 @@ private slots:
     void sponsorList()
     {
         QImage shot;
-        shoot(shot, ViewFactory::create<SponsorHomeContentView>(
-                                      "screens/sponsors/SponsorHomeContentViewView.qml"),
-                                  "sponsor-list");
+        shoot(shot, ViewFactory::create<SponsorHomeContentView>("screens/sponsors/SponsorHomeContentViewView.qml"),
+              "sponsor-list");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
     }
     void sponsorPage()
     {
         QImage shot;
         shoot(shot, ViewFactory::create<SponsorDetailScreen>("screens/sponsors/SponsorDetailScreenView.qml"),
-                                  "sponsor-page", "41");
+              "sponsor-page", "41");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1B5E20)); // the strip in the sponsor colour
     }
     void aboutSchool()
     {
         QImage shot;
-        shoot(shot, ViewFactory::create<AboutSchoolHomeContentView>(
-                                      "screens/about/AboutSchoolHomeContentViewView.qml"),
-                                  "about-school");
+        shoot(shot, ViewFactory::create<AboutSchoolHomeContentView>("screens/about/AboutSchoolHomeContentViewView.qml"),
+              "about-school");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x0A3D57));
     }
     // With the demo school's colours, the four lines read well on the page.
@@ -94,7 +92,7 @@ private slots:
         phone.window->setColor(QColor::fromRgb(Constants::CONFIG_BG_COLOR));
         QImage shot;
         shoot(shot, ViewFactory::create<AboutCompanyScreen>("screens/about/AboutCompanyScreenView.qml"),
-                                  "about-company");
+              "about-company");
         phone.window->setColor(QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
         // The page under the lines: the colour most of its lower half shows.

@@ -37,9 +37,12 @@ class TestSocial : public QObject
             const QHash<int, QJsonObject> social{
                 {2, {{"twitter", "host:/social/twitter/b"}, {"instagram", "host:/social/instagram/b"}}},
                 {3, {{"facebook", null}, {"instagram", "host:/social/instagram/c"}}},
-                {4, {{"facebook", ""}, {"twitter", "host:/social/twitter/d"}, {"instagram", "host:/social/instagram/d"}}},
-                {5, {{"facebook", "javascript:alert(1)"}, {"twitter", "file:///etc/passwd"},
-                     {"instagram", "host:/social/instagram/e"}}},
+                {4,
+                 {{"facebook", ""}, {"twitter", "host:/social/twitter/d"}, {"instagram", "host:/social/instagram/d"}}},
+                {5,
+                 {{"facebook", "javascript:alert(1)"},
+                  {"twitter", "file:///etc/passwd"},
+                  {"instagram", "host:/social/instagram/e"}}},
                 {6, {}},
                 {7, {{"facebook", null}, {"twitter", null}, {"instagram", null}}},
             };
@@ -114,9 +117,9 @@ private slots:
         Constants::GOOGLE_ANALYTICS_PREFIX = "/harbor";
         Constants::SELECTED_SPORT_ID = 1;
         Constants::SELECTED_SPORT = "Football";
-        Constants::SPORT_HOME_DATA = QVariantMap{
-            {"screens", QVariantMap{{"social.facebook", "Herons Facebook"}, {"social.twitter", "Herons Twitter"},
-                                    {"social.instagram", "Herons Instagram"}}}};
+        Constants::SPORT_HOME_DATA = QVariantMap{{"screens", QVariantMap{{"social.facebook", "Herons Facebook"},
+                                                                         {"social.twitter", "Herons Twitter"},
+                                                                         {"social.instagram", "Herons Instagram"}}}};
         analytics.paths.clear();
         analytics.amplitudeScreens.clear();
     }
@@ -129,19 +132,23 @@ private slots:
         QTest::addColumn<QString>("firstPage");
         QTest::addColumn<QString>("firstPath");
         QTest::newRow("all three") << 1 << QStringList{"FACEBOOK", "TWITTER", "INSTAGRAM"}
-                                   << QList<quint32>{0x3A5A98, 0x55ADEF, 0x4C565E}
-                                   << "/social/facebook/herons-football" << "facebook";
+                                   << QList<quint32>{0x3A5A98, 0x55ADEF, 0x4C565E} << "/social/facebook/herons-football"
+                                   << "facebook";
         QTest::newRow("no facebook: instagram shows first")
-            << 2 << QStringList{"TWITTER", "INSTAGRAM"} << QList<quint32>{0x3A5A98, 0x55ADEF}
-            << "/social/instagram/b" << "instagram";
+            << 2 << QStringList{"TWITTER", "INSTAGRAM"} << QList<quint32>{0x3A5A98, 0x55ADEF} << "/social/instagram/b"
+            << "instagram";
         QTest::newRow("only instagram") << 3 << QStringList{"INSTAGRAM"} << QList<quint32>{0x3A5A98}
-                                        << "/social/instagram/c" << "instagram";
+                                        << "/social/instagram/c"
+                                        << "instagram";
         QTest::newRow("empty facebook: nothing loads, others not tried")
             << 4 << QStringList{"FACEBOOK", "TWITTER", "INSTAGRAM"} << QList<quint32>{0x3A5A98, 0x55ADEF, 0x4C565E}
-            << "" << "facebook";
+            << ""
+            << "facebook";
         QTest::newRow("script and file addresses count as absent")
-            << 5 << QStringList{"INSTAGRAM"} << QList<quint32>{0x3A5A98} << "/social/instagram/e" << "instagram";
-        QTest::newRow("all null: empty row") << 7 << QStringList{} << QList<quint32>{} << "" << "";
+            << 5 << QStringList{"INSTAGRAM"} << QList<quint32>{0x3A5A98} << "/social/instagram/e"
+            << "instagram";
+        QTest::newRow("all null: empty row") << 7 << QStringList{} << QList<quint32>{} << ""
+                                             << "";
     }
     void rowAndFirstPageFollowTheNetworksGiven()
     {
@@ -291,10 +298,9 @@ private slots:
         page.levelSelector()->spinnerGadget()->setSelectedIndex(0);
         emit page.levelSelector()->SPINNER_GADGET_PICK({});
         const QVariant none = QVariant::fromValue(nullptr);
-        Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT,
-                                        QVariantMap{{"facebook", none}, {"twitter", none}, {"instagram", none}},
-                                        {{"action", "getSocial"}, {"params", "sport_id=1&level_id=11"},
-                                         {"isCallFromCache", false}});
+        Stage::instance().dispatchEvent(
+            Webservice::RESPONSE_EVENT, QVariantMap{{"facebook", none}, {"twitter", none}, {"instagram", none}},
+            {{"action", "getSocial"}, {"params", "sport_id=1&level_id=11"}, {"isCallFromCache", false}});
         QVERIFY(!page.isListening());
         QVERIFY(page.buttonRow()->rowButtons().isEmpty());
         QCOMPARE(loaded(page), QStringLiteral("/social/facebook/herons-football"));

@@ -63,9 +63,10 @@ private slots:
     void liveStreamPage()
     {
         Constants::STATUS_BAR_HEIGHT = 20;
-        Constants::APP_DATA = fx.server.getAction("getAppData").json().toObject().value("appData").toObject().toVariantMap();
-        auto *page = ViewFactory::create<LiveStreamHomeContentView>(
-            "screens/livestream/LiveStreamHomeContentViewView.qml");
+        Constants::APP_DATA =
+            fx.server.getAction("getAppData").json().toObject().value("appData").toObject().toVariantMap();
+        auto *page =
+            ViewFactory::create<LiveStreamHomeContentView>("screens/livestream/LiveStreamHomeContentViewView.qml");
         const QImage shot = phone.shoot(page, "live-stream");
         const QColor school = CommonFunctions().ParseColorValue(Constants::APP_DATA.value("background_color"));
         QCOMPARE(QColor(shot.pixel(5, 5)), school);

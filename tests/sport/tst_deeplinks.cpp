@@ -61,7 +61,8 @@ class TestDeepLinks : public QObject, StartupFixture
         for (qsizetype i = baseline; i < all.size(); ++i) {
             const QString name = all.at(i)[QStringLiteral("action")].toString();
             // The start-up chain and the deep link's own requests; the pages shown ask for their content too.
-            static const QStringList chain{"getSchools", "getAppData", "deviceRegister", "getList", "getSport", "getStudent"};
+            static const QStringList chain{"getSchools", "getAppData", "deviceRegister",
+                                           "getList",    "getSport",   "getStudent"};
             if (chain.contains(name))
                 names << name;
         }
@@ -174,22 +175,22 @@ private slots:
         const QStringList chain{"getAppData", "getList"};
         const QVariantMap football{{"sport_id", "1"}, {"level_id", "11"}};
 
-        QTest::newRow("a game") << payload("scheduleDetail", 1, 11, "1", game) << false << "" << chain + QStringList{"getSport"}
-                                << QStringList{"scheduleHome", "scheduleDetail"} << false << football;
-        QTest::newRow("a route without school") << payload("scheduleDetail", 1, 11, {}, game) << false << ""
-                                                << chain + QStringList{"getSport"}
-                                                << QStringList{"scheduleHome", "scheduleDetail"} << false << football;
+        QTest::newRow("a game") << payload("scheduleDetail", 1, 11, "1", game) << false << ""
+                                << chain + QStringList{"getSport"} << QStringList{"scheduleHome", "scheduleDetail"}
+                                << false << football;
+        QTest::newRow("a route without school")
+            << payload("scheduleDetail", 1, 11, {}, game) << false << "" << chain + QStringList{"getSport"}
+            << QStringList{"scheduleHome", "scheduleDetail"} << false << football;
         QTest::newRow("another school, fixed build: served on the configured one")
-            << payload("newsDetail", 1, 11, "4", {{"newsId", 801}}) << false << ""
-            << chain + QStringList{"getSport"} << QStringList{"newsHome", "newsDetail"} << false << football;
+            << payload("newsDetail", 1, 11, "4", {{"newsId", 801}}) << false << "" << chain + QStringList{"getSport"}
+            << QStringList{"newsHome", "newsDetail"} << false << football;
         QTest::newRow("another school, picker build")
             << payload("scheduleHome", 101, 1011, "4") << true << ""
             << QStringList{"getSchools", "getAppData", "getList", "getAppData", "getList", "getSport"}
             << QStringList{"scheduleHome"} << false << QVariantMap{{"sport_id", "101"}, {"level_id", "1011"}};
         QTest::newRow("a school the list does not hold: dropped")
-            << payload("scheduleHome", 1, 11, "99") << true << ""
-            << QStringList{"getSchools", "getAppData", "getList"} << QStringList{"sportsHome"} << true
-            << QVariantMap();
+            << payload("scheduleHome", 1, 11, "99") << true << "" << QStringList{"getSchools", "getAppData", "getList"}
+            << QStringList{"sportsHome"} << true << QVariantMap();
         QTest::newRow("an athlete: getStudent with NotUsed")
             << payload("proRoster", 1, 11, "1", {{"studentId", 501}}) << false << ""
             << chain + QStringList{"getSport", "getStudent"} << QStringList{"rosterList", "proRoster"} << false
@@ -245,7 +246,8 @@ private slots:
             QCOMPARE(student.value("season_id").toString(), QString("NotUsed"));
             QCOMPARE(student.value("student_id").toVariant().toString(), QString("501"));
             QCOMPARE(student.value("sport_id").toVariant().toString(), QString("1"));
-            QCOMPARE(Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("student_id").toInt(), 501);
+            QCOMPARE(Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("student_id").toInt(),
+                     501);
         }
         if (picker && stack == QStringList{"scheduleHome"}) {
             QCOMPARE(params("getAppData", 1).value("school_id").toVariant().toString(), QString("4"));
@@ -267,9 +269,8 @@ private slots:
         QTest::addColumn<QStringList>("stack");
         QTest::addColumn<QVariantMap>("sportParams");
         QTest::newRow("a news item of this school")
-            << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << ""
-            << QStringList{"getSport"} << QStringList{"newsHome", "newsDetail"}
-            << QVariantMap{{"sport_id", "3"}, {"level_id", "31"}};
+            << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << "" << QStringList{"getSport"}
+            << QStringList{"newsHome", "newsDetail"} << QVariantMap{{"sport_id", "3"}, {"level_id", "31"}};
         QTest::newRow("another school, picker build")
             << "push" << payload("newsHome", 101, 1011, "4") << true << ""
             << QStringList{"getAppData", "getList", "getSport"} << QStringList{"newsHome"}
@@ -279,12 +280,11 @@ private slots:
             << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"}
             << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
         QTest::newRow("centre: an athlete's videos")
-            << "centre:proRosterMoreContent" << QVariantMap() << false << ""
-            << QStringList{"getSport", "getStudent"}
+            << "centre:proRosterMoreContent" << QVariantMap() << false << "" << QStringList{"getSport", "getStudent"}
             << QStringList{"rosterList", "proRosterMoreContent"} << QVariantMap{{"sport_id", "1"}, {"level_id", "11"}};
-        QTest::newRow("centre: a route without ids is dropped") << "centre without ids" << QVariantMap() << false
-                                                                << "" << QStringList{} << QStringList{"sportsHome"}
-                                                                << QVariantMap();
+        QTest::newRow("centre: a route without ids is dropped")
+            << "centre without ids" << QVariantMap() << false << "" << QStringList{} << QStringList{"sportsHome"}
+            << QVariantMap();
         QTest::newRow("getSport fails: the app stays where it is")
             << "push" << payload("newsDetail", 3, 31, "1", {{"newsId", 808}}) << false << "null"
             << QStringList{"getSport"} << QStringList{"sportsHome"} << QVariantMap{{"sport_id", "3"}};
@@ -344,9 +344,17 @@ private slots:
         if (stack.contains("proRosterMoreContent")) {
             QCOMPARE(Constants::MORE_CONTENT_TAB_BAR_LABEL, QString("Videos"));
             QCOMPARE(params("getStudent").value("season_id").toString(), QString("NotUsed"));
-            QCOMPARE(section()->header()->getCenterItemText(), QString("%1 %2").arg(
-                Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("first_name").toString(),
-                Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("last_name").toString()));
+            QCOMPARE(
+                section()->header()->getCenterItemText(),
+                QString("%1 %2").arg(
+                    Constants::STUDENT_DATA.toMap().value("0").toList().value(0).toMap().value("first_name").toString(),
+                    Constants::STUDENT_DATA.toMap()
+                        .value("0")
+                        .toList()
+                        .value(0)
+                        .toMap()
+                        .value("last_name")
+                        .toString()));
         }
         if (picker)
             QCOMPARE(params("getAppData").value("school_id").toVariant().toString(), QString("4"));
@@ -364,14 +372,14 @@ private slots:
         QTest::newRow("a path") << payload("../../scheduleDetail", 2, 21, "1", game) << false;
         QTest::newRow("script") << payload("<script>alert(1)</script>", 2, 21, "1", game) << false;
         QTest::newRow("a number") << PushNotificationService::routeRecord(
-            {{"screenName", 42}, {"sportId", 2}, {"levelId", 21}, {"schoolId", "1"}}) << false;
+            {{"screenName", 42}, {"sportId", 2}, {"levelId", 21}, {"schoolId", "1"}})
+                                  << false;
         QTest::newRow("no level") << payload("scheduleDetail", 2, 0, "1", game) << false;
         QTest::newRow("negative ids") << payload("scheduleHome", -2, -21, "1") << false;
         QTest::newRow("a level the sport does not have") << payload("scheduleDetail", 2, 999, "1", game) << true;
         QTest::newRow("a game page without its game") << payload("scheduleDetail", 2, 21, "1") << false;
         QTest::newRow("an article without its id") << payload("newsDetail", 2, 21, "1") << false;
-        QTest::newRow("a video without its address") << payload("video", 2, 21, "1", {{"videoType", "vimeo"}})
-                                                     << false;
+        QTest::newRow("a video without its address") << payload("video", 2, 21, "1", {{"videoType", "vimeo"}}) << false;
     }
     void unusableRoutesAreDropped()
     {

@@ -23,10 +23,7 @@ class TestSportSection : public QObject
         return left ? left->name() : QString();
     }
     QString centre() const { return s->header()->getCenterItemText(); }
-    double centreSize() const
-    {
-        return qobject_cast<AppButton *>(s->header()->centerItem())->labelRenderer().fontSize;
-    }
+    double centreSize() const { return qobject_cast<AppButton *>(s->header()->centerItem())->labelRenderer().fontSize; }
     int tab() const { return s->footer()->selectedIndex(); }
     bool homeKeepsLevel() const
     {
@@ -171,44 +168,48 @@ private slots:
         const QVariantMap nothing;
 
         QTest::newRow("scheduleHome") << "scheduleHome" << nothing << false << none << none << 0
-                                      << QStringList{"scheduleHome"} << "menuBtn" << "Football" << nothing;
+                                      << QStringList{"scheduleHome"} << "menuBtn"
+                                      << "Football" << nothing;
         QTest::newRow("rosterList") << "rosterList" << nothing << false << none << none << 1
-                                    << QStringList{"rosterList"} << "menuBtn" << "Football" << nothing;
+                                    << QStringList{"rosterList"} << "menuBtn"
+                                    << "Football" << nothing;
         QTest::newRow("newsHome") << "newsHome" << nothing << false << none << none << 2 << QStringList{"newsHome"}
-                                  << "menuBtn" << "Football" << nothing;
-        QTest::newRow("newsDetail, deep link")
-            << "newsDetail" << QVariantMap{{"newsId", 808}} << false << 3 << 31 << 2
-            << QStringList{"newsHome", "newsDetail"} << "backBtn" << "Football" << QVariantMap{{"newsId", "808"}};
+                                  << "menuBtn"
+                                  << "Football" << nothing;
+        QTest::newRow("newsDetail, deep link") << "newsDetail" << QVariantMap{{"newsId", 808}} << false << 3 << 31 << 2
+                                               << QStringList{"newsHome", "newsDetail"} << "backBtn"
+                                               << "Football" << QVariantMap{{"newsId", "808"}};
         QTest::newRow("newsDetail over the sports home")
             << "newsDetail" << QVariantMap{{"newsId", 7}} << true << none << none << 2
-            << QStringList{"sportsHome", "newsDetail"} << "backBtnFromSportHomeNews" << "Football"
-            << QVariantMap{{"newsId", "7"}};
+            << QStringList{"sportsHome", "newsDetail"} << "backBtnFromSportHomeNews"
+            << "Football" << QVariantMap{{"newsId", "7"}};
         QTest::newRow("scheduleDetail, deep link")
             << "scheduleDetail" << QVariantMap{{"eventId", 1006}, {"scheduleType", "scheduleTypeGame"}} << false << 1
-            << 12 << 0 << QStringList{"scheduleHome", "scheduleDetail"} << "backBtn" << "Football"
-            << QVariantMap{{"game", 1006}, {"type", "scheduleTypeGame"}, {"level", 12}};
+            << 12 << 0 << QStringList{"scheduleHome", "scheduleDetail"} << "backBtn"
+            << "Football" << QVariantMap{{"game", 1006}, {"type", "scheduleTypeGame"}, {"level", 12}};
         QTest::newRow("scheduleDetail without data keeps the game")
-            << "scheduleDetail" << nothing << true << none << none << 0
-            << QStringList{"sportsHome", "scheduleDetail"} << "backBtn" << "Football"
-            << QVariantMap{{"game", 55}, {"type", "scheduleTypePractice"}, {"level", 11}};
+            << "scheduleDetail" << nothing << true << none << none << 0 << QStringList{"sportsHome", "scheduleDetail"}
+            << "backBtn"
+            << "Football" << QVariantMap{{"game", 55}, {"type", "scheduleTypePractice"}, {"level", 11}};
         QTest::newRow("proRoster") << "proRoster" << nothing << false << 1 << 12 << 1
-                                   << QStringList{"rosterList", "proRoster"} << "backBtn" << "Football"
-                                   << QVariantMap{{"level", 12}};
+                                   << QStringList{"rosterList", "proRoster"} << "backBtn"
+                                   << "Football" << QVariantMap{{"level", 12}};
         QTest::newRow("proRosterMoreContent")
             << "proRosterMoreContent" << QVariantMap{{"tabBarLabel", "Videos"}, {"studentId", 501}} << false << 2 << 21
-            << 1 << QStringList{"rosterList", "proRosterMoreContent"} << "backBtnFromMoreContent" << "Jordan Reyes"
-            << QVariantMap{{"label", "Videos"}, {"rosterSport", 1}, {"level", 21}};
+            << 1 << QStringList{"rosterList", "proRosterMoreContent"} << "backBtnFromMoreContent"
+            << "Jordan Reyes" << QVariantMap{{"label", "Videos"}, {"rosterSport", 1}, {"level", 21}};
         QTest::newRow("mediaAlbumGalleryDetailView")
             << "mediaAlbumGalleryDetailView" << QVariantMap{{"albumId", 921}, {"seasonId", "11"}} << false << 1 << 11
-            << 3 << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"} << "backBtnFromAlbum" << "Football"
-            << QVariantMap{{"album", 921}, {"season", "11"}};
+            << 3 << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"} << "backBtnFromAlbum"
+            << "Football" << QVariantMap{{"album", 921}, {"season", "11"}};
         QTest::newRow("album without an album id opens the media tab only")
             << "mediaAlbumGalleryDetailView" << QVariantMap{{"seasonId", "11"}} << false << 1 << 11 << 3
-            << QStringList{"sportMediaHome"} << "menuBtn" << "Football"
-            << QVariantMap{{"album", 5}, {"season", "1"}};
+            << QStringList{"sportMediaHome"} << "menuBtn"
+            << "Football" << QVariantMap{{"album", 5}, {"season", "1"}};
         for (const char *unknown : {"social_home", "sportMediaHome", "sportsHome", "rosterBasic"}) {
             QTest::newRow(unknown) << unknown << nothing << false << 1 << 11 << -1 << QStringList{"sportsHome"}
-                                   << "menuBtn" << "Football" << nothing;
+                                   << "menuBtn"
+                                   << "Football" << nothing;
         }
     }
     void route()
@@ -223,9 +224,10 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, title);
         QFETCH(QVariantMap, stored);
-        QVERIFY(SportsLevelsModel::getInstance().setRawData(QVariantList{
-            QVariantMap{{"level_id", 11}, {"level_name", "Varsity"}}, QVariantMap{{"level_id", 12}, {"level_name", "JV"}},
-            QVariantMap{{"level_id", 21}, {"level_name", "Freshman"}}}));
+        QVERIFY(SportsLevelsModel::getInstance().setRawData(
+            QVariantList{QVariantMap{{"level_id", 11}, {"level_name", "Varsity"}},
+                         QVariantMap{{"level_id", 12}, {"level_name", "JV"}},
+                         QVariantMap{{"level_id", 21}, {"level_name", "Freshman"}}}));
         SportsLevelsModel::getInstance().setLastSelectedLevelID(11);
         Constants::STUDENT_DATA = studentData();
         Constants::SELECTED_GAME_ID = 55;
@@ -247,7 +249,8 @@ private slots:
             {"type", Constants::SELECTED_SCHEDULE_TYPE},
             {"level", SportsLevelsModel::getInstance().lastSelectedLevelID()},
             {"label", Constants::MORE_CONTENT_TAB_BAR_LABEL},
-            {"rosterSport", Constants::ROSTER_SELECTED_SPORT ? QVariant(*Constants::ROSTER_SELECTED_SPORT) : QVariant()},
+            {"rosterSport",
+             Constants::ROSTER_SELECTED_SPORT ? QVariant(*Constants::ROSTER_SELECTED_SPORT) : QVariant()},
             {"album", Constants::BUTTON_ID},
             {"season", Constants::SEASON_ID},
         };
@@ -281,8 +284,10 @@ private slots:
         QTest::newRow("photo") << "photo" << photo << "photo";
         QTest::newRow("photo without data") << "photo" << QVariantMap() << "";
         QTest::newRow("video") << "video"
-                               << QVariantMap{{"url", "https://vimeo.com/76979871"}, {"videoType", "vimeo"},
-                                              {"caption", "Highlights"}, {"date", "2024-01-01"}}
+                               << QVariantMap{{"url", "https://vimeo.com/76979871"},
+                                              {"videoType", "vimeo"},
+                                              {"caption", "Highlights"},
+                                              {"date", "2024-01-01"}}
                                << "video";
         QTest::newRow("video without type") << "video" << QVariantMap{{"url", "https://vimeo.com/1"}} << "";
     }
@@ -340,8 +345,8 @@ private slots:
                      btn("backBtnFromScheduleProNews")}
             << QStringList{"sportsHome", "scheduleDetail"} << 2 << "backBtn" << sport;
         QTest::newRow("article from a pro profile, back")
-            << Steps{QVariantMap{{"tab", 1}}, btn("proRoster"), btn("newsDetail", {{"newsId", 1}, {"supressTabEvent", true}}),
-                     btn("backBtnFromRosterProNews")}
+            << Steps{QVariantMap{{"tab", 1}}, btn("proRoster"),
+                     btn("newsDetail", {{"newsId", 1}, {"supressTabEvent", true}}), btn("backBtnFromRosterProNews")}
             << QStringList{"rosterList", "proRoster"} << 2 << "backBtn" << sport;
         QTest::newRow("basic profile") << Steps{QVariantMap{{"tab", 1}}, btn("rosterBasic")}
                                        << QStringList{"rosterList", "rosterBasic"} << 1 << "backBtn" << sport;
@@ -356,18 +361,21 @@ private slots:
             << QStringList{"rosterList", "proRoster", "proRosterMoreContent"} << 2 << "backBtnFromMoreContent"
             << "Jordan Reyes";
         QTest::newRow("more content over three screens, back")
-            << Steps{QVariantMap{{"tab", 1}}, btn("proRoster"), btn("photosBtnProRoster"), btn("backBtnFromMoreContent")}
+            << Steps{QVariantMap{{"tab", 1}}, btn("proRoster"), btn("photosBtnProRoster"),
+                     btn("backBtnFromMoreContent")}
             << QStringList{"rosterList", "proRoster"} << 1 << "backBtn" << sport;
         QTest::newRow("more content right on the first screen, back")
             << Steps{btn("videoBtnProRoster"), btn("backBtnFromMoreContent")} << QStringList{"rosterList"} << 1
             << "menuBtn" << sport;
-        QTest::newRow("game album")
-            << Steps{btn("postGame", home), btn("albumNameBtnFromPreAndPostGame", {{"btnId", 901}})}
-            << QStringList{"sportsHome", "scheduleDetail", "scheduleMoreContent"} << 0 << "backBtnFromMoreContent"
-            << sport;
-        QTest::newRow("media album")
-            << Steps{QVariantMap{{"tab", 3}}, btn("albumNameBtn", {{"btnId", 901}, {"obj", QVariantMap{{"screen", "album"}}}})}
-            << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"} << 3 << "backBtnFromAlbum" << sport;
+        QTest::newRow("game album") << Steps{btn("postGame", home),
+                                             btn("albumNameBtnFromPreAndPostGame", {{"btnId", 901}})}
+                                    << QStringList{"sportsHome", "scheduleDetail", "scheduleMoreContent"} << 0
+                                    << "backBtnFromMoreContent" << sport;
+        QTest::newRow("media album") << Steps{QVariantMap{{"tab", 3}},
+                                              btn("albumNameBtn",
+                                                  {{"btnId", 901}, {"obj", QVariantMap{{"screen", "album"}}}})}
+                                     << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView"} << 3
+                                     << "backBtnFromAlbum" << sport;
         QTest::newRow("media album, back to a new media tab")
             << Steps{QVariantMap{{"tab", 3}}, btn("albumNameBtn", {{"btnId", 901}}), btn("backBtnFromAlbum")}
             << QStringList{"sportMediaHome", "mediaAlbumGalleryDetailView", "sportMediaHome"} << 3 << "menuBtn"
@@ -378,18 +386,19 @@ private slots:
         QTest::newRow("title on the album page")
             << Steps{QVariantMap{{"tab", 3}}, btn("albumNameBtn", {{"btnId", 901}}), btn("sportsHomeBtn")}
             << QStringList{"sportMediaHome", "sportsHome"} << -1 << "menuBtn" << sport;
-        QTest::newRow("title on the sports home") << Steps{btn("sportsHomeBtn")} << QStringList{"sportsHome"} << -1
-                                                  << "menuBtn" << sport;
-        QTest::newRow("settings of a favourite")
-            << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn")} << QStringList{"sportsHome", "notification"} << -1
-            << "backBtn" << "Notifications";
+        QTest::newRow("title on the sports home")
+            << Steps{btn("sportsHomeBtn")} << QStringList{"sportsHome"} << -1 << "menuBtn" << sport;
+        QTest::newRow("settings of a favourite") << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn")}
+                                                 << QStringList{"sportsHome", "notification"} << -1 << "backBtn"
+                                                 << "Notifications";
         QTest::newRow("title under the notifications title does nothing")
             << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn"), btn("sportsHomeBtn")}
-            << QStringList{"sportsHome", "notification"} << -1 << "backBtn" << "Notifications";
+            << QStringList{"sportsHome", "notification"} << -1 << "backBtn"
+            << "Notifications";
         QTest::newRow("settings, back") << Steps{QVariantMap{{"favourite", true}}, btn("settingBtn"), btn("backBtn")}
                                         << QStringList{"sportsHome"} << -1 << "menuBtn" << sport;
-        QTest::newRow("settings of no favourite") << Steps{btn("settingBtn")} << QStringList{"sportsHome"} << -1
-                                                  << "menuBtn" << sport;
+        QTest::newRow("settings of no favourite")
+            << Steps{btn("settingBtn")} << QStringList{"sportsHome"} << -1 << "menuBtn" << sport;
         QTest::newRow("score sheet, back")
             << Steps{btn("postGame", home), QVariantMap{{"push", "gameManager"}}, btn("backFromGameManager")}
             << QStringList{"sportsHome", "scheduleDetail"} << 0 << "backBtn" << sport;

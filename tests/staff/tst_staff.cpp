@@ -47,11 +47,16 @@ class TestStaff : public QObject
     bool writeAltData()
     {
         return SampleServer::writeFixtureData(altData.path(), "people.json", [](QJsonObject &root) {
-            const QJsonObject moved{{"staff_id", 703}, {"sport_id", 1}, {"staff_name", "Coach \"Em\" Foster"},
+            const QJsonObject moved{{"staff_id", 703},
+                                    {"sport_id", 1},
+                                    {"staff_name", "Coach \"Em\" Foster"},
                                     {"staff_email", "em@harbor.example?bcc=all@evil.example&body=hi#x"},
                                     {"staff_phone", "555 0703?call=1"}};
-            const QJsonObject other{{"staff_id", 701}, {"sport_id", 1}, {"staff_name", "Coach Parker Patel"},
-                                    {"staff_email", ""}, {"staff_phone", QJsonValue::Null}};
+            const QJsonObject other{{"staff_id", 701},
+                                    {"sport_id", 1},
+                                    {"staff_name", "Coach Parker Patel"},
+                                    {"staff_email", ""},
+                                    {"staff_phone", QJsonValue::Null}};
             root.insert("staff", QJsonArray{moved, other});
         });
     }
@@ -94,7 +99,10 @@ private slots:
         alt = std::make_unique<SampleServer>(QStringList{"--data", altData.path()});
         QVERIFY2(alt->isRunning(), qPrintable(alt->errorText()));
         GoogleAnalyticsService::getInstance().setPlugin(&analytics);
-        PlatformInfo::setUrlOpener([this](const QUrl &url) { opened.append(url); return true; });
+        PlatformInfo::setUrlOpener([this](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
         Stage::instance().addEventListener("buttonClicked", &listener, [this](const StageEvent &e) { sent << e.data; });
         staff = fx.server.getAction("getStaffList").json().toObject().value("staff_list").toArray();
         QVERIFY(staff.size() >= 3);
@@ -202,7 +210,8 @@ private slots:
         QCOMPARE(nav->height(), Constants::STAGE_HEIGHT - 20 - home.header()->height());
         QTRY_VERIFY(!qobject_cast<StaffList *>(nav->activeScreen())->isListening());
 
-        const QVariantMap tap{{"btnName", "staffDetail"}, {"staffId", staff.at(1).toObject().value("staff_id").toVariant()}};
+        const QVariantMap tap{{"btnName", "staffDetail"},
+                              {"staffId", staff.at(1).toObject().value("staff_id").toVariant()}};
         Stage::instance().dispatchEvent("buttonClicked", tap);
         QCOMPARE(nav->activeScreenID(), QStringLiteral("staffDetails"));
         auto *pager = qobject_cast<StaffDetails *>(nav->activeScreen());
@@ -210,7 +219,8 @@ private slots:
         QCOMPARE(pager->pageInView(), 1);
         QVERIFY(!overlay.isVisible());
         QCOMPARE(leftName(), QStringLiteral("staffList"));
-        QCOMPARE(qobject_cast<AppButton *>(home.header()->leftItem())->icon()->textureName(), QStringLiteral("backBtn"));
+        QCOMPARE(qobject_cast<AppButton *>(home.header()->leftItem())->icon()->textureName(),
+                 QStringLiteral("backBtn"));
 
         overlay.setVisible(true);
         Constants::lastScrollPosition = 300;
@@ -264,8 +274,7 @@ private slots:
         QTest::addColumn<QVariant>("name");
         QTest::addColumn<QString>("path");
         QTest::newRow("plain") << QVariant("Coach Kim") << QStringLiteral("/harbor/staff/\"Coach Kim\"/");
-        QTest::newRow("quotes") << QVariant("A \"B\" \\C")
-                                << QStringLiteral("/harbor/staff/\"A \\\"B\\\" \\\\C\"/");
+        QTest::newRow("quotes") << QVariant("A \"B\" \\C") << QStringLiteral("/harbor/staff/\"A \\\"B\\\" \\\\C\"/");
         QTest::newRow("missing") << QVariant() << QStringLiteral("/harbor/staff/\"\"/");
         QTest::newRow("null") << QVariant::fromValue(nullptr) << QStringLiteral("/harbor/staff/\"\"/");
     }
@@ -342,7 +351,8 @@ private slots:
         QVERIFY(page.bioLabel()->height() >= units(200) - 0.01);
 
         // The same page given a member without those fields shows nothing of the last one.
-        page.setData(StaffDetails::pageItem({{"staff_id", 9}, {"staff_name", "Only Name"}, {"staff_bio", QVariant::fromValue(nullptr)}}));
+        page.setData(StaffDetails::pageItem(
+            {{"staff_id", 9}, {"staff_name", "Only Name"}, {"staff_bio", QVariant::fromValue(nullptr)}}));
         QCOMPARE(page.nameLabel()->text(), QStringLiteral("Only Name"));
         QCOMPARE(page.titleLabel()->text(), QString());
         QVERIFY(!page.bioLabel()->text().contains("has coached"));
@@ -392,7 +402,8 @@ private slots:
 
     void pagesGoBackToTheirTopWhenThePagerSettles()
     {
-        Constants::STAFF_LIST = QVariantMap{{"staff_list", QVariantList{QVariantMap{{"staff_id", 1}}, QVariantMap{{"staff_id", 2}}}}};
+        Constants::STAFF_LIST =
+            QVariantMap{{"staff_list", QVariantList{QVariantMap{{"staff_id", 1}}, QVariantMap{{"staff_id", 2}}}}};
         auto pager = openPager(1);
         ExtendedStaffDetailRenderer a, b;
         a.setPager(pager.get());
@@ -435,7 +446,8 @@ private slots:
         QVERIFY(!pager->leftArrow()->isVisible());
         QVERIFY(pager->rightArrow()->isVisible());
         // The page still in view (clamped to the new end) settles first, then the member's page.
-        QCOMPARE(analytics.screens, (QStringList{path("Coach Parker Patel"), "/harbor/staff/\"coach \\\"em\\\" foster\"/"}));
+        QCOMPARE(analytics.screens,
+                 (QStringList{path("Coach Parker Patel"), "/harbor/staff/\"coach \\\"em\\\" foster\"/"}));
 
         // An empty answer only takes the indicator down.
         QVERIFY(alt->failNext("getStaffList", "null"));

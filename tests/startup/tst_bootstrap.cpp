@@ -64,7 +64,6 @@ class TestBootstrap : public QObject, StartupFixture
         return seen.isEmpty() ? QJsonObject() : seen.last()[QStringLiteral("params")].toObject();
     }
 
-
     std::unique_ptr<QQuickWindow> window;
 
     // A press and release at the item's centre, through the window.
@@ -77,10 +76,7 @@ class TestBootstrap : public QObject, StartupFixture
 
     bool loadingUp() const { return AppEntry::loadingScreen() && AppEntry::loadingScreen()->isLoadingScreenActive(); }
 
-    void start()
-    {
-        entry->Start(&AssetManager::instance());
-    }
+    void start() { entry->Start(&AssetManager::instance()); }
 
     QString knownUserId() { return StartupFixture::knownUserId(QStringLiteral("test")); }
 
@@ -116,10 +112,7 @@ private slots:
         root.setParentItem(window->contentItem());
     }
 
-    void cleanupTestCase()
-    {
-        root.setParentItem(nullptr);
-    }
+    void cleanupTestCase() { root.setParentItem(nullptr); }
 
     void init()
     {
@@ -144,10 +137,10 @@ private slots:
         QTest::addColumn<QString>("firstScreen");
         const QStringList firstRun{"getAppData", "deviceRegister", "getList"};
         QTest::newRow("fixed school, first run") << false << false << firstRun << "welcomeScreen";
-        QTest::newRow("fixed school, later run") << false << true << QStringList{"getAppData", "getList"}
-                                                 << "appEntryInternal";
-        QTest::newRow("picker with a stored school") << true << false << (QStringList{"getSchools"} + firstRun)
-                                                     << "welcomeScreen";
+        QTest::newRow("fixed school, later run")
+            << false << true << QStringList{"getAppData", "getList"} << "appEntryInternal";
+        QTest::newRow("picker with a stored school")
+            << true << false << (QStringList{"getSchools"} + firstRun) << "welcomeScreen";
     }
 
     void chainReachesTheFrame()
@@ -302,9 +295,11 @@ private slots:
         const auto white = [](const QColor &c) { return c.lightness() > 200; };
         QVERIFY(inked(messageArea, white) > 100);
         QVERIFY(inked(buttonArea, white) > 100);
-        QVERIFY(inked(buttonArea, [](const QColor &c) {
-                    return qAbs(c.red() - 0x2A) < 6 && qAbs(c.green() - 0x31) < 6 && qAbs(c.blue() - 0x39) < 6;
-                }) > 2000);
+        QVERIFY(inked(buttonArea,
+                      [](const QColor &c) {
+                          return qAbs(c.red() - 0x2A) < 6 && qAbs(c.green() - 0x31) < 6 && qAbs(c.blue() - 0x39) < 6;
+                      })
+                > 2000);
     }
 
     void chainFinishedInTheBackgroundIsCompletedOnReturn()
@@ -336,8 +331,14 @@ private slots:
         server.bearer = Shared_Object::getFromOther(WebTransfer::SESSION_TOKEN_KEY).toString().toLatin1();
         QVERIFY(!server.bearer.isEmpty());
         QUrlQuery form;
-        for (const auto &[k, v] : {std::pair{"school_id", "1"}, {"api_key", "demo-app-key"}, {"first_name", "Pat"}, {"last_name", "Lee"},
-                                   {"email", "pat@example.org"}, {"paswd", "pw"}, {"user_image", "null"}, {"udid", "1234"},
+        for (const auto &[k, v] : {std::pair{"school_id", "1"},
+                                   {"api_key", "demo-app-key"},
+                                   {"first_name", "Pat"},
+                                   {"last_name", "Lee"},
+                                   {"email", "pat@example.org"},
+                                   {"paswd", "pw"},
+                                   {"user_image", "null"},
+                                   {"udid", "1234"},
                                    {"action", "signUp"}})
             form.addQueryItem(QString::fromLatin1(k), QString::fromLatin1(v));
         form.addQueryItem(QStringLiteral("user_id"), userId);
@@ -430,8 +431,10 @@ private slots:
         QVERIFY(server.reset()); // the service forgets every registered user
         deactivate();
         activate();
-        QVERIFY(waitFor([&] { return actions().count("getList") == 2 && actions().endsWith("getList")
-                                     && actions().count("deviceRegister") == 1; }));
+        QVERIFY(waitFor([&] {
+            return actions().count("getList") == 2 && actions().endsWith("getList")
+                   && actions().count("deviceRegister") == 1;
+        }));
         QVERIFY(waitFor([&] { return panel->signInButton() != nullptr; }));
         QVERIFY(!panel->nameText());
         for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
@@ -485,8 +488,10 @@ private slots:
         // Checked before the loop runs again: the next frame may stand within a few turns.
         QCOMPARE(Constants::APP_ENTRY_EXTERNAL_INSTANCE.data(), static_cast<QObject *>(entry));
         QTRY_VERIFY(!firstFrame);
-        QVERIFY(waitFor([&] { return lastParams("getAppData").value("school_id").toString() == "4"
-                                     && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High"; }));
+        QVERIFY(waitFor([&] {
+            return lastParams("getAppData").value("school_id").toString() == "4"
+                   && Constants::APP_DATA.value("school_name").toString() == "Granite Valley High";
+        }));
         QCOMPARE(Shared_Object::getFromOther("userId").toString(), userId);
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("4"));
@@ -631,14 +636,18 @@ private slots:
     {
         setAlertPresenter(nullptr);
         QList<QUrl> opened;
-        PlatformInfo::setUrlOpener([&](const QUrl &url) { opened << url; return true; });
+        PlatformInfo::setUrlOpener([&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
         auto openBox = [&] { return layer.findChildren<AlertBox *>().value(0); };
 
         entry->showMesg("", "+1 555 0100 ?x=1", "Call");
         AlertBox *box = openBox();
         QVERIFY(box);
         QCOMPARE(box->property("options").toStringList(), (QStringList{"Call", "Cancel"}));
-        QCOMPARE(box->findChild<QQuickItem *>("alertMessage")->property("text").toString(), QString("+1 555 0100 ?x=1"));
+        QCOMPARE(box->findChild<QQuickItem *>("alertMessage")->property("text").toString(),
+                 QString("+1 555 0100 ?x=1"));
         QCOMPARE(entry->callNo(), QString("+1 555 0100 ?x=1"));
         box->optionTapped(1); // Cancel
         QVERIFY(opened.isEmpty());

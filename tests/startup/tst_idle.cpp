@@ -63,8 +63,12 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("route"); // a tapped notification once started; none: the sports home
         QTest::newRow("sports home") << QVariantMap();
-        QTest::newRow("game page") << QVariantMap{{"screenName", "scheduleDetail"}, {"scheduleType", "scheduleTypeGame"},
-                                                  {"eventId", 1006}, {"sportId", 1}, {"levelId", 11}, {"schoolId", "1"}};
+        QTest::newRow("game page") << QVariantMap{{"screenName", "scheduleDetail"},
+                                                  {"scheduleType", "scheduleTypeGame"},
+                                                  {"eventId", 1006},
+                                                  {"sportId", 1},
+                                                  {"levelId", 11},
+                                                  {"schoolId", "1"}};
     }
 
     void stillPageDrawsNoFrame()
@@ -124,9 +128,8 @@ private slots:
         });
         QTest::qWait(3000);
         disconnect(counter);
-        QVERIFY2(unexplained == 0, qPrintable(QStringLiteral("%1 of %2 frames drawn with nothing moving")
-                                                  .arg(unexplained)
-                                                  .arg(frames)));
+        QVERIFY2(unexplained == 0,
+                 qPrintable(QStringLiteral("%1 of %2 frames drawn with nothing moving").arg(unexplained).arg(frames)));
         setAlertPresenter(nullptr);
     }
 };

@@ -110,7 +110,7 @@ private slots:
         QVERIFY(EmailableTraceTarget::getLogOutput().contains("Version mismatch, will clear all storage"));
         QCOMPARE(QDir(app).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{Shared_Object::FOLDER_NAME});
-        QVERIFY(QFile::exists(outside.filePath("precious.txt"))); // the link went, not what it led to
+        QVERIFY(QFile::exists(outside.filePath("precious.txt")));    // the link went, not what it led to
         QCOMPARE(Shared_Object::getFromOther("userId").toInt(), 77); // a signed-in user stays signed in
         QVERIFY(!Shared_Object::getFromOther("DEVICE_ID").isValid());
         QCOMPARE(Shared_Object::getFromOther(Main::VERSION_KEY).toString(), QString("2.0.0"));

@@ -25,11 +25,17 @@ inline QJsonObject readJson(const QString &relativePath)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-inline QVariantMap config() { return readJson(QStringLiteral("assets/config.txt")).toVariantMap(); }
+inline QVariantMap config()
+{
+    return readJson(QStringLiteral("assets/config.txt")).toVariantMap();
+}
 
 inline QVariantMap appData()
 {
-    return readJson(QStringLiteral("tools/sample-server/data/school.json")).value(QStringLiteral("appData")).toObject().toVariantMap();
+    return readJson(QStringLiteral("tools/sample-server/data/school.json"))
+        .value(QStringLiteral("appData"))
+        .toObject()
+        .toVariantMap();
 }
 
 // Applies both; the service's address, the ids and the schedule filters stay

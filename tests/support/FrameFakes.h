@@ -42,8 +42,7 @@ public:
 
     explicit RecordingViewers(QList<Opened> *log)
         : opened(log)
-    {
-    }
+    {}
     QQuickItem *makePhotoView(const QVariantList &photos, const QVariant &first) override
     {
         opened->append({QStringLiteral("photo"), photos, first, {}, {}});

@@ -27,8 +27,7 @@ struct PhoneShotWindow
     // Shows `page` `height` high, waits for its answer (and `ready`), saves the
     // window as <name>-screenshot.png in the build folder, then disposes and
     // deletes the page. A page not ready in time gives a null picture.
-    QImage shoot(ContentScreen *page, const QString &name, double height = 896,
-                 const std::function<bool()> &ready = {})
+    QImage shoot(ContentScreen *page, const QString &name, double height = 896, const std::function<bool()> &ready = {})
     {
         page->setParentItem(window->contentItem());
         page->setSize({414, height});

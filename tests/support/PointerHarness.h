@@ -27,7 +27,10 @@ class PointerHarness
 public:
     enum Input { Mouse, Touch };
 
-    explicit PointerHarness(QQuickWindow *window, Input input = Mouse) : m_window(window), m_input(input) {}
+    explicit PointerHarness(QQuickWindow *window, Input input = Mouse)
+        : m_window(window)
+        , m_input(input)
+    {}
 
     QQuickWindow *window() const { return m_window; }
     Input input() const { return m_input; }
@@ -42,15 +45,16 @@ public:
         QString what;
         std::function<bool(const QQuickItem *)> matches;
         Target(const QString &objectName)
-            : what(QStringLiteral("\"%1\"").arg(objectName)),
-              matches([objectName](const QQuickItem *item) { return item->objectName() == objectName; })
-        {
-        }
-        Target(const char *objectName) : Target(QString::fromUtf8(objectName)) {}
+            : what(QStringLiteral("\"%1\"").arg(objectName))
+            , matches([objectName](const QQuickItem *item) { return item->objectName() == objectName; })
+        {}
+        Target(const char *objectName)
+            : Target(QString::fromUtf8(objectName))
+        {}
         Target(QString description, std::function<bool(const QQuickItem *)> test)
-            : what(std::move(description)), matches(std::move(test))
-        {
-        }
+            : what(std::move(description))
+            , matches(std::move(test))
+        {}
     };
 
     // A button by the command it sends ("menuBtn") or the label it shows ("SIGN IN").
@@ -66,7 +70,8 @@ public:
     static Target text(const QString &shown)
     {
         return {QStringLiteral("text \"%1\"").arg(shown), [shown](const QQuickItem *item) {
-                    return item->metaObject()->indexOfProperty("text") >= 0 && item->property("text").toString() == shown;
+                    return item->metaObject()->indexOfProperty("text") >= 0
+                           && item->property("text").toString() == shown;
                 }};
     }
 
@@ -74,7 +79,8 @@ public:
     static Target textWith(const QString &fragment)
     {
         return {QStringLiteral("text with \"%1\"").arg(fragment), [fragment](const QQuickItem *item) {
-                    return item->metaObject()->indexOfProperty("text") >= 0 && item->property("text").toString().contains(fragment);
+                    return item->metaObject()->indexOfProperty("text") >= 0
+                           && item->property("text").toString().contains(fragment);
                 }};
     }
 
@@ -144,10 +150,15 @@ public:
         if (!item->isVisible())
             return QStringLiteral("%1 is hidden").arg(describe(item));
         if (item->width() <= 0 || item->height() <= 0)
-            return QStringLiteral("%1 has no size (%2 x %3)").arg(describe(item)).arg(item->width()).arg(item->height());
+            return QStringLiteral("%1 has no size (%2 x %3)")
+                .arg(describe(item))
+                .arg(item->width())
+                .arg(item->height());
         if (!QRectF(QPointF(0, 0), m_window->size()).contains(point))
             return QStringLiteral("%1 lies outside the window, its centre at (%2, %3)")
-                .arg(describe(item)).arg(point.x()).arg(point.y());
+                .arg(describe(item))
+                .arg(point.x())
+                .arg(point.y());
         for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
             if (up->clip() && !up->contains(up->mapFromScene(point)))
                 return QStringLiteral("%1 is scrolled or clipped out of %2").arg(describe(item), describe(up));
@@ -228,7 +239,10 @@ public:
         }
         return release();
     }
-    bool drag(const Target &target, QPointF by, int steps = 15) { return waitFor(target) && drag(find(target), by, steps); }
+    bool drag(const Target &target, QPointF by, int steps = 15)
+    {
+        return waitFor(target) && drag(find(target), by, steps);
+    }
 
     // Taps the field, then types `text` as key events into whatever has the focus.
     bool type(const Target &field, const QString &keys)
@@ -328,7 +342,10 @@ private:
             }
             QTest::qWait(20);
         }
-        return fail(item ? QStringLiteral("%1 %2: %3").arg(target.what, toPress ? QStringLiteral("cannot be pressed") : QStringLiteral("is not shown"), blocked(item))
+        return fail(item ? QStringLiteral("%1 %2: %3")
+                               .arg(target.what,
+                                    toPress ? QStringLiteral("cannot be pressed") : QStringLiteral("is not shown"),
+                                    blocked(item))
                          : QStringLiteral("no %1 in the window").arg(target.what));
     }
 
@@ -341,7 +358,6 @@ private:
         }
         return all.isEmpty() ? nullptr : all.constLast();
     }
-
 
     bool fail(const QString &why)
     {
@@ -385,7 +401,8 @@ private:
     static QList<QQuickItem *> paintOrder(QQuickItem *item)
     {
         QList<QQuickItem *> children = item->childItems();
-        std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+        std::stable_sort(children.begin(), children.end(),
+                         [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
         return children;
     }
 
@@ -397,8 +414,7 @@ private:
         // A Text takes a press only on a link: a label lets it through.
         if (item->inherits("QQuickText"))
             return false;
-        if ((item->acceptedMouseButtons() & Qt::LeftButton)
-            || (m_input == Touch && item->acceptTouchEvents()))
+        if ((item->acceptedMouseButtons() & Qt::LeftButton) || (m_input == Touch && item->acceptTouchEvents()))
             return true;
         // Pointer handlers (TapHandler, DragHandler ...) sit among the item's data.
         const QObjectList children = item->children();

@@ -20,8 +20,7 @@ public:
     explicit ProbeContentPage(Page page, QueryBuilder params = {})
         : ContentScreen(std::move(page))
         , m_params(std::move(params))
-    {
-    }
+    {}
 
     QList<Seen> seen;
     int setups = 0;

@@ -22,7 +22,8 @@ public:
     QList<Mesg> mesgs;
     QVariantList mediaPopups;
 
-    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"))
+    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg,
+                              const QString &btnName = QStringLiteral("OK"))
     {
         mesgs.append({heading, mesg, btnName});
     }
@@ -51,7 +52,8 @@ public:
         videoViewers.append({url, videoType});
     }
     QList<Mesg> errorMesgs;
-    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"))
+    Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg,
+                                   const QString &btnName = QStringLiteral("OK"))
     {
         errorMesgs.append({heading, mesg, btnName});
     }

@@ -86,7 +86,8 @@ public:
                 return;
             }
         }
-        m_error = QStringLiteral("no port line from %1: %2").arg(binary, QString::fromUtf8(m_process.readAllStandardError()));
+        m_error =
+            QStringLiteral("no port line from %1: %2").arg(binary, QString::fromUtf8(m_process.readAllStandardError()));
     }
 
     ~SampleServer()
@@ -123,7 +124,9 @@ public:
     // The GET address of an action as the app builds it (parameters unencoded).
     QString actionUrl(const QString &action, const QString &params = {}) const
     {
-        QString url = baseUrl() + QStringLiteral("?school_id=%1&api_key=%2&action=%3").arg(QLatin1String(SchoolId), QLatin1String(ApiKey), action);
+        QString url = baseUrl()
+                      + QStringLiteral("?school_id=%1&api_key=%2&action=%3")
+                            .arg(QLatin1String(SchoolId), QLatin1String(ApiKey), action);
         if (!params.isEmpty())
             url += QLatin1Char('&') + params;
         return url;
@@ -152,7 +155,10 @@ public:
     }
 
     // Blocking helpers for tests that talk to the server directly.
-    Reply get(const QString &url, int timeoutMs = 10000) { return run(QNetworkRequest(QUrl(url, QUrl::TolerantMode)), {}, false, timeoutMs); }
+    Reply get(const QString &url, int timeoutMs = 10000)
+    {
+        return run(QNetworkRequest(QUrl(url, QUrl::TolerantMode)), {}, false, timeoutMs);
+    }
     Reply getAction(const QString &action, const QString &params = {}) { return get(actionUrl(action, params)); }
     Reply post(const QString &url, const QUrlQuery &form, int timeoutMs = 10000)
     {
@@ -186,8 +192,9 @@ public:
         const auto account = demo.constFind(userId);
         if (account == demo.cend())
             return {};
-        return getAction(QStringLiteral("signIn"), QStringLiteral("user_id=undefined&email=") + account->first + QStringLiteral("&paswd=")
-                                                       + account->second + QStringLiteral("&device_id=") + device
+        return getAction(QStringLiteral("signIn"), QStringLiteral("user_id=undefined&email=") + account->first
+                                                       + QStringLiteral("&paswd=") + account->second
+                                                       + QStringLiteral("&device_id=") + device
                                                        + QStringLiteral("&device_id_old=123"))
             .sessionToken;
     }
@@ -196,8 +203,10 @@ public:
     // mode: "drop", "close", "html", "empty", "null", "delay" (with delayMs) or "http500".
     bool failNext(const QString &action, const QString &mode, int count = 1, int delayMs = 0)
     {
-        const QJsonObject order{{QStringLiteral("action"), action}, {QStringLiteral("mode"), mode},
-                                {QStringLiteral("count"), count}, {QStringLiteral("delay_ms"), delayMs}};
+        const QJsonObject order{{QStringLiteral("action"), action},
+                                {QStringLiteral("mode"), mode},
+                                {QStringLiteral("count"), count},
+                                {QStringLiteral("delay_ms"), delayMs}};
         return controlPost(QStringLiteral("/control/fail"), QJsonDocument(order).toJson()).httpStatus == 200;
     }
     // The requests received so far (optionally of one action): each

@@ -128,7 +128,7 @@ struct StartupFixture
     }
 
     // Runs the event loop with the frame clock moving along, until cond holds.
-    template<class F>
+    template <class F>
     static bool waitFor(F cond, int timeoutMs = 15000)
     {
         QElapsedTimer timer;

@@ -43,16 +43,26 @@ private slots:
         QTest::addColumn<QVariant>("buttonId");
 
         const QVariantMap screen{{"screen", "mediaAlbums"}};
-        QTest::newRow("icon only: named after the icon") << "playBtn_liveStream" << "" << "" << Rec{} << ""
-                                                         << Rec{{"btnName", "playBtn_liveStream"}} << QVariant();
-        QTest::newRow("label skin button without name") << "" << "SIGN IN" << "" << Rec{} << ""
-                                                        << Rec{{"btnName", ""}} << QVariant();
-        QTest::newRow("album button") << "" << "Album" << "albumNameBtn" << Rec{{"albumId", 17}, {"obj", screen}} << ""
-                                      << Rec{{"btnName", "albumNameBtn"}, {"btnId", 17}, {"obj", screen}} << QVariant(17);
-        QTest::newRow("album id without obj") << "" << "" << "albumNameBtn" << Rec{{"albumId", 17}, {"index", 2}} << ""
+        QTest::newRow("icon only: named after the icon")
+            << "playBtn_liveStream"
+            << ""
+            << "" << Rec{} << "" << Rec{{"btnName", "playBtn_liveStream"}} << QVariant();
+        QTest::newRow("label skin button without name") << ""
+                                                        << "SIGN IN"
+                                                        << "" << Rec{} << "" << Rec{{"btnName", ""}} << QVariant();
+        QTest::newRow("album button") << ""
+                                      << "Album"
+                                      << "albumNameBtn" << Rec{{"albumId", 17}, {"obj", screen}} << ""
+                                      << Rec{{"btnName", "albumNameBtn"}, {"btnId", 17}, {"obj", screen}}
+                                      << QVariant(17);
+        QTest::newRow("album id without obj") << ""
+                                              << ""
+                                              << "albumNameBtn" << Rec{{"albumId", 17}, {"index", 2}} << ""
                                               << Rec{{"btnName", "albumNameBtn"}, {"btnId", 17}} << QVariant(17);
-        QTest::newRow("renamed after it was made") << "starYellowMenu" << "" << "" << Rec{} << "favSportBtn"
-                                                   << Rec{{"btnName", "favSportBtn"}} << QVariant();
+        QTest::newRow("renamed after it was made")
+            << "starYellowMenu"
+            << ""
+            << "" << Rec{} << "favSportBtn" << Rec{{"btnName", "favSportBtn"}} << QVariant();
     }
 
     void busEventOfEveryButtonKind()
@@ -68,12 +78,13 @@ private slots:
         Constants::BUTTON_ID = QStringLiteral("untouched");
         BusRecorder bus;
         QQuickItem *skin = label.isEmpty() ? nullptr : new QQuickItem;
-        std::unique_ptr<AppButton> button(cf.GenerateBtn(icon, 1, skin, 5.01, label, "left", "", 24.048, 0xFFFFFF,
-                                                         "left", 1, 0, name, "", dataObj));
+        std::unique_ptr<AppButton> button(
+            cf.GenerateBtn(icon, 1, skin, 5.01, label, "left", "", 24.048, 0xFFFFFF, "left", 1, 0, name, "", dataObj));
         if (!renameTo.isEmpty())
             button->setName(renameTo);
         QStringList order;
-        connect(button.get(), &AppButton::triggered, [&] { order << (bus.events.isEmpty() ? "maker first" : "bus first"); });
+        connect(button.get(), &AppButton::triggered,
+                [&] { order << (bus.events.isEmpty() ? "maker first" : "bus first"); });
         button->tap();
         button->tap();
 
@@ -90,11 +101,11 @@ private slots:
 
     void selectedTextColourReplacesTheLabelColour()
     {
-        std::unique_ptr<AppButton> b(cf.GenerateBtn("", 1, nullptr, 5.01, "OK", "left", "", 24, 0x123456, "left", 1,
-                                                    0xFFFFFF));
+        std::unique_ptr<AppButton> b(
+            cf.GenerateBtn("", 1, nullptr, 5.01, "OK", "left", "", 24, 0x123456, "left", 1, 0xFFFFFF));
         QCOMPARE(b->currentColor(), QColor(Qt::white));
-        std::unique_ptr<AppButton> tinted(cf.GenerateBtn("menuBtn", 1, nullptr, 5.01, "", "left", "", 24, 0, "left", 1,
-                                                         0x00FF00));
+        std::unique_ptr<AppButton> tinted(
+            cf.GenerateBtn("menuBtn", 1, nullptr, 5.01, "", "left", "", 24, 0, "left", 1, 0x00FF00));
         QVERIFY(tinted->icon()->isTinted());
         QCOMPARE(tinted->icon()->tint(), QColor(Qt::green));
     }
@@ -154,8 +165,8 @@ private slots:
         // Initials keep whole characters: surrogate pairs and combining marks.
         QTest::newRow("emoji initials") << QVariant(QString::fromUtf8("\U0001F985agles \U0001F42Figers")) << true
                                         << QString::fromUtf8("\U0001F985 \U0001F42F ");
-        QTest::newRow("emoji first char") << QVariant(QString::fromUtf8("\U0001F985agles")) << true
-                                          << QString::fromUtf8("\U0001F985");
+        QTest::newRow("emoji first char")
+            << QVariant(QString::fromUtf8("\U0001F985agles")) << true << QString::fromUtf8("\U0001F985");
         QTest::newRow("combining mark") << QVariant(QString::fromUtf8("e\u0301cole du nord")) << true
                                         << QString::fromUtf8("E\u0301 D N ");
     }
@@ -253,17 +264,21 @@ private slots:
         QTest::addColumn<QString>("expected");
         // The hosts are those of the configuration (see videoAddresses).
         const QString yt = "http://stills.test/vi/abc_D-9/maxresdefault.jpg";
-        QTest::newRow("cover wins") << "https://youtube.com/watch?v=x" << "youtube" << QVariant("pic.jpg") << "pic.jpg";
-        QTest::newRow("null cover falls through") << "https://youtube.com/watch?v=abc_D-9&t=3" << "youtube"
-                                                  << QVariant("null") << yt;
-        QTest::newRow("vimeo") << "https://vimeo.com/12345" << "vimeo" << QVariant()
-                               << "http://records.test/api/v2/video/12345.json";
-        QTest::newRow("vimeo id cannot steer the address") << "https://vimeo.com/12/../../x?y" << "vimeo" << QVariant()
-                                                          << "http://records.test/api/v2/video/12.json";
-        QTest::newRow("vimeo without host") << "https://player.example/12345" << "vimeo" << QVariant()
-                                            << "http://covers.test/none.jpg";
-        QTest::newRow("hudl") << "https://hudl.example/v/1" << "hudl" << QVariant() << "https://hudl.example/v/1";
-        QTest::newRow("no address") << " " << "youtube" << QVariant() << QString();
+        QTest::newRow("cover wins") << "https://youtube.com/watch?v=x"
+                                    << "youtube" << QVariant("pic.jpg") << "pic.jpg";
+        QTest::newRow("null cover falls through") << "https://youtube.com/watch?v=abc_D-9&t=3"
+                                                  << "youtube" << QVariant("null") << yt;
+        QTest::newRow("vimeo") << "https://vimeo.com/12345"
+                               << "vimeo" << QVariant() << "http://records.test/api/v2/video/12345.json";
+        QTest::newRow("vimeo id cannot steer the address")
+            << "https://vimeo.com/12/../../x?y"
+            << "vimeo" << QVariant() << "http://records.test/api/v2/video/12.json";
+        QTest::newRow("vimeo without host") << "https://player.example/12345"
+                                            << "vimeo" << QVariant() << "http://covers.test/none.jpg";
+        QTest::newRow("hudl") << "https://hudl.example/v/1"
+                              << "hudl" << QVariant() << "https://hudl.example/v/1";
+        QTest::newRow("no address") << " "
+                                    << "youtube" << QVariant() << QString();
     }
     void videoAddresses()
     {
@@ -283,10 +298,14 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("id");
-        QTest::newRow("watch") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=x" << "dQw4w9WgXcQ";
-        QTest::newRow("embed") << "https://www.youtube.com/embed/dQw4w9WgXcQ" << "dQw4w9WgXcQ";
-        QTest::newRow("short link") << "https://youtu.be/dQw4w9WgXcQ" << "dQw4w9WgXcQ";
-        QTest::newRow("no marker") << "<abc>" << "abc";
+        QTest::newRow("watch") << "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=x"
+                               << "dQw4w9WgXcQ";
+        QTest::newRow("embed") << "https://www.youtube.com/embed/dQw4w9WgXcQ"
+                               << "dQw4w9WgXcQ";
+        QTest::newRow("short link") << "https://youtu.be/dQw4w9WgXcQ"
+                                    << "dQw4w9WgXcQ";
+        QTest::newRow("no marker") << "<abc>"
+                                   << "abc";
     }
     void youtubeId()
     {
@@ -302,7 +321,8 @@ private slots:
         cf.pushTextureRepository(QImage(), "pic", &loader, "news-details");
         cf.pushTextureRepository(QImage(), "pic", nullptr, "roster-home", true);
         QCOMPARE(Constants::textureRepositoryArr.size(), 1);
-        QCOMPARE(Constants::textureRepositoryArr.first().toMap().value("page").toString(), QStringLiteral("news-details"));
+        QCOMPARE(Constants::textureRepositoryArr.first().toMap().value("page").toString(),
+                 QStringLiteral("news-details"));
         QCOMPARE(Constants::currentScreenNameTextureNameArr, QStringList({"pic", "pic"}));
         QVERIFY(Constants::textureRepositorySessionImages.isEmpty());
     }
@@ -360,8 +380,11 @@ private slots:
         const QVariantList answer{Rec{{"id", "1"}, {"name", "One"}, {"state", "B"}},
                                   Rec{{"id", "2"}, {"name", "Two"}, {"state", "A"}},
                                   Rec{{"id", "3"}, {"name", "Three"}, {"state", "B"}, {"apple_store", " "}},
-                                  Rec{{"id", "4"}, {"name", "Four"}}, QVariant("not a school"), QVariant(5),
-                                  QVariant(QVariantList{Rec{{"id", "9"}, {"state", "A"}}}), QVariant()};
+                                  Rec{{"id", "4"}, {"name", "Four"}},
+                                  QVariant("not a school"),
+                                  QVariant(5),
+                                  QVariant(QVariantList{Rec{{"id", "9"}, {"state", "A"}}}),
+                                  QVariant()};
         const QList<StateVO> states = cf.processSchoolListData(answer);
         QCOMPARE(states.size(), 3);
         QCOMPARE(states.at(0).name(), QStringLiteral("A"));
@@ -370,7 +393,7 @@ private slots:
         QCOMPARE(states.at(1).schools().at(0).id(), QStringLiteral("1"));
         QCOMPARE(states.at(1).schools().at(1).id(), QStringLiteral("3"));
         QVERIFY(states.at(1).schools().at(1).appleStoreURL().isNull());
-        QVERIFY(states.at(2).name().isEmpty()); // schools without a state come last
+        QVERIFY(states.at(2).name().isEmpty());     // schools without a state come last
         QCOMPARE(states.at(2).schools().size(), 1); // entries that are not school objects are skipped
         QCOMPARE(states.at(0).schools().size(), 1);
     }
@@ -379,21 +402,31 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::newRow("subset kept") << "<b>A</b><br><i>b</i><u>c</u>" << "<b>A</b><br/><i>b</i><u>c</u>";
+        QTest::newRow("subset kept") << "<b>A</b><br><i>b</i><u>c</u>"
+                                     << "<b>A</b><br/><i>b</i><u>c</u>";
         QTest::newRow("font attributes kept, others dropped")
             << "<font face=\"OpenSans\" size=\"24.048\" color=\"#ffffff\" onclick=\"x()\">t</font>"
             << "<font face=\"OpenSans\" size=\"24.048\" color=\"#ffffff\">t</font>";
         QTest::newRow("hostile attribute value dropped") << "<font color=\"red;background:url(x)\">t</font>"
-                                                        << "<font>t</font>";
-        QTest::newRow("img escaped") << "<img src=\"http://x/p.png\">" << "&lt;img src=&quot;http://x/p.png&quot;&gt;";
-        QTest::newRow("script escaped") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
-        QTest::newRow("paragraphs become breaks") << "<p>One</p><p class=\"x\">Two</p>" << "One<br/>Two";
-        QTest::newRow("link escaped") << "<a href=\"http://x\">go</a>" << "&lt;a href=&quot;http://x&quot;&gt;go&lt;/a&gt;";
-        QTest::newRow("entities kept, bare ampersand escaped") << "&amp; &#39; &#x41; & x" << "&amp; &#39; &#x41; &amp; x";
-        QTest::newRow("unclosed tags closed") << "<b><i>open" << "<b><i>open</i></b>";
-        QTest::newRow("crossed tags nest soundly") << "<b><i>x</b>y</i>" << "<b><i>x</i></b>y";
-        QTest::newRow("stray close dropped") << "x</u>" << "x";
-        QTest::newRow("broken tag escaped") << "<b x" << "&lt;b x";
+                                                         << "<font>t</font>";
+        QTest::newRow("img escaped") << "<img src=\"http://x/p.png\">"
+                                     << "&lt;img src=&quot;http://x/p.png&quot;&gt;";
+        QTest::newRow("script escaped") << "<script>alert(1)</script>"
+                                        << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("paragraphs become breaks") << "<p>One</p><p class=\"x\">Two</p>"
+                                                  << "One<br/>Two";
+        QTest::newRow("link escaped") << "<a href=\"http://x\">go</a>"
+                                      << "&lt;a href=&quot;http://x&quot;&gt;go&lt;/a&gt;";
+        QTest::newRow("entities kept, bare ampersand escaped") << "&amp; &#39; &#x41; & x"
+                                                               << "&amp; &#39; &#x41; &amp; x";
+        QTest::newRow("unclosed tags closed") << "<b><i>open"
+                                              << "<b><i>open</i></b>";
+        QTest::newRow("crossed tags nest soundly") << "<b><i>x</b>y</i>"
+                                                   << "<b><i>x</i></b>y";
+        QTest::newRow("stray close dropped") << "x</u>"
+                                             << "x";
+        QTest::newRow("broken tag escaped") << "<b x"
+                                            << "&lt;b x";
         QTest::newRow("nesting beyond the limit flattened")
             << QString("<i>").repeated(3) + QString("<b>").repeated(20) + "x" + QString("</b>").repeated(20) + "y</i>"
             << QString("<i>").repeated(3) + QString("<b>").repeated(HtmlSubset::MAX_DEPTH - 3) + "x"
@@ -411,34 +444,35 @@ private slots:
     void longTextIsBoundedAndBroken_data()
     {
         const QString zwsp(QChar(0x200B));
-        const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");   // one grapheme
+        const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one grapheme
         const QString flag = QString::fromUtf8("\U0001F1FA\U0001F1F8");
         const qsizetype max = HtmlSubset::MAX_VISIBLE;
         const int run = HtmlSubset::MAX_UNBROKEN_RUN;
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::newRow("words kept") << "a few words" << "a few words";
+        QTest::newRow("words kept") << "a few words"
+                                    << "a few words";
         QTest::newRow("run broken") << QString(run + 5, 'x') << QString(run, 'x') + zwsp + QString(5, 'x');
-        QTest::newRow("run broken across a tag") << QString(run - 2, 'x') + "<b>yyyy</b>"
-                                                 << QString(run - 2, 'x') + "<b>yy" + zwsp + "yy</b>";
+        QTest::newRow("run broken across a tag")
+            << QString(run - 2, 'x') + "<b>yyyy</b>" << QString(run - 2, 'x') + "<b>yy" + zwsp + "yy</b>";
         QTest::newRow("blank resets the run") << QString(run - 1, 'x') + " " + QString(run - 1, 'x')
                                               << QString(run - 1, 'x') + " " + QString(run - 1, 'x');
-        QTest::newRow("break waits for the grapheme") << QString(run - 1, 'x') + family + "z"
-                                                      << QString(run - 1, 'x') + family + zwsp + "z";
+        QTest::newRow("break waits for the grapheme")
+            << QString(run - 1, 'x') + family + "z" << QString(run - 1, 'x') + family + zwsp + "z";
         QTest::newRow("flag kept whole") << QString(run - 1, 'x') + flag + "z"
                                          << QString(run - 1, 'x') + flag + zwsp + "z";
-        const QString words = QStringLiteral("word ").repeated(max);   // five times the budget
+        const QString words = QStringLiteral("word ").repeated(max); // five times the budget
         QTest::newRow("long text cut") << words << words.left(max) + QChar(0x2026);
         QTest::newRow("cut closes tags") << "<b>" + words << "<b>" + words.left(max) + QChar(0x2026) + "</b>";
-        QTest::newRow("cut keeps an emoji whole") << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + "yyy"
-                                                  << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + QChar(0x2026);
-        QTest::newRow("escaped brackets count") << QString("<").repeated(max + 10)
-                                                << [&] {
-                                                       QString out;
-                                                       for (qsizetype i = 0; i < max; ++i)
-                                                           out += (i > 0 && i % run == 0 ? zwsp : QString()) + "&lt;";
-                                                       return out + QChar(0x2026);
-                                                   }();
+        QTest::newRow("cut keeps an emoji whole")
+            << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + "yyy"
+            << QStringLiteral("w ").repeated(max / 2 - 1) + "x" + family + QChar(0x2026);
+        QTest::newRow("escaped brackets count") << QString("<").repeated(max + 10) << [&] {
+            QString out;
+            for (qsizetype i = 0; i < max; ++i)
+                out += (i > 0 && i % run == 0 ? zwsp : QString()) + "&lt;";
+            return out + QChar(0x2026);
+        }();
     }
     void longTextIsBoundedAndBroken()
     {
@@ -455,8 +489,10 @@ private slots:
         QTest::newRow("face, size and colour")
             << "<font face=\"OpenSansBold\" size=\"24.6\" color=\"#ffffff\">t</font> u"
             << "<span style=\"font-family:'OpenSansBold';font-size:25px;color:#ffffff\">t</span> u";
-        QTest::newRow("relative size left out") << "<font size=\"+2\">t</font>" << "<span style=\"\">t</span>";
-        QTest::newRow("styles kept") << "<b>a</b><br/><i>b</i>" << "<b>a</b><br/><i>b</i>";
+        QTest::newRow("relative size left out") << "<font size=\"+2\">t</font>"
+                                                << "<span style=\"\">t</span>";
+        QTest::newRow("styles kept") << "<b>a</b><br/><i>b</i>"
+                                     << "<b>a</b><br/><i>b</i>";
     }
     void richTextForm()
     {
@@ -497,7 +533,8 @@ private slots:
         QTest::addColumn<QString>("drawn");
         QTest::newRow("within") << "<font size=\"40\">X</font>" << 20.0 << "<span style=\"font-size:40px\">X</span>";
         QTest::newRow("huge") << "<font size=\"400\">X</font>" << 20.0 << "<span style=\"font-size:60px\">X</span>";
-        QTest::newRow("huge, unknown label") << "<font size=\"400\">X</font>" << 0.0 << "<span style=\"font-size:400px\">X</span>";
+        QTest::newRow("huge, unknown label")
+            << "<font size=\"400\">X</font>" << 0.0 << "<span style=\"font-size:400px\">X</span>";
     }
     void fontTagSizesAreBoundByTheLabel()
     {
@@ -526,7 +563,8 @@ private slots:
     {
         QFETCH(QString, markup);
         std::unique_ptr<AppLabel> label;
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             label.reset(cf.GenerateLabel(markup, "OpenSans", 20, 0xFFFFFF));
             label->setWordWrap(true);
             label->setWidth(400);
@@ -548,7 +586,8 @@ private slots:
         std::unique_ptr<AppLabel> label(cf.GenerateLabel(text, "OpenSans", 20, 0xFFFFFF));
         label->setWordWrap(true);
         int width = 300;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             label->setWidth(++width);
         }
         QVERIFY(label->implicitHeight() > 20);

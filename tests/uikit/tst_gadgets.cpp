@@ -80,10 +80,10 @@ private slots:
 
     void textGadgetIsAsHighAsItsFirstLabel()
     {
-        std::unique_ptr<TextGadget> one(TextGadget::create("Line", 300, 900, "OpenSans", 20, 0xFFFFFF, 0, "left",
-                                                           "left", "top"));
-        std::unique_ptr<TextGadget> three(TextGadget::create("Line<br/>Line<br/>Line", 300, 10, "OpenSans", 20,
-                                                             0xFFFFFF, 0, "left", "left", "top"));
+        std::unique_ptr<TextGadget> one(
+            TextGadget::create("Line", 300, 900, "OpenSans", 20, 0xFFFFFF, 0, "left", "left", "top"));
+        std::unique_ptr<TextGadget> three(
+            TextGadget::create("Line<br/>Line<br/>Line", 300, 10, "OpenSans", 20, 0xFFFFFF, 0, "left", "left", "top"));
         one->validate();
         three->validate();
         QVERIFY(one->height() > 0);
@@ -101,8 +101,8 @@ private slots:
     void textGadgetFormatChanges()
     {
         QFETCH(bool, sizeFirst);
-        std::unique_ptr<TextGadget> g(TextGadget::create("x", 300, 50, "OpenSans", 20, 0xFFFFFF, 0, "center", "left",
-                                                         "top"));
+        std::unique_ptr<TextGadget> g(
+            TextGadget::create("x", 300, 50, "OpenSans", 20, 0xFFFFFF, 0, "center", "left", "top"));
         if (sizeFirst) {
             g->changeFontSize(50.7);
             g->changeTextAlign("left");
@@ -131,11 +131,13 @@ private slots:
         QCOMPARE(nearWhite->color(), QColor(0xFFFFFE));
         QCOMPARE(nearWhite->opacity(), 0.0);
 
-        std::unique_ptr<BroltListBgWithLineSupported> line(BroltListBgWithLineSupported::create(0, 0, 0x262D32, 414, 0.5));
+        std::unique_ptr<BroltListBgWithLineSupported> line(
+            BroltListBgWithLineSupported::create(0, 0, 0x262D32, 414, 0.5));
         QVERIFY(!line->background());
         QCOMPARE(line->line()->y(), 0.0);
         QCOMPARE(line->line()->size(), QSizeF(414, 0.5));
-        std::unique_ptr<BroltListBgWithLineSupported> both(BroltListBgWithLineSupported::create(414, 40, 0x111111, 414, 1));
+        std::unique_ptr<BroltListBgWithLineSupported> both(
+            BroltListBgWithLineSupported::create(414, 40, 0x111111, 414, 1));
         QCOMPARE(both->line()->y(), 40.0);
     }
 
@@ -202,7 +204,8 @@ private slots:
                 throw std::runtime_error("handler failed");
         });
         std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}));
-        connect(toggle.get(), &CustomToggleSwitch::checkedChanged, this, [] { throw std::logic_error("toggle failed"); });
+        connect(toggle.get(), &CustomToggleSwitch::checkedChanged, this,
+                [] { throw std::logic_error("toggle failed"); });
         QMetaObject::invokeMethod(button.get(), "tap");
         QMetaObject::invokeMethod(button.get(), "tap");
         QMetaObject::invokeMethod(toggle.get(), "toggle");
@@ -226,8 +229,9 @@ private slots:
     void toggleSwitchReportsOnlyOnceStateIsSet()
     {
         QList<QPair<int, int>> calls;
-        std::unique_ptr<CustomToggleSwitch> s(
-            CustomToggleSwitch::create("id_12", [&](int id, int on) { calls.append({id, on}); }));
+        std::unique_ptr<CustomToggleSwitch> s(CustomToggleSwitch::create("id_12", [&](int id, int on) {
+            calls.append({id, on});
+        }));
         s->toggle(); // silent before setBtnState
         QVERIFY(calls.isEmpty());
         QCOMPARE(s->onTrackOpacity(), 0.0);
@@ -329,8 +333,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("ampersand") << "Track & Field" << "Track &amp; Field";
-        QTest::newRow("quote and tag") << "\"A\" <img src=x>" << "&quot;A&quot; &lt;img src=x&gt;";
+        QTest::newRow("ampersand") << "Track & Field"
+                                   << "Track &amp; Field";
+        QTest::newRow("quote and tag") << "\"A\" <img src=x>"
+                                       << "&quot;A&quot; &lt;img src=x&gt;";
     }
     void centreTextIsTheTitleAsGiven()
     {
@@ -362,8 +368,8 @@ private slots:
         const QString words = QStringLiteral("Harbor Point <b>Herons</b> win the final at home");
         // Changes that show whatever the face's metrics: a second sentence adds
         // lines at this width, and the condensed face needs fewer of them.
-        QTest::newRow("text") << words + " and again the week after next" << "OpenSans" << 30.0 << 0.0 << true
-                              << 300.0 << 0.0;
+        QTest::newRow("text") << words + " and again the week after next"
+                              << "OpenSans" << 30.0 << 0.0 << true << 300.0 << 0.0;
         QTest::newRow("family") << words << "HelveticaNeueLTStdBoldCondensed" << 30.0 << 0.0 << true << 300.0 << 0.0;
         QTest::newRow("font size") << words << "OpenSans" << 40.0 << 0.0 << true << 300.0 << 0.0;
         QTest::newRow("leading") << words << "OpenSans" << 30.0 << -10.0 << true << 300.0 << 0.0;
@@ -451,7 +457,7 @@ private slots:
 
         loadingScreen.AddLoader(&stage);
         QVERIFY(!bar->activeTabBar()->isEnabled()); // the last-built bar takes no touches
-        bar->tabBar()->tabs().at(0)->tap(); // selects, sends nothing
+        bar->tabBar()->tabs().at(0)->tap();         // selects, sends nothing
         QCOMPARE(bar->selectedIndex(), 0);
         QCOMPARE(events.size(), 1);
         QCOMPARE(bar->eventData().value("tabId").toInt(), 1);
@@ -482,8 +488,8 @@ private slots:
         QFETCH(double, given);
         QFETCH(double, used);
         Constants::SCALE_FACTOR = 1.0 / 3;
-        std::unique_ptr<BroltTabBar> bar(BroltTabBar::create({QVariantMap{{"label", "A"}}}, 0, 0, 60, 0, 0, 0, 0, 0,
-                                                             0, "top", "", given));
+        std::unique_ptr<BroltTabBar> bar(
+            BroltTabBar::create({QVariantMap{{"label", "A"}}}, 0, 0, 60, 0, 0, 0, 0, 0, 0, "top", "", given));
         QCOMPARE(bar->tabBar()->tabs().first()->labelRenderer().fontSize, used);
     }
 

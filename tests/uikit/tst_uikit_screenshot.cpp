@@ -58,7 +58,8 @@ private slots:
         window.setColor(Qt::black);
         QQuickItem *root = window.contentItem();
         put(cf.GetMainBg(), root, 0, 0);
-        put(BroltBackground::plain(414, Constants::STATUS_BAR_HEIGHT, QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR)),
+        put(BroltBackground::plain(414, Constants::STATUS_BAR_HEIGHT,
+                                   QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR)),
             root, 0, 0);
 
         // Header: menu button, sport title, favourite star.
@@ -94,35 +95,36 @@ private slots:
         darkHeader->UpdateRightItem(AppButtonFactory::getInstance().generateMainMenuBackButton({}, {}, false));
         darkHeader->UpdateCenterItem(cf.GenerateLabel(
             "mixed " + TextGadget::getTextWrappedInFontTag("faces", "OpenSansBold", units(60), 0x2E8BFF) + " <i>in</i> "
-                + TextGadget::getTextWrappedInFontTag("one label", "HelveticaNeueLTStdBoldCondensed", units(52), 0xFFFFFF),
+                + TextGadget::getTextWrappedInFontTag("one label", "HelveticaNeueLTStdBoldCondensed", units(52),
+                                                      0xFFFFFF),
             "OpenSans", units(44), 0xB0B5B8));
         y += darkHeader->height();
 
         // Level tabs under the header, with long names.
         const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JUNIOR VARSITY"}},
                                   QVariantMap{{"label", "FRESHMAN SOPHOMORE"}}};
-        BroltTabBar *levelBar = BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
-                                                    "OpenSansSemibold", units(40), Constants::CONFIG_TAB_COLOR,
-                                                    "center", 0.99, 0x095F9C, "OpenSansBold", false, true);
+        BroltTabBar *levelBar =
+            BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top", "OpenSansSemibold", units(40),
+                                Constants::CONFIG_TAB_COLOR, "center", 0.99, 0x095F9C, "OpenSansBold", false, true);
         put(levelBar, root, 0, y);
         y += levelBar->height() + units(40);
 
         // Next game card.
         const double margin = units(50);
         const double cardW = 414 - 2 * margin;
-        put(BroltBackground::plain(cardW, units(520), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR)), root, margin, y);
+        put(BroltBackground::plain(cardW, units(520), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR)), root, margin,
+            y);
         TextGadget *heading = TextGadget::create(
-            TextGadget::getTextWrappedInFontTag("NEXT GAME", "OpenSansBold", units(42), 0x2E8BFF), cardW, 0,
-            "OpenSans", units(42), Constants::CONFIG_HEADING_COLOR, 0, "left", "left", "top", units(40), 0, 0,
-            units(50));
+            TextGadget::getTextWrappedInFontTag("NEXT GAME", "OpenSansBold", units(42), 0x2E8BFF), cardW, 0, "OpenSans",
+            units(42), Constants::CONFIG_HEADING_COLOR, 0, "left", "left", "top", units(40), 0, 0, units(50));
         put(heading, root, margin, y);
         heading->validate();
-        TextGadget *matchup = TextGadget::create(
-            QStringLiteral("<b>Westfield Eagles</b> vs Central Tigers<br/>") +
-                TextGadget::getTextWrappedInFontTag("Fri, Sep 12 · 7:00 PM · Home Stadium", "OpenSans", units(40),
-                                                    0xB0B5B8),
-            cardW - units(100), 0, "OpenSansSemibold", units(56), Constants::CONFIG_CONTENT_COLOR, 4, "left", "left",
-            "top", units(20), 0, 0, 0);
+        TextGadget *matchup =
+            TextGadget::create(QStringLiteral("<b>Westfield Eagles</b> vs Central Tigers<br/>")
+                                   + TextGadget::getTextWrappedInFontTag("Fri, Sep 12 · 7:00 PM · Home Stadium",
+                                                                         "OpenSans", units(40), 0xB0B5B8),
+                               cardW - units(100), 0, "OpenSansSemibold", units(56), Constants::CONFIG_CONTENT_COLOR, 4,
+                               "left", "left", "top", units(20), 0, 0, 0);
         put(matchup, root, margin + units(50), y + heading->height());
         matchup->validate();
         AppButton *score = cf.GenerateBtn("", 1, cf.GetIconAsImage("endQuarter-sm"), 0, "SCORE GAME", "left",
@@ -161,11 +163,11 @@ private slots:
                                                      0x2A3137),
                 root, margin, y);
             const bool won = r.at(2).startsWith('W');
-            TextGadget *row = TextGadget::create(
-                TextGadget::getTextWrappedInFontTag(r.at(0), "OpenSansBold", units(36), 0x8A9299) +
-                    QStringLiteral("&nbsp;&nbsp;&nbsp;") + r.at(1),
-                units(800), units(130), "OpenSans", units(44), Constants::CONFIG_CONTENT_COLOR, 0, "left", "left",
-                "middle", 0, 0, 0, units(40));
+            TextGadget *row =
+                TextGadget::create(TextGadget::getTextWrappedInFontTag(r.at(0), "OpenSansBold", units(36), 0x8A9299)
+                                       + QStringLiteral("&nbsp;&nbsp;&nbsp;") + r.at(1),
+                                   units(800), units(130), "OpenSans", units(44), Constants::CONFIG_CONTENT_COLOR, 0,
+                                   "left", "left", "middle", 0, 0, 0, units(40));
             put(row, root, margin, y);
             row->validate();
             AppLabel *outcome = cf.GenerateLabel(r.at(2), "OpenSansBold", units(44), won ? 0x3DDC84 : 0xFF5A5F);
@@ -181,11 +183,10 @@ private slots:
             QVariantMap{{"label", "News"}, {"defaultIcon", "newsIcon"}, {"data", "newsHome"}},
             QVariantMap{{"label", "Media"}, {"defaultIcon", "mediaIcon"}, {"data", "sportMediaHome"}},
             QVariantMap{{"label", "Social"}, {"defaultIcon", "socialIcon"}, {"data", "social_home"}}};
-        BroltTabBar *footer = BroltTabBar::create(tabs, 0, 0, Constants::INTERNAL_FOOTER_HEIGHT,
-                                                  Constants::CONFIG_FOOTER_BG_COLOR, units(8), 0, 0, units(18),
-                                                  units(14), "top", "HelveticaNeue", units(34),
-                                                  Constants::CONFIG_FOOTER_LABEL_COLOR, "center", 0.99, 0x095F9C, "",
-                                                  false, true);
+        BroltTabBar *footer =
+            BroltTabBar::create(tabs, 0, 0, Constants::INTERNAL_FOOTER_HEIGHT, Constants::CONFIG_FOOTER_BG_COLOR,
+                                units(8), 0, 0, units(18), units(14), "top", "HelveticaNeue", units(34),
+                                Constants::CONFIG_FOOTER_LABEL_COLOR, "center", 0.99, 0x095F9C, "", false, true);
         for (const auto &tab : footer->tabBar()->tabs()) {
             for (AssetImage *icon : {tab->icon(), tab->selectedIcon()})
                 icon->setWidthKeepingAspect(units(70));

@@ -81,14 +81,8 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void cleanup()
-    {
-        m_window.reset();
-    }
-    void cleanupTestCase()
-    {
-        ViewFactory::setEngine(nullptr);
-    }
+    void cleanup() { m_window.reset(); }
+    void cleanupTestCase() { ViewFactory::setEngine(nullptr); }
 
     // The minimum touch area takes taps around a small icon without growing
     // its layout size, so the header keeps its height and insets.
@@ -182,7 +176,7 @@ private slots:
         AppButton *title = CommonFunctions().GenerateBtn("", 1, nullptr, 0, long_title, "left", "OpenSansBold",
                                                          units(60), 0xFFFFFF, "center");
         header->UpdateCenterItem(title);
-        QTRY_VERIFY(title->clip());   // too long for its room
+        QTRY_VERIFY(title->clip()); // too long for its room
         header->validate();
         QVERIFY(title->clip());
         QVERIFY(title->x() >= back->x() + back->width());
@@ -219,8 +213,8 @@ private slots:
         BroltInternalHeader *header = BroltInternalHeader::create();
         put(header);
         header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuBackButton("Back"));
-        AppButton *title = CommonFunctions().GenerateBtn("", 1, nullptr, 0, name, "left", "OpenSans", units(50),
-                                                         0xFFFFFF, "left");
+        AppButton *title =
+            CommonFunctions().GenerateBtn("", 1, nullptr, 0, name, "left", "OpenSans", units(50), 0xFFFFFF, "left");
         header->UpdateCenterItem(title);
         QTRY_VERIFY(title->implicitHeight() > 0);
         header->validate();
@@ -259,8 +253,8 @@ private slots:
     void leadedLinesAreDrawnAsMeasured()
     {
         QFETCH(double, leading);
-        AppLabel *label = CommonFunctions().GenerateLabel(
-            "small<br/><font size=\"40\">BIG</font><br/>small", "OpenSans", 16, 0xFFFFFF);
+        AppLabel *label = CommonFunctions().GenerateLabel("small<br/><font size=\"40\">BIG</font><br/>small",
+                                                          "OpenSans", 16, 0xFFFFFF);
         TextRenderer format = label->renderer();
         format.leading = leading;
         label->setRenderer(format);
@@ -278,7 +272,8 @@ private slots:
         big.setPixelSize(40);
         const double natural = 2 * QFontMetricsF(small).height() + QFontMetricsF(big).height();
         if (leading >= 0)
-            QVERIFY2(drawn >= natural + 2 * leading - 2, qPrintable(QStringLiteral("drawn %1 of %2").arg(drawn).arg(natural)));
+            QVERIFY2(drawn >= natural + 2 * leading - 2,
+                     qPrintable(QStringLiteral("drawn %1 of %2").arg(drawn).arg(natural)));
     }
 
     // Level tabs with long names keep their labels inside their own tab.
@@ -286,9 +281,9 @@ private slots:
     {
         const QVariantList levels{QVariantMap{{"label", "VARSITY"}}, QVariantMap{{"label", "JUNIOR VARSITY"}},
                                   QVariantMap{{"label", "FRESHMAN SOPHOMORE"}}};
-        BroltTabBar *bar = BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
-                                               "OpenSansSemibold", units(40), 0xFFFFFF, "center", 0.99, 0x095F9C,
-                                               "OpenSansBold", false, true);
+        BroltTabBar *bar =
+            BroltTabBar::create(levels, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top", "OpenSansSemibold", units(40),
+                                0xFFFFFF, "center", 0.99, 0x095F9C, "OpenSansBold", false, true);
         put(bar);
         const auto tabs = bar->tabBar()->tabs();
         QCOMPARE(tabs.size(), 3);
@@ -298,7 +293,11 @@ private slots:
             QTRY_VERIFY(caption->width() > 0);
             const QRectF drawn = caption->mapRectToItem(tab, QRectF(0, 0, caption->width(), caption->height()));
             QVERIFY2(drawn.left() >= 0 && drawn.right() <= tab->width() + 0.5,
-                     qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(tab->label()).arg(drawn.left()).arg(drawn.right()).arg(tab->width())));
+                     qPrintable(QStringLiteral("%1: %2..%3 of %4")
+                                    .arg(tab->label())
+                                    .arg(drawn.left())
+                                    .arg(drawn.right())
+                                    .arg(tab->width())));
         }
     }
 
@@ -314,10 +313,11 @@ private slots:
     void buildLongTabBar()
     {
         const QVariantList tabs = manyTabs(500);
-        QBENCHMARK {
-            std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(tabs, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0,
-                                                                 "top", "OpenSans", 56, 0xFFFFFF, "center", 1,
-                                                                 0x095F9C, "OpenSansSemibold", false, true));
+        QBENCHMARK
+        {
+            std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(tabs, 0, 0, units(143), 0x181C21, 0, 0, 0, 0, 0, "top",
+                                                                 "OpenSans", 56, 0xFFFFFF, "center", 1, 0x095F9C,
+                                                                 "OpenSansSemibold", false, true));
             put(bar.get());
             QCOMPARE(bar->tabBar()->count(), 500);
         }
@@ -327,9 +327,9 @@ private slots:
     // laid out across the stage, following the selection.
     void longTabBarFillsInAfterwards()
     {
-        std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(manyTabs(500), 300, 0, units(143), 0x181C21, 0, 0, 0,
-                                                             0, 0, "top", "OpenSans", 56, 0xFFFFFF, "center", 1,
-                                                             0x095F9C, "OpenSansSemibold", false, true));
+        std::unique_ptr<BroltTabBar> bar(BroltTabBar::create(manyTabs(500), 300, 0, units(143), 0x181C21, 0, 0, 0, 0, 0,
+                                                             "top", "OpenSans", 56, 0xFFFFFF, "center", 1, 0x095F9C,
+                                                             "OpenSansSemibold", false, true));
         put(bar.get());
         TabBarControl *tabs = bar->tabBar();
         QCOMPARE(tabs->count(), 500);
@@ -355,7 +355,8 @@ private slots:
             levels << std::make_shared<SportLevelVO>(1, 100 + i, QStringLiteral("Level %1").arg(i));
         SportsLevelsGadget gadget;
         put(&gadget);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             gadget.setData(levels, 100);
             gadget.setData({});
         }
@@ -392,7 +393,8 @@ private slots:
     {
         QTest::addColumn<QString>("dark");
         QTest::addColumn<QString>("white");
-        QTest::newRow("menu") << AppButtonFactory::BUTTON_NAME_MAIN_MENU_BLACK << AppButtonFactory::BUTTON_NAME_MAIN_MENU;
+        QTest::newRow("menu") << AppButtonFactory::BUTTON_NAME_MAIN_MENU_BLACK
+                              << AppButtonFactory::BUTTON_NAME_MAIN_MENU;
         QTest::newRow("back") << AppButtonFactory::BUTTON_NAME_BACK_ARROW << "backBtnWhite";
     }
     void darkHeaderIconsAreVisible()
@@ -416,7 +418,9 @@ private slots:
         QColor darkColour, whiteColour;
         const QRect darkBox = glyph(dark, &darkColour);
         QCOMPARE(darkBox, glyph(white, &whiteColour));
-        const auto lightness = [](const QColor &c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+        const auto lightness = [](const QColor &c) {
+            return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+        };
         QVERIFY2(lightness(darkColour) - lightness(header) > 0.3, qPrintable(darkColour.name()));
     }
 };

@@ -190,10 +190,26 @@ private slots:
         for (const auto &field : form)
             names << field.first;
         names.removeAll("networkInfo");
-        QCOMPARE(names, (QStringList{"currentScreenName", "lastClickedButton", "platform", "apikey", "screenResolution",
-                                     "dpi", "schoolId", "userId", "isLoggedIn", "isAdmin", "numberFavorites",
-                                     "orvanTelVersion", "orvanTelIsSupported", "areNotificationsAvailable",
-                                     "isAllowed", "deviceToken", "deviceId", "appName", "version", "message"}));
+        QCOMPARE(names, (QStringList{"currentScreenName",
+                                     "lastClickedButton",
+                                     "platform",
+                                     "apikey",
+                                     "screenResolution",
+                                     "dpi",
+                                     "schoolId",
+                                     "userId",
+                                     "isLoggedIn",
+                                     "isAdmin",
+                                     "numberFavorites",
+                                     "orvanTelVersion",
+                                     "orvanTelIsSupported",
+                                     "areNotificationsAvailable",
+                                     "isAllowed",
+                                     "deviceToken",
+                                     "deviceId",
+                                     "appName",
+                                     "version",
+                                     "message"}));
         QCOMPARE(form[8].second.toString(), isLoggedIn);
         QCOMPARE(form[10].second.toInt(), 0); // before the first "getList"
         QCOMPARE(form[19].second.toString(), QString("boom"));

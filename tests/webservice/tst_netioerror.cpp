@@ -37,7 +37,8 @@ private slots:
     {
         QStringList seen;
         int runs = 0;
-        NetIOError::showTopNotification("bottom", this, [&] { ++runs; }, 0x990000);
+        NetIOError::showTopNotification(
+            "bottom", this, [&] { ++runs; }, 0x990000);
         QVERIFY(NetIOError::isShown());
         QQuickItem *view = NetIOError::view();
         QVERIFY(view);
@@ -64,16 +65,21 @@ private slots:
     {
         QObject a, b, gone;
         QStringList ran;
-        NetIOError::showTopNotification("bottom", &a, [&] { ran << "a1"; }, 0x990000);
+        NetIOError::showTopNotification(
+            "bottom", &a, [&] { ran << "a1"; }, 0x990000);
         QTest::qWait(25);
         const int countAfterFirstTick = NetIOError::tickCount();
         NetIOError::showTopNotification("top", &b, [&] { ran << "b"; });
         NetIOError::showTopNotification("bottom", &a, [&] { ran << "a2"; });
         NetIOError::showTopNotification("bottom", &gone, [&] { ran << "gone"; });
         QCOMPARE(NetIOError::tickCount(), countAfterFirstTick); // not restarted
-        QCOMPARE(NetIOError::view()->y(), 760.0);                 // position stays
+        QCOMPARE(NetIOError::view()->y(), 760.0);               // position stays
         QCOMPARE(NetIOError::pendingRetries(), 3);
-        { QObject *dead = new QObject; NetIOError::showTopNotification("bottom", dead, [&] { ran << "dead"; }); delete dead; }
+        {
+            QObject *dead = new QObject;
+            NetIOError::showTopNotification("bottom", dead, [&] { ran << "dead"; });
+            delete dead;
+        }
         QTRY_VERIFY(!NetIOError::isShown());
         QCOMPARE(ran, (QStringList{"b", "a2", "gone"}));
         QCOMPARE(NetIOError::pendingRetries(), 0);

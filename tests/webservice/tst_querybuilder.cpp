@@ -51,8 +51,7 @@ private slots:
         QCOMPARE(parsed.allQueryItemValues("level_id"), QStringList{"7"});
         QCOMPARE(parsed.queryItemValue("sport_id", QUrl::FullyDecoded), QString("5&level_id=9"));
         QCOMPARE(QueryBuilder().toString(), QString());
-        QCOMPARE(QueryBuilder::fromMap({{"action", "signUp"}, {"email", "a@b"}}),
-                 QString("action=signUp&email=a%40b"));
+        QCOMPARE(QueryBuilder::fromMap({{"action", "signUp"}, {"email", "a@b"}}), QString("action=signUp&email=a%40b"));
     }
 
     void excludedListIsExactAndCaseSensitive_data()

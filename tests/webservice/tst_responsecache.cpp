@@ -36,11 +36,10 @@ QByteArray largeAnswer()
     for (int i = 0; json.size() < 1'000'000; ++i) {
         if (i)
             json += ',';
-        json += QStringLiteral(
-                    "{\"id\":%1,\"home_team\":\"Central High Eagles %1\",\"away_team\":\"North Valley %2\","
-                    "\"sort_date\":\"2024-03-%3 18:30:00\",\"home_score\":%4,\"away_score\":null,"
-                    "\"is_home\":%5,\"ratio\":%6,\"venue\":{\"name\":\"Stadium é %1\",\"lat\":41.5,"
-                    "\"lng\":-87.25},\"tags\":[\"varsity\",\"league\",%1]}")
+        json += QStringLiteral("{\"id\":%1,\"home_team\":\"Central High Eagles %1\",\"away_team\":\"North Valley %2\","
+                               "\"sort_date\":\"2024-03-%3 18:30:00\",\"home_score\":%4,\"away_score\":null,"
+                               "\"is_home\":%5,\"ratio\":%6,\"venue\":{\"name\":\"Stadium é %1\",\"lat\":41.5,"
+                               "\"lng\":-87.25},\"tags\":[\"varsity\",\"league\",%1]}")
                     .arg(i)
                     .arg(i + 7)
                     .arg(i % 28 + 1)
@@ -81,9 +80,10 @@ private slots:
     void valuesReadBackEqualInALaterRun_data()
     {
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("answer") << parsed("{\"staff\":[{\"id\":3,\"name\":\"Ann\",\"head\":true,\"bio\":null,\"rating\":4.75,"
-                                         "\"big\":9007199254740991,\"neg\":-12,\"tags\":[\"a\",\"b\"],\"empty\":{},"
-                                         "\"none\":[]}],\"status\":1}");
+        QTest::newRow("answer") << parsed(
+            "{\"staff\":[{\"id\":3,\"name\":\"Ann\",\"head\":true,\"bio\":null,\"rating\":4.75,"
+            "\"big\":9007199254740991,\"neg\":-12,\"tags\":[\"a\",\"b\"],\"empty\":{},"
+            "\"none\":[]}],\"status\":1}");
         QTest::newRow("list root in order") << parsed("[3,1,2,\"x\",false]");
         QTest::newRow("null root") << parsed("null");
         QTest::newRow("text root") << parsed("\"\u00fcber \\u0000 \\\"quoted\\\"\"");
@@ -160,15 +160,28 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("params");
-        QTest::addColumn<QString>("file");   // relative to savedDataFiles, "" when refused
-        QTest::newRow("no parameters") << "getStaffList" << "" << "getStaffList.txt";
-        QTest::newRow("ampersands removed") << "getNewsList" << "sport_id=5&level_id=7&season_id=3"
+        QTest::addColumn<QString>("file"); // relative to savedDataFiles, "" when refused
+        QTest::newRow("no parameters") << "getStaffList"
+                                       << ""
+                                       << "getStaffList.txt";
+        QTest::newRow("ampersands removed") << "getNewsList"
+                                            << "sport_id=5&level_id=7&season_id=3"
                                             << "getNewsList_sport_id=5level_id=7season_id=3.txt";
-        QTest::newRow("slash escaped") << "getNews" << "news_id=1/2" << "getNews_news_id=1%2F2.txt";
-        QTest::newRow("percent escaped") << "signIn" << "email=a%40b" << "signIn_email=a%2540b.txt";
-        QTest::newRow("unicode escaped") << "getSport" << "q=é" << "getSport_q=%C3%A9.txt";
-        QTest::newRow("dot dot refused") << "getNews" << "id=../../prefs" << "";
-        QTest::newRow("bare dot dot refused") << ".." << "" << "";
+        QTest::newRow("slash escaped") << "getNews"
+                                       << "news_id=1/2"
+                                       << "getNews_news_id=1%2F2.txt";
+        QTest::newRow("percent escaped") << "signIn"
+                                         << "email=a%40b"
+                                         << "signIn_email=a%2540b.txt";
+        QTest::newRow("unicode escaped") << "getSport"
+                                         << "q=é"
+                                         << "getSport_q=%C3%A9.txt";
+        QTest::newRow("dot dot refused") << "getNews"
+                                         << "id=../../prefs"
+                                         << "";
+        QTest::newRow("bare dot dot refused") << ".."
+                                              << ""
+                                              << "";
     }
     void cacheNames()
     {

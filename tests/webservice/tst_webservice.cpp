@@ -67,7 +67,7 @@ class TestWebservice : public QObject
     RecordingAlertPresenter alerts;
     TextFileManager *cache = nullptr;
     std::unique_ptr<Listener> listener;
-    QTcpServer notTls; // answers a TLS hello with plain text
+    QTcpServer notTls;  // answers a TLS hello with plain text
     QTcpServer partial; // sends the head of an answer, then stalls or closes
     QByteArray partialBytes;
     bool partialCloses = false;
@@ -276,7 +276,8 @@ private slots:
     void droppedConnectionShowsTheBarAndRetries()
     {
         QVERIFY(dropNext("getSponsorList"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032 .*\\(action getSponsorList\\)"));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression("There was an IO Error: 2032 .*\\(action getSponsorList\\)"));
         Webservice::CallWebService("getSponsorList", {{"sponsor_type", 1}});
         QTRY_VERIFY(NetIOError::isShown());
         QVERIFY(stopDropping("getSponsorList"));
@@ -332,7 +333,8 @@ private slots:
         QTRY_COMPARE(listener->answers.size(), 1);
         QVERIFY(server.failNext("updateFavouriteList", "close", 1));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("There was an IO Error: 2032"));
-        Webservice::CallWebServiceWithPost("updateFavouriteList", {{"action", "updateFavouriteList"}, {"user_id", "9"}});
+        Webservice::CallWebServiceWithPost("updateFavouriteList",
+                                           {{"action", "updateFavouriteList"}, {"user_id", "9"}});
         QTRY_VERIFY(NetIOError::isShown());
         QCOMPARE(server.requests("updateFavouriteList").size(), 1);
         QTRY_COMPARE(listener->answers.size(), 2);

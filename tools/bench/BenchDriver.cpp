@@ -34,7 +34,8 @@ Figures run(const QString &program, const QStringList &args)
             figures.insert(QString::fromLatin1(line.left(eq)), line.mid(eq + 1).toDouble());
     }
     if (figures.size() < 3)
-        std::fprintf(stderr, "%s gave no figures:\n%s\n", qPrintable(program), child.readAllStandardError().right(2000).constData());
+        std::fprintf(stderr, "%s gave no figures:\n%s\n", qPrintable(program),
+                     child.readAllStandardError().right(2000).constData());
     return figures;
 }
 
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
     const QString here = QCoreApplication::applicationDirPath();
 
     QProcess server;
-    server.start(here + QStringLiteral("/tools/sample-server/sample-server"), {QStringLiteral("--port"), QStringLiteral("0")});
+    server.start(here + QStringLiteral("/tools/sample-server/sample-server"),
+                 {QStringLiteral("--port"), QStringLiteral("0")});
     QString port;
     static const QRegularExpression listening(QStringLiteral("Listening on port (\\d+)"));
     QByteArray said;
@@ -85,7 +87,8 @@ int main(int argc, char *argv[])
     QMap<QString, QList<double>> bare, first, second;
     for (int round = 0; round < rounds; ++round) {
         const QString storage = work.filePath(QStringLiteral("storage%1").arg(round));
-        const QStringList appArgs{QStringLiteral("--storage-dir"), storage, QStringLiteral("--config"), config.fileName()};
+        const QStringList appArgs{QStringLiteral("--storage-dir"), storage, QStringLiteral("--config"),
+                                  config.fileName()};
         // Interleaved, so that a busy moment of the machine falls on both.
         const Figures b = run(here + QStringLiteral("/bench-bare-window"), {});
         const Figures f = run(here + QStringLiteral("/bench-app"), appArgs);

@@ -38,8 +38,10 @@ inline qint64 residentKb()
 inline void measure(QQuickWindow *window, std::function<bool()> ready)
 {
     const qint64 spawned = qEnvironmentVariable("BENCH_SPAWNED_NS").toLongLong();
-    const int settleMs = qEnvironmentVariableIsSet("BENCH_SETTLE_MS") ? qEnvironmentVariableIntValue("BENCH_SETTLE_MS") : 2000;
-    const int idleMs = qEnvironmentVariableIsSet("BENCH_IDLE_MS") ? qEnvironmentVariableIntValue("BENCH_IDLE_MS") : 5000;
+    const int settleMs =
+        qEnvironmentVariableIsSet("BENCH_SETTLE_MS") ? qEnvironmentVariableIntValue("BENCH_SETTLE_MS") : 2000;
+    const int idleMs =
+        qEnvironmentVariableIsSet("BENCH_IDLE_MS") ? qEnvironmentVariableIntValue("BENCH_IDLE_MS") : 5000;
     auto *poll = new QTimer(window);
     poll->setInterval(1);
     QObject::connect(poll, &QTimer::timeout, window, [=] {
@@ -47,22 +49,25 @@ inline void measure(QQuickWindow *window, std::function<bool()> ready)
             return;
         poll->stop();
         window->update(); // a frame after the content stands
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
-            std::printf("first_content_ms=%.1f\nrss_kb=%lld\n", (nowNs(CLOCK_MONOTONIC) - spawned) / 1e6,
-                        residentKb());
-            std::fflush(stdout);
-            QTimer::singleShot(settleMs, window, [=] {
-                const qint64 cpu0 = nowNs(CLOCK_PROCESS_CPUTIME_ID);
-                const qint64 wall0 = nowNs(CLOCK_MONOTONIC);
-                QTimer::singleShot(idleMs, window, [=] {
-                    const double cpu = double(nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
-                    const double wall = double(nowNs(CLOCK_MONOTONIC) - wall0);
-                    std::printf("idle_cpu_percent=%.2f\n", 100.0 * cpu / wall);
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [=] {
+                std::printf("first_content_ms=%.1f\nrss_kb=%lld\n", (nowNs(CLOCK_MONOTONIC) - spawned) / 1e6,
+                            residentKb());
+                std::fflush(stdout);
+                QTimer::singleShot(settleMs, window, [=] {
+                    const qint64 cpu0 = nowNs(CLOCK_PROCESS_CPUTIME_ID);
+                    const qint64 wall0 = nowNs(CLOCK_MONOTONIC);
+                    QTimer::singleShot(idleMs, window, [=] {
+                        const double cpu = double(nowNs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+                        const double wall = double(nowNs(CLOCK_MONOTONIC) - wall0);
+                        std::printf("idle_cpu_percent=%.2f\n", 100.0 * cpu / wall);
+                        std::fflush(stdout);
+                        QCoreApplication::exit(0);
+                    });
                 });
-            });
-        }, Qt::SingleShotConnection);
+            },
+            Qt::SingleShotConnection);
     });
     poll->start();
 }

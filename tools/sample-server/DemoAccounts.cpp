@@ -17,7 +17,10 @@ bool isValidEmail(const QString &email)
     return email.size() <= 254 && pattern.match(email).hasMatch();
 }
 
-QJsonObject ok() { return QJsonObject{{QStringLiteral("status"), 1}}; }
+QJsonObject ok()
+{
+    return QJsonObject{{QStringLiteral("status"), 1}};
+}
 
 } // namespace
 
@@ -99,9 +102,11 @@ std::optional<qint64> DemoSchool::sessionUser(const FrameRequest &r) const
 
 QSet<QString> DemoSchool::sessionActions()
 {
-    return {QStringLiteral("editProfile"), QStringLiteral("updateFavouriteList"), QStringLiteral("notification"),
-            QStringLiteral("getUserMessages"), QStringLiteral("getList"), QStringLiteral("favourite"),
-            QStringLiteral("unFavourite"), QStringLiteral("updateDeviceToken"), QStringLiteral("followGame")};
+    return {QStringLiteral("editProfile"),  QStringLiteral("updateFavouriteList"),
+            QStringLiteral("notification"), QStringLiteral("getUserMessages"),
+            QStringLiteral("getList"),      QStringLiteral("favourite"),
+            QStringLiteral("unFavourite"),  QStringLiteral("updateDeviceToken"),
+            QStringLiteral("followGame")};
 }
 
 void DemoSchool::checkSession(const FrameRequest &r) const
@@ -122,7 +127,8 @@ void DemoSchool::checkSession(const FrameRequest &r) const
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("This is another user's account")};
     // No token, or one that expired, was replaced or never was: sign in again.
     throw Refusal{401, QStringLiteral("session"), QStringLiteral("Your session has ended. Please sign in again."),
-                  r.bearer.isEmpty() ? QByteArrayLiteral("Bearer") : QByteArrayLiteral("Bearer error=\"invalid_token\"")};
+                  r.bearer.isEmpty() ? QByteArrayLiteral("Bearer")
+                                     : QByteArrayLiteral("Bearer error=\"invalid_token\"")};
 }
 
 std::optional<QByteArray> DemoSchool::uploadedPhoto(const QString &name) const
@@ -161,14 +167,14 @@ QJsonArray DemoSchool::notificationList(qint64 userId) const
                 const QJsonObject o = options.at(k).toObject();
                 // A uid names one option of one level, so that it is unique within the sport.
                 const QString uid = QStringLiteral("%1_%2").arg(l.id).arg(o.value(QStringLiteral("key")).toString());
-                settings.append(QJsonObject{{QStringLiteral("level_id"), l.id},
-                                            {QStringLiteral("level_name"), l.name},
-                                            {QStringLiteral("notification_id"), l.id * 100 + k + 1},
-                                            {QStringLiteral("notification_uid"), uid},
-                                            {QStringLiteral("notification_title"), o.value(QStringLiteral("title"))},
-                                            {QStringLiteral("notification_flag"),
-                                             u.flags.value(QStringLiteral("%1/%2").arg(s.id).arg(uid), 1)},
-                                            {QStringLiteral("notification_group"), o.value(QStringLiteral("group"))}});
+                settings.append(QJsonObject{
+                    {QStringLiteral("level_id"), l.id},
+                    {QStringLiteral("level_name"), l.name},
+                    {QStringLiteral("notification_id"), l.id * 100 + k + 1},
+                    {QStringLiteral("notification_uid"), uid},
+                    {QStringLiteral("notification_title"), o.value(QStringLiteral("title"))},
+                    {QStringLiteral("notification_flag"), u.flags.value(QStringLiteral("%1/%2").arg(s.id).arg(uid), 1)},
+                    {QStringLiteral("notification_group"), o.value(QStringLiteral("group"))}});
             }
         }
         list.append(QJsonObject{{QStringLiteral("sport_id"), s.id},
@@ -192,8 +198,9 @@ DemoSchool::Answer DemoSchool::getList(const FrameRequest &r)
 {
     const std::optional<qint64> id = userParam(r);
     if (!id || !m_users.contains(*id))
-        return {QJsonObject{{QStringLiteral("status"), 0},
-                            {QStringLiteral("errors"), QJsonObject{{QStringLiteral("user_id"), QStringLiteral("Unknown user")}}}}};
+        return {QJsonObject{
+            {QStringLiteral("status"), 0},
+            {QStringLiteral("errors"), QJsonObject{{QStringLiteral("user_id"), QStringLiteral("Unknown user")}}}}};
     return {QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("notification_list"), notificationList(*id)}}};
 }
 
@@ -262,8 +269,9 @@ DemoSchool::Answer DemoSchool::notification(const FrameRequest &r)
     for (const QJsonValue &s : notificationList(userId))
         if (s[QStringLiteral("sport_id")].toInt() == sport.id)
             for (const QJsonValue &o : s[QStringLiteral("settings")].toArray())
-                known = known || (o[QStringLiteral("notification_uid")].toString() == uid
-                                  && o[QStringLiteral("level_id")].toInt() == level);
+                known = known
+                        || (o[QStringLiteral("notification_uid")].toString() == uid
+                            && o[QStringLiteral("level_id")].toInt() == level);
     if (!known)
         throw Refusal{404, QStringLiteral("uid"), QStringLiteral("Unknown notification option")};
     user(userId).flags.insert(QStringLiteral("%1/%2").arg(sport.id).arg(uid), flag ? 1 : 0);
@@ -275,9 +283,10 @@ DemoSchool::Answer DemoSchool::signIn(const FrameRequest &r)
     userParam(r); // the anonymous id, when there is one, must be well formed
     Account *a = accountByEmail(r.param(QStringLiteral("email")));
     if (!a || hashPassword(a->salt, r.param(QStringLiteral("paswd"))) != a->passwordHash)
-        return {QJsonObject{{QStringLiteral("status"), 0},
-                            {QStringLiteral("errors"),
-                             QJsonObject{{QStringLiteral("login"), QStringLiteral("The e-mail or the password is wrong")}}}}};
+        return {QJsonObject{
+            {QStringLiteral("status"), 0},
+            {QStringLiteral("errors"),
+             QJsonObject{{QStringLiteral("login"), QStringLiteral("The e-mail or the password is wrong")}}}}};
     user(a->userId);
     return withSession({accountAnswer(*a)}, a->userId, r.param(QStringLiteral("device_id")));
 }
@@ -287,8 +296,9 @@ DemoSchool::Answer DemoSchool::resetPassword(const FrameRequest &r)
     if (!isValidEmail(r.param(QStringLiteral("email"))))
         throw Refusal{400, QStringLiteral("email"), QStringLiteral("Enter a valid e-mail address")};
     // The same answer whether or not the address has an account.
-    return {QJsonObject{{QStringLiteral("status"), 1},
-                        {QStringLiteral("message"), QStringLiteral("If the address has an account, a reset link is on its way.")}}};
+    return {QJsonObject{
+        {QStringLiteral("status"), 1},
+        {QStringLiteral("message"), QStringLiteral("If the address has an account, a reset link is on its way.")}}};
 }
 
 DemoSchool::Answer DemoSchool::signUp(const FrameRequest &r)
@@ -304,14 +314,15 @@ DemoSchool::Answer DemoSchool::signUp(const FrameRequest &r)
     if (password.isEmpty())
         throw Refusal{400, QStringLiteral("paswd"), QStringLiteral("A password is required")};
     if (accountByEmail(email))
-        return {QJsonObject{{QStringLiteral("status"), 0},
-                            {QStringLiteral("errors"),
-                             QJsonObject{{QStringLiteral("email"), QStringLiteral("This e-mail address already has an account")}}}}};
+        return {QJsonObject{
+            {QStringLiteral("status"), 0},
+            {QStringLiteral("errors"),
+             QJsonObject{{QStringLiteral("email"), QStringLiteral("This e-mail address already has an account")}}}}};
     // The device's anonymous user becomes the account, so its favourites
     // stay; only the device holding that user's token may claim it.
     const std::optional<qint64> anonymous = userParam(r);
-    const bool reuse = anonymous && m_users.contains(*anonymous) && !accountById(*anonymous)
-                       && sessionUser(r) == *anonymous;
+    const bool reuse =
+        anonymous && m_users.contains(*anonymous) && !accountById(*anonymous) && sessionUser(r) == *anonymous;
     QString device;
     if (reuse)
         device = m_sessions.value(r.bearer.toLatin1()).device;
@@ -337,7 +348,8 @@ DemoSchool::Answer DemoSchool::editProfile(const FrameRequest &r)
     const QString first = r.param(QStringLiteral("first_name")).trimmed().left(100);
     const QString last = r.param(QStringLiteral("last_name")).trimmed().left(100);
     if (first.isEmpty() || last.isEmpty() || !isValidEmail(email))
-        return refusal({400, QStringLiteral("profile"), QStringLiteral("Name and a valid e-mail address are required")});
+        return refusal(
+            {400, QStringLiteral("profile"), QStringLiteral("Name and a valid e-mail address are required")});
     if (Account *other = accountByEmail(email); other && other != a)
         return refusal({409, QStringLiteral("email"), QStringLiteral("This e-mail address already has an account")});
     const QString newPassword = r.param(QStringLiteral("new_paswd"));

@@ -17,7 +17,10 @@ QString ordinalDay(int day)
     return QString::number(day) + QLatin1String(suffix);
 }
 
-bool isVolleyball(int root) { return root == 17 || root == 18; }
+bool isVolleyball(int root)
+{
+    return root == 17 || root == 18;
+}
 
 } // namespace
 
@@ -25,18 +28,52 @@ void DemoSchool::roundModel(int root, int *regulation, int *extra, bool *penalti
 {
     *penalties = root == 10 || root == 11 || root == 26;
     switch (root) {
-    case 10: case 11: case 26: *regulation = 2; *extra = 2; break;
-    case 2: case 3: case 6: case 8: case 19: case 20: *regulation = 4; *extra = 5; break;
-    case 9: *regulation = 2; *extra = 5; break;
-    case 17: case 18: *regulation = 2; *extra = 3; break;
-    case 1: case 12: *regulation = 7; *extra = 5; break;
-    case 34: case 35: *regulation = 3; *extra = 3; break;
-    default: *regulation = 1; *extra = 0; break;
+    case 10:
+    case 11:
+    case 26:
+        *regulation = 2;
+        *extra = 2;
+        break;
+    case 2:
+    case 3:
+    case 6:
+    case 8:
+    case 19:
+    case 20:
+        *regulation = 4;
+        *extra = 5;
+        break;
+    case 9:
+        *regulation = 2;
+        *extra = 5;
+        break;
+    case 17:
+    case 18:
+        *regulation = 2;
+        *extra = 3;
+        break;
+    case 1:
+    case 12:
+        *regulation = 7;
+        *extra = 5;
+        break;
+    case 34:
+    case 35:
+        *regulation = 3;
+        *extra = 3;
+        break;
+    default:
+        *regulation = 1;
+        *extra = 0;
+        break;
     }
 }
 
 // Cross country, swimming, track and field: places, not wins.
-bool DemoSchool::isRace(int root) { return root == 5 || root == 13 || root == 16; }
+bool DemoSchool::isRace(int root)
+{
+    return root == 5 || root == 13 || root == 16;
+}
 
 int DemoSchool::rootOf(const Game &g) const
 {
@@ -109,7 +146,8 @@ QJsonValue DemoSchool::scoresForEvent(const Game &g) const
     if (g.hasPenalties) {
         QJsonArray kicks;
         for (const Kick &k : g.kicks)
-            kicks.append(QJsonObject{{QStringLiteral("team_a_flag"), k.school}, {QStringLiteral("team_b_flag"), k.opp}});
+            kicks.append(
+                QJsonObject{{QStringLiteral("team_a_flag"), k.school}, {QStringLiteral("team_b_flag"), k.opp}});
         list.append(QJsonObject{{QStringLiteral("round"), g.rounds.size() + 1},
                                 {QStringLiteral("team_a_score"), 0},
                                 {QStringLiteral("team_b_score"), 0},
@@ -178,11 +216,15 @@ QJsonObject DemoSchool::gameRecord(const Game &g, std::optional<qint64> userId) 
     o.insert(QStringLiteral("isAdmin"), isAdminOf(userId, g) ? 1 : 0);
     o.insert(QStringLiteral("isScoreGameActive"), g.dayOffset <= 0 || g.started ? 1 : 0);
     o.insert(QStringLiteral("follow"), userId && g.followers.contains(*userId) ? 1 : 0);
-    for (const char *key : {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
+    for (const char *key :
+         {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
         o.insert(QLatin1String(key), f.value(QLatin1String(key)));
-    o.insert(QStringLiteral("game_photos"), byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
-    o.insert(QStringLiteral("game_news"), byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
-    o.insert(QStringLiteral("game_video"), byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
+    o.insert(QStringLiteral("game_photos"),
+             byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
+    o.insert(QStringLiteral("game_news"),
+             byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
+    o.insert(QStringLiteral("game_video"),
+             byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
     return o;
 }
 
@@ -216,11 +258,15 @@ QJsonObject DemoSchool::itemRecord(const Item &i) const
                                          + QLatin1Char(' ') + QString::number(day.year()));
     o.insert(QStringLiteral("time"), f.value(QStringLiteral("time_start")).toString() + QLatin1Char('-')
                                          + f.value(QStringLiteral("time_end")).toString());
-    for (const char *key : {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
+    for (const char *key :
+         {"description", "dismissal", "departure", "location_name", "location_address", "location_image"})
         o.insert(QLatin1String(key), f.value(QLatin1String(key)));
-    o.insert(QStringLiteral("photos"), byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
-    o.insert(QStringLiteral("news"), byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
-    o.insert(QStringLiteral("video"), byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
+    o.insert(QStringLiteral("photos"),
+             byIds(f.value(QStringLiteral("album_ids")).toArray(), m_albums, &DemoSchool::gameAlbum));
+    o.insert(QStringLiteral("news"),
+             byIds(f.value(QStringLiteral("news_ids")).toArray(), m_news, &DemoSchool::newsShort));
+    o.insert(QStringLiteral("video"),
+             byIds(f.value(QStringLiteral("video_ids")).toArray(), m_videos, &DemoSchool::videoRecord));
     return o;
 }
 
@@ -377,7 +423,8 @@ DemoSchool::Game &DemoSchool::scorableGame(const FrameRequest &r)
     if (!userId || sessionUser(r) != *userId)
         throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Sign in again to score this game")};
     if (!isAdminOf(userId, g))
-        throw Refusal{403, QStringLiteral("user_id"), QStringLiteral("Only an administrator of this game may score it")};
+        throw Refusal{403, QStringLiteral("user_id"),
+                      QStringLiteral("Only an administrator of this game may score it")};
     if (!sport.scoring)
         throw Refusal{403, QStringLiteral("sport_id"), QStringLiteral("This sport is not scored live")};
     return g;
@@ -452,7 +499,9 @@ DemoSchool::Answer DemoSchool::updateScore(const FrameRequest &r)
         if (!g.hasPenalties && !(penalties && g.ended && g.rounds.size() == regulation + extra))
             throw Refusal{409, QStringLiteral("panelty_kick"), QStringLiteral("The game has no penalty round")};
         const QJsonArray list = QJsonDocument::fromJson(r.param(QStringLiteral("panelty_kick")).toUtf8())
-                                    .object().value(QStringLiteral("panelty_kick")).toArray();
+                                    .object()
+                                    .value(QStringLiteral("panelty_kick"))
+                                    .toArray();
         if (list.size() != 5)
             throw Refusal{400, QStringLiteral("panelty_kick"), QStringLiteral("Expected five penalty rounds")};
         g.hasPenalties = true;
@@ -492,10 +541,10 @@ DemoSchool::Answer DemoSchool::endRound(const FrameRequest &r)
     bool penalties;
     roundModel(rootOf(g), &regulation, &extra, &penalties);
     const int round = intParam(r, QStringLiteral("round"));
-    const QString request = QStringList{QString::number(round), r.param(QStringLiteral("highlight")),
-                                        r.param(QStringLiteral("isEndGame")), r.param(QStringLiteral("isOT")),
-                                        r.param(QStringLiteral("addPK"))}
-                                .join(QLatin1Char('\n'));
+    const QString request =
+        QStringList{QString::number(round), r.param(QStringLiteral("highlight")), r.param(QStringLiteral("isEndGame")),
+                    r.param(QStringLiteral("isOT")), r.param(QStringLiteral("addPK"))}
+            .join(QLatin1Char('\n'));
     // The same close again (its first answer lost) is done already.
     if (request == g.lastEndRound)
         return {QJsonObject{{QStringLiteral("status"), 1}}};

@@ -62,7 +62,8 @@ bool DemoSchool::loadAll(QString *error)
     const QJsonObject people = error->isEmpty() ? readFixture(QStringLiteral("people.json"), error) : QJsonObject();
     const QJsonObject media = error->isEmpty() ? readFixture(QStringLiteral("media.json"), error) : QJsonObject();
     const QJsonObject pages = error->isEmpty() ? readFixture(QStringLiteral("school.json"), error) : QJsonObject();
-    const QJsonObject second = error->isEmpty() ? readFixture(QStringLiteral("second-school.json"), error) : QJsonObject();
+    const QJsonObject second =
+        error->isEmpty() ? readFixture(QStringLiteral("second-school.json"), error) : QJsonObject();
     const QJsonObject accounts = error->isEmpty() ? readFixture(QStringLiteral("accounts.json"), error) : QJsonObject();
     if (!error->isEmpty())
         return false;
@@ -71,7 +72,8 @@ bool DemoSchool::loadAll(QString *error)
         m_apiKeys << k.toString();
     m_schoolId = m_service.value(QStringLiteral("demo_school_id")).toInt();
     m_seasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("season_id")).toInt();
-    m_previousSeasonId = sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("previous_season_id")).toInt();
+    m_previousSeasonId =
+        sports.value(QStringLiteral("season")).toObject().value(QStringLiteral("previous_season_id")).toInt();
 
     // The demo school's content comes in five files; a second school's in one.
     const auto addContent = [this](int school, const QJsonObject &f) {
@@ -122,14 +124,15 @@ bool DemoSchool::loadAll(QString *error)
             for (const QJsonValue &v : list) {
                 const QJsonObject o = v.toObject();
                 m_items.append({o, o.value(QStringLiteral("id")).toInt(), o.value(QStringLiteral("sport_id")).toInt(),
-                                o.value(QStringLiteral("level_id")).toInt(), o.value(QStringLiteral("day_offset")).toInt(),
-                                seasonOf(o), practice});
+                                o.value(QStringLiteral("level_id")).toInt(),
+                                o.value(QStringLiteral("day_offset")).toInt(), seasonOf(o), practice});
             }
         };
         addItems(f.value(QStringLiteral("practices")).toArray(), true);
         addItems(f.value(QStringLiteral("events")).toArray(), false);
 
-        indexById(f.value(QStringLiteral("students")).toArray(), QStringLiteral("student_id"), &m_students, &m_studentOrder);
+        indexById(f.value(QStringLiteral("students")).toArray(), QStringLiteral("student_id"), &m_students,
+                  &m_studentOrder);
         indexById(f.value(QStringLiteral("staff")).toArray(), QStringLiteral("staff_id"), &m_staff, &m_staffOrder);
         indexById(f.value(QStringLiteral("news")).toArray(), QStringLiteral("news_id"), &m_news, &m_newsOrder);
         indexById(f.value(QStringLiteral("albums")).toArray(), QStringLiteral("album_id"), &m_albums, &m_albumOrder);
@@ -170,8 +173,9 @@ bool DemoSchool::loadAll(QString *error)
 
 DemoSchool::Answer DemoSchool::refusal(const Refusal &r)
 {
-    Answer answer{QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("errors"), QJsonObject{{r.field, r.message}}}},
-                  r.httpStatus};
+    Answer answer{
+        QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("errors"), QJsonObject{{r.field, r.message}}}},
+        r.httpStatus};
     answer.authenticate = r.authenticate;
     return answer;
 }
@@ -352,8 +356,14 @@ qint64 DemoSchool::knownUser(const FrameRequest &r)
 
 // ---------------------------------------------------------------- formats
 
-QString DemoSchool::listDate(const QDate &d) { return QLocale::c().toString(d, QStringLiteral("MMM d yyyy")); }
-QString DemoSchool::isoDate(const QDate &d) { return d.toString(Qt::ISODate); }
+QString DemoSchool::listDate(const QDate &d)
+{
+    return QLocale::c().toString(d, QStringLiteral("MMM d yyyy"));
+}
+QString DemoSchool::isoDate(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
 
 qint64 DemoSchool::sortDate(const QDate &d, const QString &time)
 {
@@ -361,7 +371,10 @@ qint64 DemoSchool::sortDate(const QDate &d, const QString &time)
     return QDateTime(d, t.isValid() ? t : QTime(12, 0)).toSecsSinceEpoch();
 }
 
-QJsonObject DemoSchool::opponent(const QString &key) const { return m_opponents.value(key); }
+QJsonObject DemoSchool::opponent(const QString &key) const
+{
+    return m_opponents.value(key);
+}
 
 QJsonObject DemoSchool::photo(int id, const QString &name) const
 {
@@ -411,8 +424,8 @@ QJsonObject DemoSchool::mediaAlbum(const QJsonObject &a) const
 {
     return {{QStringLiteral("album_id"), a.value(QStringLiteral("album_id"))},
             {QStringLiteral("album_name"), a.value(QStringLiteral("album_name"))},
-            {QStringLiteral("album_date"),
-             QLocale::c().toString(dayAt(a.value(QStringLiteral("day_offset")).toInt()), QStringLiteral("MMMM d, yyyy"))},
+            {QStringLiteral("album_date"), QLocale::c().toString(dayAt(a.value(QStringLiteral("day_offset")).toInt()),
+                                                                 QStringLiteral("MMMM d, yyyy"))},
             {QStringLiteral("screen"), QStringLiteral("Album: ") + a.value(QStringLiteral("album_name")).toString()},
             {QStringLiteral("photos"), albumPhotos(a)}};
 }
@@ -456,9 +469,10 @@ DemoSchool::Answer DemoSchool::getAppData(const FrameRequest &r)
     for (const Sport &s : m_sports)
         if (s.school == school)
             list.append(QJsonObject{{QStringLiteral("sport_id"), s.id},
-                                {QStringLiteral("sport_name"), s.name},
-                                {QStringLiteral("path"), s.icon},
-                                    {QStringLiteral("screen"), app.value(QStringLiteral("app_name")).toString() + QLatin1Char(' ') + s.name}});
+                                    {QStringLiteral("sport_name"), s.name},
+                                    {QStringLiteral("path"), s.icon},
+                                    {QStringLiteral("screen"),
+                                     app.value(QStringLiteral("app_name")).toString() + QLatin1Char(' ') + s.name}});
     app.insert(QStringLiteral("sport_list"), list);
     return {QJsonObject{{QStringLiteral("appData"), app}}};
 }
@@ -478,20 +492,22 @@ DemoSchool::Answer DemoSchool::getRoster(const FrameRequest &r)
     QJsonArray list;
     for (int id : m_studentOrder) {
         const QJsonObject s = m_students.value(id);
-        if (s.value(QStringLiteral("sport_id")).toInt() != sport.id || s.value(QStringLiteral("level_id")).toInt() != level)
+        if (s.value(QStringLiteral("sport_id")).toInt() != sport.id
+            || s.value(QStringLiteral("level_id")).toInt() != level)
             continue;
-        list.append(QJsonObject{
-            {QStringLiteral("student_id"), id},
-            {QStringLiteral("student_number"), s.value(QStringLiteral("student_number"))},
-            {QStringLiteral("student_photo"), s.value(QStringLiteral("photo"))},
-            {QStringLiteral("student_name"),
-             s.value(QStringLiteral("first_name")).toString() + QLatin1Char(' ') + s.value(QStringLiteral("last_name")).toString()},
-            {QStringLiteral("student_height"), s.value(QStringLiteral("student_height"))},
-            {QStringLiteral("student_weight"), s.value(QStringLiteral("student_weight"))},
-            {QStringLiteral("student_position"), s.value(QStringLiteral("student_position"))},
-            {QStringLiteral("pLevel"), s.value(QStringLiteral("pLevel"))},
-            {QStringLiteral("pro_flag"), s.value(QStringLiteral("pro")).toBool() ? 1 : 0},
-            {QStringLiteral("screen"), QStringLiteral("Athlete: ") + s.value(QStringLiteral("first_name")).toString()}});
+        list.append(QJsonObject{{QStringLiteral("student_id"), id},
+                                {QStringLiteral("student_number"), s.value(QStringLiteral("student_number"))},
+                                {QStringLiteral("student_photo"), s.value(QStringLiteral("photo"))},
+                                {QStringLiteral("student_name"), s.value(QStringLiteral("first_name")).toString()
+                                                                     + QLatin1Char(' ')
+                                                                     + s.value(QStringLiteral("last_name")).toString()},
+                                {QStringLiteral("student_height"), s.value(QStringLiteral("student_height"))},
+                                {QStringLiteral("student_weight"), s.value(QStringLiteral("student_weight"))},
+                                {QStringLiteral("student_position"), s.value(QStringLiteral("student_position"))},
+                                {QStringLiteral("pLevel"), s.value(QStringLiteral("pLevel"))},
+                                {QStringLiteral("pro_flag"), s.value(QStringLiteral("pro")).toBool() ? 1 : 0},
+                                {QStringLiteral("screen"),
+                                 QStringLiteral("Athlete: ") + s.value(QStringLiteral("first_name")).toString()}});
     }
     return {QJsonObject{{QStringLiteral("student_list"), list}}};
 }
@@ -505,31 +521,32 @@ DemoSchool::Answer DemoSchool::getStudent(const FrameRequest &r)
         throw Refusal{404, QStringLiteral("student_id"), QStringLiteral("Unknown student")};
     const QJsonObject s = m_students.value(id);
     const bool pro = s.value(QStringLiteral("pro")).toBool();
-    QJsonObject record{
-        {QStringLiteral("student_id"), id},
-        {QStringLiteral("first_name"), s.value(QStringLiteral("first_name"))},
-        {QStringLiteral("last_name"), s.value(QStringLiteral("last_name"))},
-        {QStringLiteral("student_number"), s.value(QStringLiteral("student_number"))},
-        {QStringLiteral("student_year"), s.value(QStringLiteral("student_year"))},
-        {QStringLiteral("student_position"), s.value(QStringLiteral("student_position"))},
-        {QStringLiteral("student_height"), s.value(QStringLiteral("student_height"))},
-        {QStringLiteral("student_weight"), s.value(QStringLiteral("student_weight"))},
-        {QStringLiteral("student_photo"), s.value(QStringLiteral("photo"))},
-        {QStringLiteral("pro_head_photo"), s.value(QStringLiteral("photo"))},
-        {QStringLiteral("pro_cover_photo"), pro ? s.value(QStringLiteral("cover")) : QJsonValue()},
-        {QStringLiteral("pro_flag"), pro ? 1 : 0}};
+    QJsonObject record{{QStringLiteral("student_id"), id},
+                       {QStringLiteral("first_name"), s.value(QStringLiteral("first_name"))},
+                       {QStringLiteral("last_name"), s.value(QStringLiteral("last_name"))},
+                       {QStringLiteral("student_number"), s.value(QStringLiteral("student_number"))},
+                       {QStringLiteral("student_year"), s.value(QStringLiteral("student_year"))},
+                       {QStringLiteral("student_position"), s.value(QStringLiteral("student_position"))},
+                       {QStringLiteral("student_height"), s.value(QStringLiteral("student_height"))},
+                       {QStringLiteral("student_weight"), s.value(QStringLiteral("student_weight"))},
+                       {QStringLiteral("student_photo"), s.value(QStringLiteral("photo"))},
+                       {QStringLiteral("pro_head_photo"), s.value(QStringLiteral("photo"))},
+                       {QStringLiteral("pro_cover_photo"), pro ? s.value(QStringLiteral("cover")) : QJsonValue()},
+                       {QStringLiteral("pro_flag"), pro ? 1 : 0}};
     QJsonArray proSports;
     if (pro) {
         QJsonArray photos;
         for (const QJsonValue &a : s.value(QStringLiteral("pro_album_ids")).toArray())
             for (const QJsonValue &p : albumPhotos(m_albums.value(a.toInt())))
                 photos.append(p);
-        proSports.append(QJsonObject{
-            {QStringLiteral("sport_id"), s.value(QStringLiteral("sport_id"))},
-            {QStringLiteral("sport_name"), sport.name},
-            {QStringLiteral("photos"), photos},
-            {QStringLiteral("news"), byIds(s.value(QStringLiteral("pro_news_ids")).toArray(), m_news, &DemoSchool::newsShort)},
-            {QStringLiteral("videos"), byIds(s.value(QStringLiteral("pro_video_ids")).toArray(), m_videos, &DemoSchool::videoRecord)}});
+        proSports.append(
+            QJsonObject{{QStringLiteral("sport_id"), s.value(QStringLiteral("sport_id"))},
+                        {QStringLiteral("sport_name"), sport.name},
+                        {QStringLiteral("photos"), photos},
+                        {QStringLiteral("news"),
+                         byIds(s.value(QStringLiteral("pro_news_ids")).toArray(), m_news, &DemoSchool::newsShort)},
+                        {QStringLiteral("videos"), byIds(s.value(QStringLiteral("pro_video_ids")).toArray(), m_videos,
+                                                         &DemoSchool::videoRecord)}});
     }
     return {QJsonObject{{QStringLiteral("0"), QJsonArray{record}},
                         {QStringLiteral("custom_fields"), s.value(QStringLiteral("custom_fields"))},
@@ -569,7 +586,8 @@ DemoSchool::Answer DemoSchool::getMedia(const FrameRequest &r)
     optionalIntParam(r, QStringLiteral("student_id"));
     QJsonArray albums, videos;
     for (int id : m_albumOrder)
-        if (m_albums.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id && seasonOf(m_albums.value(id)) == season)
+        if (m_albums.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id
+            && seasonOf(m_albums.value(id)) == season)
             albums.append(mediaAlbum(m_albums.value(id)));
     for (int id : m_videoOrder)
         if (m_videos.value(id).value(QStringLiteral("sport_id")).toInt() == sport.id)
@@ -639,9 +657,15 @@ DemoSchool::Answer DemoSchool::getSponsor(const FrameRequest &r)
     throw Refusal{404, QStringLiteral("sponsor_id"), QStringLiteral("Unknown sponsor")};
 }
 
-DemoSchool::Answer DemoSchool::getSchool(const FrameRequest &) { return {pages().value(QStringLiteral("school"))}; }
+DemoSchool::Answer DemoSchool::getSchool(const FrameRequest &)
+{
+    return {pages().value(QStringLiteral("school"))};
+}
 
-DemoSchool::Answer DemoSchool::getAboutCompany(const FrameRequest &) { return {pages().value(QStringLiteral("company"))}; }
+DemoSchool::Answer DemoSchool::getAboutCompany(const FrameRequest &)
+{
+    return {pages().value(QStringLiteral("company"))};
+}
 
 DemoSchool::Answer DemoSchool::getUserMessages(const FrameRequest &r)
 {
@@ -678,7 +702,8 @@ DemoSchool::Answer DemoSchool::getUserMessages(const FrameRequest &r)
             rt.insert(QStringLiteral("sportId"), m.value(QStringLiteral("sport_id")));
             rt.insert(QStringLiteral("levelId"), m.value(QStringLiteral("level_id")));
             // An entry may point into another school of the service.
-            rt.insert(QStringLiteral("schoolId"), QString::number(m.value(QStringLiteral("school_id")).toInt(m_requestSchool)));
+            rt.insert(QStringLiteral("schoolId"),
+                      QString::number(m.value(QStringLiteral("school_id")).toInt(m_requestSchool)));
             route = rt;
         }
         current.append(QJsonObject{{QStringLiteral("time"), m.value(QStringLiteral("time"))},

@@ -21,7 +21,10 @@ public:
     struct Answer
     {
         Answer(QJsonValue v = {}, int status = 200, QByteArray token = {})
-            : value(std::move(v)), httpStatus(status), sessionToken(std::move(token)) {}
+            : value(std::move(v))
+            , httpStatus(status)
+            , sessionToken(std::move(token))
+        {}
         QJsonValue value;
         int httpStatus = 200;
         // A new session token for the answer's header; empty: none.
@@ -53,7 +56,11 @@ public:
     static Answer refusal(const Refusal &r);
 
 private:
-    struct Level { int id; QString name; };
+    struct Level
+    {
+        int id;
+        QString name;
+    };
     struct Sport
     {
         int id = 0;
@@ -65,8 +72,18 @@ private:
         QJsonObject social, screens;
         QList<Level> levels;
     };
-    struct Round { int school = 0; int opp = 0; QString time; bool finished = false; };
-    struct Kick { bool school = false; bool opp = false; };
+    struct Round
+    {
+        int school = 0;
+        int opp = 0;
+        QString time;
+        bool finished = false;
+    };
+    struct Kick
+    {
+        bool school = false;
+        bool opp = false;
+    };
     struct Game
     {
         QJsonObject fixture;
@@ -80,7 +97,12 @@ private:
         // The last "endRound" applied, so that its repeat changes nothing.
         QString lastEndRound;
     };
-    struct Item { QJsonObject fixture; int id = 0, sportId = 0, levelId = 0, dayOffset = 0, season = 0; bool practice = false; };
+    struct Item
+    {
+        QJsonObject fixture;
+        int id = 0, sportId = 0, levelId = 0, dayOffset = 0, season = 0;
+        bool practice = false;
+    };
     struct Account
     {
         qint64 userId = 0;

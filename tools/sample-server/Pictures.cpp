@@ -21,10 +21,10 @@ struct KindInfo
 const QHash<QString, KindInfo> &kinds()
 {
     static const QHash<QString, KindInfo> table{
-        {QStringLiteral("logo"), {300, 300, "png"}},   {QStringLiteral("icon"), {200, 200, "png"}},
-        {QStringLiteral("photo"), {1242, 700, "jpg"}}, {QStringLiteral("thumb"), {350, 350, "jpg"}},
+        {QStringLiteral("logo"), {300, 300, "png"}},     {QStringLiteral("icon"), {200, 200, "png"}},
+        {QStringLiteral("photo"), {1242, 700, "jpg"}},   {QStringLiteral("thumb"), {350, 350, "jpg"}},
         {QStringLiteral("portrait"), {400, 500, "jpg"}}, {QStringLiteral("cover"), {1242, 700, "jpg"}},
-        {QStringLiteral("banner"), {1242, 180, "png"}}, {QStringLiteral("map"), {1242, 500, "png"}},
+        {QStringLiteral("banner"), {1242, 180, "png"}},  {QStringLiteral("map"), {1242, 500, "png"}},
     };
     return table;
 }
@@ -55,9 +55,9 @@ void drawCentredText(QPainter &p, const QRect &area, const QString &text, int pi
 
 QImage draw(const QString &kind, const QString &name, const KindInfo &info)
 {
-    QImage image(info.width, info.height, kind == QLatin1String("logo") || kind == QLatin1String("icon")
-                                              ? QImage::Format_ARGB32_Premultiplied
-                                              : QImage::Format_RGB32);
+    QImage image(info.width, info.height,
+                 kind == QLatin1String("logo") || kind == QLatin1String("icon") ? QImage::Format_ARGB32_Premultiplied
+                                                                                : QImage::Format_RGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -44,8 +44,7 @@ std::optional<qint64> toInt(const QString &text)
 
 static QJsonObject maskedPairs(const QHash<QString, QString> &pairs)
 {
-    static const QStringList secrets{QStringLiteral("paswd"), QStringLiteral("old_paswd"),
-                                     QStringLiteral("new_paswd")};
+    static const QStringList secrets{QStringLiteral("paswd"), QStringLiteral("old_paswd"), QStringLiteral("new_paswd")};
     QJsonObject out;
     for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
         QString value = it.value();

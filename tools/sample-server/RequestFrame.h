@@ -10,12 +10,12 @@
 // and the form body of a POST, each as name -> value.
 struct FrameRequest
 {
-    QString method;   // "GET" or "POST"
-    QString path;     // URL path, decoded
+    QString method; // "GET" or "POST"
+    QString path;   // URL path, decoded
     QHash<QString, QString> query;
     QHash<QString, QString> form;
-    QString host;     // "127.0.0.1:PORT", used to build picture addresses
-    QString bearer;   // the session token of an "Authorization: Bearer" header
+    QString host;   // "127.0.0.1:PORT", used to build picture addresses
+    QString bearer; // the session token of an "Authorization: Bearer" header
 
     // A parameter of either part; the form wins for POST.
     QString param(const QString &name) const;
@@ -38,4 +38,4 @@ QJsonObject logEntry(const FrameRequest &request);
 
 // A Host header we are willing to echo back into addresses.
 bool isSafeHost(const QString &host);
-}
+} // namespace Frame

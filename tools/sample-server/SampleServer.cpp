@@ -13,19 +13,23 @@ namespace {
 
 const QHash<int, QByteArray> &reasons()
 {
-    static const QHash<int, QByteArray> table{{200, "OK"}, {400, "Bad Request"}, {401, "Unauthorized"},
-                                              {403, "Forbidden"}, {404, "Not Found"}, {405, "Method Not Allowed"},
-                                              {409, "Conflict"}, {500, "Internal Server Error"}};
+    static const QHash<int, QByteArray> table{
+        {200, "OK"},        {400, "Bad Request"},        {401, "Unauthorized"}, {403, "Forbidden"},
+        {404, "Not Found"}, {405, "Method Not Allowed"}, {409, "Conflict"},     {500, "Internal Server Error"}};
     return table;
 }
 
-QString escapeHtml(const QString &text) { return text.toHtmlEscaped(); }
+QString escapeHtml(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
 
 QByteArray htmlPage(const QString &title, const QString &body)
 {
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                          "<meta name=\"viewport\" content=\"width=device-width\"></head>"
-                          "<body style=\"font-family:sans-serif;background:#0a3d57;color:#fff\"><h1>%1</h1>%2</body></html>")
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+               "<meta name=\"viewport\" content=\"width=device-width\"></head>"
+               "<body style=\"font-family:sans-serif;background:#0a3d57;color:#fff\"><h1>%1</h1>%2</body></html>")
         .arg(escapeHtml(title), body)
         .toUtf8();
 }
@@ -35,16 +39,17 @@ const int kLogLimit = 5000;
 } // namespace
 
 SampleServer::SampleServer(DemoSchool *school, QObject *parent)
-    : QAbstractHttpServer(parent), m_school(school)
-{
-}
+    : QAbstractHttpServer(parent)
+    , m_school(school)
+{}
 
 std::optional<SampleServer::FaultMode> SampleServer::faultModeFromName(const QString &name)
 {
     static const QHash<QString, FaultMode> modes{
-        {QStringLiteral("drop"), FaultMode::Drop},         {QStringLiteral("close"), FaultMode::Close},         {QStringLiteral("html"), FaultMode::Html},
-        {QStringLiteral("empty"), FaultMode::Empty},       {QStringLiteral("null"), FaultMode::JsonNull},
-        {QStringLiteral("delay"), FaultMode::Delay},       {QStringLiteral("http500"), FaultMode::Error500}};
+        {QStringLiteral("drop"), FaultMode::Drop},       {QStringLiteral("close"), FaultMode::Close},
+        {QStringLiteral("html"), FaultMode::Html},       {QStringLiteral("empty"), FaultMode::Empty},
+        {QStringLiteral("null"), FaultMode::JsonNull},   {QStringLiteral("delay"), FaultMode::Delay},
+        {QStringLiteral("http500"), FaultMode::Error500}};
     const auto it = modes.constFind(name);
     if (it == modes.cend())
         return std::nullopt;
@@ -64,8 +69,8 @@ SampleServer::Reply SampleServer::json(const QJsonValue &value, int status)
 
 void SampleServer::send(QTcpSocket *socket, const Reply &reply)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
-                      + reasons().value(reply.status, "Status") + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasons().value(reply.status, "Status") + "\r\n";
     head += "Content-Type: " + reply.mimeType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     if (!reply.sessionToken.isEmpty())
@@ -109,8 +114,7 @@ bool SampleServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         send(socket, json(QJsonObject{{QStringLiteral("error"), QStringLiteral("GET only")}}, 405));
         return true;
     }
-    send(socket, path.startsWith(QLatin1String("/img/")) ? picture(path)
-                                                          : outsidePage(path, request.query(), host));
+    send(socket, path.startsWith(QLatin1String("/img/")) ? picture(path) : outsidePage(path, request.query(), host));
     return true;
 }
 
@@ -157,14 +161,16 @@ SampleServer::Reply SampleServer::frame(const QHttpServerRequest &request, const
             QTimer::singleShot(0, socket, [socket] { socket->abort(); });
             return {};
         case FaultMode::Html:
-            return {200, "text/html", htmlPage(QStringLiteral("Service unavailable"), QStringLiteral("<p>Try later.</p>"))};
+            return {200, "text/html",
+                    htmlPage(QStringLiteral("Service unavailable"), QStringLiteral("<p>Try later.</p>"))};
         case FaultMode::Empty:
             return {200, "application/json", QByteArray()};
         case FaultMode::JsonNull:
             return {200, "application/json", "null"};
         case FaultMode::Error500:
             return json(QJsonObject{{QStringLiteral("status"), 0},
-                                    {QStringLiteral("errors"), QJsonObject{{QStringLiteral("server"), QStringLiteral("Internal error")}}}},
+                                    {QStringLiteral("errors"),
+                                     QJsonObject{{QStringLiteral("server"), QStringLiteral("Internal error")}}}},
                         500);
         case FaultMode::Delay:
             break;
@@ -258,7 +264,8 @@ SampleServer::Reply SampleServer::outsidePage(const QString &path, const QUrlQue
         return prefix + QLatin1Char('-') + id.toLower().replace(QLatin1Char('_'), QLatin1Char('-')).left(50);
     };
     if (const auto m = still.match(path); m.hasMatch()) {
-        const Pictures::Image image = m_pictures.render(QStringLiteral("cover"), pictureName(QStringLiteral("clip"), m.captured(1)));
+        const Pictures::Image image =
+            m_pictures.render(QStringLiteral("cover"), pictureName(QStringLiteral("clip"), m.captured(1)));
         return {200, image.mimeType, image.bytes};
     }
     if (path == QLatin1String("/video/null_640.jpg")) {
@@ -266,17 +273,20 @@ SampleServer::Reply SampleServer::outsidePage(const QString &path, const QUrlQue
         return {200, image.mimeType, image.bytes};
     }
     if (const auto m = record.match(path); m.hasMatch()) {
-        const QString cover = QStringLiteral("http://%1/img/cover/%2.jpg").arg(host, pictureName(QStringLiteral("clip"), m.captured(1)));
+        const QString cover =
+            QStringLiteral("http://%1/img/cover/%2.jpg").arg(host, pictureName(QStringLiteral("clip"), m.captured(1)));
         return json(QJsonArray{QJsonObject{{QStringLiteral("id"), m.captured(1).toLongLong()},
                                            {QStringLiteral("title"), QStringLiteral("Demo clip %1").arg(m.captured(1))},
                                            {QStringLiteral("thumbnail_large"), cover}}});
     }
     if (const auto m = player.match(path); m.hasMatch()) {
         const QString id = query.queryItemValue(QStringLiteral("videoId"), QUrl::FullyDecoded);
-        return {200, "text/html; charset=utf-8",
-                htmlPage(QStringLiteral("Demo %1 player").arg(m.captured(1)),
-                         QStringLiteral("<p>Playing <code>%1</code></p><div style=\"width:100%;height:60vh;background:#000\"></div>")
-                             .arg(escapeHtml(id)))};
+        return {
+            200, "text/html; charset=utf-8",
+            htmlPage(QStringLiteral("Demo %1 player").arg(m.captured(1)),
+                     QStringLiteral(
+                         "<p>Playing <code>%1</code></p><div style=\"width:100%;height:60vh;background:#000\"></div>")
+                         .arg(escapeHtml(id)))};
     }
     if (const auto m = other.match(path); m.hasMatch()) {
         QString body = QStringLiteral("<p>Stand-in for %1</p>").arg(escapeHtml(path));
@@ -317,9 +327,11 @@ SampleServer::Reply SampleServer::control(const QHttpServerRequest &request)
         const int count = o.value(QStringLiteral("count")).toInt(1);
         const int delay = o.value(QStringLiteral("delay_ms")).toInt(0);
         if (action.isEmpty() || !mode || count < 1 || delay < 0 || delay > 60000)
-            return bad(QStringLiteral("expected {action, mode: drop|close|html|empty|null|delay|http500, count >= 1, delay_ms}"));
+            return bad(QStringLiteral(
+                "expected {action, mode: drop|close|html|empty|null|delay|http500, count >= 1, delay_ms}"));
         m_faults.insert(action, {*mode, count, delay});
         return json(QJsonObject{{QStringLiteral("ok"), true}});
     }
-    return json(QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("unknown control")}}, 404);
+    return json(
+        QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("unknown control")}}, 404);
 }

@@ -30,7 +30,11 @@ private:
     struct Reply
     {
         Reply(int st = 200, QByteArray mime = "application/json", QByteArray b = {}, QByteArray token = {})
-            : status(st), mimeType(std::move(mime)), body(std::move(b)), sessionToken(std::move(token)) {}
+            : status(st)
+            , mimeType(std::move(mime))
+            , body(std::move(b))
+            , sessionToken(std::move(token))
+        {}
         int status = 200;
         QByteArray mimeType = "application/json";
         QByteArray body;

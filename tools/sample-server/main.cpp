@@ -18,9 +18,11 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sample web service with a demo school"));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0 picks a free one)."),
-                                        QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of fixture files instead of the built-in ones."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on (0 picks a free one)."), QStringLiteral("N"),
+                                        QStringLiteral("0"));
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+                                        QStringLiteral("Folder of fixture files instead of the built-in ones."),
                                         QStringLiteral("DIR"), QStringLiteral(":/sample-data"));
     const QCommandLineOption sessionOption(QStringLiteral("session-lifetime"),
                                            QStringLiteral("Seconds for which a session token is honoured."),

@@ -130,8 +130,8 @@ void BoxScoreGadget::addColumn(int i)
                                      TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR, centre, left, column));
     m_topCells.insert(i, makeCell(m_topRow, m_data.value(SCORES1).toList().value(i), FontNames::OPEN_SANS_REGULAR,
                                   SCORE_FONT_SIZE, content, centre, left, column));
-    m_bottomCells.insert(i, makeCell(m_bottomRow, m_data.value(SCORES2).toList().value(i),
-                                     FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content, centre, left, column));
+    m_bottomCells.insert(i, makeCell(m_bottomRow, m_data.value(SCORES2).toList().value(i), FontNames::OPEN_SANS_REGULAR,
+                                     SCORE_FONT_SIZE, content, centre, left, column));
     // After the two horizontal lines come the first line and one separator per further column.
     m_lines.insert(2 + i, makeLine(left, 0, units(LINE_THICKNESS), height()));
 }
@@ -194,7 +194,8 @@ void BoxScoreGadget::build()
     m_arrowImg1 = arrow(m_topRow);
     m_arrowImg2 = arrow(m_bottomRow);
     if (m_isGameEnd) {
-        const int winner = winnerRow(m_data.value(QStringLiteral("finalScore1")), m_data.value(QStringLiteral("finalScore2")));
+        const int winner =
+            winnerRow(m_data.value(QStringLiteral("finalScore1")), m_data.value(QStringLiteral("finalScore2")));
         m_arrowImg1->setVisible(winner == 1);
         m_arrowImg2->setVisible(winner == 2);
     }

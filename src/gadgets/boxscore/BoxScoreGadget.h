@@ -47,9 +47,9 @@ public:
     // Where the round columns lie, in design units.
     struct Grid
     {
-        double firstLine = 0;     // left edge of the round columns
-        double lastLine = 0;      // left edge of the totals column
-        double columnWidth = 0;   // 0 without round columns
+        double firstLine = 0;   // left edge of the round columns
+        double lastLine = 0;    // left edge of the totals column
+        double columnWidth = 0; // 0 without round columns
     };
     static Grid gridFor(int numOfColumns);
 

@@ -10,8 +10,7 @@
 
 GalleryGadget::GalleryGadget(QQuickItem *parent)
     : BuiltOnDisplay(parent)
-{
-}
+{}
 
 GalleryGadget *GalleryGadget::create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
                                      bool singleRow, const QVariantList &items, double leftPadding)

@@ -102,5 +102,5 @@ private:
     QVariant m_mediaData = QVariantList();
     QString m_dataType = QStringLiteral("null");
     QVariant m_showFirstItemId;
-    QList<CacheableImageLoader *> m_tiles;   // children of this gallery
+    QList<CacheableImageLoader *> m_tiles; // children of this gallery
 };

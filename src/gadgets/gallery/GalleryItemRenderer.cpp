@@ -8,12 +8,13 @@
 
 GalleryItemRenderer::GalleryItemRenderer(QQuickItem *parent)
     : GalleryItemRenderer(0, 0, nullptr, parent)
-{
-}
+{}
 
 GalleryItemRenderer::GalleryItemRenderer(double itemWidth, double itemHeight, QQuickItem *background,
                                          QQuickItem *parent)
-    : QQuickItem(parent), m_itemWidth(itemWidth), m_itemHeight(itemHeight)
+    : QQuickItem(parent)
+    , m_itemWidth(itemWidth)
+    , m_itemHeight(itemHeight)
 {
     if (background) {
         background->setParent(this);
@@ -60,8 +61,8 @@ void GalleryItemRenderer::applySize()
 void GalleryItemRenderer::setItem(const QVariant &value)
 {
     // A record handed over from QML may still be a script value.
-    const QVariant item = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant()
-                                                                             : value;
+    const QVariant item =
+        value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     m_item = item;
     const QVariant src = item.toMap().value(QStringLiteral("src"));
     m_tappable = src.isValid() && !src.isNull();

@@ -48,5 +48,5 @@ private:
     QVariant m_item;
     bool m_tappable = false;
     bool m_resizeOnLoad = false;
-    QPointer<CacheableImageLoader> m_loader;   // child item
+    QPointer<CacheableImageLoader> m_loader; // child item
 };

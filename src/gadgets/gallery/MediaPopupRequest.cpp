@@ -20,13 +20,15 @@ QObject *frame(const char *operation)
 bool MediaPopupRequest::open(QObject *tappedPicture)
 {
     QObject *entry = frame("displayMediaPopup");
-    return entry && QMetaObject::invokeMethod(entry, "displayMediaPopup",
-                                              Q_ARG(QVariant, QVariant::fromValue(tappedPicture)));
+    return entry
+           && QMetaObject::invokeMethod(entry, "displayMediaPopup",
+                                        Q_ARG(QVariant, QVariant::fromValue(tappedPicture)));
 }
 
 bool MediaPopupRequest::openFromList(const QVariantList &photos, int index)
 {
     QObject *entry = frame("displayMediaPopupFromList");
-    return entry && QMetaObject::invokeMethod(entry, "displayMediaPopupFromList", Q_ARG(QVariantList, photos),
-                                              Q_ARG(int, index));
+    return entry
+           && QMetaObject::invokeMethod(entry, "displayMediaPopupFromList", Q_ARG(QVariantList, photos),
+                                        Q_ARG(int, index));
 }

@@ -6,8 +6,7 @@
 
 BroltButtonLayoutGroup::BroltButtonLayoutGroup(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 BroltButtonLayoutGroup *BroltButtonLayoutGroup::create(QQuickItem *leftItem, QQuickItem *centerItem,
                                                        QQuickItem *rightItem, double bgHeight, quint32 bgColor,

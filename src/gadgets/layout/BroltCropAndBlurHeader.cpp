@@ -70,9 +70,8 @@ void BroltCropAndBlurHeader::build()
 
     m_picture->setSize(size);
     m_picture->loadSource(m_url);
-    connect(m_picture, &ImageLoader::triggered, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("BroltCropAndBlurHeader tap"), [this] { open(); });
-    });
+    connect(m_picture, &ImageLoader::triggered, this,
+            [this] { UncaughtErrors::guard(QStringLiteral("BroltCropAndBlurHeader tap"), [this] { open(); }); });
 
     m_shadeGroup = new QQuickItem(this);
     m_shade = CommonFunctions().GetIconAsImage(QStringLiteral("mediaComponentBottomShade"));

@@ -55,7 +55,6 @@ protected:
     void build() override;
 
 private:
-
     QString m_url;
     QVariant m_mediaData;
     // Children of this header.

@@ -4,8 +4,7 @@
 
 BuiltOnDisplay::BuiltOnDisplay(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void BuiltOnDisplay::validate()
 {

@@ -10,8 +10,7 @@
 
 DateBox::DateBox(QQuickItem *parent)
     : BuiltOnDisplay(parent)
-{
-}
+{}
 
 DateBox *DateBox::create(const QString &day, const QString &month)
 {

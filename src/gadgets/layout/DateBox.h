@@ -48,7 +48,6 @@ protected:
     void build() override;
 
 private:
-
     QString m_day;
     QString m_month;
     TextRenderer m_monthRenderer;

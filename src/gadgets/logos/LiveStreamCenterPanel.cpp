@@ -25,8 +25,8 @@ LiveStreamCenterPanel::LiveStreamCenterPanel(QQuickItem *parent)
     m_button = functions.GenerateBtn(PLAY_BUTTON);
     m_button->setScaleWhenDown(0.95);
     m_stack->append(m_button);
-    m_label = functions.GenerateLabel(QStringLiteral("Play Stream"), FontNames::OPEN_SANS_REGULAR, units(50),
-                                      0xFFFFFF, QStringLiteral("center"));
+    m_label = functions.GenerateLabel(QStringLiteral("Play Stream"), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF,
+                                      QStringLiteral("center"));
     m_label->setObjectName(QStringLiteral("playLabel"));
     m_stack->append(m_label);
 

@@ -3,7 +3,10 @@
 #include "gadgets/layout/LayoutPlacement.h"
 
 LogoStack::LogoStack(QQuickItem *panel, double gap, bool centreVertically)
-    : QObject(panel), m_panel(panel), m_gap(gap), m_centre(centreVertically)
+    : QObject(panel)
+    , m_panel(panel)
+    , m_gap(gap)
+    , m_centre(centreVertically)
 {
     connect(panel, &QQuickItem::widthChanged, this, &LogoStack::layout);
     connect(panel, &QQuickItem::heightChanged, this, &LogoStack::layout);

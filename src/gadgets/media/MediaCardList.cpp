@@ -106,8 +106,7 @@ void MediaCardList::reportScroll(double scrollY)
 
 MediaCardSlot::MediaCardSlot(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void MediaCardSlot::setList(MediaCardList *list)
 {

@@ -34,13 +34,12 @@ constexpr double CAPTION_FONT_SIZE = 52;
 constexpr double SHADE_WIDTH = 1242;
 constexpr double SHADE_HEIGHT = 241;
 constexpr double REFIT_SECONDS = 0.5;
-constexpr qint64 RECORD_MAX_BYTES = 256 * 1024;   // a video record is a few hundred bytes
-}
+constexpr qint64 RECORD_MAX_BYTES = 256 * 1024; // a video record is a few hundred bytes
+} // namespace
 
 MediaComponentGadget::MediaComponentGadget(QQuickItem *parent)
     : MediaComponentGadget(MEDIA_COMPONENT_TYPE_IMAGE, {}, {}, {}, 0, 0, {}, parent)
-{
-}
+{}
 
 MediaComponentGadget::MediaComponentGadget(const QString &type, const QVariant &id, const QString &source,
                                            const QString &captionText, double width, double height, Options options,
@@ -76,8 +75,8 @@ MediaComponentGadget::~MediaComponentGadget()
         m_record->abort();
     // Corner items given to a card that was never built belong to nobody else.
     if (!m_built) {
-        for (QQuickItem *corner : {m_options.leftTopIcon, m_options.rightTopIcon, m_options.leftBottomIcon,
-                                   m_options.rightBottomIcon}) {
+        for (QQuickItem *corner :
+             {m_options.leftTopIcon, m_options.rightTopIcon, m_options.leftBottomIcon, m_options.rightBottomIcon}) {
             if (corner && !corner->parent() && !corner->parentItem())
                 delete corner;
         }
@@ -191,10 +190,10 @@ void MediaComponentGadget::build()
     m_shade->setSize({units(SHADE_WIDTH), units(SHADE_HEIGHT)});
     m_shade->setEnabled(false);
 
-    m_caption = TextGadget::create(captionShown(), Constants::STAGE_WIDTH - 2 * units(CAPTION_MARGIN), 0,
-                                   m_options.captionFontName, m_options.captionFontSize, *m_options.captionFontColor,
-                                   0, m_options.captionAlign, m_options.captionAlign, QStringLiteral("bottom"), 0,
-                                   units(10));
+    m_caption =
+        TextGadget::create(captionShown(), Constants::STAGE_WIDTH - 2 * units(CAPTION_MARGIN), 0,
+                           m_options.captionFontName, m_options.captionFontSize, *m_options.captionFontColor, 0,
+                           m_options.captionAlign, m_options.captionAlign, QStringLiteral("bottom"), 0, units(10));
     m_caption->setParentItem(m_group);
     m_caption->setParent(m_group);
     m_caption->setEnabled(false);
@@ -260,8 +259,8 @@ void MediaComponentGadget::fetchRecord()
         UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.record"), [&] {
             if (m_takenApart || !m_cover)
                 return;
-            const QString picture = reply->error() == QNetworkReply::NoError ? recordPicture(reply->readAll())
-                                                                           : QString();
+            const QString picture =
+                reply->error() == QNetworkReply::NoError ? recordPicture(reply->readAll()) : QString();
             if (picture.isEmpty()) {
                 log().warn(QStringLiteral("Video record without a picture"));
                 coverFailed();
@@ -275,7 +274,7 @@ void MediaComponentGadget::fetchRecord()
 void MediaComponentGadget::coverFailed()
 {
     if (m_coverFailed || !m_cover)
-        return;   // the failure cover itself is packaged: one fallback is enough
+        return; // the failure cover itself is packaged: one fallback is enough
     m_coverFailed = true;
     m_cover->loadSource(FAILURE_COVER);
     // The failure cover draws its own camera mark; a play mark over it would cover it.
@@ -394,11 +393,12 @@ void MediaComponentGadget::coverTapped()
                                  {QStringLiteral("date"), m_date}};
             emit dataChanged();
         } else {
-            m_showFirstItemId = 0;   // the cover has no name: the first photo opens
+            m_showFirstItemId = 0; // the cover has no name: the first photo opens
         }
         emit mediaPopupRequested();
         if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data()) {
-            if (!QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant::fromValue<QObject *>(this))))
+            if (!QMetaObject::invokeMethod(frame, "displayMediaPopup",
+                                           Q_ARG(QVariant, QVariant::fromValue<QObject *>(this))))
                 log().warn(QStringLiteral("The frame cannot open media"));
         }
     }

@@ -24,9 +24,9 @@ struct MediaCardOptions
     QQuickItem *leftBottomIcon = nullptr;
     QQuickItem *rightBottomIcon = nullptr;
     bool showPlay = false;
-    QString captionAlign;      // none: "left"
-    QString captionFontName;   // none: "OpenSans"
-    double captionFontSize = 0; // 0: 52 units
+    QString captionAlign;                    // none: "left"
+    QString captionFontName;                 // none: "OpenSans"
+    double captionFontSize = 0;              // 0: 52 units
     std::optional<quint32> captionFontColor; // none: CONFIG_CAPTION_COLOR
     std::function<void(const QVariant &id)> listener;
 };
@@ -53,7 +53,6 @@ public:
     using Listener = std::function<void(const QVariant &id)>;
     using Options = MediaCardOptions;
     using Triggered = std::function<void(const QVariantList &idAndParams)>;
-
 
     explicit MediaComponentGadget(QQuickItem *parent = nullptr);
     MediaComponentGadget(const QString &type, const QVariant &id, const QString &source, const QString &captionText,

@@ -24,7 +24,7 @@ QString text(const QVariant &value)
 {
     return Toolbelt::hasValue(value) ? Toolbelt::toText(value) : QString();
 }
-}
+} // namespace
 
 QPointer<WebviewLocChangePrevented> RichTextNewsGadget::_webview;
 QString RichTextNewsGadget::_templateString;
@@ -38,12 +38,15 @@ RichTextNewsGadget::RichTextNewsGadget(QQuickItem *parent)
     // Made on an item already on a window, this view never hears of its
     // window through itemChange: the base constructor has put it there.
     if (parent && parent->window())
-        QMetaObject::invokeMethod(this, [this] {
-            UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.stage"), [this] {
-                if (window())
-                    build();
-            });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.stage"), [this] {
+                    if (window())
+                        build();
+                });
+            },
+            Qt::QueuedConnection);
 }
 
 RichTextNewsGadget::~RichTextNewsGadget()
@@ -119,7 +122,7 @@ void RichTextNewsGadget::build()
     // the template anew: the article is drawn again once it has loaded.
     m_renewConnection = connect(view, &WebSurface::viewRenewed, this, [this] {
         _templateIsLoaded = false;
-        s_templateLoading = true;   // the surface loads its last page, the template, again
+        s_templateLoading = true; // the surface loads its last page, the template, again
         awaitTemplate();
     });
     if (!_templateIsLoaded) {
@@ -149,7 +152,7 @@ void RichTextNewsGadget::awaitTemplate()
 void RichTextNewsGadget::onLoadFinished(bool succeeded)
 {
     if (!succeeded)
-        return;   // a cancelled navigation also ends a load; only the template's own counts
+        return; // a cancelled navigation also ends a load; only the template's own counts
     disconnect(m_loadConnection);
     m_loadConnection = {};
     _templateIsLoaded = true;
@@ -168,8 +171,8 @@ void RichTextNewsGadget::drawData()
         _newsTitle = escapeQuotes(text(_newsTitle));
         _content = escapeQuotes(text(_content));
         _author = escapeQuotes(text(_author));
-        const QString header = Toolbelt::hasValue(_headerImageUrl) ? Toolbelt::toText(_headerImageUrl)
-                                                                   : QStringLiteral("null");
+        const QString header =
+            Toolbelt::hasValue(_headerImageUrl) ? Toolbelt::toText(_headerImageUrl) : QStringLiteral("null");
         const QString date = Toolbelt::hasValue(_date) ? Toolbelt::toText(_date) : QStringLiteral("null");
         _webview->runJavaScript(setDataScript(_newsTitle.toString(), _content.toString(), header,
                                               QStringLiteral("By ") + _author.toString(), date));
@@ -215,5 +218,5 @@ void RichTextNewsGadget::dispose()
     disconnect(m_loadConnection);
     disconnect(m_renewConnection);
     if (_webview && _webview->parentItem() == this)
-        _webview->setParentItem(nullptr);   // the page lives on for the next article
+        _webview->setParentItem(nullptr); // the page lives on for the next article
 }

@@ -34,15 +34,35 @@ public:
     ~RichTextNewsGadget() override;
 
     QVariant newsTitle() const { return _newsTitle; }
-    void setNewsTitle(const QVariant &v) { _newsTitle = v; emit articleChanged(); }
+    void setNewsTitle(const QVariant &v)
+    {
+        _newsTitle = v;
+        emit articleChanged();
+    }
     QVariant content() const { return _content; }
-    void setContent(const QVariant &v) { _content = v; emit articleChanged(); }
+    void setContent(const QVariant &v)
+    {
+        _content = v;
+        emit articleChanged();
+    }
     QVariant headerImageUrl() const { return _headerImageUrl; }
-    void setHeaderImageUrl(const QVariant &v) { _headerImageUrl = v; emit articleChanged(); }
+    void setHeaderImageUrl(const QVariant &v)
+    {
+        _headerImageUrl = v;
+        emit articleChanged();
+    }
     QVariant author() const { return _author; }
-    void setAuthor(const QVariant &v) { _author = v; emit articleChanged(); }
+    void setAuthor(const QVariant &v)
+    {
+        _author = v;
+        emit articleChanged();
+    }
     QVariant date() const { return _date; }
-    void setDate(const QVariant &v) { _date = v; emit articleChanged(); }
+    void setDate(const QVariant &v)
+    {
+        _date = v;
+        emit articleChanged();
+    }
 
     Q_INVOKABLE void drawData();
     // Builds the view if needed (also done when it first goes on a shown item).

@@ -27,7 +27,8 @@ void stack(AppLabel *first, AppLabel *second, const QRectF &box, double overlap,
     const QSizeF a = ownSize(first);
     const QSizeF b = second ? ownSize(second) : QSizeF();
     const double total = second ? a.height() + b.height() - overlap : a.height();
-    const double top = vAlign == QLatin1String("bottom") ? box.bottom() - total : box.top() + (box.height() - total) / 2;
+    const double top =
+        vAlign == QLatin1String("bottom") ? box.bottom() - total : box.top() + (box.height() - total) / 2;
     auto across = [&](const QSizeF &s) {
         return hAlign == QLatin1String("right") ? box.right() - s.width() : box.left() + (box.width() - s.width()) / 2;
     };
@@ -45,8 +46,7 @@ void stack(AppLabel *first, AppLabel *second, const QRectF &box, double overlap,
 
 ListRowCell::ListRowCell(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void ListRowCell::ensureBuilt()
 {

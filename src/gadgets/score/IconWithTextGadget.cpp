@@ -9,17 +9,15 @@ constexpr double LOGO_WIDTH = 300;
 constexpr double LOGO_HEIGHT = 120;
 constexpr double LOGO_TOP_PADDING = 20;
 
-
 } // namespace
 
 IconWithTextGadget::IconWithTextGadget(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
-IconWithTextGadget *IconWithTextGadget::create(const QVariant &iconSource, QQuickItem *leftText,
-                                               QQuickItem *rightText, QQuickItem *topText, QQuickItem *bottomText,
-                                               double resultBoxHeight, const QString &, double resultBoxWidth)
+IconWithTextGadget *IconWithTextGadget::create(const QVariant &iconSource, QQuickItem *leftText, QQuickItem *rightText,
+                                               QQuickItem *topText, QQuickItem *bottomText, double resultBoxHeight,
+                                               const QString &, double resultBoxWidth)
 {
     auto *block = new IconWithTextGadget;
     block->m_iconSource = iconSource;

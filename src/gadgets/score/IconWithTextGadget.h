@@ -69,6 +69,6 @@ private:
     bool m_built = false;
     std::array<QPointer<QQuickItem>, 4> m_texts;
     std::array<Placement, 4> m_placements;
-    QPointer<QQuickItem> m_logoArea;             // child of the block
-    QPointer<CacheableImageLoader> m_logo;       // child of the logo area
+    QPointer<QQuickItem> m_logoArea;       // child of the block
+    QPointer<CacheableImageLoader> m_logo; // child of the logo area
 };

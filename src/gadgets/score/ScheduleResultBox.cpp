@@ -8,8 +8,7 @@
 
 ScheduleResultBox::ScheduleResultBox(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 ScheduleResultBox *ScheduleResultBox::create(const std::optional<quint32> &bgColor, QQuickItem *centerText,
                                              QQuickItem *leftTeam, QQuickItem *rightTeam, double resultBoxHeight)

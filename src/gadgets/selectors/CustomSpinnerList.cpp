@@ -353,8 +353,7 @@ void SpinnerList::release(double velocity)
 
 CustomSpinnerList::CustomSpinnerList(QQuickItem *parent)
     : SpinnerList(parent)
-{
-}
+{}
 
 CustomSpinnerList::~CustomSpinnerList()
 {

@@ -16,7 +16,7 @@ class SpinnerGadgetItemRenderer;
 namespace SpinnerItems {
 // Item ids compare by value: a text id equals the same number.
 bool sameId(const QVariant &a, const QVariant &b);
-}
+} // namespace SpinnerItems
 
 // The toolkit's snapping horizontal spinner list: equal items side by side,
 // item k centred in the view at the scroll position of k pages (a page being
@@ -118,7 +118,7 @@ private:
     void layoutRenderers();
 
     QVariantList m_items;
-    QList<SpinnerGadgetItemRenderer *> m_renderers;  // children of the list
+    QList<SpinnerGadgetItemRenderer *> m_renderers; // children of the list
     double m_itemWidth = 0;
     double m_itemHeight = 0;
     double m_gap = 0;

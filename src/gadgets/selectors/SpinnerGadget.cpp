@@ -74,9 +74,8 @@ void SpinnerGadget::initialize()
     const int initial = getIndexFromID(m_selectedId);
     const bool strip = m_items.size() >= STRIP_MIN_ITEMS;
     m_tabBar = BroltTabBar::create(strip ? QVariantList() : m_items, initial, m_itemWidth, m_itemHeight,
-                                   m_backgroundColor, m_gap,
-                                   0, 0, 0, 0, QStringLiteral("top"), m_inactiveFormat.font, 56,
-                                   Constants::CONFIG_TAB_COLOR, QStringLiteral("center"), 1, 0x095F9C,
+                                   m_backgroundColor, m_gap, 0, 0, 0, 0, QStringLiteral("top"), m_inactiveFormat.font,
+                                   56, Constants::CONFIG_TAB_COLOR, QStringLiteral("center"), 1, 0x095F9C,
                                    m_activeFormat.font, false, true);
     m_tabBar->setParent(this);
     m_tabBar->setParentItem(this);
@@ -286,7 +285,8 @@ void SpinnerGadget::onUpdate()
     const QVariantMap item = m_list->selectedItem();
     if (item.isEmpty())
         return;
-    emit SPINNER_GADGET_PICK({{QStringLiteral("id"), item.value(QStringLiteral("id"))}, {QStringLiteral("item"), item}});
+    emit SPINNER_GADGET_PICK(
+        {{QStringLiteral("id"), item.value(QStringLiteral("id"))}, {QStringLiteral("item"), item}});
 }
 
 void SpinnerGadget::onTabUpdate(const QVariantMap &data)
@@ -298,7 +298,8 @@ void SpinnerGadget::onTabUpdate(const QVariantMap &data)
     // A tab bar left without tabs selects nothing to announce.
     if (item.isEmpty())
         return;
-    emit SPINNER_GADGET_PICK({{QStringLiteral("id"), item.value(QStringLiteral("id"))}, {QStringLiteral("item"), item}});
+    emit SPINNER_GADGET_PICK(
+        {{QStringLiteral("id"), item.value(QStringLiteral("id"))}, {QStringLiteral("item"), item}});
 }
 
 void SpinnerGadget::scheduleHighlight(double seconds)

@@ -13,8 +13,7 @@ const Logger logger("SportsLevelsGadget");
 
 SportsLevelsGadget::SportsLevelsGadget(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 SpinnerGadget *SportsLevelsGadget::spinnerGadget() const
 {
@@ -41,8 +40,8 @@ void SportsLevelsGadget::initialize()
     active.color = cf.schoolColor();
 
     setSize({Constants::STAGE_WIDTH, HEIGHT()});
-    m_spinner = SpinnerGadget::create(BACKGROUND_COLOR, m_data, HEIGHT(), Constants::STAGE_WIDTH / 4, 2, inactive,
-                                      active);
+    m_spinner =
+        SpinnerGadget::create(BACKGROUND_COLOR, m_data, HEIGHT(), Constants::STAGE_WIDTH / 4, 2, inactive, active);
     m_spinner->setParent(this);
     m_spinner->setParentItem(this);
     m_spinner->initialize();

@@ -48,5 +48,5 @@ protected:
 
 private:
     QVariantList m_data;
-    QPointer<SpinnerGadget> m_spinner;  // child of the gadget
+    QPointer<SpinnerGadget> m_spinner; // child of the gadget
 };

@@ -35,20 +35,19 @@ QVariantList SocialButtonRow::buttons(const QVariantMap &details, const QList<Ne
     return out;
 }
 
-SocialButtonRow::SocialButtonRow(const QVariantList &buttons, bool stageWide, double bottomPadding,
-                                 QQuickItem *parent)
+SocialButtonRow::SocialButtonRow(const QVariantList &buttons, bool stageWide, double bottomPadding, QQuickItem *parent)
     : QQuickItem(parent)
 {
     setObjectName(QStringLiteral("socialRow"));
-    const double buttonWidth = stageWide && !buttons.isEmpty() ? Constants::STAGE_WIDTH / buttons.size()
-                                                         : units(BUTTON_WIDTH_UNITS);
+    const double buttonWidth =
+        stageWide && !buttons.isEmpty() ? Constants::STAGE_WIDTH / buttons.size() : units(BUTTON_WIDTH_UNITS);
     const CommonFunctions common;
     double x = 0;
     for (const QVariant &entry : buttons) {
         const QVariantMap social = entry.toMap();
         const QString name = social.value(QStringLiteral("name")).toString();
-        BroltBackground *skin = BroltBackground::plain(buttonWidth, units(BUTTON_HEIGHT_UNITS),
-                                                       QColor::fromRgb(social.value(QStringLiteral("colour")).toUInt()));
+        BroltBackground *skin = BroltBackground::plain(
+            buttonWidth, units(BUTTON_HEIGHT_UNITS), QColor::fromRgb(social.value(QStringLiteral("colour")).toUInt()));
         AppButton *button = common.GenerateBtn(
             name, 1, skin, units(25), social.value(QStringLiteral("label")).toString(), QStringLiteral("left"),
             QStringLiteral("OpenSansBold"), units(43), 0xFFFFFF, QStringLiteral("left"), 1, 0, name);

@@ -20,8 +20,8 @@ class SocialButtonRow : public QQuickItem
 public:
     struct Network
     {
-        QString field;   // the answer's field holding the address
-        QString name;    // button and icon texture name
+        QString field; // the answer's field holding the address
+        QString name;  // button and icon texture name
         QString label;
     };
 

@@ -11,7 +11,7 @@ namespace {
 
 const QString KEY = QStringLiteral("panelty_kick");
 
-template<class Read>
+template <class Read>
 PenaltyKickRecord readKicks(const QVariant &kicks, Read read)
 {
     PenaltyKickRecord record;
@@ -43,7 +43,8 @@ QByteArray PenaltyKickRecord::toJson() const
 {
     QJsonArray rounds;
     for (const Round &r : m_rounds)
-        rounds.append(QJsonObject{{QStringLiteral("team_b_flag"), r.opponent}, {QStringLiteral("team_a_flag"), r.school}});
+        rounds.append(
+            QJsonObject{{QStringLiteral("team_b_flag"), r.opponent}, {QStringLiteral("team_a_flag"), r.school}});
     return QJsonDocument(QJsonObject{{KEY, rounds}}).toJson(QJsonDocument::Compact);
 }
 

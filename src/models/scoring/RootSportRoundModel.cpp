@@ -34,8 +34,8 @@ Entry named(int rounds, int extra, Entry::Penalty penalty, const QString &endBtn
     e.addExtraRoundLabel = addExtra;
     e.deleteExtraRoundLabel = deleteExtra;
     e.timeHeading = timeHeading;
-    e.freshRoundFill = rowKind == Entry::RowKind::Timed ? Entry::FreshRoundFill::RunningTotalsAndTime
-                                                        : Entry::FreshRoundFill::Empty;
+    e.freshRoundFill =
+        rowKind == Entry::RowKind::Timed ? Entry::FreshRoundFill::RunningTotalsAndTime : Entry::FreshRoundFill::Empty;
     e.postGameExtraRoundZeroFill = postGameZeroFill;
     e.headerTotal = rowKind == Entry::RowKind::Set ? Entry::HeaderTotal::SetsWon : Entry::HeaderTotal::SumOfRounds;
     return e;

@@ -21,7 +21,7 @@ struct RootSportRoundEntry
     // How the sheet's header totals are formed.
     enum class HeaderTotal { SumOfRounds, SetsWon };
 
-    bool named = false;   // false only for the entry of ids outside the groups
+    bool named = false; // false only for the entry of ids outside the groups
     int totalRound = 1;
     int totalOT = 0;
     Penalty penalty = Penalty::None;
@@ -29,8 +29,8 @@ struct RootSportRoundEntry
     QString highligPrompt;
     RowKind rowKind = RowKind::Timed;
     QString gameEndLabel;
-    QString addExtraRoundLabel;      // empty: no extra rounds
-    QString deleteExtraRoundLabel;   // empty: no delete button
+    QString addExtraRoundLabel;    // empty: no extra rounds
+    QString deleteExtraRoundLabel; // empty: no delete button
     bool timeHeading = false;
     FreshRoundFill freshRoundFill = FreshRoundFill::RunningTotalsAndTime;
     // An extra round added after the end of the game starts as "0", "00:00", "0".

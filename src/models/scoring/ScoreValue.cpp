@@ -8,8 +8,8 @@ std::optional<double> ScoreValue::number(const QVariant &value)
     if (!value.isValid() || value.isNull() || value.typeId() == QMetaType::Bool)
         return std::nullopt;
     bool ok = false;
-    const double n = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
-                                                           : value.toDouble(&ok);
+    const double n =
+        value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
     if (!ok || !std::isfinite(n))
         return std::nullopt;
     return n;

@@ -15,8 +15,7 @@
 AboutCompanyScreen::AboutCompanyScreen(QQuickItem *parent)
     : InformationPage({QStringLiteral("about-company"), QStringLiteral("getAboutCompany")},
                       {{}, QStringLiteral("company_email"), {}, {}}, parent)
-{
-}
+{}
 
 AboutCompanyScreen::~AboutCompanyScreen()
 {
@@ -83,11 +82,10 @@ void AboutCompanyScreen::setupScreen()
     clearColumn();
     const quint32 colour = colourOf(d);
     setStatusStrip(colour);
-    setHeader(BroltExternalHeader::create(0, units(608), colour, false, {},
-                                          AppButtonFactory::getInstance().generateMainMenuButton(),
-                                          logoGroup(d.value(QStringLiteral("company_logo")), units(1000), units(400),
-                                                    0, true),
-                                          nullptr, units(500), 0, units(47)));
+    setHeader(BroltExternalHeader::create(
+        0, units(608), colour, false, {}, AppButtonFactory::getInstance().generateMainMenuButton(),
+        logoGroup(d.value(QStringLiteral("company_logo")), units(1000), units(400), 0, true), nullptr, units(500), 0,
+        units(47)));
     showScrollArea(true);
 
     const quint32 buttonColour = Constants::CONFIG_ABOUT_INNER_BUTTON_COLOR;
@@ -103,8 +101,8 @@ void AboutCompanyScreen::setupScreen()
     addButton(QStringLiteral("reviewLabel"), QStringLiteral("Review App"), QStringLiteral("OpenSansBold"), units(55),
               buttonColour);
     addDivider();
-    addButton(QStringLiteral("diagnosticLabel"), QStringLiteral("Send Diagnostic Data"), QStringLiteral("OpenSansLight"),
-              units(50), buttonColour);
+    addButton(QStringLiteral("diagnosticLabel"), QStringLiteral("Send Diagnostic Data"),
+              QStringLiteral("OpenSansLight"), units(50), buttonColour);
     addDivider();
     addText(QStringLiteral("versionLabel"), QStringLiteral("Version ") + Constants::currentVersion,
             QStringLiteral("OpenSansLight"), units(50), buttonColour, QStringLiteral("center"), {0, 0, 0, units(20)});

@@ -14,8 +14,7 @@ AboutSchoolHomeContentView::AboutSchoolHomeContentView(QQuickItem *parent)
                       {QStringLiteral("school_url"), QStringLiteral("school_email"), QStringLiteral("school_phone"),
                        QStringLiteral("school_address")},
                       parent)
-{
-}
+{}
 
 quint32 AboutSchoolHomeContentView::schoolColour()
 {
@@ -90,12 +89,13 @@ void AboutSchoolHomeContentView::buildContents()
         addPhotoCard(text("school_photo"));
     if (present(d, QStringLiteral("school_video")))
         addVideoCard(text("video_cover"), text("school_video"), text("video_type"));
-    addText(QStringLiteral("addressLabel"),
-            TextGadget::getTextWrappedInFontTag(text("school_name"), QStringLiteral("OpenSansBold"), units(50), 0xFFFFFF),
-            QStringLiteral("OpenSansLight"), units(50), 0xFFFFFF, QStringLiteral("center"));
+    addText(
+        QStringLiteral("addressLabel"),
+        TextGadget::getTextWrappedInFontTag(text("school_name"), QStringLiteral("OpenSansBold"), units(50), 0xFFFFFF),
+        QStringLiteral("OpenSansLight"), units(50), 0xFFFFFF, QStringLiteral("center"));
     if (present(d, QStringLiteral("school_address"))) {
-        AppButton *address = addButton(QStringLiteral("addressText"), text("school_address"), QStringLiteral("OpenSans"),
-                                       units(50), 0xFFFFFF);
+        AppButton *address = addButton(QStringLiteral("addressText"), text("school_address"),
+                                       QStringLiteral("OpenSans"), units(50), 0xFFFFFF);
         setOffset(address, -units(20));
         addText(QStringLiteral("cityLine"), cityLine(d), QStringLiteral("OpenSans"), units(50), 0xFFFFFF,
                 QStringLiteral("center"));

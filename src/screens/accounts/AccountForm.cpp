@@ -29,8 +29,7 @@ AccountForm::AccountForm(double headerDesignHeight, const QString &title, LeftIt
     , m_headerDesignHeight(headerDesignHeight)
     , m_title(title)
     , m_left(left)
-{
-}
+{}
 
 QString AccountForm::styledErrorText() const
 {

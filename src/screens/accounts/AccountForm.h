@@ -103,8 +103,8 @@ protected:
 
     // A button of the form: the skin picture stretched to the size (design
     // units) and a white centred label; no command name, the page handles it.
-    AppButton *makeButton(const QString &skin, double width, double height, const QString &label,
-                          double labelSize, const QString &font = QStringLiteral("OpenSans"));
+    AppButton *makeButton(const QString &skin, double width, double height, const QString &label, double labelSize,
+                          const QString &font = QStringLiteral("OpenSans"));
     // The main button on the "loginBtn" skin, drawn smaller on notched phones.
     AppButton *makeMainButton(const QString &label);
     // A text button without skin.

@@ -77,9 +77,8 @@ void EditProfile::setupForm()
     m_photo->installHook();
 
     m_api = new APIService(this);
-    connect(m_api, &APIService::complete, this, [this](const QVariant &answer) {
-        entry("EditProfile::onList", [&] { onList(answer); });
-    });
+    connect(m_api, &APIService::complete, this,
+            [this](const QVariant &answer) { entry("EditProfile::onList", [&] { onList(answer); }); });
     connect(m_api, &APIService::failed, this, [this] { endWait(); });
 
     m_editPhoto = makeButton(QStringLiteral("signupUploadImage"), 497, 100, QStringLiteral("EDIT PHOTO"), 50);
@@ -141,13 +140,14 @@ void EditProfile::editPhotoHandler()
 
 QList<QPair<QString, QVariant>> EditProfile::editForm()
 {
-    QList<QPair<QString, QVariant>> form{{QStringLiteral("school_id"), Constants::SCHOOL_ID},
-                                         {QStringLiteral("api_key"), Constants::API_ID},
-                                         {QStringLiteral("first_name"), m_first},
-                                         {QStringLiteral("last_name"), m_last},
-                                         {QStringLiteral("email"), m_email},
-                                         {QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-                                         {QStringLiteral("action"), QStringLiteral("editProfile")}};
+    QList<QPair<QString, QVariant>> form{
+        {QStringLiteral("school_id"), Constants::SCHOOL_ID},
+        {QStringLiteral("api_key"), Constants::API_ID},
+        {QStringLiteral("first_name"), m_first},
+        {QStringLiteral("last_name"), m_last},
+        {QStringLiteral("email"), m_email},
+        {QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+        {QStringLiteral("action"), QStringLiteral("editProfile")}};
     if (!m_current.isEmpty())
         form.append({QStringLiteral("old_paswd"), m_current});
     if (!m_new.isEmpty())
@@ -179,9 +179,11 @@ void EditProfile::saveHandler()
         for (const auto &[name, value] : editForm())
             form.insert(name, value);
         putUpLoader(this);
-        expect(QStringLiteral("editProfile"), [this](const QVariant &answer, const QVariantMap &detail) { onSaved(answer, detail); },
-               [this] { endWait(); },
-               [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("editProfile"), form); });
+        expect(
+            QStringLiteral("editProfile"),
+            [this](const QVariant &answer, const QVariantMap &detail) { onSaved(answer, detail); },
+            [this] { endWait(); },
+            [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("editProfile"), form); });
     });
 }
 
@@ -239,11 +241,12 @@ void EditProfile::signOut()
     m_signingOut = true;
     putUpLoader(this);
     const QueryBuilder params = QueryBuilder{{QStringLiteral("device_id"), Constants::DEVICE_ID},
-                                        {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
-                                        {QStringLiteral("is_ios"), Constants::DEVICE}};
-    expect(QStringLiteral("deviceRegister"),
-           [this](const QVariant &answer, const QVariantMap &detail) { onRegistered(answer, detail); },
-           [this] { endWait(); }, [&params] { Webservice::CallWebService(QStringLiteral("deviceRegister"), params); });
+                                             {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
+                                             {QStringLiteral("is_ios"), Constants::DEVICE}};
+    expect(
+        QStringLiteral("deviceRegister"),
+        [this](const QVariant &answer, const QVariantMap &detail) { onRegistered(answer, detail); },
+        [this] { endWait(); }, [&params] { Webservice::CallWebService(QStringLiteral("deviceRegister"), params); });
 }
 
 void EditProfile::onRegistered(const QVariant &answer, const QVariantMap &detail)

@@ -8,8 +8,7 @@
 
 Login::Login(QQuickItem *parent)
     : SigningForm(AccountStart::Kind::SignIn, 400, parent)
-{
-}
+{}
 
 void Login::setupForm()
 {
@@ -33,11 +32,12 @@ void Login::signInHandler()
             return showError(EMAIL_INVALID);
         if (m_paswd.isEmpty())
             return showError(PASSWORD_REQUIRED);
-        const QueryBuilder params = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-                                            {QStringLiteral("email"), m_email},
-                                            {QStringLiteral("paswd"), m_paswd},
-                                            {QStringLiteral("device_id"), Constants::DEVICE_ID},
-                                            {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}};
+        const QueryBuilder params =
+            QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                         {QStringLiteral("email"), m_email},
+                         {QStringLiteral("paswd"), m_paswd},
+                         {QStringLiteral("device_id"), Constants::DEVICE_ID},
+                         {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID}};
         sign(QStringLiteral("signIn"), [&params] { Webservice::CallWebService(QStringLiteral("signIn"), params); });
     });
 }
@@ -53,9 +53,10 @@ void Login::forgotPasswordHandler()
             return showError(EMAIL_INVALID);
         clearError();
         const QueryBuilder params = QueryBuilder{{QStringLiteral("email"), m_email}};
-        expect(QStringLiteral("resetPassword"),
-               [this](const QVariant &answer, const QVariantMap &) { OnWebServiceResponseForgotPassword(answer); },
-               [] {}, [&params] { Webservice::CallWebService(QStringLiteral("resetPassword"), params); });
+        expect(
+            QStringLiteral("resetPassword"),
+            [this](const QVariant &answer, const QVariantMap &) { OnWebServiceResponseForgotPassword(answer); }, [] {},
+            [&params] { Webservice::CallWebService(QStringLiteral("resetPassword"), params); });
     });
 }
 

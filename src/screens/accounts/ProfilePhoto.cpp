@@ -40,9 +40,9 @@ void ProfilePhoto::installHook()
 
 void ProfilePhoto::pick()
 {
-    m_importer->ImageSeletion(QStringLiteral("bitmap"),
-                              [this](const QImage &bitmap) { selectedImageLoaderLoaded(bitmap); },
-                              Constants::DEVICE_TYPE);
+    m_importer->ImageSeletion(
+        QStringLiteral("bitmap"), [this](const QImage &bitmap) { selectedImageLoaderLoaded(bitmap); },
+        Constants::DEVICE_TYPE);
 }
 
 void ProfilePhoto::dispose()

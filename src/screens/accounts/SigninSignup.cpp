@@ -4,8 +4,7 @@
 
 SigninSignup::SigninSignup(QQuickItem *parent)
     : AccountForm(400, TITLE, LeftItem::MenuButton, parent)
-{
-}
+{}
 
 void SigninSignup::setupForm()
 {

@@ -3,8 +3,7 @@
 SigningForm::SigningForm(AccountStart::Kind kind, double headerDesignHeight, QQuickItem *parent)
     : AccountForm(headerDesignHeight, TITLE, LeftItem::BackButton, parent)
     , m_kind(kind)
-{
-}
+{}
 
 void SigningForm::setupForm()
 {
@@ -29,8 +28,9 @@ void SigningForm::sign(const QString &action, const std::function<void()> &send)
     m_buttonListening = false;
     clearError();
     putUpLoader(this);
-    expect(action, [this](const QVariant &answer, const QVariantMap &detail) { onAccountAnswer(answer, detail); },
-           [this] { giveButtonBack(); }, send);
+    expect(
+        action, [this](const QVariant &answer, const QVariantMap &detail) { onAccountAnswer(answer, detail); },
+        [this] { giveButtonBack(); }, send);
 }
 
 void SigningForm::giveButtonBack()

@@ -10,8 +10,7 @@
 
 Signup::Signup(QQuickItem *parent)
     : SigningForm(AccountStart::Kind::SignUp, 256, parent)
-{
-}
+{}
 
 QQuickItem *Signup::displayImage() const
 {
@@ -40,7 +39,6 @@ void Signup::setupForm()
     m_button = makeMainButton(QStringLiteral("SUBMIT"));
     m_button->setObjectName(QStringLiteral("submitButton"));
     connect(m_button, &AppButton::began, this, &Signup::signupHandler);
-
 }
 
 void Signup::dispose()
@@ -92,4 +90,3 @@ void Signup::signupHandler()
         sign(QStringLiteral("signUp"), [&form] { Webservice::CallWebServiceWithPost(QStringLiteral("signUp"), form); });
     });
 }
-

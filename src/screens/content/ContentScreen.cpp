@@ -22,8 +22,7 @@ const Logger &log()
 ContentScreen::ContentScreen(Page page, QQuickItem *parent)
     : NavigatorScreen(parent)
     , m_page(std::move(page))
-{
-}
+{}
 
 ContentScreen::~ContentScreen() = default;
 
@@ -89,7 +88,8 @@ bool ContentScreen::deliveryNames(const StageEvent &event, const QString &action
 {
     const QVariant named = event.detail.value(QStringLiteral("action"));
     return !named.isValid()
-        || (named.toString() == action && event.detail.value(QStringLiteral("params")).toString() == params.toString());
+           || (named.toString() == action
+               && event.detail.value(QStringLiteral("params")).toString() == params.toString());
 }
 
 bool ContentScreen::isOwnDelivery(const StageEvent &event) const
@@ -140,8 +140,8 @@ void ContentScreen::onResponse(const StageEvent &event)
         return;
     }
     // The page already shows this very answer, drawn from the cache.
-    delivery.unchanged = m_drewCached && !delivery.fromCache
-                         && event.detail.value(Webservice::UNCHANGED_DETAIL).toBool();
+    delivery.unchanged =
+        m_drewCached && !delivery.fromCache && event.detail.value(Webservice::UNCHANGED_DETAIL).toBool();
     m_drewCached = delivery.fromCache;
     if (delivery.unchanged && !m_page.redrawsUnchanged)
         return;

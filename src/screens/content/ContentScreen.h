@@ -13,7 +13,6 @@
 
 class BannerHeader;
 
-
 // The base of a content page: a screen that loads its content with one
 // web-service action and draws it. How a page uses it:
 //

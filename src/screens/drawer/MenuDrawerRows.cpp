@@ -5,8 +5,7 @@
 
 MenuDrawerRows::MenuDrawerRows(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 int MenuDrawerRows::rowCount(const QModelIndex &parent) const
 {
@@ -53,8 +52,12 @@ QVariant MenuDrawerRows::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MenuDrawerRows::roleNames() const
 {
-    return {{KindRole, "kind"},           {LabelRole, "label"},         {IconSourceRole, "iconSource"},
-            {IconAddressRole, "iconAddress"}, {IconWidthRole, "iconWidth"}, {NameRole, "name"}};
+    return {{KindRole, "kind"},
+            {LabelRole, "label"},
+            {IconSourceRole, "iconSource"},
+            {IconAddressRole, "iconAddress"},
+            {IconWidthRole, "iconWidth"},
+            {NameRole, "name"}};
 }
 
 void MenuDrawerRows::setRows(QList<Row> rows)

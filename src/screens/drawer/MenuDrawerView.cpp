@@ -172,7 +172,8 @@ void MenuDrawerView::initialize()
     adopt(m_panel, this);
     m_panel->setBackgroundColour(0x282D34);
 
-    m_titleBackground = BroltBackground::plain(width, 0, colour(Constants::CONFIG_MENU_LIST_HEADER_BG_COLOR.value_or(0)));
+    m_titleBackground =
+        BroltBackground::plain(width, 0, colour(Constants::CONFIG_MENU_LIST_HEADER_BG_COLOR.value_or(0)));
     m_titleBackground->setObjectName(QStringLiteral("titleBackground"));
     adopt(m_titleBackground, this);
     m_title = functions.GenerateLabel(Constants::APP_DATA.value(QStringLiteral("school_name")).toString(),
@@ -228,7 +229,8 @@ QList<Row> MenuDrawerView::buttonRows() const
     strip.kind = Kind::Strip;
     rows << strip;
     rows << button(QStringLiteral("Notifications"), QStringLiteral("notificationCenter"), 90);
-    rows << button(Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors") : Constants::SPONSOR_BUTTON_NAME,
+    rows << button(Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors")
+                                                            : Constants::SPONSOR_BUTTON_NAME,
                    QStringLiteral("sponsor"), 90);
     if (hasLiveStream(Constants::APP_DATA.value(QStringLiteral("has_livestream"))))
         rows << button(QStringLiteral("Live Stream"), QStringLiteral("liveStream"), 87);

@@ -23,7 +23,7 @@ constexpr double kSignInScale = 0.9;
 
 // Gone from the panel at once, deleted once control is back in the event loop
 // (the item may be inside its own handler).
-template<class T>
+template <class T>
 void discard(QPointer<T> &item)
 {
     if (!item)
@@ -106,8 +106,8 @@ void SchoolLogoSignInPanel::addSignInButton()
     const CommonFunctions functions;
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("signInBtn"));
     m_signIn = functions.GenerateBtn({}, 1, skin, 0, QStringLiteral("Sign In"), QStringLiteral("left"),
-                                     FontNames::OPEN_SANS_REGULAR, units(61), kTextColour, QStringLiteral("left"),
-                                     1, 0, SIGN_IN_BUTTON);
+                                     FontNames::OPEN_SANS_REGULAR, units(61), kTextColour, QStringLiteral("left"), 1, 0,
+                                     SIGN_IN_BUTTON);
     m_signIn->setObjectName(SIGN_IN_BUTTON);
     // The holder draws the button at 0.9, pressed or not.
     m_signInHolder = new QQuickItem(this);
@@ -128,9 +128,9 @@ void SchoolLogoSignInPanel::setName()
 {
     if (m_name)
         return;
-    m_name = TextGadget::create(shownName(), units(500), units(100), FontNames::OPEN_SANS_REGULAR, units(61),
-                                kTextColour, 0, QStringLiteral("left"), QStringLiteral("left"),
-                                QStringLiteral("bottom"), units(50));
+    m_name =
+        TextGadget::create(shownName(), units(500), units(100), FontNames::OPEN_SANS_REGULAR, units(61), kTextColour, 0,
+                           QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("bottom"), units(50));
     m_name->setObjectName(QStringLiteral("userName"));
     adopt(m_name, this);
     m_name->setPosition({besideLogo(units(40)), units(200)});

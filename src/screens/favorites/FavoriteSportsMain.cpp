@@ -179,8 +179,8 @@ void FavoriteSportsMain::clearList()
 void FavoriteSportsMain::buildList()
 {
     clearList();
-    m_groups = FavoritesList::build(NotificationsModel::getInstance().notificationSportSettings(),
-                                    m_lastExpandedSportId);
+    m_groups =
+        FavoritesList::build(NotificationsModel::getInstance().notificationSportSettings(), m_lastExpandedSportId);
     const CommonFunctions common;
     const double width = Constants::STAGE_WIDTH;
     for (const FavoriteGroup &group : std::as_const(m_groups)) {
@@ -190,7 +190,8 @@ void FavoriteSportsMain::buildList()
         label->setWidth(width);
         const double labelHeight = label->measure().height();
         label->setHeight(labelHeight);
-        BroltBackground *heading = BroltBackground::plain(width, labelHeight, QColor::fromRgb(Constants::CONFIG_BG_COLOR));
+        BroltBackground *heading =
+            BroltBackground::plain(width, labelHeight, QColor::fromRgb(Constants::CONFIG_BG_COLOR));
         heading->setObjectName(QStringLiteral("groupHeader"));
         adopt(heading, label);
         adopt(m_listColumn, heading);
@@ -270,10 +271,10 @@ void FavoriteSportsMain::save()
         }
         listen(Webservice::RESPONSE_EVENT, [this](const StageEvent &event) { onSaveAnswer(event, false); });
         listen(Webservice::FAILURE_EVENT, [this](const StageEvent &event) { onSaveAnswer(event, true); });
-        const QVariantMap form{
-            {QStringLiteral("action"), SAVE_ACTION},
-            {QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-            {QStringLiteral("favorites_json"), NotificationsModel::getInstance().sportLevelFavoriteStatesToJSONString()}};
+        const QVariantMap form{{QStringLiteral("action"), SAVE_ACTION},
+                               {QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                               {QStringLiteral("favorites_json"),
+                                NotificationsModel::getInstance().sportLevelFavoriteStatesToJSONString()}};
         Webservice::CallWebServiceWithPost(SAVE_ACTION, form);
     });
 }

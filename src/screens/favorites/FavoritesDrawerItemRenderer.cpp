@@ -155,10 +155,9 @@ void FavoritesDrawerItemRenderer::rebuildLevels()
         if (star->height() <= 0)
             star->setHeight(starWidth);
         adopt(skin, star);
-        AppLabel *name = common.GenerateLabel(level.value(QStringLiteral("text")).toString().toHtmlEscaped(),
-                                              FontNames::OPEN_SANS_SEMIBOLD, units(54),
-                                              favorite ? Constants::CONFIG_FAVORITE_ACTIVE_TEXT_COLOR
-                                                       : Constants::CONFIG_FAVORITE_TEXT_COLOR);
+        AppLabel *name = common.GenerateLabel(
+            level.value(QStringLiteral("text")).toString().toHtmlEscaped(), FontNames::OPEN_SANS_SEMIBOLD, units(54),
+            favorite ? Constants::CONFIG_FAVORITE_ACTIVE_TEXT_COLOR : Constants::CONFIG_FAVORITE_TEXT_COLOR);
         name->setObjectName(QStringLiteral("levelName"));
         const QSizeF nameSize = name->measure();
         name->setSize(nameSize);
@@ -240,7 +239,8 @@ void FavoritesDrawerItemRenderer::animate(bool opening, double drawerSeconds)
     m_fadeDelay = clock.delayedCall(FADE_DELAY_SECONDS, this, [this, fromOpacity, toOpacity, opening] {
         m_fadeDelay = 0;
         m_fade = FrameClock::instance().tween(
-            FADE_SECONDS, this, [this, fromOpacity, toOpacity](double p) { setListOpacity(fromOpacity + (toOpacity - fromOpacity) * p); },
+            FADE_SECONDS, this,
+            [this, fromOpacity, toOpacity](double p) { setListOpacity(fromOpacity + (toOpacity - fromOpacity) * p); },
             [this, opening] {
                 m_fade = 0;
                 setListVisible(opening);
@@ -249,7 +249,8 @@ void FavoritesDrawerItemRenderer::animate(bool opening, double drawerSeconds)
     const double fromHeight = m_drawerHeight;
     const double toHeight = opening ? m_listHeight : 0;
     m_slide = clock.tween(
-        drawerSeconds, this, [this, fromHeight, toHeight](double p) { setDrawerHeight(fromHeight + (toHeight - fromHeight) * p); },
+        drawerSeconds, this,
+        [this, fromHeight, toHeight](double p) { setDrawerHeight(fromHeight + (toHeight - fromHeight) * p); },
         [this] { m_slide = 0; }, Easing::EaseInOut);
 }
 

@@ -11,8 +11,7 @@
 FollowGame::FollowGame(bool following, QObject *parent)
     : QObject(parent)
     , m_following(following)
-{
-}
+{}
 
 FollowGame::~FollowGame()
 {
@@ -50,7 +49,8 @@ void FollowGame::requestToken()
     m_waits << connect(&service, &PushNotificationService::change, this, [this] { send(push().token()); });
     m_waits << connect(&service, &PushNotificationService::pushPermissionPromptComplete, this, [this] {
         // Authorised: the token is on its way. Anything else brings none.
-        if (push().plugin().isSupported() && push().plugin().authorisationStatus() == PushNotificationPlugin::AUTHORISED)
+        if (push().plugin().isSupported()
+            && push().plugin().authorisationStatus() == PushNotificationPlugin::AUTHORISED)
             return;
         send(push().token());
     });
@@ -75,16 +75,17 @@ void FollowGame::send(const QString &token)
                               {QStringLiteral("follow"), m_following ? 1 : 0},
                               {QStringLiteral("device_token"), token},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
-    AwaitedAnswer::send(this, ACTION, params, false, [this](bool delivered, const QVariant &answer, const QVariantMap &detail) {
-        const QVariant status = answer.toMap().value(QStringLiteral("status"));
-        const bool stored = delivered && !Webservice::isRefusal(detail) && Toolbelt::hasValue(answer, true)
-                            && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0));
-        // The label shows what the web service holds.
-        if (!stored)
-            m_following = !m_following;
-        m_answering = true;
-        emit changed();
-    });
+    AwaitedAnswer::send(
+        this, ACTION, params, false, [this](bool delivered, const QVariant &answer, const QVariantMap &detail) {
+            const QVariant status = answer.toMap().value(QStringLiteral("status"));
+            const bool stored = delivered && !Webservice::isRefusal(detail) && Toolbelt::hasValue(answer, true)
+                                && !(status.isValid() && Toolbelt::looseEqualsNumber(status, 0));
+            // The label shows what the web service holds.
+            if (!stored)
+                m_following = !m_following;
+            m_answering = true;
+            emit changed();
+        });
 }
 
 void FollowGame::cancel()

@@ -27,9 +27,9 @@ constexpr double INNINGS_CENTRE_WIDTH = 200;
 TextGadget *text(const QString &value, double w, double h, const QString &font, double size,
                  const QString &align = CENTER, const QVariantMap &secondLine = {})
 {
-    TextGadget *gadget = TextGadget::create(value, units(w), units(h), font, std::round(units(size)),
-                                            Constants::CONFIG_CONTENT_COLOR, 0, align, align, MIDDLE, 0, 0, 0, 0,
-                                            secondLine);
+    TextGadget *gadget =
+        TextGadget::create(value, units(w), units(h), font, std::round(units(size)), Constants::CONFIG_CONTENT_COLOR, 0,
+                           align, align, MIDDLE, 0, 0, 0, 0, secondLine);
     return gadget;
 }
 
@@ -42,8 +42,7 @@ TextGadget *scoreText(const QVariant &score)
 
 GameHeader::GameHeader(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 IconWithTextGadget *GameHeader::makeTeam(const GameHeaderData::TeamBox &team, bool scoreOnRight)
 {
@@ -51,9 +50,9 @@ IconWithTextGadget *GameHeader::makeTeam(const GameHeaderData::TeamBox &team, bo
     TextGadget *score = scoreText(team.score);
     TextGadget *record = text(team.bottomScore, 125, 20, FontNames::OPEN_SANS_REGULAR, 33);
     (scoreOnRight ? m_leftTeamRightText : m_rightTeamLeftText) = score;
-    IconWithTextGadget *box = IconWithTextGadget::create(
-        team.logo, scoreOnRight ? nullptr : score, scoreOnRight ? score : nullptr, name, record,
-        units(RESULT_BOX_HEIGHT), {}, m_data.pageKind().teamBoxWidth);
+    IconWithTextGadget *box =
+        IconWithTextGadget::create(team.logo, scoreOnRight ? nullptr : score, scoreOnRight ? score : nullptr, name,
+                                   record, units(RESULT_BOX_HEIGHT), {}, m_data.pageKind().teamBoxWidth);
     connect(box, &IconWithTextGadget::Initialized, this, &GameHeader::onInit);
     return box;
 }
@@ -71,16 +70,16 @@ GameHeader *GameHeader::create(GameHeaderData data)
     if (d.pageKind().page == GameHeaderData::Page::PostGame) {
         header->m_centerText = text(d.centre().firstLine, CENTRE_WIDTH, 80, FontNames::OPEN_SANS_LIGHT, 55);
     } else {
-        header->m_centerText = text(GameHeaderData::AT_SIGN, CENTRE_WIDTH, 50, FontNames::OPEN_SANS_LIGHT, 70, CENTER,
-                                    {{QStringLiteral("text"), QString()},
-                                     {QStringLiteral("fontSize"), std::round(units(35))}});
+        header->m_centerText =
+            text(GameHeaderData::AT_SIGN, CENTRE_WIDTH, 50, FontNames::OPEN_SANS_LIGHT, 70, CENTER,
+                 {{QStringLiteral("text"), QString()}, {QStringLiteral("fontSize"), std::round(units(35))}});
     }
     header->m_centerTextHolder->setWidth(units(CENTRE_WIDTH));
     header->holdCentreText();
 
-    header->m_resultBox = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR,
-                                                    header->m_centerTextHolder, header->m_leftTeam,
-                                                    header->m_rightTeam, units(RESULT_BOX_HEIGHT));
+    header->m_resultBox =
+        ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, header->m_centerTextHolder,
+                                  header->m_leftTeam, header->m_rightTeam, units(RESULT_BOX_HEIGHT));
     header->m_resultBox->setParent(header);
     header->m_resultBox->setParentItem(header);
 
@@ -126,9 +125,9 @@ void GameHeader::buildCentre()
         break;
     }
     case Kind::Clock:
-        m_centerText = text(centre.firstLine, width, 50, FontNames::OPEN_SANS_LIGHT, 50, CENTER,
-                            {{QStringLiteral("text"), centre.secondLine},
-                             {QStringLiteral("fontSize"), std::round(units(35))}});
+        m_centerText =
+            text(centre.firstLine, width, 50, FontNames::OPEN_SANS_LIGHT, 50, CENTER,
+                 {{QStringLiteral("text"), centre.secondLine}, {QStringLiteral("fontSize"), std::round(units(35))}});
         break;
     case Kind::Sets:
         // Only the round line, lowered into the place of the missing clock.

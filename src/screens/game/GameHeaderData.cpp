@@ -50,7 +50,7 @@ QString clockText(const QVariant &row)
 
 const QStringList &ordinals()
 {
-    static const QStringList list{key("1st"), key("2nd"), key("3rd"), key("4th"), key("5th"),  key("6th"),
+    static const QStringList list{key("1st"), key("2nd"), key("3rd"), key("4th"),  key("5th"),  key("6th"),
                                   key("7th"), key("8th"), key("9th"), key("10th"), key("11th"), key("12th")};
     return list;
 }
@@ -62,8 +62,8 @@ std::optional<int> numberedRounds(int rootSport)
     using S = SportIds;
     if (isOneOf(rootSport, {S::GIRLS_LACROSSE, S::BOYS_SOCCER, S::GIRLS_SOCCER, S::FIELD_HOCKEY}))
         return 2;
-    if (isOneOf(rootSport, {S::BOYS_BASKETBALL, S::GIRLS_BASKETBALL, S::FOOTBALL, S::BOYS_LACROSSE,
-                            S::BOYS_WATERPOLO, S::GIRLS_WATERPOLO}))
+    if (isOneOf(rootSport, {S::BOYS_BASKETBALL, S::GIRLS_BASKETBALL, S::FOOTBALL, S::BOYS_LACROSSE, S::BOYS_WATERPOLO,
+                            S::GIRLS_WATERPOLO}))
         return 4;
     if (isOneOf(rootSport, {S::BOYS_HOCKEY, S::GIRLS_HOCKEY}))
         return 3;
@@ -192,16 +192,17 @@ QString GameHeaderData::roundName(int rootSport, int round)
 {
     using S = SportIds;
     static const QStringList halves{key("1st Half"), key("2nd Half"), key("Over Time"), key("Over Time 2")};
-    static const QStringList quarters{key("1st Q"), key("2nd Q"), key("3rd Q"), key("4th Q"), key("Over Time"),
-                                      key("Over Time 2"), key("Over Time 3"), key("Over Time 4"), key("Over Time 5")};
+    static const QStringList quarters{key("1st Q"),       key("2nd Q"),       key("3rd Q"),
+                                      key("4th Q"),       key("Over Time"),   key("Over Time 2"),
+                                      key("Over Time 3"), key("Over Time 4"), key("Over Time 5")};
     static const QStringList sets{key("1st Set"), key("2nd Set"), key("3rd Set"), key("4th Set"), key("5th Set")};
-    static const QStringList lacrosse{key("1st Q"), key("2nd Q"), key("Over Time"), key("Over Time 2"),
+    static const QStringList lacrosse{key("1st Q"),       key("2nd Q"),       key("Over Time"),  key("Over Time 2"),
                                       key("Over Time 3"), key("Over Time 4"), key("Over Time 5")};
     const QStringList *names = nullptr;
     if (isOneOf(rootSport, {S::BOYS_SOCCER, S::GIRLS_SOCCER, S::FIELD_HOCKEY}))
         names = &halves;
-    else if (isOneOf(rootSport, {S::BOYS_BASKETBALL, S::GIRLS_BASKETBALL, S::FOOTBALL, S::BOYS_WATERPOLO,
-                                 S::GIRLS_WATERPOLO}))
+    else if (isOneOf(rootSport,
+                     {S::BOYS_BASKETBALL, S::GIRLS_BASKETBALL, S::FOOTBALL, S::BOYS_WATERPOLO, S::GIRLS_WATERPOLO}))
         names = &quarters;
     else if (isVolleyball(rootSport))
         names = &sets;
@@ -325,10 +326,10 @@ void GameHeaderData::buildBoxScore()
         opponentTotal = b;
     }
 
-    const QString schoolName = teamName(m_game.value(key("school_name")), m_game.value(key("school_nick")),
-                                        BOX_SCORE_NAME_LIMIT);
-    const QString opponentName = teamName(m_game.value(key("opp_name")), m_game.value(key("opp_nick")),
-                                          BOX_SCORE_NAME_LIMIT);
+    const QString schoolName =
+        teamName(m_game.value(key("school_name")), m_game.value(key("school_nick")), BOX_SCORE_NAME_LIMIT);
+    const QString opponentName =
+        teamName(m_game.value(key("opp_name")), m_game.value(key("opp_nick")), BOX_SCORE_NAME_LIMIT);
     const bool home = m_homeAway == HomeAway::Home;
     QVariantMap record;
     record.insert(key("teamName1"), home ? opponentName : schoolName);

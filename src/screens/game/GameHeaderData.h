@@ -20,12 +20,12 @@ public:
     struct PageKind
     {
         Page page = Page::PreGame;
-        double teamBoxWidth = 350;     // design units
-        int nameLimit = 18;            // characters before "..."
-        double rightNameGap = 4;       // design units between the right team's name and its logo
-        bool countAllSets = false;     // volleyball totals: every row, or finished sets only
+        double teamBoxWidth = 350; // design units
+        int nameLimit = 18;        // characters before "..."
+        double rightNameGap = 4;   // design units between the right team's name and its logo
+        bool countAllSets = false; // volleyball totals: every row, or finished sets only
         bool keepScoresWithoutRows = false;
-        bool gameEnd = false;          // the table may show the winner's arrow
+        bool gameEnd = false; // the table may show the winner's arrow
 
         static PageKind of(Page page);
     };
@@ -33,8 +33,8 @@ public:
     struct TeamBox
     {
         QString name;
-        QVariant score;        // a number, or a text ("" shows nothing)
-        QString bottomScore;   // the school's record, "" for the opponent
+        QVariant score;      // a number, or a text ("" shows nothing)
+        QString bottomScore; // the school's record, "" for the opponent
         QVariant logo;
     };
 
@@ -44,7 +44,7 @@ public:
         Kind kind = Kind::AtSign;
         QString firstLine;
         QString secondLine;
-        QString arrowTexture;   // innings only
+        QString arrowTexture; // innings only
     };
 
     static constexpr int BOX_SCORE_NAME_LIMIT = 17;
@@ -103,7 +103,7 @@ private:
     int m_rootSport = 0;
     PageKind m_kind;
     HomeAway m_homeAway = HomeAway::None;
-    QVariant m_scores;   // the list of score rows, or null
+    QVariant m_scores; // the list of score rows, or null
     TeamBox m_left;
     TeamBox m_right;
     Centre m_centre;

@@ -22,8 +22,7 @@ TextGadget *boxLine(const QString &text, const QString &font)
 
 PostGame::PostGame(const QVariantMap &data, QQuickItem *parent)
     : ScheduleItemPage(PAGE_ID, data, parent)
-{
-}
+{}
 
 void PostGame::reportScreenView()
 {
@@ -35,8 +34,9 @@ void PostGame::build()
     if (!Toolbelt::hasValue(Constants::GAME_DATA, true) || !Toolbelt::hasValue(Constants::SPORT_HOME_DATA, true))
         return;
     const QVariantMap game = gameData();
-    m_header = GameHeader::create(GameHeaderData(game, Constants::SPORT_HOME_DATA.toMap(), Constants::CURRENT_ROOT_SPORT,
-                                                 GameHeaderData::PageKind::of(GameHeaderData::Page::PostGame)));
+    m_header =
+        GameHeader::create(GameHeaderData(game, Constants::SPORT_HOME_DATA.toMap(), Constants::CURRENT_ROOT_SPORT,
+                                          GameHeaderData::PageKind::of(GameHeaderData::Page::PostGame)));
     addItem(m_header);
     // The space above the button stays when the button does not.
     addGap(50);
@@ -56,13 +56,14 @@ void PostGame::build()
         addItem(m_editGame);
     }
 
-    BroltBackground *box = BroltBackground::plain(Constants::STAGE_WIDTH, units(BOX_HEIGHT),
-                                                  QColor::fromRgb(Constants::CONFIG_INNER_NEXT_OF_SCHEDULE_BOX_BG_COLOR));
+    BroltBackground *box =
+        BroltBackground::plain(Constants::STAGE_WIDTH, units(BOX_HEIGHT),
+                               QColor::fromRgb(Constants::CONFIG_INNER_NEXT_OF_SCHEDULE_BOX_BG_COLOR));
     TextGadget *date = boxLine(Toolbelt::textForm(game.value(QStringLiteral("game_date"))) + QStringLiteral(", ")
                                    + Toolbelt::textForm(game.value(QStringLiteral("game_time"))),
                                FontNames::OPEN_SANS_SEMIBOLD);
-    TextGadget *place = boxLine(Toolbelt::textForm(game.value(QStringLiteral("location_name"))),
-                                FontNames::OPEN_SANS_LIGHT);
+    TextGadget *place =
+        boxLine(Toolbelt::textForm(game.value(QStringLiteral("location_name"))), FontNames::OPEN_SANS_LIGHT);
     for (TextGadget *text : {date, place}) {
         text->setParent(box);
         text->setParentItem(box);

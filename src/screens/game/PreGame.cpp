@@ -35,8 +35,7 @@ QQuickItem *centredLine(const QString &text, const QString &font, double fontSiz
 
 PreGame::PreGame(const QVariantMap &data, QQuickItem *parent)
     : ScheduleItemPage(PAGE_ID, data, parent)
-{
-}
+{}
 
 void PreGame::reportScreenView()
 {
@@ -55,8 +54,9 @@ void PreGame::build()
     if (!Toolbelt::hasValue(Constants::GAME_DATA, true) || !Toolbelt::hasValue(Constants::SPORT_HOME_DATA, true))
         return;
     const QVariantMap game = gameData();
-    m_header = GameHeader::create(GameHeaderData(game, Constants::SPORT_HOME_DATA.toMap(), Constants::CURRENT_ROOT_SPORT,
-                                                 GameHeaderData::PageKind::of(GameHeaderData::Page::PreGame)));
+    m_header =
+        GameHeader::create(GameHeaderData(game, Constants::SPORT_HOME_DATA.toMap(), Constants::CURRENT_ROOT_SPORT,
+                                          GameHeaderData::PageKind::of(GameHeaderData::Page::PreGame)));
     addItem(m_header);
     addGap(10);
     addItem(centredLine(QStringLiteral("<b>") + field(game, "game_date") + QStringLiteral(" - </b>")

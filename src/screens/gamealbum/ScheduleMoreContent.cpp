@@ -15,8 +15,7 @@ ScheduleMoreContent::ScheduleMoreContent(QQuickItem *parent)
                      .loadsOnOpen = false,
                      .ownsScreenName = false},
                     parent)
-{
-}
+{}
 
 QueryBuilder ScheduleMoreContent::requestParams() const
 {

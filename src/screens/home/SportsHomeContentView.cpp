@@ -49,7 +49,7 @@ void adopt(QQuickItem *item, QQuickItem *parent)
 }
 
 // The frame's operation, when there is a frame.
-template<class... A>
+template <class... A>
 void askFrame(const char *operation, A... args)
 {
     if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
@@ -323,16 +323,16 @@ void SportsHomeContentView::setupScreen()
     card.captionFontSize = units(80);
     card.captionFontColor = Constants::CONFIG_CAPTION_COLOR;
     const QVariant photo = sport.value(QStringLiteral("sport_photo"));
-    m_mediaComp = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE, QStringLiteral("1"),
-                                           Toolbelt::hasValue(photo, true) ? Toolbelt::toText(photo) : QString(),
-                                           scoring ? Toolbelt::toText(sport.value(QStringLiteral("sport_record")))
-                                                   : QString(),
-                                           Constants::STAGE_WIDTH, units(SPORT_CARD_HEIGHT), card);
+    m_mediaComp =
+        new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE, QStringLiteral("1"),
+                                 Toolbelt::hasValue(photo, true) ? Toolbelt::toText(photo) : QString(),
+                                 scoring ? Toolbelt::toText(sport.value(QStringLiteral("sport_record"))) : QString(),
+                                 Constants::STAGE_WIDTH, units(SPORT_CARD_HEIGHT), card);
     // The card owns the corner buttons, also before it is built.
     m_addFavBtn->setParent(m_mediaComp);
     m_settingsBtn->setParent(m_mediaComp);
-    m_mediaComp->setData(QVariantList{QVariantMap{{QStringLiteral("id"), QStringLiteral("1")},
-                                                  {QStringLiteral("photo_large"), photo}}});
+    m_mediaComp->setData(
+        QVariantList{QVariantMap{{QStringLiteral("id"), QStringLiteral("1")}, {QStringLiteral("photo_large"), photo}}});
     m_mediaComp->setShowFirstItemId(QStringLiteral("1"));
     m_mediaComp->setDataType(QStringLiteral("photo"));
     m_mediaComp->setCaptionLayout(QStringLiteral("bottom"), units(CARD_INSET));
@@ -366,16 +366,16 @@ QVariantMap SportsHomeContentView::gameRowItem(const QVariantMap &game, bool isL
 {
     const CommonFunctions common;
     const QVariantMap date = common.dateFormated(read(game, "game_date", QStringLiteral("date")));
-    QVariantMap item{{QStringLiteral("gameId"), read(game, "game_id")},
-                     {QStringLiteral("level_id"), read(game, "level_id")},
-                     {QStringLiteral("scheduleType"), Constants::SCHEDULE_TYPE_GAME},
-                     {QStringLiteral("label"), date.value(QStringLiteral("month"))},
-                     {QStringLiteral("sublabel"), date.value(QStringLiteral("date"))},
-                     {QStringLiteral("teamLogo"), read(game, "opp_logo")},
-                     {QStringLiteral("teamName"),
-                      ScheduleRowItems::teamName(read(game, "opp_name"), read(game, "opp_nick"))},
-                     {QStringLiteral("rendererOwner"), ExtendedListRenderer::OWNER_SPORTS_HOME},
-                     {QStringLiteral("isScoringEnabled"), scoring}};
+    QVariantMap item{
+        {QStringLiteral("gameId"), read(game, "game_id")},
+        {QStringLiteral("level_id"), read(game, "level_id")},
+        {QStringLiteral("scheduleType"), Constants::SCHEDULE_TYPE_GAME},
+        {QStringLiteral("label"), date.value(QStringLiteral("month"))},
+        {QStringLiteral("sublabel"), date.value(QStringLiteral("date"))},
+        {QStringLiteral("teamLogo"), read(game, "opp_logo")},
+        {QStringLiteral("teamName"), ScheduleRowItems::teamName(read(game, "opp_name"), read(game, "opp_nick"))},
+        {QStringLiteral("rendererOwner"), ExtendedListRenderer::OWNER_SPORTS_HOME},
+        {QStringLiteral("isScoringEnabled"), scoring}};
     if (!isLast || !scoring) {
         item.insert(QStringLiteral("day"), read(game, "day_of_week"));
         item.insert(QStringLiteral("time"), read(game, "game_time"));
@@ -442,9 +442,9 @@ void SportsHomeContentView::onGameSelected(ExtendedListModel *list, bool isLast)
 
 QQuickItem *SportsHomeContentView::mediaHeading(const QString &label)
 {
-    AppButton *title = CommonFunctions().GenerateBtn({}, 1, nullptr, 5.01, label, QStringLiteral("left"),
-                                                     FontNames::OPEN_SANS_LIGHT, units(45),
-                                                     Constants::CONFIG_HEADING_COLOR);
+    AppButton *title =
+        CommonFunctions().GenerateBtn({}, 1, nullptr, 5.01, label, QStringLiteral("left"), FontNames::OPEN_SANS_LIGHT,
+                                      units(45), Constants::CONFIG_HEADING_COLOR);
     return BroltButtonLayoutGroup::create(title, nullptr, nullptr, units(MEDIA_HEADING_HEIGHT), 0, units(50));
 }
 
@@ -454,12 +454,12 @@ void SportsHomeContentView::addVideo(const QVariantMap &video)
     put(mediaHeading(QStringLiteral("Latest Video")), QStringLiteral("videoHeading"));
     const QVariant url = video.value(QStringLiteral("video_url"));
     const QString type = Toolbelt::toText(video.value(QStringLiteral("video_type")));
-    const QString cover = common.getVideoCover(url, common.getVideoPlayer(type),
-                                               video.value(QStringLiteral("video_video_cover")));
+    const QString cover =
+        common.getVideoCover(url, common.getVideoPlayer(type), video.value(QStringLiteral("video_video_cover")));
     const QVariantMap date = common.dateFormated(video.value(QStringLiteral("video_date")));
     MediaCardOptions options;
-    options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
-                                          date.value(QStringLiteral("month")).toString());
+    options.leftTopIcon =
+        DateBox::create(date.value(QStringLiteral("date")).toString(), date.value(QStringLiteral("month")).toString());
     options.showPlay = true;
     m_videoComp = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
                                            video.value(QStringLiteral("video_id")),
@@ -472,9 +472,8 @@ void SportsHomeContentView::addVideo(const QVariantMap &video)
     m_videoComp->setVideoType(type);
     m_videoComp->setDate(Toolbelt::toText(video.value(QStringLiteral("video_date"))));
     const QString screen = video.value(QStringLiteral("screen")).toString();
-    m_videoComp->setOnImageTriggered([screen](const QVariantList &) {
-        AmplitudeAnalyticsService::getInstance().logScreenView(screen);
-    });
+    m_videoComp->setOnImageTriggered(
+        [screen](const QVariantList &) { AmplitudeAnalyticsService::getInstance().logScreenView(screen); });
     placeCaptionAndDate(m_videoComp);
     put(m_videoComp, QStringLiteral("videoCard"));
 }
@@ -485,8 +484,8 @@ void SportsHomeContentView::addNews(const QVariantMap &news)
     put(mediaHeading(QStringLiteral("Latest News")), QStringLiteral("newsHeading"));
     const QVariantMap date = common.dateFormated(read(news, "news_date", QStringLiteral("date")));
     MediaCardOptions options;
-    options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
-                                          date.value(QStringLiteral("month")).toString());
+    options.leftTopIcon =
+        DateBox::create(date.value(QStringLiteral("date")).toString(), date.value(QStringLiteral("month")).toString());
     const QVariant newsId = news.value(QStringLiteral("news_id"));
     const QString screen = news.value(QStringLiteral("screen")).toString();
     options.listener = [newsId, screen](const QVariant &) {
@@ -628,8 +627,8 @@ void SportsHomeContentView::setFavState(bool on)
 void SportsHomeContentView::favButtonRefresh()
 {
     UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::favButtonRefresh"), [&] {
-        setFavState(NotificationsModel::getInstance().sportLevelIsFavorite(Toolbelt::toInt(Constants::SELECTED_SPORT_ID),
-                                                                           levelInViewId()));
+        setFavState(NotificationsModel::getInstance().sportLevelIsFavorite(
+            Toolbelt::toInt(Constants::SELECTED_SPORT_ID), levelInViewId()));
     });
 }
 
@@ -642,9 +641,10 @@ void SportsHomeContentView::favButtonHandler()
         setFavState(!previous);
         const QString action = previous ? QStringLiteral("unFavourite") : QStringLiteral("favourite");
         const qint32 levelId = levelInViewId();
-        const QueryBuilder query = QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-                                            {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
-                                            {QStringLiteral("level_id"), levelId}};
+        const QueryBuilder query =
+            QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                         {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                         {QStringLiteral("level_id"), levelId}};
         const QString params = query.toString();
         // The favourite answer must never be taken for the sport's.
         stopListening();

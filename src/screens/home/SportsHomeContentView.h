@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QVariantMap>
 
-
 // A sport's front page, the root of every sport section: the level selector
 // (several levels only), the sport card with the favourite star and the
 // notification gear, the last and next game, the latest video, news and

@@ -27,8 +27,7 @@ const Logger &log()
 LiveStreamHomeContentView::LiveStreamHomeContentView(QQuickItem *parent)
     : InformationPage({.id = PAGE_ID, .action = QStringLiteral("getLivestream"), .answers = Answers::FirstOnly}, {},
                       parent)
-{
-}
+{}
 
 quint32 LiveStreamHomeContentView::backgroundColour()
 {
@@ -69,9 +68,9 @@ void LiveStreamHomeContentView::setScreen()
 {
     const quint32 colour = backgroundColour();
     setStatusStrip(colour);
-    auto *logo = new SchoolLogo_AboutSchoolAndLiveStream(Constants::APP_DATA.value(QStringLiteral("school_logo")),
-                                                         units(400), units(1),
-                                                         Toolbelt::textForm(Constants::APP_DATA.value(QStringLiteral("school_name"))));
+    auto *logo = new SchoolLogo_AboutSchoolAndLiveStream(
+        Constants::APP_DATA.value(QStringLiteral("school_logo")), units(400), units(1),
+        Toolbelt::textForm(Constants::APP_DATA.value(QStringLiteral("school_name"))));
     logo->setObjectName(QStringLiteral("schoolLogoPanel"));
     setHeader(BroltExternalHeader::create(Constants::STAGE_WIDTH, units(632), colour, false, {},
                                           AppButtonFactory::getInstance().generateMainMenuButton(), logo, nullptr,

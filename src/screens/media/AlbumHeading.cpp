@@ -70,12 +70,12 @@ void AlbumHeading::rebuild()
     const QVariant name = header.value(QStringLiteral("albumName"));
     const bool named = Toolbelt::hasValue(name, true);
     const QString icon = m_iconAlways || named ? QStringLiteral("arrowBtnHeader") : QString();
-    m_button = common.GenerateBtn(icon, 1, nullptr, units(ICON_GAP), named ? Toolbelt::textForm(name) : QString(),
-                                  QStringLiteral("right"), FontNames::OPEN_SANS_LIGHT, units(FONT_SIZE),
-                                  Constants::CONFIG_HEADING_COLOR, QStringLiteral("left"), 1, 0, m_buttonName, {},
-                                  {{QStringLiteral("albumId"), header.value(QStringLiteral("albumId"))},
-                                   {QStringLiteral("obj"),
-                                    QVariantMap{{QStringLiteral("screen"), header.value(QStringLiteral("screen"))}}}});
+    m_button = common.GenerateBtn(
+        icon, 1, nullptr, units(ICON_GAP), named ? Toolbelt::textForm(name) : QString(), QStringLiteral("right"),
+        FontNames::OPEN_SANS_LIGHT, units(FONT_SIZE), Constants::CONFIG_HEADING_COLOR, QStringLiteral("left"), 1, 0,
+        m_buttonName, {},
+        {{QStringLiteral("albumId"), header.value(QStringLiteral("albumId"))},
+         {QStringLiteral("obj"), QVariantMap{{QStringLiteral("screen"), header.value(QStringLiteral("screen"))}}}});
     m_button->setObjectName(QStringLiteral("albumButton"));
     m_button->setParent(this);
     m_button->setParentItem(this);
@@ -104,7 +104,7 @@ void AlbumHeading::place()
         m_button->setPosition({units(SIDE), height() - units(BUTTON_BOTTOM) - m_button->height()});
     if (m_date) {
         const double boxTop = height() - units(DATE_BOTTOM) - units(DATE_HEIGHT);
-        m_date->setPosition({width() - units(SIDE) - qMax(m_date->width(), 0.0),
-                             boxTop + (units(DATE_HEIGHT) - m_date->height()) / 2});
+        m_date->setPosition(
+            {width() - units(SIDE) - qMax(m_date->width(), 0.0), boxTop + (units(DATE_HEIGHT) - m_date->height()) / 2});
     }
 }

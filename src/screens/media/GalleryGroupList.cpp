@@ -69,8 +69,7 @@ QHash<int, QByteArray> GalleryEntries::roleNames() const
 GalleryGroupList::GalleryGroupList(QQuickItem *parent)
     : QQuickItem(parent)
     , m_model(new GalleryEntries(this))
-{
-}
+{}
 
 GalleryGroupList *GalleryGroupList::create(const QList<GalleryAlbum> &albums, const QString &headingButton)
 {
@@ -125,14 +124,13 @@ double GalleryGroupList::contentHeight() const
 void GalleryGroupList::openPhoto(const QVariant &value)
 {
     UncaughtErrors::guard(QStringLiteral("GalleryGroupList::openPhoto"), [&] {
-        const QVariantMap click = (value.metaType() == QMetaType::fromType<QJSValue>()
-                                       ? value.value<QJSValue>().toVariant()
-                                       : value)
-                                      .toMap();
+        const QVariantMap click =
+            (value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value).toMap();
         const qsizetype album = click.value(QStringLiteral("album")).toInt();
         if (album < 0 || album >= m_model->albums().size())
             return;
-        MediaPopupRequest::openFromList(m_model->albums().at(album).photos, click.value(QStringLiteral("index")).toInt());
+        MediaPopupRequest::openFromList(m_model->albums().at(album).photos,
+                                        click.value(QStringLiteral("index")).toInt());
     });
 }
 

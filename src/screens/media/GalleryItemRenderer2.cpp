@@ -10,11 +10,12 @@
 
 GalleryItemRenderer2::GalleryItemRenderer2(QQuickItem *parent)
     : GalleryItemRenderer2(0, 0, parent)
-{
-}
+{}
 
 GalleryItemRenderer2::GalleryItemRenderer2(double itemWidth, double itemHeight, QQuickItem *parent)
-    : QQuickItem(parent), m_itemWidth(itemWidth), m_itemHeight(itemHeight)
+    : QQuickItem(parent)
+    , m_itemWidth(itemWidth)
+    , m_itemHeight(itemHeight)
 {
     for (int i = 0; i < GalleryRows::PER_ROW; ++i) {
         auto *cell = new CacheableImageLoader(&AssetManager::instance(), true, false, this);

@@ -28,13 +28,13 @@ constexpr double TITLE_DROP = 6;
 } // namespace
 
 MediaAlbumGalleryDetailView::MediaAlbumGalleryDetailView(QQuickItem *parent)
-    : ContentScreen({.id = QStringLiteral("media-album"),
-                     .action = QStringLiteral("getAlbum"),
-                     .ownFields = {QStringLiteral("album_name"), QStringLiteral("album_date"), QStringLiteral("photos")},
-                     .ownsScreenName = false},
-                    parent)
-{
-}
+    : ContentScreen(
+        {.id = QStringLiteral("media-album"),
+         .action = QStringLiteral("getAlbum"),
+         .ownFields = {QStringLiteral("album_name"), QStringLiteral("album_date"), QStringLiteral("photos")},
+         .ownsScreenName = false},
+        parent)
+{}
 
 QueryBuilder MediaAlbumGalleryDetailView::requestParams() const
 {
@@ -99,10 +99,10 @@ void MediaAlbumGalleryDetailView::draw(const QVariantMap &root)
     AppButton *title = nullptr;
     if (Toolbelt::hasValue(root.value(QStringLiteral("album_name")))
         && Toolbelt::hasValue(root.value(QStringLiteral("album_date")))) {
-        title = CommonFunctions().GenerateBtn({}, 1, nullptr, 5.01, name + QStringLiteral(" - ") + date,
-                                              QStringLiteral("left"), FontNames::OPEN_SANS_SEMIBOLD,
-                                              units(TITLE_FONT_SIZE), Constants::CONFIG_HEADING_COLOR,
-                                              QStringLiteral("center"));
+        title =
+            CommonFunctions().GenerateBtn({}, 1, nullptr, 5.01, name + QStringLiteral(" - ") + date,
+                                          QStringLiteral("left"), FontNames::OPEN_SANS_SEMIBOLD, units(TITLE_FONT_SIZE),
+                                          Constants::CONFIG_HEADING_COLOR, QStringLiteral("center"));
         title->setObjectName(QStringLiteral("title"));
         title->setName(QString());
     }

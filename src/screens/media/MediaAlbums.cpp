@@ -11,8 +11,7 @@
 
 MediaAlbums::MediaAlbums(const QVariant &albums, QObject *page, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, albums, page, parent)
-{
-}
+{}
 
 void MediaAlbums::trackAlbumsPath()
 {
@@ -34,9 +33,9 @@ void MediaAlbums::build()
         scroller()->addItem(heading);
 
         const QVariantList photos = album.value(QStringLiteral("photos")).toList();
-        GalleryGadget *strip
-            = GalleryGadget::create(Constants::STAGE_WIDTH, units(CELL + GalleryGadget::STRIP_EXTRA_HEIGHT),
-                                    units(CELL), units(CELL), true, GalleryRows::thumbnails(photos), units(STRIP_LEFT));
+        GalleryGadget *strip =
+            GalleryGadget::create(Constants::STAGE_WIDTH, units(CELL + GalleryGadget::STRIP_EXTRA_HEIGHT), units(CELL),
+                                  units(CELL), true, GalleryRows::thumbnails(photos), units(STRIP_LEFT));
         strip->setObjectName(QStringLiteral("strip"));
         strip->setMediaData(photos);
         strip->setDataType(QStringLiteral("photo"));

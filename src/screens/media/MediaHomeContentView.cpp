@@ -61,8 +61,7 @@ MediaHomeContentView::MediaHomeContentView(QQuickItem *parent)
                         .ownFields = {QStringLiteral("albums")},
                         .levelSelector = true},
                        parent)
-{
-}
+{}
 
 QueryBuilder MediaHomeContentView::requestParams() const
 {

@@ -8,8 +8,7 @@
 
 MediaPhotos::MediaPhotos(const QVariant &albums, QObject *page, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, albums, page, parent, false)
-{
-}
+{}
 
 QList<GalleryAlbum> MediaPhotos::albumsOf(const QVariant &albums)
 {

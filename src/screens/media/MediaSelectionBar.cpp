@@ -22,8 +22,8 @@ QString textureOf(const QString &mediaType)
 MediaSelectionBar::MediaSelectionBar(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    m_background = BroltBackground::plain(Constants::STAGE_WIDTH, units(HEIGHT),
-                                          QColor::fromRgb(Constants::CONFIG_BG_COLOR));
+    m_background =
+        BroltBackground::plain(Constants::STAGE_WIDTH, units(HEIGHT), QColor::fromRgb(Constants::CONFIG_BG_COLOR));
     m_background->setParent(this);
     m_background->setParentItem(this);
     const CommonFunctions common;

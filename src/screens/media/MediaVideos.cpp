@@ -18,8 +18,7 @@
 
 MediaVideos::MediaVideos(const QVariant &videos, QObject *page, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, videos, page, parent, false)
-{
-}
+{}
 
 QString MediaVideos::analyticsDate(const QVariant &videoDate)
 {
@@ -52,9 +51,9 @@ void MediaVideos::build()
     addCardList(
         list().toList(),
         [this](const QVariantMap &video, int) {
-            MediaComponentGadget *card = MediaCards::videoCard(
-                video, units(CARD_HEIGHT), QVariant(QStringLiteral("1")),
-                analyticsDate(video.value(QStringLiteral("video_date"))));
+            MediaComponentGadget *card =
+                MediaCards::videoCard(video, units(CARD_HEIGHT), QVariant(QStringLiteral("1")),
+                                      analyticsDate(video.value(QStringLiteral("video_date"))));
             const QVariant id = video.value(QStringLiteral("video_id"));
             card->setOnImageTriggered([this, id](const QVariantList &) {
                 UncaughtErrors::guard(QStringLiteral("MediaVideos tap"), [&] { onVideoTapped(id); });

@@ -14,11 +14,12 @@ constexpr double PULLED = -51;
 } // namespace
 
 NewsDetailScreen::NewsDetailScreen(QQuickItem *parent)
-    : ContentScreen({.id = QStringLiteral("news-details"), .action = QStringLiteral("getNews"),
-                     .ownFields = {QStringLiteral("news_list")}, .answers = Answers::FirstOnly},
+    : ContentScreen({.id = QStringLiteral("news-details"),
+                     .action = QStringLiteral("getNews"),
+                     .ownFields = {QStringLiteral("news_list")},
+                     .answers = Answers::FirstOnly},
                     parent)
-{
-}
+{}
 
 void NewsDetailScreen::setNewsId(const QString &id)
 {
@@ -30,7 +31,8 @@ void NewsDetailScreen::setNewsId(const QString &id)
 
 QueryBuilder NewsDetailScreen::requestParams() const
 {
-    return QueryBuilder{{QStringLiteral("news_id"), m_newsId}, {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID}};
+    return QueryBuilder{{QStringLiteral("news_id"), m_newsId},
+                        {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID}};
 }
 
 void NewsDetailScreen::setupPage()
@@ -57,8 +59,8 @@ void NewsDetailScreen::handleAnswer(const QVariant &answer, const Delivery &)
         return;
     const QVariant content = article.value(QStringLiteral("news_content"));
     trackScreen(Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
-                + QStringLiteral("/news/") + article.value(QStringLiteral("news_title")).toString() + QStringLiteral("/")
-                + article.value(QStringLiteral("news_date")).toString() + QStringLiteral("/")
+                + QStringLiteral("/news/") + article.value(QStringLiteral("news_title")).toString()
+                + QStringLiteral("/") + article.value(QStringLiteral("news_date")).toString() + QStringLiteral("/")
                 + SportContentPage::levelName() + QStringLiteral("/"));
     // Without content the article is not drawn; the empty text is content.
     if (!Toolbelt::hasValue(content))

@@ -16,12 +16,14 @@
 #include "utils/QueryBuilder.h"
 
 NewsHomeContentView::NewsHomeContentView(QQuickItem *parent)
-    : SportContentPage({.id = QStringLiteral("news-home"), .action = QStringLiteral("getNewsList"),
-                        .ownFields = {QStringLiteral("news_list")}, .answers = Answers::CachedThenFresh,
-                        .keepsScrollPosition = true, .levelSelector = true},
+    : SportContentPage({.id = QStringLiteral("news-home"),
+                        .action = QStringLiteral("getNewsList"),
+                        .ownFields = {QStringLiteral("news_list")},
+                        .answers = Answers::CachedThenFresh,
+                        .keepsScrollPosition = true,
+                        .levelSelector = true},
                        parent)
-{
-}
+{}
 
 QueryBuilder NewsHomeContentView::requestParams() const
 {
@@ -96,8 +98,8 @@ MediaComponentGadget *NewsHomeContentView::makeCard(const QVariantMap &article)
     const CommonFunctions common;
     const QVariantMap date = common.dateFormated(article.value(QStringLiteral("news_date")));
     MediaCardOptions options;
-    options.leftTopIcon = DateBox::create(date.value(QStringLiteral("date")).toString(),
-                                          date.value(QStringLiteral("month")).toString());
+    options.leftTopIcon =
+        DateBox::create(date.value(QStringLiteral("date")).toString(), date.value(QStringLiteral("month")).toString());
     options.listener = [this](const QVariant &id) { onCardTapped(id); };
     auto *card = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
                                           common.dataValidator(article.value(QStringLiteral("news_id"))),

@@ -52,8 +52,8 @@ void NotificationPromptScreen::build()
 
     m_title = common.GenerateLabel(TITLE, FontNames::OPEN_SANS_REGULAR, units(184), 0xFFFFFF, QStringLiteral("center"));
     m_title->setObjectName(QStringLiteral("title"));
-    m_description = common.GenerateLabel(DESCRIPTION, FontNames::OPEN_SANS_REGULAR, units(62), 0xFFFFFF,
-                                         QStringLiteral("center"));
+    m_description =
+        common.GenerateLabel(DESCRIPTION, FontNames::OPEN_SANS_REGULAR, units(62), 0xFFFFFF, QStringLiteral("center"));
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);
     for (AppLabel *label : {m_title.data(), m_description.data()}) {
@@ -64,8 +64,8 @@ void NotificationPromptScreen::build()
     const bool notched = Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;
     const double pressed = notched && !Constants::IS_IPHONEXS_MAX ? 0.75 : 0.9;
     m_next = common.GenerateBtn({}, 1, common.GetIconAsImage(QStringLiteral("btn-blue-wide")), 5.01,
-                                QStringLiteral("NEXT"), QStringLiteral("left"), FontNames::OPEN_SANS_REGULAR,
-                                units(95), 0xFFFFFF, QStringLiteral("left"), pressed, 0, NEXT_BUTTON_NAME);
+                                QStringLiteral("NEXT"), QStringLiteral("left"), FontNames::OPEN_SANS_REGULAR, units(95),
+                                0xFFFFFF, QStringLiteral("left"), pressed, 0, NEXT_BUTTON_NAME);
     m_next->setObjectName(QStringLiteral("nextButton"));
     if (notched)
         m_next->setScale(0.75);

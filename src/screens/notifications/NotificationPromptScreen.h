@@ -19,9 +19,9 @@ class NotificationPromptScreen : public NavigatorScreen
 
 public:
     static inline const QString TITLE = QStringLiteral("Notifications");
-    static inline const QString DESCRIPTION = QStringLiteral(
-        "Follow your favorite sports so you<br>can stay updated with the latest<br>"
-        "scores, news, photos & videos<br>for the teams you care about");
+    static inline const QString DESCRIPTION =
+        QStringLiteral("Follow your favorite sports so you<br>can stay updated with the latest<br>"
+                       "scores, news, photos & videos<br>for the teams you care about");
     static inline const QString NEXT_BUTTON_NAME = QStringLiteral("Next");
     // After the permission check, before the favourites (a plain timer).
     static constexpr int NEXT_DELAY_MS = 500;

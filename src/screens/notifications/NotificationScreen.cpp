@@ -79,8 +79,8 @@ void NotificationScreen::initialize()
     m_adConnection = connect(&BannerAdsRotatorManager::getInstance(), &BannerAdsRotatorManager::adStateChanged, this,
                              [this] { pauseBanners(); });
     setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
-    m_modelConnection = connect(&NotificationsModel::getInstance(), &NotificationsModel::notificationsListUpdated,
-                                this, &NotificationScreen::modelUpdated);
+    m_modelConnection = connect(&NotificationsModel::getInstance(), &NotificationsModel::notificationsListUpdated, this,
+                                &NotificationScreen::modelUpdated);
     build();
 }
 
@@ -102,17 +102,17 @@ void NotificationScreen::build()
     const CommonFunctions common;
     m_contentHeight = 0;
     if (Constants::NotificationOpenFrom == QLatin1String("external")) {
-        AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton({}, BUTTON_NAME_NOTIFICATIONS_BACK,
-                                                                                      true);
+        AppButton *back =
+            AppButtonFactory::getInstance().generateMainMenuBackButton({}, BUTTON_NAME_NOTIFICATIONS_BACK, true);
         AppLabel *title = common.GenerateLabel(QStringLiteral("Notifications"), FontNames::OPEN_SANS_REGULAR, units(78),
                                                Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("center"));
         title->setObjectName(QStringLiteral("title"));
         title->setSize({units(700), units(80)});
         title->setImplicitWidth(units(700));
         title->setImplicitHeight(units(80));
-        m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title,
-                                               nullptr, units(150), units(notched() ? 150 : 98), units(56), 0,
-                                               units(56));
+        m_header =
+            BroltExternalHeader::create(Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title, nullptr,
+                                        units(150), units(notched() ? 150 : 98), units(56), 0, units(56));
         m_header->setItemGroupLayoutData({{QStringLiteral("top"), units(notched() ? 150 : 98)},
                                           {QStringLiteral("bottom"), units(notched() ? 32 : 0)}});
         adopt(m_column, m_header);
@@ -160,8 +160,8 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
 
     // The handler gets the whole uid: uids need not be plain numbers.
     const QString uid = option->uid();
-    CustomToggleSwitch *toggle = CustomToggleSwitch::create(QStringLiteral("id_") + uid,
-                                                            [this, uid](int, int on) { switchFlipped(uid, on); });
+    CustomToggleSwitch *toggle =
+        CustomToggleSwitch::create(QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); });
     toggle->setBtnState(option->flag() == 1);
     if (notched())
         toggle->setScale(0.8);

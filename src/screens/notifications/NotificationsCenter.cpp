@@ -25,8 +25,7 @@ QString textOf(const QVariant &value)
 
 NotificationsCenter::NotificationsCenter(QQuickItem *parent)
     : ContentScreen({PAGE_ID, QStringLiteral("getUserMessages")}, parent)
-{
-}
+{}
 
 QueryBuilder NotificationsCenter::requestParams() const
 {
@@ -95,8 +94,8 @@ void NotificationsCenter::setupPage()
 
     auto *titleBlock = new QQuickItem;
     titleBlock->setObjectName(QStringLiteral("titleBlock"));
-    AppLabel *title = common.GenerateLabel(QStringLiteral("Notification Center"), FontNames::OPEN_SANS_LIGHT,
-                                           units(59), 0xFFFFFF, QStringLiteral("center"));
+    AppLabel *title = common.GenerateLabel(QStringLiteral("Notification Center"), FontNames::OPEN_SANS_LIGHT, units(59),
+                                           0xFFFFFF, QStringLiteral("center"));
     title->setObjectName(QStringLiteral("title"));
     title->setWidth(Constants::STAGE_WIDTH);
     const double titleHeight = title->measure().height();

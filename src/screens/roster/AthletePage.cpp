@@ -9,8 +9,7 @@ AthletePage::AthletePage(const QString &pageId, QQuickItem *parent)
                      .answers = Answers::FirstOnly,
                      .loadsOnOpen = false},
                     parent)
-{
-}
+{}
 
 QueryBuilder AthletePage::requestParams() const
 {

@@ -13,8 +13,7 @@
 
 DetailSectionProRoster::DetailSectionProRoster(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 QString DetailSectionProRoster::lineText(const QVariant &label, const QVariant &data)
 {
@@ -22,7 +21,7 @@ QString DetailSectionProRoster::lineText(const QVariant &label, const QVariant &
     const quint32 colour = Constants::CONFIG_CONTENT_COLOR;
     return TextGadget::getTextWrappedInFontTag(Toolbelt::textForm(label) + QStringLiteral(": "),
                                                FontNames::OPEN_SANS_LIGHT, size, colour)
-        + TextGadget::getTextWrappedInFontTag(Toolbelt::textForm(data), FontNames::OPEN_SANS_SEMIBOLD, size, colour);
+           + TextGadget::getTextWrappedInFontTag(Toolbelt::textForm(data), FontNames::OPEN_SANS_SEMIBOLD, size, colour);
 }
 
 void DetailSectionProRoster::initialize()

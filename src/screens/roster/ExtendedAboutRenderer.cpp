@@ -55,9 +55,9 @@ ExtendedAboutRenderer::ExtendedAboutRenderer(double availableHeight, const QVari
 
 void ExtendedAboutRenderer::addLine(const QString &caption)
 {
-    AppLabel *line = adopt(CommonFunctions().GenerateLabel({}, FontNames::OPEN_SANS_LIGHT, units(45), 0xFFFFFF,
-                                                           QStringLiteral("center")),
-                           m_info.data());
+    AppLabel *line = adopt(
+        CommonFunctions().GenerateLabel({}, FontNames::OPEN_SANS_LIGHT, units(45), 0xFFFFFF, QStringLiteral("center")),
+        m_info.data());
     line->setObjectName(QStringLiteral("line%1").arg(m_lines.size()));
     line->setWidth(Constants::STAGE_WIDTH);
     line->setFixedHeight(units(LINE_HEIGHT));
@@ -75,8 +75,8 @@ void ExtendedAboutRenderer::setLine(int index, const QString &caption, const QSt
 QString ExtendedAboutRenderer::lineText(const QString &caption, const QString &value)
 {
     const double size = std::round(units(45));
-    return TextGadget::getTextWrappedInFontTag(caption, FontNames::OPEN_SANS_LIGHT, size, 0xFFFFFF)
-        + QLatin1Char(' ') + TextGadget::getTextWrappedInFontTag(value, FontNames::OPEN_SANS_SEMIBOLD, size, 0xFFFFFF);
+    return TextGadget::getTextWrappedInFontTag(caption, FontNames::OPEN_SANS_LIGHT, size, 0xFFFFFF) + QLatin1Char(' ')
+           + TextGadget::getTextWrappedInFontTag(value, FontNames::OPEN_SANS_SEMIBOLD, size, 0xFFFFFF);
 }
 
 QString ExtendedAboutRenderer::titleText(const QVariantMap &item)
@@ -84,8 +84,8 @@ QString ExtendedAboutRenderer::titleText(const QVariantMap &item)
     const QString jersey = item.value(QStringLiteral("jersey")).toString();
     const QVariant years = item.value(QStringLiteral("years"));
     return (jersey.isEmpty() ? QString() : QStringLiteral("#") + jersey) + QStringLiteral(" - ")
-        + item.value(QStringLiteral("playerName")).toString() + QStringLiteral(" - ")
-        + (StudentData::present(years) ? Toolbelt::textForm(years) : QString());
+           + item.value(QStringLiteral("playerName")).toString() + QStringLiteral(" - ")
+           + (StudentData::present(years) ? Toolbelt::textForm(years) : QString());
 }
 
 void ExtendedAboutRenderer::setData(const QVariantMap &item)

@@ -47,9 +47,9 @@ QQuickItem *MediaCards::newsBadge(const QVariant &date)
     panel->setObjectName(QStringLiteral("dateBadge"));
     const QVariantMap parts = tabDate(date);
     const quint32 colour = Constants::CONFIG_DATE_BOX_FONT_COLOR;
-    const QString html
-        = TextGadget::getTextWrappedInFontTag(parts.value(QStringLiteral("month")).toString(),
-                                              FontNames::OPEN_SANS_LIGHT, std::round(units(40)), colour)
+    const QString html =
+        TextGadget::getTextWrappedInFontTag(parts.value(QStringLiteral("month")).toString(), FontNames::OPEN_SANS_LIGHT,
+                                            std::round(units(40)), colour)
         + QStringLiteral("<br/>")
         + TextGadget::getTextWrappedInFontTag(parts.value(QStringLiteral("date")).toString(),
                                               FontNames::OPEN_SANS_REGULAR, std::round(units(64)), colour);
@@ -69,11 +69,10 @@ MediaComponentGadget *MediaCards::newsCard(const QVariantMap &news, double heigh
     MediaCardOptions options;
     options.leftTopIcon = badge;
     options.listener = std::move(onTap);
-    auto *card = new MediaComponentGadget(MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE,
-                                          news.value(QStringLiteral("news_id")),
-                                          text(news.value(QStringLiteral("news_photo"))),
-                                          text(news.value(QStringLiteral("news_title"))), Constants::STAGE_WIDTH,
-                                          height, std::move(options));
+    auto *card = new MediaComponentGadget(
+        MediaComponentGadget::MEDIA_COMPONENT_TYPE_IMAGE, news.value(QStringLiteral("news_id")),
+        text(news.value(QStringLiteral("news_photo"))), text(news.value(QStringLiteral("news_title"))),
+        Constants::STAGE_WIDTH, height, std::move(options));
     card->setObjectName(QStringLiteral("newsCard"));
     card->setCaptionLayout(QStringLiteral("bottom"), captionBottom);
     card->setLeftTopLayout(QStringLiteral("top"), badgeTop);

@@ -51,7 +51,8 @@ protected:
     virtual void build() = 0;
     // For a view of media cards (made without a scroller): the list that
     // shows `records`, one card each from `factory`, sized with the view.
-    MediaCardList *addCardList(const QVariantList &records, std::function<MediaComponentGadget *(const QVariantMap &, int)> factory,
+    MediaCardList *addCardList(const QVariantList &records,
+                               std::function<MediaComponentGadget *(const QVariantMap &, int)> factory,
                                double cardHeight, double gap);
 
 private:

@@ -16,8 +16,7 @@
 
 PlayerNews::PlayerNews(const QVariant &news, QObject *host, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, news, host, parent, false)
-{
-}
+{}
 
 void PlayerNews::build()
 {

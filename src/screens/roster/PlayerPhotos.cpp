@@ -9,8 +9,7 @@
 
 PlayerPhotos::PlayerPhotos(const QVariant &photos, QObject *host, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, photos, host, parent)
-{
-}
+{}
 
 double PlayerPhotos::gridHeight(int count)
 {

@@ -15,8 +15,7 @@
 
 PlayerVideos::PlayerVideos(const QVariant &videos, QObject *host, QQuickItem *parent)
     : PlayerMediaView(PAGE_ID, videos, host, parent, false)
-{
-}
+{}
 
 void PlayerVideos::build()
 {

@@ -56,9 +56,8 @@ ProRoster::ProRoster(QQuickItem *parent)
     // A plain timer, stopped when the page leaves.
     m_rebuild.setSingleShot(true);
     m_rebuild.setInterval(REBUILD_DELAY_MS);
-    connect(&m_rebuild, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("ProRoster rebuild"), [this] { build(); });
-    });
+    connect(&m_rebuild, &QTimer::timeout, this,
+            [this] { UncaughtErrors::guard(QStringLiteral("ProRoster rebuild"), [this] { build(); }); });
 }
 
 QString ProRoster::nameLine(const QVariantMap &record)
@@ -76,8 +75,8 @@ QString ProRoster::measurementsLine(const QVariantMap &record)
     const QVariant weight = record.value(QStringLiteral("student_weight"));
     if (StudentData::weightMissing(weight))
         return height + QLatin1Char(' ') + year + QStringLiteral(" - ") + position;
-    return height + QLatin1Char(' ') + StudentData::shown(weight) + QStringLiteral(" lbs ") + year + QStringLiteral(" - ")
-        + position;
+    return height + QLatin1Char(' ') + StudentData::shown(weight) + QStringLiteral(" lbs ") + year
+           + QStringLiteral(" - ") + position;
 }
 
 int ProRoster::proSportIndex(const QVariant &answer)
@@ -139,8 +138,8 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
     m_cover->setSize({Constants::STAGE_WIDTH, units(BroltCropAndBlurHeader::HEIGHT)});
     m_cover->setMediaData(StudentData::onePhoto(coverPhoto));
 
-    BroltBackground *backing = adopt(
-        BroltBackground::plain(units(PHOTO_WIDTH), units(PHOTO_HEIGHT), Qt::white), static_cast<QQuickItem *>(m_cover));
+    BroltBackground *backing = adopt(BroltBackground::plain(units(PHOTO_WIDTH), units(PHOTO_HEIGHT), Qt::white),
+                                     static_cast<QQuickItem *>(m_cover));
     backing->setObjectName(QStringLiteral("photoBacking"));
     backing->setPosition({units(PHOTO_X), units(PHOTO_Y)});
     backing->setZ(1);
@@ -157,9 +156,9 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
     m_photo->loadSource(shown.isEmpty() ? PHOTO_PLACEHOLDER : shown);
 
     const double photoBottom = units(PHOTO_Y + PHOTO_HEIGHT);
-    m_name = adopt(cf.GenerateLabel(nameLine(record), FontNames::OPEN_SANS_SEMIBOLD, units(68),
-                                    Constants::CONFIG_CAPTION_COLOR),
-                   static_cast<QQuickItem *>(m_cover));
+    m_name = adopt(
+        cf.GenerateLabel(nameLine(record), FontNames::OPEN_SANS_SEMIBOLD, units(68), Constants::CONFIG_CAPTION_COLOR),
+        static_cast<QQuickItem *>(m_cover));
     m_name->setObjectName(QStringLiteral("nameLine"));
     TextRenderer nameFormat = m_name->renderer();
     nameFormat.leading = units(-20);
@@ -196,8 +195,8 @@ void ProRoster::addSection(QQuickItem *block, double &y, const QString &label, d
                            const QString &buttonName, QQuickItem *content)
 {
     const double w = Constants::STAGE_WIDTH;
-    BroltBackground *spacer = adopt(
-        BroltBackground::plain(w, units(SECTION_SPACER), QColor::fromRgb(Constants::CONFIG_BG_COLOR)), block);
+    BroltBackground *spacer =
+        adopt(BroltBackground::plain(w, units(SECTION_SPACER), QColor::fromRgb(Constants::CONFIG_BG_COLOR)), block);
     spacer->setPosition({0, y});
     y += spacer->height();
 
@@ -205,10 +204,10 @@ void ProRoster::addSection(QQuickItem *block, double &y, const QString &label, d
     row->setObjectName(buttonName + QStringLiteral("Row"));
     row->setSize({w, units(SECTION_ROW_HEIGHT)});
     row->setPosition({0, y});
-    AppButton *button = CommonFunctions().GenerateBtn(
-        QStringLiteral("arrowBtnHeader"), 1, nullptr, units(17), label, QStringLiteral("right"),
-        FontNames::OPEN_SANS_LIGHT, units(fontSize), Constants::CONFIG_HEADING_COLOR, QStringLiteral("left"), 1, 0,
-        buttonName);
+    AppButton *button =
+        CommonFunctions().GenerateBtn(QStringLiteral("arrowBtnHeader"), 1, nullptr, units(17), label,
+                                      QStringLiteral("right"), FontNames::OPEN_SANS_LIGHT, units(fontSize),
+                                      Constants::CONFIG_HEADING_COLOR, QStringLiteral("left"), 1, 0, buttonName);
     button->setObjectName(buttonName);
     if (button->icon() && isNotchedButNotMax())
         button->icon()->setScale(0.65);
@@ -253,21 +252,21 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
         QQuickItem *card = nullptr;
         if (!entries.isEmpty()) {
             const QVariantMap first = entries.constFirst().toMap();
-            card = MediaCards::newsCard(first, units(CARD_HEIGHT), units(CARD_CAPTION_BOTTOM),
-                                        MediaCards::dateBox(first.value(QStringLiteral("news_date"))),
-                                        units(CARD_BADGE_TOP), [](const QVariant &id) {
-                                            if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
-                                                QMetaObject::invokeMethod(frame, "displayNewsDetail",
-                                                                          Q_ARG(QVariant, id));
-                                        });
+            card =
+                MediaCards::newsCard(first, units(CARD_HEIGHT), units(CARD_CAPTION_BOTTOM),
+                                     MediaCards::dateBox(first.value(QStringLiteral("news_date"))),
+                                     units(CARD_BADGE_TOP), [](const QVariant &id) {
+                                         if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
+                                             QMetaObject::invokeMethod(frame, "displayNewsDetail", Q_ARG(QVariant, id));
+                                     });
         }
         addSection(block, y, QStringLiteral("News"), 40, NEWS_BUTTON, card);
     }
     const QVariant videos = proSport.value(QStringLiteral("videos"));
     if (StudentData::present(videos)) {
         const QVariantList entries = videos.toList();
-        QQuickItem *card = entries.isEmpty() ? nullptr
-                                             : MediaCards::videoCard(entries.constFirst().toMap(), units(CARD_HEIGHT));
+        QQuickItem *card =
+            entries.isEmpty() ? nullptr : MediaCards::videoCard(entries.constFirst().toMap(), units(CARD_HEIGHT));
         addSection(block, y, QStringLiteral("Videos"), 40, VIDEOS_BUTTON, card);
     }
     block->setSize({Constants::STAGE_WIDTH, y});

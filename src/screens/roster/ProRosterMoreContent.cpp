@@ -36,8 +36,7 @@ QString listKey(const QString &label)
 
 ProRosterMoreContent::ProRosterMoreContent(QQuickItem *parent)
     : AthletePage({}, parent)
-{
-}
+{}
 
 QStringList ProRosterMoreContent::tabLabels(const QVariantMap &proSport)
 {

@@ -6,7 +6,7 @@
 #include <QQuickItem>
 
 // Makes `item` the child of `parent`, which then owns and draws it.
-template<class T>
+template <class T>
 T *adopt(T *item, QQuickItem *parent)
 {
     item->setParent(parent);

@@ -11,8 +11,7 @@
 
 RosterBasicScreen::RosterBasicScreen(QQuickItem *parent)
     : AthletePage(QStringLiteral("roster-main"), parent)
-{
-}
+{}
 
 QVariantMap RosterBasicScreen::profileItem(const QVariant &answer)
 {

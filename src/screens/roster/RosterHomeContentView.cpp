@@ -51,8 +51,8 @@ QVariantMap RosterHomeContentView::rowItem(const QVariantMap &student)
             {QStringLiteral("serial"), StudentData::shown(student.value(QStringLiteral("student_number")))},
             {QStringLiteral("tn"), student.value(QStringLiteral("student_photo"))},
             {QStringLiteral("pName"), student.value(QStringLiteral("student_name"))},
-            {QStringLiteral("pDetail"),
-             detailLine(student.value(QStringLiteral("student_height")), student.value(QStringLiteral("student_weight")))},
+            {QStringLiteral("pDetail"), detailLine(student.value(QStringLiteral("student_height")),
+                                                   student.value(QStringLiteral("student_weight")))},
             {QStringLiteral("pPosition"), StudentData::shown(student.value(QStringLiteral("student_position")))},
             {QStringLiteral("pLevel"), StudentData::shown(student.value(QStringLiteral("pLevel")))},
             {QStringLiteral("id"), student.value(QStringLiteral("student_id"))},
@@ -205,9 +205,9 @@ void RosterHomeContentView::onStudentDelivery(const StageEvent &event)
         }
         Constants::STUDENT_DATA = event.data;
         const bool pro = Toolbelt::looseEqualsNumber(student.value(QStringLiteral("pro_flag")), 1);
-        Stage::instance().dispatchEvent(
-            CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), pro ? QStringLiteral("proRoster") : QStringLiteral("rosterBasic")}});
+        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                        QVariantMap{{QStringLiteral("btnName"), pro ? QStringLiteral("proRoster")
+                                                                                    : QStringLiteral("rosterBasic")}});
     });
 }
 

@@ -52,7 +52,7 @@ QString StudentData::levelName()
 QString StudentData::athletePath(const QVariantMap &record)
 {
     return Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
-        + QStringLiteral("/roster/") + levelName() + QLatin1Char('/') + fullName(record) + QLatin1Char('/');
+           + QStringLiteral("/roster/") + levelName() + QLatin1Char('/') + fullName(record) + QLatin1Char('/');
 }
 
 void StudentData::showBanner(const QString &pageName)

@@ -46,8 +46,8 @@ void ScheduleFilterSelectionBar::build()
     for (int i = 0; i < count; ++i) {
         const QString icon = m_filters.at(i) ? m_filters.at(i)->icon() : QString();
         // A clear skin the button's share wide, so the whole share takes taps.
-        BroltBackground *skin = BroltBackground::plain(Constants::STAGE_WIDTH * widthShare(i, count),
-                                                       units(HEIGHT_UNITS), Qt::transparent);
+        BroltBackground *skin =
+            BroltBackground::plain(Constants::STAGE_WIDTH * widthShare(i, count), units(HEIGHT_UNITS), Qt::transparent);
         AppButton *button = common.GenericTabBarToggleBtn(icon, 1, skin);
         button->setName(QString::number(i));
         button->setObjectName(QStringLiteral("filter") + QString::number(i));

@@ -46,9 +46,12 @@ ScheduleFiltersVOPtr sharedFilters()
 } // namespace
 
 ScheduleHomeContentView::ScheduleHomeContentView(QQuickItem *parent)
-    : ContentScreen({PAGE_ID, ACTION, {QStringLiteral("game_list"), QStringLiteral("event_list"),
-                                       QStringLiteral("practice_list")},
-                     Answers::CachedThenFresh, true, true},
+    : ContentScreen({PAGE_ID,
+                     ACTION,
+                     {QStringLiteral("game_list"), QStringLiteral("event_list"), QStringLiteral("practice_list")},
+                     Answers::CachedThenFresh,
+                     true,
+                     true},
                     parent)
 {
     connect(&m_rows, &ExtendedListModel::selectionChanged, this, &ScheduleHomeContentView::onRowSelected);
@@ -179,9 +182,9 @@ void ScheduleHomeContentView::fillList()
 {
     const std::optional<QVariantList> schedule =
         ScheduleDataProcessor::getInstance().listFor(SportsLevelsModel::getInstance().lastSelectedLevelID());
-    m_rows.setItems(schedule ? ScheduleRowItems::rowRecords(*schedule, sharedFilters()->filters(),
-                                                             ScheduleRowItems::isScoringAllowed(Constants::SPORT_HOME_DATA),
-                                                             Constants::SELECTED_SPORT)
+    m_rows.setItems(schedule ? ScheduleRowItems::rowRecords(
+                        *schedule, sharedFilters()->filters(),
+                        ScheduleRowItems::isScoringAllowed(Constants::SPORT_HOME_DATA), Constants::SELECTED_SPORT)
                              : QVariantList());
     layout();
     restoreScrollPosition();

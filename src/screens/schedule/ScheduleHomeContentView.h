@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QVariantList>
 
-
 // The Schedule tab: the level's games, practices and events in date order,
 // one row each, under the level selector (several levels only) and the three
 // type filters. The filters are stored per school, sport and level; a filter

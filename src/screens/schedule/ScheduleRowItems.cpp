@@ -95,9 +95,8 @@ QVariantMap rowRecord(const QVariantMap &item, bool scoring, const QString &spor
         if (Toolbelt::hasValue(seasonRecord, true))
             record.insert(QStringLiteral("score"),
                           QStringLiteral("(") + Toolbelt::toText(seasonRecord) + QStringLiteral(")"));
-        record.insert(QStringLiteral("finalScore"),
-                      finalScoreText(item.value(QStringLiteral("school_score")),
-                                     item.value(QStringLiteral("opp_score")), sportName));
+        record.insert(QStringLiteral("finalScore"), finalScoreText(item.value(QStringLiteral("school_score")),
+                                                                   item.value(QStringLiteral("opp_score")), sportName));
         record.insert(QStringLiteral("finalSubScore"), QStringLiteral("Final"));
     }
     return record;

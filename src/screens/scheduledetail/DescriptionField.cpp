@@ -110,9 +110,8 @@ int DescriptionField::cutPosition(const QString &text)
     static const QRegularExpression entity(QStringLiteral("&#?[A-Za-z0-9]{1,10};"));
     const int ampersand = text.lastIndexOf(QLatin1Char('&'), cut - 1);
     if (ampersand >= 0) {
-        const QRegularExpressionMatch match =
-            entity.match(text, ampersand, QRegularExpression::NormalMatch,
-                         QRegularExpression::AnchorAtOffsetMatchOption);
+        const QRegularExpressionMatch match = entity.match(text, ampersand, QRegularExpression::NormalMatch,
+                                                           QRegularExpression::AnchorAtOffsetMatchOption);
         if (match.hasMatch() && match.capturedEnd() > cut)
             return ampersand;
     }

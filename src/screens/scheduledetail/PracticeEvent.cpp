@@ -35,8 +35,7 @@ QString pageIdFor(const QString &scheduleType)
 
 PracticeEvent::PracticeEvent(const QVariantMap &data, QQuickItem *parent)
     : ScheduleItemPage(pageIdFor(Constants::SELECTED_SCHEDULE_TYPE), data, parent)
-{
-}
+{}
 
 QString PracticeEvent::dateLine(const QVariantMap &data)
 {
@@ -62,8 +61,7 @@ void PracticeEvent::build()
         connect(m_description, &QQuickItem::heightChanged, scrollContainer(), &ProfileScroller::layout);
         addItem(m_description);
     }
-    addDirections(data.value(QStringLiteral("location_address")), data.value(QStringLiteral("location_image")),
-                  false);
+    addDirections(data.value(QStringLiteral("location_address")), data.value(QStringLiteral("location_image")), false);
     addMedia(data.value(QStringLiteral("photos")), data.value(QStringLiteral("news")),
              data.value(QStringLiteral("video")));
 }
@@ -109,13 +107,14 @@ QQuickItem *PracticeEvent::makeTextArea()
     m_title = label(shown(data.value(QStringLiteral("title"))), FontNames::OPEN_SANS_BOLD, TITLE_SIZE,
                     QStringLiteral("title"));
     place(m_title, 0, TITLE_BELOW);
-    BroltBackground *divider = BroltBackground::plain(w * DIVIDER_SHARE, units(DIVIDER_THICKNESS), QColor::fromRgb(ink));
+    BroltBackground *divider =
+        BroltBackground::plain(w * DIVIDER_SHARE, units(DIVIDER_THICKNESS), QColor::fromRgb(ink));
     divider->setObjectName(QStringLiteral("divider"));
     place(divider, 0, 0);
     m_date = label(dateLine(data), FontNames::OPEN_SANS_BOLD, DATE_SIZE, QStringLiteral("dateLine"));
     place(m_date, DATE_ABOVE, DATE_BELOW);
-    m_locationName = label(shown(data.value(QStringLiteral("location_name"))), FontNames::OPEN_SANS_REGULAR,
-                           PLACE_SIZE, QStringLiteral("locationName"));
+    m_locationName = label(shown(data.value(QStringLiteral("location_name"))), FontNames::OPEN_SANS_REGULAR, PLACE_SIZE,
+                           QStringLiteral("locationName"));
     place(m_locationName, 0, 0);
     m_locationAddress = label(shown(data.value(QStringLiteral("location_address"))), FontNames::OPEN_SANS_REGULAR,
                               PLACE_SIZE, QStringLiteral("locationAddress"));

@@ -53,8 +53,7 @@ bool kindIsOn(const QString &type, const ScheduleFiltersVOPtr &filters)
 
 ScheduleDetail::ScheduleDetail(QQuickItem *parent)
     : NavigatorScreen(parent)
-{
-}
+{}
 
 ScheduleDetail::~ScheduleDetail()
 {
@@ -95,10 +94,10 @@ QVariantList ScheduleDetail::dateEntries(const QVariantList &schedule, const Sch
         const bool game = type == Constants::SCHEDULE_TYPE_GAME;
         const QVariant date = item.value(game ? QStringLiteral("game_date") : QStringLiteral("date"));
         const QString dateText = ScheduleItemPage::shown(date);
-        entries.append(QVariantMap{{QStringLiteral("game_id"),
-                                    item.value(game ? QStringLiteral("game_id") : QStringLiteral("id"))},
-                                   {QStringLiteral("display_date"), dateLabel(dateText)},
-                                   {QStringLiteral("schedule_Type"), type}});
+        entries.append(QVariantMap{
+            {QStringLiteral("game_id"), item.value(game ? QStringLiteral("game_id") : QStringLiteral("id"))},
+            {QStringLiteral("display_date"), dateLabel(dateText)},
+            {QStringLiteral("schedule_Type"), type}});
     }
     return entries;
 }
@@ -155,8 +154,7 @@ void ScheduleDetail::onResponse(const StageEvent &event)
         return;
     const QString action = m_wait == Wait::Schedule ? ScheduleHomeContentView::ACTION : ACTION;
     // Only answers named for the awaited request are the screen's own.
-    if (!event.detail.contains(QStringLiteral("action"))
-        || !ContentScreen::deliveryNames(event, action, m_waitParams))
+    if (!event.detail.contains(QStringLiteral("action")) || !ContentScreen::deliveryNames(event, action, m_waitParams))
         return;
     const bool fromCache = event.detail.value(QStringLiteral("isCallFromCache")).toBool();
     if (Webservice::isRefusal(event.detail)) {

@@ -189,9 +189,9 @@ AppButton *ScheduleItemPage::actionButton(const QString &label, const QString &t
         fontSize = 73;
         scale = NOTCHED_BUTTON_SCALE;
     }
-    AppButton *button = cf.GenerateBtn({}, 1, cf.GetIconAsImage(texture), 0, label, QStringLiteral("left"),
-                                       FontNames::OPEN_SANS_REGULAR, qRound(units(fontSize)), 0xFFFFFF,
-                                       QStringLiteral("center"));
+    AppButton *button =
+        cf.GenerateBtn({}, 1, cf.GetIconAsImage(texture), 0, label, QStringLiteral("left"),
+                       FontNames::OPEN_SANS_REGULAR, qRound(units(fontSize)), 0xFFFFFF, QStringLiteral("center"));
     button->setScale(scale);
     return button;
 }
@@ -211,8 +211,9 @@ void ScheduleItemPage::addDirections(const QVariant &address, const QVariant &im
         m_mapImage->setFillMode(ImageLoader::Stretch);
         m_mapImage->setSize({Constants::STAGE_WIDTH, units(MAP_HEIGHT)});
         // Stretched to the row whatever the picture's own size.
-        connect(m_mapImage, &ImageLoader::complete, m_mapImage,
-                [map = m_mapImage.data()] { map->setSize({Constants::STAGE_WIDTH, units(MAP_HEIGHT)}); });
+        connect(m_mapImage, &ImageLoader::complete, m_mapImage, [map = m_mapImage.data()] {
+            map->setSize({Constants::STAGE_WIDTH, units(MAP_HEIGHT)});
+        });
         m_mapImage->loadSource(Toolbelt::textForm(image));
         addItem(row);
     }
@@ -258,14 +259,14 @@ void ScheduleItemPage::addAlbum(const QVariantMap &album)
                                     QStringLiteral("smallArrow"), ALBUM_BUTTON);
     name->setObjectName(QStringLiteral("albumName"));
     name->setBtnId(album.value(QStringLiteral("album_id")));
-    AppLabel *date = cf.GenerateLabel(shown(album.value(QStringLiteral("photo_album_date"))),
-                                      FontNames::OPEN_SANS_LIGHT, units(HEADING_FONT_SIZE),
-                                      Constants::CONFIG_HEADING_COLOR, QStringLiteral("right"));
+    AppLabel *date =
+        cf.GenerateLabel(shown(album.value(QStringLiteral("photo_album_date"))), FontNames::OPEN_SANS_LIGHT,
+                         units(HEADING_FONT_SIZE), Constants::CONFIG_HEADING_COLOR, QStringLiteral("right"));
     date->setObjectName(QStringLiteral("albumDate"));
     date->setSize({units(ALBUM_DATE_WIDTH), date->measure().height()});
-    BroltButtonLayoutGroup *heading = BroltButtonLayoutGroup::create(
-        name, nullptr, date, units(ALBUM_ROW_HEIGHT), Constants::CONFIG_CONTENT_COLOR, units(SIDE_MARGIN),
-        units(SIDE_MARGIN), 0, units(HEADING_BOTTOM), 1);
+    BroltButtonLayoutGroup *heading =
+        BroltButtonLayoutGroup::create(name, nullptr, date, units(ALBUM_ROW_HEIGHT), Constants::CONFIG_CONTENT_COLOR,
+                                       units(SIDE_MARGIN), units(SIDE_MARGIN), 0, units(HEADING_BOTTOM), 1);
     heading->setObjectName(QStringLiteral("albumHeading"));
     addItem(heading);
 
@@ -315,9 +316,9 @@ void ScheduleItemPage::addVideo(const QVariantMap &video)
 {
     addGap(VIDEO_GAP);
     AppButton *label = headingButton(QStringLiteral("Videos"), {}, QStringLiteral("null"));
-    BroltButtonLayoutGroup *heading = BroltButtonLayoutGroup::create(
-        label, nullptr, nullptr, units(VIDEO_HEADING_ROW), 0, units(VIDEO_HEADING_LEFT), 0, 0,
-        units(VIDEO_HEADING_BOTTOM), 0);
+    BroltButtonLayoutGroup *heading =
+        BroltButtonLayoutGroup::create(label, nullptr, nullptr, units(VIDEO_HEADING_ROW), 0, units(VIDEO_HEADING_LEFT),
+                                       0, 0, units(VIDEO_HEADING_BOTTOM), 0);
     heading->setObjectName(QStringLiteral("videosHeading"));
     addItem(heading);
     MediaComponentGadget *card = MediaCards::videoCard(video, units(VIDEO_CARD_HEIGHT));

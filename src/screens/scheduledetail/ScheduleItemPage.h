@@ -13,7 +13,6 @@
 
 #include "common/AppButton.h"
 
-
 // The base of the pages the schedule detail shows under its date selector
 // (pre-game, post-game, practice and event). A page is made with the data of
 // the item's "getEvent" answer, which it keeps in Constants::GAME_DATA, and is
@@ -47,8 +46,7 @@ public:
 
     // The page for an item of this kind (SELECTED_SCHEDULE_TYPE) and answer;
     // none for a kind without a page.
-    static ScheduleItemPage *create(const QString &scheduleType, const QVariantMap &data,
-                                    QQuickItem *parent = nullptr);
+    static ScheduleItemPage *create(const QString &scheduleType, const QVariantMap &data, QQuickItem *parent = nullptr);
     // A record's text as shown: empty for no value.
     static QString shown(const QVariant &value);
     // A game whose gameFlag is 2 (number or text) is final.

@@ -13,8 +13,7 @@
 
 SchoolListContentView::SchoolListContentView(QQuickItem *parent)
     : NavigatorScreen(parent)
-{
-}
+{}
 
 void SchoolListContentView::initialize()
 {

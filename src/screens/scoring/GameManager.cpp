@@ -120,11 +120,13 @@ void GameManager::buildHeader()
 {
     const QVariantMap game = Constants::GAME_DATA.toMap();
     const CommonFunctions cf;
-    const Team opponent{Toolbelt::stringMax(game.value(QStringLiteral("opp_name")), game.value(QStringLiteral("opp_nick")), 15),
-                        QString(), game.value(QStringLiteral("opp_logo")).toString()};
-    const Team school{Toolbelt::stringMax(game.value(QStringLiteral("school_name")), game.value(QStringLiteral("school_nick")), 15),
-                      cf.dataValidator(game.value(QStringLiteral("record")), QVariant::fromValue(nullptr), QStringLiteral("(0-0-0)")),
-                      game.value(QStringLiteral("school_logo")).toString()};
+    const Team opponent{
+        Toolbelt::stringMax(game.value(QStringLiteral("opp_name")), game.value(QStringLiteral("opp_nick")), 15),
+        QString(), game.value(QStringLiteral("opp_logo")).toString()};
+    const Team school{
+        Toolbelt::stringMax(game.value(QStringLiteral("school_name")), game.value(QStringLiteral("school_nick")), 15),
+        cf.dataValidator(game.value(QStringLiteral("record")), QVariant::fromValue(nullptr), QStringLiteral("(0-0-0)")),
+        game.value(QStringLiteral("school_logo")).toString()};
     const QString side = game.value(QStringLiteral("game_vs_at")).toString();
     m_isHomeGame = side == QLatin1String("Home");
     if (side == QLatin1String("Home")) {
@@ -146,15 +148,15 @@ void GameManager::buildHeader()
     // The scores face the centre: right of the left logo, left of the right one.
     const quint32 content = Constants::CONFIG_CONTENT_COLOR;
     m_leftScore = headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("left"));
-    m_rightScore = headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("right"));
+    m_rightScore =
+        headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("right"));
     m_leftTeam = makeTeam(m_left, m_leftScore, true);
     m_leftTeam->setObjectName(QStringLiteral("leftTeam"));
     m_rightTeam = makeTeam(m_right, m_rightScore, false);
     m_rightTeam->setObjectName(QStringLiteral("rightTeam"));
-    m_dateText = headerText(m_dateDay.toHtmlEscaped() + QStringLiteral("<br><b>") + m_dateMonthDay.toHtmlEscaped()
-                                + QStringLiteral("</b>"),
-                            Constants::STAGE_WIDTH / Constants::SCALE_FACTOR, 80, FontNames::OPEN_SANS_REGULAR, 40,
-                            0xFFFFFF);
+    m_dateText = headerText(
+        m_dateDay.toHtmlEscaped() + QStringLiteral("<br><b>") + m_dateMonthDay.toHtmlEscaped() + QStringLiteral("</b>"),
+        Constants::STAGE_WIDTH / Constants::SCALE_FACTOR, 80, FontNames::OPEN_SANS_REGULAR, 40, 0xFFFFFF);
     m_resultBox = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, m_dateText, m_leftTeam,
                                             m_rightTeam, resultBoxHeight());
     m_resultBox->setParent(this);
@@ -166,16 +168,19 @@ IconWithTextGadget *GameManager::makeTeam(const Team &team, TextGadget *score, b
     const quint32 content = Constants::CONFIG_CONTENT_COLOR;
     TextGadget *name = headerText(team.name.toHtmlEscaped(), 400, 80, FontNames::OPEN_SANS_SEMIBOLD, 40, content);
     TextGadget *record = headerText(team.record.toHtmlEscaped(), 125, 40, FontNames::OPEN_SANS_SEMIBOLD, 33, content);
-    IconWithTextGadget *box = IconWithTextGadget::create(team.logo, scoreOnRight ? nullptr : score,
-                                                         scoreOnRight ? score : nullptr, name, record,
-                                                         units(kTeamBoxHeight), {}, kTeamBoxWidth);
+    IconWithTextGadget *box =
+        IconWithTextGadget::create(team.logo, scoreOnRight ? nullptr : score, scoreOnRight ? score : nullptr, name,
+                                   record, units(kTeamBoxHeight), {}, kTeamBoxWidth);
     // The name would rise above the result box from its default place over the logo.
     connect(box, &IconWithTextGadget::Initialized, box,
             [box] { box->setTopTextLayout(QStringLiteral("top"), units(kNameTop)); });
     return box;
 }
 
-double GameManager::resultBoxHeight() { return units(kResultBoxUnits); }
+double GameManager::resultBoxHeight()
+{
+    return units(kResultBoxUnits);
+}
 
 void GameManager::showStart()
 {
@@ -241,10 +246,11 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
 
     const QVariant scores = m.value(QStringLiteral("scores"));
     if (scores.isNull() || !scores.isValid() || scores.typeId() != QMetaType::QVariantList) {
-        auto *overlay = ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
+        auto *overlay =
+            ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
         // Right under the header as it stands, a shown banner included, as the content height counts it.
-        const double header = Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height()
-                                                         : Constants::INTERNAL_HEADER_HEIGHT;
+        const double header =
+            Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height() : Constants::INTERNAL_HEADER_HEIGHT;
         overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + header});
         overlay->setSize({Constants::STAGE_WIDTH, getCalculatedSportsContentHeight(false)});
         connect(overlay, &GameStartOverlay::startTapped, this, &GameManager::startBtnHandler);
@@ -257,7 +263,8 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
         addRound(true);
         m_r = 0;
         m_lastRoundBarIndex = 0;
-        group(0)->setEndButton(m_model->endBtnName == QLatin1String("End Game") ? endGameButton(false) : roundEndButton());
+        group(0)->setEndButton(m_model->endBtnName == QLatin1String("End Game") ? endGameButton(false)
+                                                                                : roundEndButton());
         while (scoreRowCount() < m_model->totalRound)
             addRound(false);
         refreshScoreboard();
@@ -270,7 +277,8 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
     QVariantList list = scores.toList();
     // A started game whose first round has no score yet.
     if (list.isEmpty())
-        list << QVariantMap{{QStringLiteral("team_a_score"), 0}, {QStringLiteral("team_b_score"), 0},
+        list << QVariantMap{{QStringLiteral("team_a_score"), 0},
+                            {QStringLiteral("team_b_score"), 0},
                             {QStringLiteral("time"), RoundBar::DEFAULT_TIME}};
     loadRounds(list);
 }
@@ -499,7 +507,8 @@ void GameManager::onGroupButton(RoundGroup *g, const QString &name, int round)
             roundDeleteTriggered(index, round);
             return;
         }
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, QVariantMap{{QStringLiteral("btnName"), name}});
+        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                        QVariantMap{{QStringLiteral("btnName"), name}});
         if (name == QLatin1String("oTBtn"))
             oTBtnHandler();
         else if (name == QLatin1String("pkBtn"))
@@ -532,7 +541,8 @@ void GameManager::startBtnHandler()
             Constants::GAME_DATA = game;
             hideStart();
             setState(m_rounds.isEmpty() ? State::Loading : State::RoundInPlay);
-            if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup() && currentGroup()->highlightShown())
+            if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup()
+                && currentGroup()->highlightShown())
                 setState(State::Closing);
         });
     });
@@ -685,7 +695,8 @@ void GameManager::sendEndRound()
     const int T = m_model->totalRound, O = m_model->totalOT;
     const Entry current = m_rounds.value(m_r);
     const bool currentIsOt = m_penaltyKickBar && current.bar == m_penaltyKickBar ? true
-                             : row(m_r) ? row(m_r)->isOt() : false;
+                             : row(m_r)                                          ? row(m_r)->isOt()
+                                                                                 : false;
     const int round = row(m_r) ? row(m_r)->getRoundId() : m_penaltyKickBar ? m_penaltyKickBar->getRoundId() : m_r + 1;
     QueryBuilder params = ScoringCalls::userSportGame();
     params.add(QStringLiteral("round"), round).add(QStringLiteral("highlight"), currentGroup()->highlightText());
@@ -1030,5 +1041,7 @@ void GameManager::dispose()
     NavigatorScreen::dispose();
 }
 
-double GameManager::unit() { return Constants::SCALE_FACTOR; }
-
+double GameManager::unit()
+{
+    return Constants::SCALE_FACTOR;
+}

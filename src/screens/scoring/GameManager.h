@@ -40,8 +40,16 @@ public:
     static constexpr int ACTIVATION_DELAY_MS = 100;
 
     enum class State {
-        Loading, NotStarted, RoundInPlay, PenaltyInPlay, Closing, Sending,
-        Ended, AddedAfterEnd, ClosingAfterEnd, SendingAfterEnd
+        Loading,
+        NotStarted,
+        RoundInPlay,
+        PenaltyInPlay,
+        Closing,
+        Sending,
+        Ended,
+        AddedAfterEnd,
+        ClosingAfterEnd,
+        SendingAfterEnd
     };
     Q_ENUM(State)
 
@@ -120,7 +128,10 @@ private:
         RoundGroup *group = nullptr;
         QQuickItem *bar = nullptr;
     };
-    struct Team { QString name, record, logo; };
+    struct Team
+    {
+        QString name, record, logo;
+    };
 
     void setState(State s);
     void buildHeader();

@@ -13,7 +13,9 @@ class GameStartOverlay : public QQuickItem
     Q_PROPERTY(bool notched READ notched CONSTANT)
 public:
     static double unit();
-    explicit GameStartOverlay(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit GameStartOverlay(QQuickItem *parent = nullptr)
+        : QQuickItem(parent)
+    {}
     bool notched() const;
     Q_INVOKABLE void startPressed();
 signals:

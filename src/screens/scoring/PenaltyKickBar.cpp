@@ -11,8 +11,7 @@
 
 PenaltyKickBar::PenaltyKickBar(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void PenaltyKickBar::setup(const QString &title, const QVariant &data)
 {
@@ -72,7 +71,10 @@ void PenaltyKickBar::setButton(const QString &state, const QString &caption)
     emit stateChanged();
 }
 
-void PenaltyKickBar::viewEditButton() { setButton(QStringLiteral("edit"), QStringLiteral("Edit")); }
+void PenaltyKickBar::viewEditButton()
+{
+    setButton(QStringLiteral("edit"), QStringLiteral("Edit"));
+}
 
 void PenaltyKickBar::updateVisibleButton(bool flag)
 {
@@ -126,4 +128,7 @@ void PenaltyKickBar::send()
                        });
 }
 
-double PenaltyKickBar::unit() { return Constants::SCALE_FACTOR; }
+double PenaltyKickBar::unit()
+{
+    return Constants::SCALE_FACTOR;
+}

@@ -56,7 +56,10 @@ public:
     QVariantList flags() const;
     QVariantList columns() const;
     QString buttonState() const { return m_buttonState; }
-    QString buttonTexture() const { return m_buttonState == QLatin1String("edit") ? QStringLiteral("editBtn") : QStringLiteral("updateBtn"); }
+    QString buttonTexture() const
+    {
+        return m_buttonState == QLatin1String("edit") ? QStringLiteral("editBtn") : QStringLiteral("updateBtn");
+    }
     QString caption() const { return m_caption; }
     bool isSending() const { return m_sending; }
     bool buttonVisible() const { return m_buttonVisible; }

@@ -69,8 +69,14 @@ void RoundBar::makeLabel(int no, bool isOt, bool useNumberAsOT)
     }
 }
 
-void RoundBarBaseball::makeLabel(int no, bool, bool) { setNumberLabel(no); }
-void RoundBarVolleyball::makeLabel(int no, bool, bool) { setNumberLabel(no); }
+void RoundBarBaseball::makeLabel(int no, bool, bool)
+{
+    setNumberLabel(no);
+}
+void RoundBarVolleyball::makeLabel(int no, bool, bool)
+{
+    setNumberLabel(no);
+}
 
 void RoundBar::setTimeIsVisible(bool visible)
 {
@@ -105,7 +111,10 @@ void RoundBar::active(bool flag)
     });
 }
 
-void RoundBar::changeToUpdate() { setButton(QStringLiteral("update"), QStringLiteral("update")); }
+void RoundBar::changeToUpdate()
+{
+    setButton(QStringLiteral("update"), QStringLiteral("update"));
+}
 
 void RoundBar::viewEditButton()
 {
@@ -186,7 +195,8 @@ void RoundBar::showValueInTextField(int isGameEnd)
 
 void RoundBar::showValueInTextFieldAfterRefresh(int isGameEnd)
 {
-    const auto [a, b] = isGameEnd == 0 ? runningTotal(false) : qMakePair(m_teamAScoreLastUpdate, m_teamBScoreLastUpdate);
+    const auto [a, b] =
+        isGameEnd == 0 ? runningTotal(false) : qMakePair(m_teamAScoreLastUpdate, m_teamBScoreLastUpdate);
     setInput(0, QString::number(a));
     setInput(2, QString::number(b));
     if (!m_hasTime || m_time.isEmpty()) {
@@ -417,21 +427,27 @@ void RoundBar::fieldEdited(int field, const QString &text)
 QString RoundBar::formatTime(const QString &t)
 {
     switch (t.size()) {
-    case 1: return QStringLiteral("00:0") + t;
-    case 2: return QStringLiteral("00:") + t;
-    case 3: return t.left(1) + QLatin1Char(':') + t.mid(1);
-    case 4: return t.left(2) + QLatin1Char(':') + t.mid(2);
-    default: return t;
+    case 1:
+        return QStringLiteral("00:0") + t;
+    case 2:
+        return QStringLiteral("00:") + t;
+    case 3:
+        return t.left(1) + QLatin1Char(':') + t.mid(1);
+    case 4:
+        return t.left(2) + QLatin1Char(':') + t.mid(2);
+    default:
+        return t;
     }
 }
 
 void RoundBar::updateTextFieldCache()
 {
-    const QVariantMap record{{QStringLiteral("gameId"), Constants::SELECTED_GAME_ID},
-                             {QStringLiteral("roundId"), m_roundId},
-                             {QStringLiteral("input1"), m_inputs[0]},
-                             {QStringLiteral("input2"), kind() == QLatin1String("inning") ? arrowDirection() : m_inputs[1]},
-                             {QStringLiteral("input3"), m_inputs[2]}};
+    const QVariantMap record{
+        {QStringLiteral("gameId"), Constants::SELECTED_GAME_ID},
+        {QStringLiteral("roundId"), m_roundId},
+        {QStringLiteral("input1"), m_inputs[0]},
+        {QStringLiteral("input2"), kind() == QLatin1String("inning") ? arrowDirection() : m_inputs[1]},
+        {QStringLiteral("input3"), m_inputs[2]}};
     QVariantList &cache = Constants::gmTextFieldCache;
     for (QVariant &entry : cache) {
         if (entry.toMap().value(QStringLiteral("gameId")) == Constants::SELECTED_GAME_ID) {
@@ -482,4 +498,7 @@ void RoundBarBaseball::hideArrowBtnForever()
     emit stateChanged();
 }
 
-double RoundBar::unit() { return Constants::SCALE_FACTOR; }
+double RoundBar::unit()
+{
+    return Constants::SCALE_FACTOR;
+}

@@ -61,7 +61,11 @@ public:
     bool isOt() const { return m_isOt; }
     int getTeamAScore() const { return m_teamAScoreLastUpdate; }
     int getTeamBScore() const { return m_teamBScoreLastUpdate; }
-    void setIncrements(int a, int b) { m_teamAScoreLastUpdate = a; m_teamBScoreLastUpdate = b; }
+    void setIncrements(int a, int b)
+    {
+        m_teamAScoreLastUpdate = a;
+        m_teamBScoreLastUpdate = b;
+    }
     virtual QString getTime();
     virtual void setDefaultValue(const QString &team, const QVariant &value);
     virtual void showValueInTextField(int isGameEnd);
@@ -78,7 +82,11 @@ public:
     virtual void hideArrowBtnForever() {}
 
     // What the sheet's Submit may have to put back when its send fails.
-    struct Snapshot { int a = 0, b = 0; QString time; };
+    struct Snapshot
+    {
+        int a = 0, b = 0;
+        QString time;
+    };
     Snapshot snapshot() const { return {m_teamAScoreLastUpdate, m_teamBScoreLastUpdate, m_time}; }
     void restore(const Snapshot &s);
 
@@ -93,7 +101,10 @@ public:
     QString suffixText() const { return m_suffixText; }
     bool isOpen() const { return m_open; }
     QString buttonState() const { return m_buttonState; }
-    QString buttonTexture() const { return m_buttonState == QLatin1String("edit") ? QStringLiteral("editBtn") : QStringLiteral("updateBtn"); }
+    QString buttonTexture() const
+    {
+        return m_buttonState == QLatin1String("edit") ? QStringLiteral("editBtn") : QStringLiteral("updateBtn");
+    }
     QString caption() const { return m_caption; }
     bool isSending() const { return m_sending; }
     virtual QString arrowDirection() const { return {}; }

@@ -5,8 +5,7 @@
 
 RoundGroup::RoundGroup(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 void RoundGroup::setBar(QQuickItem *bar)
 {
@@ -16,9 +15,21 @@ void RoundGroup::setBar(QQuickItem *bar)
     emit barChanged();
 }
 
-void RoundGroup::setDeleteButton(const std::optional<Button> &b) { m_delete = b; emit buttonsChanged(); }
-void RoundGroup::setAddButton(const std::optional<Button> &b) { m_add = b; emit buttonsChanged(); }
-void RoundGroup::setEndButton(const std::optional<Button> &b) { m_end = b; emit buttonsChanged(); }
+void RoundGroup::setDeleteButton(const std::optional<Button> &b)
+{
+    m_delete = b;
+    emit buttonsChanged();
+}
+void RoundGroup::setAddButton(const std::optional<Button> &b)
+{
+    m_add = b;
+    emit buttonsChanged();
+}
+void RoundGroup::setEndButton(const std::optional<Button> &b)
+{
+    m_end = b;
+    emit buttonsChanged();
+}
 
 void RoundGroup::clearButtons()
 {
@@ -37,7 +48,7 @@ QVariantList RoundGroup::buttons() const
         const bool isDelete = b == &m_delete;
         out << QVariantMap{{QStringLiteral("name"), (*b)->name},
                            {QStringLiteral("label"), (*b)->label},
-                           {QStringLiteral("texture"), isDelete ? QStringLiteral("btn-delete-round")
+                           {QStringLiteral("texture"), isDelete      ? QStringLiteral("btn-delete-round")
                                                        : (*b)->small ? QStringLiteral("endQuarter-sm")
                                                                      : QStringLiteral("endQuarter")},
                            {QStringLiteral("small"), (*b)->small},
@@ -88,7 +99,10 @@ void RoundGroup::showSubmit(bool shown, bool active)
     emit closeChanged();
 }
 
-bool RoundGroup::notched() const { return Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR; }
+bool RoundGroup::notched() const
+{
+    return Constants::IS_LIKE_IPHONEX || Constants::IS_IPHONEXR;
+}
 
 void RoundGroup::buttonPressed(const QString &name)
 {
@@ -124,4 +138,7 @@ void RoundGroup::submitPressed()
     });
 }
 
-double RoundGroup::unit() { return Constants::SCALE_FACTOR; }
+double RoundGroup::unit()
+{
+    return Constants::SCALE_FACTOR;
+}

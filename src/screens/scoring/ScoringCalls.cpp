@@ -8,7 +8,10 @@
 
 namespace ScoringCalls {
 
-QVariant userId() { return Shared_Object::getFromOther(QStringLiteral("userId")); }
+QVariant userId()
+{
+    return Shared_Object::getFromOther(QStringLiteral("userId"));
+}
 
 QueryBuilder userSportGame()
 {
@@ -53,17 +56,24 @@ bool reportFailure(const QVariant &answer, const QString &fallback)
     return !answer.isNull();
 }
 
-void stop(QObject *owner) { AwaitedAnswer::stop(owner); }
+void stop(QObject *owner)
+{
+    AwaitedAnswer::stop(owner);
+}
 
-bool isWaiting(const QObject *owner) { return AwaitedAnswer::isWaiting(owner); }
+bool isWaiting(const QObject *owner)
+{
+    return AwaitedAnswer::isWaiting(owner);
+}
 
 void send(QObject *owner, const QString &action, const QueryBuilder &params, Done done)
 {
-    AwaitedAnswer::send(owner, action, params, true, [done](bool delivered, const QVariant &answer, const QVariantMap &detail) {
-        // The client has told the user about an unreadable answer, as about a lost one.
-        const QVariant read = Webservice::isUnreadable(detail) ? QVariant() : answer;
-        done(delivered && !Webservice::isRefusal(detail) && succeeded(answer), read);
-    });
+    AwaitedAnswer::send(owner, action, params, true,
+                        [done](bool delivered, const QVariant &answer, const QVariantMap &detail) {
+                            // The client has told the user about an unreadable answer, as about a lost one.
+                            const QVariant read = Webservice::isUnreadable(detail) ? QVariant() : answer;
+                            done(delivered && !Webservice::isRefusal(detail) && succeeded(answer), read);
+                        });
 }
 
 } // namespace ScoringCalls

@@ -25,7 +25,7 @@ const Logger &log()
 struct Report
 {
     const char *name;
-    const char *amplitudeKey;   // key of the sport data's `screens`
+    const char *amplitudeKey; // key of the sport data's `screens`
     const char *pathPart;
 };
 constexpr Report REPORTS[] = {{"facebookBtn", "social.facebook", "/Social/facebook/"},
@@ -65,11 +65,10 @@ QVariant addressOf(const QVariantList &buttons, const QString &name)
 } // namespace
 
 SocialHome::SocialHome(QQuickItem *parent)
-    : SportContentPage({.id = PAGE_ID, .action = QStringLiteral("getSocial"), .answers = Answers::FirstOnly,
-                        .levelSelector = true},
-                       parent)
-{
-}
+    : SportContentPage(
+        {.id = PAGE_ID, .action = QStringLiteral("getSocial"), .answers = Answers::FirstOnly, .levelSelector = true},
+        parent)
+{}
 
 void SocialHome::initialize()
 {

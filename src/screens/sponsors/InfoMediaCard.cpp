@@ -22,7 +22,8 @@ InfoMediaCard::InfoMediaCard(Kind kind, const QString &picture, double width, do
     m_picture->setSize({width, height});
     if (!picture.isEmpty())
         m_picture->loadSource(picture);
-    connect(m_picture, &ImageLoader::ioError, this, [this] { m_picture->loadSource(QStringLiteral("defaultVideoCover")); });
+    connect(m_picture, &ImageLoader::ioError, this,
+            [this] { m_picture->loadSource(QStringLiteral("defaultVideoCover")); });
     connect(m_picture, &ImageLoader::triggered, this, &InfoMediaCard::open);
 
     auto *shade = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
@@ -46,8 +47,8 @@ void InfoMediaCard::setPhoto(const QString &id, const QString &address)
 {
     m_record = {{QStringLiteral("isCustom"), true},
                 {QStringLiteral("dataType"), QStringLiteral("photo")},
-                {QStringLiteral("data"), QVariantList{QVariantMap{{QStringLiteral("id"), id},
-                                                                  {QStringLiteral("photo_large"), address}}}}};
+                {QStringLiteral("data"),
+                 QVariantList{QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("photo_large"), address}}}}};
 }
 
 void InfoMediaCard::setVideo(const QString &address, const QString &provider)

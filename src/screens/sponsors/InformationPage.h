@@ -85,8 +85,7 @@ protected:
     void showScrollArea(bool shown);
 
     // The header's centre: the logo in a box, below a top padding.
-    static QQuickItem *logoGroup(const QVariant &logo, double width, double height, double topPadding,
-                                 bool keepAspect);
+    static QQuickItem *logoGroup(const QVariant &logo, double width, double height, double topPadding, bool keepAspect);
 
     AppLabel *addText(const QString &name, const QString &html, const QString &font, double size, quint32 colour,
                       const QString &alignment, const QMarginsF &padding = {});
@@ -113,7 +112,6 @@ protected:
     void put(QQuickItem *item);
 
 private:
-
     ContactFields m_fields;
     QVariantMap m_details;
     // The strip, header and column are the page's children (the column the

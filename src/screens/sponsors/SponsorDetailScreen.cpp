@@ -10,12 +10,10 @@
 #include "utils/QueryBuilder.h"
 
 SponsorDetailScreen::SponsorDetailScreen(QQuickItem *parent)
-    : InformationPage({QStringLiteral("sponsor-detail"), QStringLiteral("getSponsor"), {}, Answers::FirstOnly},
-                      {QStringLiteral("sponsor_url"), QStringLiteral("sponsor_email"), QStringLiteral("sponsor_phone"),
-                       {}},
-                      parent)
-{
-}
+    : InformationPage(
+        {QStringLiteral("sponsor-detail"), QStringLiteral("getSponsor"), {}, Answers::FirstOnly},
+        {QStringLiteral("sponsor_url"), QStringLiteral("sponsor_email"), QStringLiteral("sponsor_phone"), {}}, parent)
+{}
 
 void SponsorDetailScreen::setSponsorId(const QString &id)
 {
@@ -55,11 +53,12 @@ void SponsorDetailScreen::build()
     clearColumn();
     const quint32 colour = colourOf(d);
     setStatusStrip(colour);
-    AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("backBtnExt"), true);
-    setHeader(BroltExternalHeader::create(0, units(758), colour, false, {}, back,
-                                          logoGroup(d.value(QStringLiteral("sponsor_logo")), units(600), units(454),
-                                                    units(110), true),
-                                          nullptr, units(615), 0, units(47)));
+    AppButton *back =
+        AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("backBtnExt"), true);
+    setHeader(BroltExternalHeader::create(
+        0, units(758), colour, false, {}, back,
+        logoGroup(d.value(QStringLiteral("sponsor_logo")), units(600), units(454), units(110), true), nullptr,
+        units(615), 0, units(47)));
 
     const double side = units(60);
     if (present(d, QStringLiteral("sponsor_tagline")))
@@ -79,12 +78,13 @@ void SponsorDetailScreen::build()
                                                    d.value(QStringLiteral("video_cover")));
         addVideoCard(cover, text("sponsor_video"), text("video_type"));
     }
-    addText(QStringLiteral("addressLabel"),
-            TextGadget::getTextWrappedInFontTag(text("sponsor_name"), QStringLiteral("OpenSansBold"), units(50), 0xFFFFFF)
-                + QStringLiteral("<br>")
-                + TextGadget::getTextWrappedInFontTag(text("sponsor_address"), QStringLiteral("OpenSansLight"),
-                                                      units(50), 0xFFFFFF),
-            QStringLiteral("OpenSansLight"), units(50), 0xFFFFFF, QStringLiteral("center"));
+    addText(
+        QStringLiteral("addressLabel"),
+        TextGadget::getTextWrappedInFontTag(text("sponsor_name"), QStringLiteral("OpenSansBold"), units(50), 0xFFFFFF)
+            + QStringLiteral("<br>")
+            + TextGadget::getTextWrappedInFontTag(text("sponsor_address"), QStringLiteral("OpenSansLight"), units(50),
+                                                  0xFFFFFF),
+        QStringLiteral("OpenSansLight"), units(50), 0xFFFFFF, QStringLiteral("center"));
     addDivider();
     addContactButtons();
     addSocialRow(false, 0);

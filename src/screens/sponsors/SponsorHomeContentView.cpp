@@ -16,11 +16,13 @@
 #include <stdexcept>
 
 SponsorHomeContentView::SponsorHomeContentView(QQuickItem *parent)
-    : ContentScreen({QStringLiteral("sponsor-home"), QStringLiteral("getSponsorList"), {QStringLiteral("sponsor_list")},
-                     Answers::CachedThenFresh, true},
+    : ContentScreen({QStringLiteral("sponsor-home"),
+                     QStringLiteral("getSponsorList"),
+                     {QStringLiteral("sponsor_list")},
+                     Answers::CachedThenFresh,
+                     true},
                     parent)
-{
-}
+{}
 
 void SponsorHomeContentView::setupPage()
 {
@@ -35,8 +37,8 @@ void SponsorHomeContentView::setupPage()
     m_header->setParent(this);
     m_header->setParentItem(this);
     m_header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuButton());
-    const QString title = Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors")
-                                                                   : Constants::SPONSOR_BUTTON_NAME;
+    const QString title =
+        Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors") : Constants::SPONSOR_BUTTON_NAME;
     AppLabel *label = CommonFunctions().GenerateLabel(title, QStringLiteral("OpenSans"), units(78),
                                                       Constants::CONFIG_MAIN_HEADING_COLOR);
     label->setObjectName(QStringLiteral("title"));
@@ -67,8 +69,8 @@ void SponsorHomeContentView::handleAnswer(const QVariant &answer, const Delivery
     for (QVariant &entry : records) {
         QVariantMap record = entry.toMap();
         // A logo not in the cache yet starts downloading, so a later answer finds it.
-        const QImage texture = logos ? logos->isDownloaded(record.value(QStringLiteral("sponsor_logo")).toString())
-                                     : QImage();
+        const QImage texture =
+            logos ? logos->isDownloaded(record.value(QStringLiteral("sponsor_logo")).toString()) : QImage();
         if (!texture.isNull())
             record.insert(QStringLiteral("texture"), texture);
         entry = record;
@@ -83,9 +85,9 @@ void SponsorHomeContentView::selectRow(int index)
     UncaughtErrors::guard(QStringLiteral("SponsorHomeContentView::selectRow"), [&] {
         if (isDisposed() || index < 0 || index >= m_sponsors.size())
             return;
-        Stage::instance().dispatchEvent(
-            CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), QStringLiteral("sponsorDetail")},
-                        {QStringLiteral("sponsorId"), m_sponsors.at(index).toMap().value(QStringLiteral("sponsor_id"))}});
+        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("sponsorDetail")},
+                                                    {QStringLiteral("sponsorId"), m_sponsors.at(index).toMap().value(
+                                                                                      QStringLiteral("sponsor_id"))}});
     });
 }

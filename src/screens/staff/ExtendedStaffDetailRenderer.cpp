@@ -67,15 +67,15 @@ QColor ExtendedStaffDetailRenderer::backgroundColor() const
 AppButton *ExtendedStaffDetailRenderer::contactButton(const QString &name, QPointer<AppLabel> *text)
 {
     const QString font = FontNames::OPEN_SANS_SEMIBOLD;
-    AppLabel *label = CommonFunctions().GenerateLabel({}, font, units(50), Constants::CONFIG_CONTENT_COLOR,
-                                                      QStringLiteral("center"));
+    AppLabel *label =
+        CommonFunctions().GenerateLabel({}, font, units(50), Constants::CONFIG_CONTENT_COLOR, QStringLiteral("center"));
     label->setObjectName(name + QStringLiteral("Text"));
     label->setWordWrap(true);
     label->setWidth(Constants::STAGE_WIDTH);
     // The label is the button's skin, so the button is as large as the text.
-    AppButton *button = CommonFunctions().GenerateBtn({}, 1, label, 0, {}, QStringLiteral("left"), font, units(50),
-                                                      Constants::CONFIG_CONTENT_COLOR, QStringLiteral("center"), 1, 0,
-                                                      name);
+    AppButton *button =
+        CommonFunctions().GenerateBtn({}, 1, label, 0, {}, QStringLiteral("left"), font, units(50),
+                                      Constants::CONFIG_CONTENT_COLOR, QStringLiteral("center"), 1, 0, name);
     button->setObjectName(name);
     adopt(button, m_contactBlock);
     connect(label, &QQuickItem::heightChanged, this, &ExtendedStaffDetailRenderer::layout);
@@ -254,8 +254,8 @@ void ExtendedStaffDetailRenderer::tapPhoto()
         const QVariantMap request{
             {QStringLiteral("isCustom"), true},
             {QStringLiteral("dataType"), QStringLiteral("photo")},
-            {QStringLiteral("data"), QVariantList{QVariantMap{{QStringLiteral("photo_large"), m_photoAddress},
-                                                              {QStringLiteral("id"), 0}}}}};
+            {QStringLiteral("data"),
+             QVariantList{QVariantMap{{QStringLiteral("photo_large"), m_photoAddress}, {QStringLiteral("id"), 0}}}}};
         if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
             QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant(request)));
     });

@@ -14,7 +14,6 @@ class BroltBackground;
 class CacheableImageLoader;
 class PullToRefreshLayout;
 
-
 // One page of the staff profile pager: the member's photo, name, title,
 // biography, e-mail address and telephone number in a vertical scroll area.
 // The pager reuses pages for other members, so every commit sets every field.

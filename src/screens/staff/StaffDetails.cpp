@@ -22,8 +22,7 @@ constexpr double ARROW_SCALE_DOWN = 0.96;
 StaffDetails::StaffDetails(QQuickItem *parent)
     : NavigatorScreen(parent)
     , m_pages(new StaffPagesModel(this))
-{
-}
+{}
 
 void StaffDetails::setStaffDetail(const QVariantMap &detail)
 {

@@ -24,8 +24,7 @@ void adopt(QQuickItem *item, QQuickItem *parent)
 
 StaffHome::StaffHome(QQuickItem *parent)
     : NavigatorScreen(parent)
-{
-}
+{}
 
 StaffHome::~StaffHome() = default;
 
@@ -73,8 +72,8 @@ void StaffHome::layout()
     }
     if (m_navigator) {
         m_navigator->setPosition({0, y});
-        m_navigator->setSize({Constants::STAGE_WIDTH,
-                              qMax(0.0, getCalculatedContentHeight(m_header ? m_header->height() : 0))});
+        m_navigator->setSize(
+            {Constants::STAGE_WIDTH, qMax(0.0, getCalculatedContentHeight(m_header ? m_header->height() : 0))});
     }
 }
 

@@ -6,8 +6,7 @@ constexpr int RecordRole = Qt::UserRole;
 
 StaffPagesModel::StaffPagesModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 void StaffPagesModel::replaceItems(const QVariantList &items)
 {

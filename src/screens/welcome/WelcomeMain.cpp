@@ -53,8 +53,7 @@ QUrl WelcomeMain::makerSiteUrl()
 
 WelcomeMain::WelcomeMain(QQuickItem *parent)
     : NavigatorScreen(parent)
-{
-}
+{}
 
 void WelcomeMain::initialize()
 {
@@ -77,12 +76,11 @@ void WelcomeMain::initialize()
     m_button->setName(GET_STARTED);
     m_button->setObjectName(GET_STARTED);
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("getStartButtonWelcome"));
-    skin->setTint(QColor::fromRgb(
-        functions.ParseColorValue(Constants::APP_DATA.value(QStringLiteral("school_color"))) & 0xFFFFFF));
+    skin->setTint(QColor::fromRgb(functions.ParseColorValue(Constants::APP_DATA.value(QStringLiteral("school_color")))
+                                  & 0xFFFFFF));
     m_button->setSkin(skin);
-    m_button->setLabelRenderer(functions.GenerateTextFieldTextRenderer(FontNames::OPEN_SANS_REGULAR,
-                                                                      units(p.buttonFontSize), 0xFFFFFF,
-                                                                      QStringLiteral("center")));
+    m_button->setLabelRenderer(functions.GenerateTextFieldTextRenderer(
+        FontNames::OPEN_SANS_REGULAR, units(p.buttonFontSize), 0xFFFFFF, QStringLiteral("center")));
     m_button->setLabel(QStringLiteral("GET STARTED"));
     m_button->setScaleWhenDown(p.buttonPressedScale / p.buttonScale);
     connect(m_button, &AppButton::triggered, this, [this] {
@@ -94,7 +92,10 @@ void WelcomeMain::initialize()
     m_holder->setScale(p.buttonScale);
     m_holder->setTransformOrigin(QQuickItem::Bottom);
     adopt(m_button, m_holder);
-    const auto fitHolder = [this] { m_holder->setSize(m_button->size()); layout(); };
+    const auto fitHolder = [this] {
+        m_holder->setSize(m_button->size());
+        layout();
+    };
     connect(m_button, &QQuickItem::widthChanged, this, fitHolder);
     connect(m_button, &QQuickItem::heightChanged, this, fitHolder);
     m_holder->setSize(m_button->size());
@@ -124,8 +125,7 @@ void WelcomeMain::layout()
     const Placement p = placement();
     m_background->setSize(size());
     m_logo->setPosition({(width() - m_logo->width()) / 2, units(p.logoTop)});
-    m_holder->setPosition({(width() - m_holder->width()) / 2,
-                           height() - units(p.buttonBottom) - m_holder->height()});
+    m_holder->setPosition({(width() - m_holder->width()) / 2, height() - units(p.buttonBottom) - m_holder->height()});
     m_poweredBy->setWidth(width());
     m_poweredBy->setHeight(m_poweredBy->implicitHeight());
     m_poweredBy->setPosition({0, height() - units(p.stripBottom) - m_poweredBy->height()});

@@ -15,8 +15,7 @@ namespace {
 bool isNone(const QVariant &value)
 {
     // A null QString is how text fields hold "none", so it counts as null too.
-    return !value.isValid() || value.isNull()
-        || (value.typeId() == QMetaType::QString && value.toString().isNull());
+    return !value.isValid() || value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull());
 }
 
 qint32 wrapToInt32(double d)
@@ -93,8 +92,7 @@ double textToNumber(const QString &text)
         return INFINITY;
     if (t == QLatin1String("-Infinity"))
         return -INFINITY;
-    static const QRegularExpression decimal(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (!decimal.match(t).hasMatch())
         return std::nan("");
     return t.toDouble();
@@ -196,8 +194,8 @@ bool integerHasValue(const QVariant &value)
     return toInt(value) != ToolbeltConstants::INTEGER_INVALID_VALUE;
 }
 
-QString stringMax(const QVariant &str1, const QVariant &str2, int maxChars,
-                  bool str1IsInvalidIfEmpty, bool str2IsInvalidIfEmpty)
+QString stringMax(const QVariant &str1, const QVariant &str2, int maxChars, bool str1IsInvalidIfEmpty,
+                  bool str2IsInvalidIfEmpty)
 {
     const QString text1 = toText(str1);
     const QString text2 = toText(str2);

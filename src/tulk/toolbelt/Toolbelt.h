@@ -19,8 +19,8 @@ bool hasValue(const QVariant &property, bool emptyTextIsNoValue = false);
 bool integerHasValue(const QVariant &value);
 
 // Which of two texts (typically a full and a short name) to show in maxChars units.
-QString stringMax(const QVariant &str1, const QVariant &str2, int maxChars,
-                  bool str1IsInvalidIfEmpty = true, bool str2IsInvalidIfEmpty = true);
+QString stringMax(const QVariant &str1, const QVariant &str2, int maxChars, bool str1IsInvalidIfEmpty = true,
+                  bool str2IsInvalidIfEmpty = true);
 
 bool containsString(const QString &source, const QString &target, bool ignoreCase = true);
 

@@ -2,8 +2,7 @@
 
 NavigatorScreen::NavigatorScreen(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 NavigatorScreen::~NavigatorScreen() = default;
 
@@ -15,9 +14,7 @@ void NavigatorScreen::setScreenID(const QString &id)
     emit screenIDChanged();
 }
 
-void NavigatorScreen::initialize()
-{
-}
+void NavigatorScreen::initialize() {}
 
 void NavigatorScreen::dispose()
 {

@@ -165,32 +165,45 @@ void OuterFrame::SetupScreen()
 void OuterFrame::registerScreens()
 {
     ScreenNavigator &nav = *m_navigator;
-    nav.addScreen(Constants::WELCOME_HOME, ScreenNavigatorItem::of<WelcomeMain>(QStringLiteral("screens/welcome/WelcomeMainView.qml")))
-        .on(Constants::NOTIFICATIONS_PROMPT, [this](const QVariantMap &) {
-            m_navigator->pushScreen(Constants::NOTIFICATIONS_PROMPT);
-        });
-    nav.addScreen(Constants::NOTIFICATIONS_PROMPT, ScreenNavigatorItem::of<NotificationPromptScreen>(QStringLiteral("screens/notifications/NotificationPromptScreenView.qml")))
+    nav.addScreen(Constants::WELCOME_HOME,
+                  ScreenNavigatorItem::of<WelcomeMain>(QStringLiteral("screens/welcome/WelcomeMainView.qml")))
+        .on(Constants::NOTIFICATIONS_PROMPT,
+            [this](const QVariantMap &) { m_navigator->pushScreen(Constants::NOTIFICATIONS_PROMPT); });
+    nav.addScreen(Constants::NOTIFICATIONS_PROMPT, ScreenNavigatorItem::of<NotificationPromptScreen>(QStringLiteral(
+                                                       "screens/notifications/NotificationPromptScreenView.qml")))
         .on(Constants::FAVORITE_SPORTS_HOME, [this](const QVariantMap &data) {
             _navigateToFavoritesScreen(data.value(QStringLiteral("isPrompt")).toBool());
         });
-    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral("screens/about/AboutSchoolHomeContentViewView.qml")));
-    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
+    nav.addScreen(Constants::ABOUT_SCHOOL_HOME, ScreenNavigatorItem::of<AboutSchoolHomeContentView>(QStringLiteral(
+                                                    "screens/about/AboutSchoolHomeContentViewView.qml")));
+    nav.addScreen(Constants::ABOUT_COMPANY_HOME, ScreenNavigatorItem::of<AboutCompanyScreen>(
+                                                     QStringLiteral("screens/about/AboutCompanyScreenView.qml")));
     nav.addScreen(Constants::APP_ENTRY_INTERNAL, ScreenNavigatorItem::of<AppEntryInternal>(AppEntryInternal::VIEW));
-    nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>(QStringLiteral("screens/notifications/NotificationsCenterView.qml")));
-    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
-    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
-    nav.addScreen(Constants::STAFF_HOME, ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
-    nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>(QStringLiteral("screens/livestream/LiveStreamHomeContentViewView.qml")));
+    nav.addScreen(Constants::NOTIFICATION_CENTER, ScreenNavigatorItem::of<NotificationsCenter>(QStringLiteral(
+                                                      "screens/notifications/NotificationsCenterView.qml")));
+    nav.addScreen(Constants::SPONSER_HOME, ScreenNavigatorItem::of<SponsorHomeContentView>(
+                                               QStringLiteral("screens/sponsors/SponsorHomeContentViewView.qml")));
+    nav.addScreen(Constants::SPONSER_DETAIL, ScreenNavigatorItem::of<SponsorDetailScreen>(
+                                                 QStringLiteral("screens/sponsors/SponsorDetailScreenView.qml")));
+    nav.addScreen(Constants::STAFF_HOME,
+                  ScreenNavigatorItem::of<StaffHome>(QStringLiteral("screens/staff/StaffHomeView.qml")));
+    nav.addScreen(Constants::LIVE_STREAM_HOME, ScreenNavigatorItem::of<LiveStreamHomeContentView>(QStringLiteral(
+                                                   "screens/livestream/LiveStreamHomeContentViewView.qml")));
     nav.addScreen(Constants::LOGIN, ScreenNavigatorItem::of<Login>(QStringLiteral("screens/accounts/LoginView.qml")));
-    nav.addScreen(Constants::SIGNUP, ScreenNavigatorItem::of<Signup>(QStringLiteral("screens/accounts/SignupView.qml")));
-    nav.addScreen(Constants::SIGNIN_SIGNUP, ScreenNavigatorItem::of<SigninSignup>(QStringLiteral("screens/accounts/SigninSignupView.qml")));
-    nav.addScreen(Constants::EDIT_PROFILE, ScreenNavigatorItem::of<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml")));
-    nav.addScreen(Constants::FAVORITE_SPORTS_HOME, ScreenNavigatorItem::of<FavoriteSportsMain>(QStringLiteral("screens/favorites/FavoriteSportsMainView.qml")))
-        .on(Constants::APP_ENTRY_INTERNAL, [this](const QVariantMap &) {
-            m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
-        });
-    nav.addScreen(Constants::NOTIFICATION_EXTERNAL, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
-    nav.addScreen(Constants::SCHOOLS_LIST, ScreenNavigatorItem::of<SchoolListContentView>(QStringLiteral("screens/schools/SchoolListContentViewView.qml")));
+    nav.addScreen(Constants::SIGNUP,
+                  ScreenNavigatorItem::of<Signup>(QStringLiteral("screens/accounts/SignupView.qml")));
+    nav.addScreen(Constants::SIGNIN_SIGNUP,
+                  ScreenNavigatorItem::of<SigninSignup>(QStringLiteral("screens/accounts/SigninSignupView.qml")));
+    nav.addScreen(Constants::EDIT_PROFILE,
+                  ScreenNavigatorItem::of<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml")));
+    nav.addScreen(Constants::FAVORITE_SPORTS_HOME, ScreenNavigatorItem::of<FavoriteSportsMain>(
+                                                       QStringLiteral("screens/favorites/FavoriteSportsMainView.qml")))
+        .on(Constants::APP_ENTRY_INTERNAL,
+            [this](const QVariantMap &) { m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL); });
+    nav.addScreen(Constants::NOTIFICATION_EXTERNAL, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral(
+                                                        "screens/notifications/NotificationScreenView.qml")));
+    nav.addScreen(Constants::SCHOOLS_LIST, ScreenNavigatorItem::of<SchoolListContentView>(
+                                               QStringLiteral("screens/schools/SchoolListContentViewView.qml")));
 }
 
 AppButton *OuterFrame::makeOverlay(double width, double height)
@@ -282,15 +295,14 @@ void OuterFrame::addViewer(QQuickItem *viewer)
     viewer->setSize(size());
 }
 
-void OuterFrame::displayVideo(const QString &url, const QString &videoType, const QString &caption,
-                              const QString &date)
+void OuterFrame::displayVideo(const QString &url, const QString &videoType, const QString &caption, const QString &date)
 {
     UncaughtErrors::guard(QStringLiteral("OuterFrame::displayVideo"), [&] {
         const QString level = getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID());
-        GoogleAnalyticsService::getInstance().trackScreenView(
-            Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
-            + QStringLiteral("/video/") + caption + QLatin1Char('/') + date + QLatin1Char('/') + level
-            + QLatin1Char('/'));
+        GoogleAnalyticsService::getInstance().trackScreenView(Constants::GOOGLE_ANALYTICS_PREFIX
+                                                              + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
+                                                              + QStringLiteral("/video/") + caption + QLatin1Char('/')
+                                                              + date + QLatin1Char('/') + level + QLatin1Char('/'));
         openVideoViewer(url, videoType);
     });
 }
@@ -368,10 +380,9 @@ void OuterFrame::displayMediaPopup(const QVariant &source)
             openPhotos(photos, firstId);
         } else if (dataType == QStringLiteral("video")) {
             const QVariantMap video = videoRecord(data);
-            displayVideo(video.value(QStringLiteral("url")).toString(),
-                         video.value(QStringLiteral("video_type")).toString(),
-                         video.value(QStringLiteral("caption")).toString(),
-                         video.value(QStringLiteral("date")).toString());
+            displayVideo(
+                video.value(QStringLiteral("url")).toString(), video.value(QStringLiteral("video_type")).toString(),
+                video.value(QStringLiteral("caption")).toString(), video.value(QStringLiteral("date")).toString());
         }
     });
 }

@@ -65,7 +65,8 @@ public:
     Q_INVOKABLE void removeTexture(const QString &folderName);
 
     // The app entry's dialogs, for screens that hold only the frame.
-    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg, const QString &btnName = QStringLiteral("OK"));
+    Q_INVOKABLE void showMesg(const QString &heading, const QString &mesg,
+                              const QString &btnName = QStringLiteral("OK"));
     Q_INVOKABLE void showErrorMesg(const QString &heading, const QString &mesg,
                                    const QString &btnName = QStringLiteral("OK"));
 

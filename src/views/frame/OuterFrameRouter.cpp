@@ -161,7 +161,8 @@ void OuterFrame::OnClickBtn(const StageEvent &event)
         _navigateToFavoritesScreen(false);
         toggleDrawer();
     } else if (name == text("sponsorDetail")) {
-        m_navigator->getScreen(Constants::SPONSER_DETAIL)->setProperty(text("sponsorId"), data.value(text("sponsorId")));
+        m_navigator->getScreen(Constants::SPONSER_DETAIL)
+            ->setProperty(text("sponsorId"), data.value(text("sponsorId")));
         m_navigator->pushScreen(Constants::SPONSER_DETAIL);
         hideOverlay();
     } else if (name == text("signInBtn")) {

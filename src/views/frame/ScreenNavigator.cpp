@@ -10,7 +10,7 @@ const Logger &log()
     static const Logger logger("ScreenNavigator");
     return logger;
 }
-}
+} // namespace
 
 ScreenNavigatorItem &ScreenNavigatorItem::on(const QString &type, EventHandler handler)
 {

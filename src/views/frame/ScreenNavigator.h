@@ -25,11 +25,10 @@ public:
     ScreenNavigatorItem() = default;
     explicit ScreenNavigatorItem(Factory factory)
         : m_factory(std::move(factory))
-    {
-    }
+    {}
 
     // The screen class T, built from its view when one is given and an engine is set.
-    template<class T>
+    template <class T>
     static ScreenNavigatorItem of(const QString &viewPath = {})
     {
         return ScreenNavigatorItem([viewPath]() -> NavigatorScreen * {

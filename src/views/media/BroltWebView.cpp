@@ -5,8 +5,7 @@
 
 BroltWebView::BroltWebView(QQuickItem *parent)
     : BroltWebView(0, 0, 0, {}, parent)
-{
-}
+{}
 
 BroltWebView::BroltWebView(double totalWidth, double totalHeight, double positionY, const QString &urlToLoad,
                            QQuickItem *parent)

@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QString>
 
-
 // A group holding one web view of a given size and vertical position, sent
 // to an address at once and to others later (the social feed pages).
 class BroltWebView : public QQuickItem
@@ -24,5 +23,5 @@ public:
     Q_INVOKABLE void dispose();
 
 private:
-    QPointer<WebSurface> m_webView;   // a child item: owned by this group
+    QPointer<WebSurface> m_webView; // a child item: owned by this group
 };

@@ -12,14 +12,13 @@
 #include <QThreadPool>
 
 namespace {
-QMutex g_nameLock;   // two saves at once must not pick the same free name
+QMutex g_nameLock; // two saves at once must not pick the same free name
 QString g_lastWritten;
-}
+} // namespace
 
 DesktopPhotoGallery::DesktopPhotoGallery(QObject *parent)
     : PhotoGallery(parent)
-{
-}
+{}
 
 QString DesktopPhotoGallery::folder() const
 {
@@ -64,13 +63,16 @@ void DesktopPhotoGallery::addPicture(const QImage &picture, const QString &name)
                     error = writer.errorString();
             }
         }
-        QMetaObject::invokeMethod(self, [self, error] {
-            if (!self)
-                return;
-            if (error.isEmpty())
-                emit self->added();
-            else
-                emit self->failed(error);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, error] {
+                if (!self)
+                    return;
+                if (error.isEmpty())
+                    emit self->added();
+                else
+                    emit self->failed(error);
+            },
+            Qt::QueuedConnection);
     });
 }

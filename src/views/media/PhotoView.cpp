@@ -56,7 +56,7 @@ QImage capped(const QImage &picture)
     painter.drawImage(QRect(QPoint(0, 0), size), picture);
     return out;
 }
-}
+} // namespace
 
 PhotoView::PhotoView(QQuickItem *parent)
     : QQuickItem(parent)
@@ -65,9 +65,8 @@ PhotoView::PhotoView(QQuickItem *parent)
     m_slotLayer = new QQuickItem(this);
     m_slotLayer->setSize(size());
     m_poll.setInterval(POLL_MS);
-    connect(&m_poll, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("PhotoView.poll"), [this] { checkPhotoTexture(); });
-    });
+    connect(&m_poll, &QTimer::timeout, this,
+            [this] { UncaughtErrors::guard(QStringLiteral("PhotoView.poll"), [this] { checkPhotoTexture(); }); });
     m_tick.setInterval(TICK_MS);
     connect(&m_tick, &QTimer::timeout, this, [this] { ++m_tickCount; });
     m_toastTimer.setSingleShot(true);
@@ -79,9 +78,8 @@ PhotoView::PhotoView(QQuickItem *parent)
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(CACHE_SAVE_MS);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("PhotoView.cacheSave"), [this] {
-            m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl);
-        });
+        UncaughtErrors::guard(QStringLiteral("PhotoView.cacheSave"),
+                              [this] { m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl); });
     });
 }
 
@@ -97,9 +95,18 @@ PhotoView *PhotoView::create(const QVariantList &photos, const QVariant &showFir
     return view;
 }
 
-void PhotoView::setGallery(PhotoGallery *gallery) { g_gallery = gallery; }
-PhotoGallery *PhotoView::gallery() { return g_gallery ? g_gallery.data() : desktopGallery(); }
-void PhotoView::setAssets(AssetManager *assets) { g_assets = assets; }
+void PhotoView::setGallery(PhotoGallery *gallery)
+{
+    g_gallery = gallery;
+}
+PhotoGallery *PhotoView::gallery()
+{
+    return g_gallery ? g_gallery.data() : desktopGallery();
+}
+void PhotoView::setAssets(AssetManager *assets)
+{
+    g_assets = assets;
+}
 
 AssetManager *PhotoView::assets() const
 {
@@ -219,8 +226,9 @@ PhotoView::Slot *PhotoView::slotBySerial(quint64 serial)
 
 TouchArea *PhotoView::slotContainer(const QString &position) const
 {
-    return const_cast<PhotoView *>(this)->slotFor(position) ? const_cast<PhotoView *>(this)->slotFor(position)->container
-                                                             : nullptr;
+    return const_cast<PhotoView *>(this)->slotFor(position)
+               ? const_cast<PhotoView *>(this)->slotFor(position)->container
+               : nullptr;
 }
 
 bool PhotoView::slotLoading(const QString &position) const
@@ -290,14 +298,14 @@ void PhotoView::isDownloadedResponse(const QVariant &value, bool found, const QS
             const QImage picture = assets()->texture(value.toString());
             if (!picture.isNull())
                 showInSlot(*slot, picture, {}, {});
-            return;   // a cached file that makes no picture keeps the slot loading
+            return; // a cached file that makes no picture keeps the slot loading
         }
         PhotoDownloadQueue *q = queue();
         const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
         if (at < 0) {
             if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
                 showFailure(*slot);
-            return;   // not downloaded yet: a later poll asks again
+            return; // not downloaded yet: a later poll asks again
         }
         const QImage bitmap = q->contentArr().at(at).content;
         const QImage picture = capped(bitmap);
@@ -311,9 +319,9 @@ void PhotoView::showFailure(Slot &slot)
     log().warn(QStringLiteral("A photo could not be loaded: {0}"), slot.imgUrl);
     delete slot.holder.data();
     // As large as the stage, like the loading sprite it replaces, so it takes the swipes.
-    auto *failure = TextGadget::create(FAILED_TEXT, width(), height(), FontNames::OPEN_SANS_REGULAR, units(50),
-                                       0xFFFFFF, 0, QStringLiteral("center"), QStringLiteral("center"),
-                                       QStringLiteral("middle"));
+    auto *failure =
+        TextGadget::create(FAILED_TEXT, width(), height(), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF, 0,
+                           QStringLiteral("center"), QStringLiteral("center"), QStringLiteral("middle"));
     failure->setObjectName(QStringLiteral("failed"));
     failure->setSize(size());
     failure->setParent(slot.container);
@@ -346,7 +354,8 @@ void PhotoView::addZooming(Slot &slot, const QImage &bitmap, const QString &addr
     m_zoom = new Zooming(m_slotLayer);
     m_zoom->active(slot.holder, [this] { removeNeighborFromZooming(); });
     Zooming *zoom = m_zoom;
-    connect(zoom, &TouchArea::touched, this, [this, zoom](const TouchReport &report) { imgHolderHandler(report, zoom); });
+    connect(zoom, &TouchArea::touched, this,
+            [this, zoom](const TouchReport &report) { imgHolderHandler(report, zoom); });
     m_centreItem = zoom;
     setActionsActive(true);
     if (!bitmap.isNull()) {
@@ -387,7 +396,8 @@ void PhotoView::reanchorCentre(double stageX)
 void PhotoView::placeNeighbours()
 {
     const double stageW = Constants::STAGE_WIDTH;
-    const double left = (m_zoom && m_centreItem == m_zoom) ? m_zoom->stageRect().left() : centreAnchorX() - m_slotPivotX;
+    const double left =
+        (m_zoom && m_centreItem == m_zoom) ? m_zoom->stageRect().left() : centreAnchorX() - m_slotPivotX;
     const double width = (m_zoom && m_centreItem == m_zoom) ? m_zoom->stageRect().width() : stageW;
     if (Slot *right = slotFor(RIGHT))
         right->container->setX(left + width);
@@ -398,7 +408,7 @@ void PhotoView::placeNeighbours()
 void PhotoView::imgHolderHandler(const TouchReport &report, QQuickItem *over)
 {
     if (m_disposed || m_sliding)
-        return;   // touches during a slide would act on moving items
+        return; // touches during a slide would act on moving items
     if (!m_isSwapable && m_zoom && m_zoom->isSwapable) {
         m_isSwapable = true;
         setNeighbourAlpha(1, true);
@@ -426,8 +436,8 @@ void PhotoView::imgHolderHandler(const TouchReport &report, QQuickItem *over)
             placeNeighbours();
             const double half = Constants::STAGE_WIDTH / 2;
             const double now = centreAnchorX();
-            m_canBeChange = (m_moving == RIGHT && now - m_zoomingInitX > half)
-                || (m_moving == LEFT && m_zoomingInitX - now > half);
+            m_canBeChange =
+                (m_moving == RIGHT && now - m_zoomingInitX > half) || (m_moving == LEFT && m_zoomingInitX - now > half);
         }
     }
     if (const TouchReport::Point *ended = report.first(TouchReport::Ended); ended && onCentre) {
@@ -437,8 +447,8 @@ void PhotoView::imgHolderHandler(const TouchReport &report, QQuickItem *over)
             return;
         const double flick = units(FLICK_DISTANCE);
         const bool flicked = m_tickCount <= FLICK_TICKS
-            && ((m_moving == RIGHT && ended->position.x() - m_zoomingInitX > flick)
-                || (m_moving == LEFT && m_zoomingInitX - ended->position.x() > flick));
+                             && ((m_moving == RIGHT && ended->position.x() - m_zoomingInitX > flick)
+                                 || (m_moving == LEFT && m_zoomingInitX - ended->position.x() > flick));
         if (!(m_canBeChange || flicked)) {
             slideBack();
             return;
@@ -564,9 +574,8 @@ void PhotoView::saveImage(const QString &task)
         // reader comes at the largest size it allows.
         loader->setFinish(&PhotoView::onWhite);
         connect(loader, &LoaderCustom::complete, this, [this, loader] {
-            UncaughtErrors::guard(QStringLiteral("PhotoView.download"), [&] {
-                imageDownloaded(loader->data().toString(), loader->image());
-            });
+            UncaughtErrors::guard(QStringLiteral("PhotoView.download"),
+                                  [&] { imageDownloaded(loader->data().toString(), loader->image()); });
         });
         connect(loader, &LoaderCustom::ioError, this, [this, loader](const QString &message) {
             log().warn(QStringLiteral("Saving or sharing a photo failed: {0}"), message);
@@ -614,19 +623,19 @@ void PhotoView::saveImageToGallery(const QImage &picture)
     if (g->permissionStatus() != QLatin1String("granted")) {
         log().debug(QStringLiteral("Asking for the gallery permission"));
         disconnect(m_galleryPermission);
-        m_galleryPermission = connect(g, &PhotoGallery::permissionAnswered, this, [this, g, picture](const QString &status) {
-            disconnect(m_galleryPermission);
-            if (status == QLatin1String("granted")) {
-                addToGallery(picture);
-                return;
-            }
-            log().warn(QStringLiteral("Gallery permission refused: {0}"), status);
-            m_delayed.append(FrameClock::instance().delayedCall(2, this, [this] {
-                showTextField(QStringLiteral("Permission was denied!"));
-            }));
-            m_delayed.append(FrameClock::instance().delayedCall(4, this, [this] { removeOverlay(); }));
-            Q_UNUSED(g);
-        });
+        m_galleryPermission =
+            connect(g, &PhotoGallery::permissionAnswered, this, [this, g, picture](const QString &status) {
+                disconnect(m_galleryPermission);
+                if (status == QLatin1String("granted")) {
+                    addToGallery(picture);
+                    return;
+                }
+                log().warn(QStringLiteral("Gallery permission refused: {0}"), status);
+                m_delayed.append(FrameClock::instance().delayedCall(
+                    2, this, [this] { showTextField(QStringLiteral("Permission was denied!")); }));
+                m_delayed.append(FrameClock::instance().delayedCall(4, this, [this] { removeOverlay(); }));
+                Q_UNUSED(g);
+            });
         g->requestPermission();
         return;
     }

@@ -48,7 +48,7 @@ public:
     static void setAssets(AssetManager *assets);
 
     Q_INVOKABLE void removeNeighborFromZooming();
-    Q_INVOKABLE void saveImage(const QString &task);   // "save" or "share"
+    Q_INVOKABLE void saveImage(const QString &task); // "save" or "share"
     Q_INVOKABLE void close();
     void dispose();
 
@@ -88,7 +88,7 @@ public:
     static constexpr int CACHE_SAVE_MS = 500;
     static constexpr double SLIDE_SECONDS = 0.3;
     static constexpr double FADE_SECONDS = 0.1;
-    static constexpr double FLICK_DISTANCE = 50;   // design units
+    static constexpr double FLICK_DISTANCE = 50; // design units
     static constexpr int FLICK_TICKS = 4;
 
 signals:
@@ -102,8 +102,8 @@ private:
         QVariant id;
         QString imgUrl;
         QString position;
-        QPointer<TouchArea> container;   // a child of the slot layer
-        QPointer<QQuickItem> holder;      // a child of the container, later of the zoom container
+        QPointer<TouchArea> container; // a child of the slot layer
+        QPointer<QQuickItem> holder;   // a child of the container, later of the zoom container
         bool prioritize = false;
         bool loading = true;
         quint64 serial = 0;
@@ -161,11 +161,11 @@ private:
     double m_zoomingInitX = 0;
     bool m_canBeChange = false;
     int m_tickCount = 0;
-    double m_slotPivotX = 0;   // the anchor of a centre slot container, in its own coordinates
+    double m_slotPivotX = 0; // the anchor of a centre slot container, in its own coordinates
     bool m_sliding = false;
 
-    QPointer<QQuickItem> m_slotLayer;   // a child item: owned by the viewer
-    QPointer<Zooming> m_zoom;           // a child of the slot layer
+    QPointer<QQuickItem> m_slotLayer; // a child item: owned by the viewer
+    QPointer<Zooming> m_zoom;         // a child of the slot layer
     QPointer<QQuickItem> m_centreItem;
     std::unique_ptr<CacheableTexture> m_cache;
     std::unique_ptr<LoaderCustom> m_download;

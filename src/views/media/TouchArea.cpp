@@ -45,12 +45,12 @@ int TouchArea::tapCountAt(const QPointF &position)
 {
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const double near = QGuiApplication::styleHints()->mouseDoubleClickDistance() * 4.0;
-    const bool second = m_lastTap.isValid() && m_lastTap.elapsed() <= interval
-        && QLineF(position, m_lastTapAt).length() <= near;
+    const bool second =
+        m_lastTap.isValid() && m_lastTap.elapsed() <= interval && QLineF(position, m_lastTapAt).length() <= near;
     m_lastTap.start();
     m_lastTapAt = position;
     if (second)
-        m_lastTap.invalidate();   // a third tap starts a new pair
+        m_lastTap.invalidate(); // a third tap starts a new pair
     return second ? 2 : 1;
 }
 
@@ -63,10 +63,18 @@ void TouchArea::touchEvent(QTouchEvent *event)
         point.position = p.scenePosition();
         point.previous = p.sceneLastPosition();
         switch (p.state()) {
-        case QEventPoint::Pressed: point.phase = TouchReport::Began; break;
-        case QEventPoint::Updated: point.phase = TouchReport::Moved; break;
-        case QEventPoint::Released: point.phase = TouchReport::Ended; break;
-        default: point.phase = TouchReport::Stationary; break;
+        case QEventPoint::Pressed:
+            point.phase = TouchReport::Began;
+            break;
+        case QEventPoint::Updated:
+            point.phase = TouchReport::Moved;
+            break;
+        case QEventPoint::Released:
+            point.phase = TouchReport::Ended;
+            break;
+        default:
+            point.phase = TouchReport::Stationary;
+            break;
         }
         if (point.phase == TouchReport::Ended && event->points().size() == 1)
             point.tapCount = tapCountAt(point.position);

@@ -16,7 +16,7 @@ struct TouchReport
         Phase phase = Stationary;
         QPointF position;
         QPointF previous;
-        int tapCount = 1;   // 2 for the second tap of a double tap
+        int tapCount = 1; // 2 for the second tap of a double tap
     };
     QList<Point> points;
 

@@ -22,7 +22,7 @@ QString between(const QString &text, const QString &marker)
     const qsizetype next = text.indexOf(marker, from);
     return text.mid(from, next < 0 ? -1 : next - from);
 }
-}
+} // namespace
 
 VideoView::VideoView(QQuickItem *parent)
     : QQuickItem(parent)
@@ -42,7 +42,10 @@ VideoView *VideoView::create(const QString &url, const QString &videoType)
     return view;
 }
 
-QString VideoView::playerHost() { return Constants::PLAYER_HOST; }
+QString VideoView::playerHost()
+{
+    return Constants::PLAYER_HOST;
+}
 
 QString VideoView::vimeoId(const QString &url)
 {

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QUrl>
 
-
 // The video player popup: a black layer fading in over the whole stage, a
 // close button, and a web view playing the video through its provider's
 // player page. Each video tap makes a new one; it removes itself on close.
@@ -63,6 +62,6 @@ private:
 
     double m_overlayAlpha = 0;
     FrameClock::Id m_fade = 0;
-    QPointer<WebSurface> m_webView;   // a child item: owned by the popup
+    QPointer<WebSurface> m_webView; // a child item: owned by the popup
     bool m_disposed = false;
 };

@@ -14,12 +14,11 @@ const Logger &log()
     static const Logger logger("WebSurface");
     return logger;
 }
-}
+} // namespace
 
 WebSurface::WebSurface(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{}
 
 WebSurface::~WebSurface() = default;
 
@@ -38,7 +37,7 @@ bool WebSurface::isLoadableUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 bool WebSurface::loadUrl(const QUrl &url)
@@ -78,7 +77,7 @@ void WebSurface::send(std::function<void()> request, bool isLoad)
     if (m_viewReady) {
         request();
     } else if (isLoad) {
-        m_pendingLoad = std::move(request);   // a newer load replaces the older and what ran on it
+        m_pendingLoad = std::move(request); // a newer load replaces the older and what ran on it
         m_pendingScripts.clear();
     } else {
         m_pendingScripts.append(std::move(request));
@@ -94,7 +93,7 @@ void WebSurface::viewReady()
         const bool renewed = std::exchange(m_hadView, true);
         if (renewed && !m_pendingLoad && m_lastLoad) {
             m_pendingLoad = m_lastLoad;
-            m_pendingScripts.clear();   // they were for the old view's page
+            m_pendingScripts.clear(); // they were for the old view's page
         }
         if (renewed)
             emit viewRenewed();

@@ -13,7 +13,7 @@ QPointF midpoint(const QPointF &a, const QPointF &b)
 {
     return (a + b) / 2;
 }
-}
+} // namespace
 
 Zooming::Zooming(QQuickItem *parent)
     : TouchArea(parent)
@@ -144,7 +144,7 @@ void Zooming::handleTouches(const TouchReport &report)
         if (atOrBelowFit)
             return;
         const TouchReport::Point *p = report.first(TouchReport::Moved);
-        setPosition(m_position + (p->position - p->previous));   // pan, unbounded while the finger moves
+        setPosition(m_position + (p->position - p->previous)); // pan, unbounded while the finger moves
     } else if (moving == 2) {
         const TouchReport::Point *a = nullptr;
         const TouchReport::Point *b = nullptr;
@@ -174,7 +174,7 @@ void Zooming::handleTouches(const TouchReport &report)
         if (m_neighborCallback)
             m_neighborCallback();
         backToFit(RESET_SECONDS, Easing::Linear, true);
-        return;   // the reset brings it to fit; no snap competes with it
+        return; // the reset brings it to fit; no snap competes with it
     }
     if (m_scale < m_initScale) {
         backToFit(SNAP_SECONDS, Easing::EaseOut, false);

@@ -58,7 +58,7 @@ private:
     QPointF stageCentre() const;
 
     std::function<void()> m_neighborCallback;
-    QPointer<QQuickItem> m_contents;   // a child item: owned by the container
+    QPointer<QQuickItem> m_contents; // a child item: owned by the container
     QRectF m_bounds;
     double m_initScale = 1;
     QPointF m_pivot;

@@ -25,7 +25,7 @@ struct Read
 
 // Runs work on a worker and hands its result to done on this thread, unless
 // the importer went or a newer pick began.
-template<class T, class Work, class Done>
+template <class T, class Work, class Done>
 void onWorker(QObject *context, Work work, Done done)
 {
     auto *watcher = new QFutureWatcher<T>(context);
@@ -40,8 +40,7 @@ void onWorker(QObject *context, Work work, Done done)
 ImportImageFromGallery::ImportImageFromGallery(QObject *parent)
     : QObject(parent)
     , m_gallery(new DeviceGallery(this))
-{
-}
+{}
 
 ImportImageFromGallery::~ImportImageFromGallery() = default;
 
@@ -167,8 +166,9 @@ static bool fileDialogLoads(QQmlEngine *engine)
     if (known.isValid())
         return known.toBool();
     // The dialog's own window, in the variant of the engine's style.
-    QQmlComponent probe(engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml")),
-                        QQmlComponent::PreferSynchronous);
+    QQmlComponent probe(
+        engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml")),
+        QQmlComponent::PreferSynchronous);
     const bool loads = probe.isReady();
     if (!loads)
         logger.error(QStringLiteral("The file dialog cannot be built: {0}"), probe.errorString());

@@ -151,15 +151,14 @@ void ZoomingWithMask::animateTo(QPointF position, double zoom, double seconds, E
     FrameClock::instance().cancel(m_tween);
     const QPointF fromPosition = m_position;
     const double fromZoom = m_zoom;
-    m_tween = FrameClock::instance().tween(
-        seconds, this,
-        [this, fromPosition, fromZoom, position, zoom, across, down](double p) {
-            const double x = FrameClock::ease(across, p);
-            const double y = FrameClock::ease(down, p);
-            setPlacement({fromPosition.x() + (position.x() - fromPosition.x()) * x,
-                          fromPosition.y() + (position.y() - fromPosition.y()) * y},
-                         fromZoom + (zoom - fromZoom) * (across == down ? x : p));
-        });
+    m_tween = FrameClock::instance().tween(seconds, this,
+                                           [this, fromPosition, fromZoom, position, zoom, across, down](double p) {
+                                               const double x = FrameClock::ease(across, p);
+                                               const double y = FrameClock::ease(down, p);
+                                               setPlacement({fromPosition.x() + (position.x() - fromPosition.x()) * x,
+                                                             fromPosition.y() + (position.y() - fromPosition.y()) * y},
+                                                            fromZoom + (zoom - fromZoom) * (across == down ? x : p));
+                                           });
 }
 
 bool ZoomingWithMask::contains(const QPointF &point) const

@@ -47,7 +47,8 @@ bool loadingScreenUp()
 const QList<AppEntryInternal::Tab> &AppEntryInternal::tabs()
 {
     static const QList<Tab> list{
-        {QStringLiteral("Schedule"), QStringLiteral("scheduleIcon"), Constants::SCHEDULE_HOME, QStringLiteral("schedule")},
+        {QStringLiteral("Schedule"), QStringLiteral("scheduleIcon"), Constants::SCHEDULE_HOME,
+         QStringLiteral("schedule")},
         {QStringLiteral("Roster"), QStringLiteral("rosterIcon"), Constants::ROSTER_HOME, QStringLiteral("roster")},
         {QStringLiteral("News"), QStringLiteral("newsIcon"), Constants::NEWS_HOME, QStringLiteral("news")},
         {QStringLiteral("Media"), QStringLiteral("mediaIcon"), Constants::SPORT_MEDIA_HOME, {}},
@@ -68,8 +69,7 @@ int AppEntryInternal::tabIndexOf(const QString &screenId)
 
 AppEntryInternal::AppEntryInternal(QQuickItem *parent)
     : NavigatorScreen(parent)
-{
-}
+{}
 
 AppEntryInternal::~AppEntryInternal()
 {
@@ -163,22 +163,37 @@ void AppEntryInternal::initialize()
 void AppEntryInternal::registerScreens()
 {
     ScreenNavigator &nav = *m_navigator;
-    nav.addScreen(Constants::SPORTS_HOME, ScreenNavigatorItem::of<SportsHomeContentView>(QStringLiteral("screens/home/SportsHomeContentViewView.qml")));
-    nav.addScreen(Constants::SCHEDULE_HOME, ScreenNavigatorItem::of<ScheduleHomeContentView>(QStringLiteral("screens/schedule/ScheduleHomeContentViewView.qml")));
-    nav.addScreen(Constants::ROSTER_HOME, ScreenNavigatorItem::of<RosterHomeContentView>(QStringLiteral("screens/roster/RosterHomeContentViewView.qml")));
-    nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>(QStringLiteral("screens/roster/RosterBasicScreenView.qml")));
-    nav.addScreen(Constants::PRO_ROSTER, ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
-    nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>(QStringLiteral("screens/roster/ProRosterMoreContentView.qml")));
-    nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>(QStringLiteral("screens/gamealbum/ScheduleMoreContentView.qml")));
-    nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>(QStringLiteral("screens/news/NewsHomeContentViewView.qml")));
-    nav.addScreen(Constants::NEWS_DETAIL, ScreenNavigatorItem::of<NewsDetailScreen>(QStringLiteral("screens/news/NewsDetailScreenView.qml")));
-    nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>(QStringLiteral("screens/media/MediaHomeContentViewView.qml")));
-    nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>(QStringLiteral("screens/media/MediaAlbumGalleryDetailViewView.qml")));
-    nav.addScreen(Constants::SOCIAL_HOME, ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
-    nav.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
-    nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(QStringLiteral("screens/notifications/NotificationScreenView.qml")));
-    nav.addScreen(Constants::SCHEDULE_DETAIL,
-                  ScreenNavigatorItem::of<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml")));
+    nav.addScreen(Constants::SPORTS_HOME, ScreenNavigatorItem::of<SportsHomeContentView>(
+                                              QStringLiteral("screens/home/SportsHomeContentViewView.qml")));
+    nav.addScreen(Constants::SCHEDULE_HOME, ScreenNavigatorItem::of<ScheduleHomeContentView>(
+                                                QStringLiteral("screens/schedule/ScheduleHomeContentViewView.qml")));
+    nav.addScreen(Constants::ROSTER_HOME, ScreenNavigatorItem::of<RosterHomeContentView>(
+                                              QStringLiteral("screens/roster/RosterHomeContentViewView.qml")));
+    nav.addScreen(Constants::ROSTER_BASIC, ScreenNavigatorItem::of<RosterBasicScreen>(
+                                               QStringLiteral("screens/roster/RosterBasicScreenView.qml")));
+    nav.addScreen(Constants::PRO_ROSTER,
+                  ScreenNavigatorItem::of<ProRoster>(QStringLiteral("screens/roster/ProRosterView.qml")));
+    nav.addScreen(Constants::PRO_ROSTER_MORE_CONTENT, ScreenNavigatorItem::of<ProRosterMoreContent>(QStringLiteral(
+                                                          "screens/roster/ProRosterMoreContentView.qml")));
+    nav.addScreen(Constants::SCHEDULE_MORE_CONTENT, ScreenNavigatorItem::of<ScheduleMoreContent>(QStringLiteral(
+                                                        "screens/gamealbum/ScheduleMoreContentView.qml")));
+    nav.addScreen(Constants::NEWS_HOME, ScreenNavigatorItem::of<NewsHomeContentView>(
+                                            QStringLiteral("screens/news/NewsHomeContentViewView.qml")));
+    nav.addScreen(Constants::NEWS_DETAIL,
+                  ScreenNavigatorItem::of<NewsDetailScreen>(QStringLiteral("screens/news/NewsDetailScreenView.qml")));
+    nav.addScreen(Constants::SPORT_MEDIA_HOME, ScreenNavigatorItem::of<MediaHomeContentView>(
+                                                   QStringLiteral("screens/media/MediaHomeContentViewView.qml")));
+    nav.addScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW,
+                  ScreenNavigatorItem::of<MediaAlbumGalleryDetailView>(
+                      QStringLiteral("screens/media/MediaAlbumGalleryDetailViewView.qml")));
+    nav.addScreen(Constants::SOCIAL_HOME,
+                  ScreenNavigatorItem::of<SocialHome>(QStringLiteral("screens/social/SocialHomeView.qml")));
+    nav.addScreen(Constants::GAME_MANAGER,
+                  ScreenNavigatorItem::of<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
+    nav.addScreen(Constants::NOTIFICATION, ScreenNavigatorItem::of<NotificationScreen>(
+                                               QStringLiteral("screens/notifications/NotificationScreenView.qml")));
+    nav.addScreen(Constants::SCHEDULE_DETAIL, ScreenNavigatorItem::of<ScheduleDetail>(
+                                                  QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml")));
 }
 
 void AppEntryInternal::createFooterTabBar()
@@ -331,10 +346,9 @@ void AppEntryInternal::dispose()
 
 AppButton *AppEntryInternal::makeTitle(const QString &label, double designSize)
 {
-    AppButton *title = CommonFunctions().GenerateBtn({}, 1, nullptr, 0, label, QStringLiteral("left"),
-                                                     QStringLiteral("OpenSans"), units(designSize),
-                                                     Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1,
-                                                     0, SPORTS_HOME_BUTTON);
+    AppButton *title = CommonFunctions().GenerateBtn(
+        {}, 1, nullptr, 0, label, QStringLiteral("left"), QStringLiteral("OpenSans"), units(designSize),
+        Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1, 0, SPORTS_HOME_BUTTON);
     return title;
 }
 
@@ -403,8 +417,7 @@ bool AppEntryInternal::showBackButtonInHeader(const QString &btnName)
 
 void AppEntryInternal::showStudentTitle()
 {
-    const QVariantMap student =
-        Constants::STUDENT_DATA.toMap().value(QStringLiteral("0")).toList().value(0).toMap();
+    const QVariantMap student = Constants::STUDENT_DATA.toMap().value(QStringLiteral("0")).toList().value(0).toMap();
     const QString label = Toolbelt::textForm(student.value(QStringLiteral("first_name"))) + QLatin1Char(' ')
                           + Toolbelt::textForm(student.value(QStringLiteral("last_name")));
     setCenter(makeTitle(label, CommonFunctions().CheckHeaderTextLengthAndSuggestFontSize(label)));

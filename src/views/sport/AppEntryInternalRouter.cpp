@@ -167,8 +167,7 @@ void AppEntryInternal::OnClickBtn(const StageEvent &event)
     } else if (name == text("newsDetail")) {
         route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, supress));
     } else if (name == text("newsDetailFromRoste")) {
-        route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, true),
-              text("roster"));
+        route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, true), text("roster"));
     } else if (name == text("settingBtn")) {
         if (!Constants::ADD_FAV_BTN_STATE)
             return;
@@ -214,7 +213,10 @@ QString AppEntryInternal::routeProblem(const RouteVO &vo)
     if (needs == table.cend())
         return QStringLiteral("no page is named \"%1\"").arg(name.left(80));
     if (needs->sportAndLevel && (vo.sportId() <= 0 || vo.levelId() <= 0))
-        return QStringLiteral("the route to %1 names no sport and level (%2, %3)").arg(name).arg(vo.sportId()).arg(vo.levelId());
+        return QStringLiteral("the route to %1 names no sport and level (%2, %3)")
+            .arg(name)
+            .arg(vo.sportId())
+            .arg(vo.levelId());
     const QVariantMap data = vo.data().toMap();
     if (needs->id) {
         const QVariant id = data.value(QLatin1String(needs->id));
@@ -293,8 +295,8 @@ void AppEntryInternal::route(const RouteVO &vo, const QString &originator)
         if (Toolbelt::hasValue(data.value(text("tabBarLabel")), true))
             Constants::MORE_CONTENT_TAB_BAR_LABEL = data.value(text("tabBarLabel")).toString();
         if (routeIdHasValue(vo.sportId())) {
-            Constants::ROSTER_SELECTED_SPORT = getRosterSelectedSportIndex(
-                Constants::STUDENT_DATA.toMap().value(text("pro_sports")), vo.sportId());
+            Constants::ROSTER_SELECTED_SPORT =
+                getRosterSelectedSportIndex(Constants::STUDENT_DATA.toMap().value(text("pro_sports")), vo.sportId());
         }
         showBackButton(text("backBtnFromMoreContent"));
         showStudentTitle();
@@ -304,8 +306,7 @@ void AppEntryInternal::route(const RouteVO &vo, const QString &originator)
         const QVariant albumId = data.value(text("albumId"));
         if (!Toolbelt::hasValue(albumId, true)) {
             // The album page would send a stale BUTTON_ID as its album.
-            log().warn(QStringLiteral("A route to {0} came without an album id; the media tab is shown instead"),
-                       name);
+            log().warn(QStringLiteral("A route to {0} came without an album id; the media tab is shown instead"), name);
             return;
         }
         Constants::BUTTON_ID = albumId;
