@@ -12,6 +12,7 @@
 #include "core/UncaughtErrors.h"
 #include "managers/AssetManager.h"
 #include "managers/DeepLinkServer.h"
+#include "managers/TransportNotices.h"
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
 #include "services/GoogleAnalyticsService.h"
@@ -103,10 +104,12 @@ Main::Main(const LaunchOptions &options, QObject *parent)
 {
     sinceStart();
     // Uncaught errors reach the log and the diagnostics post; the app's
-    // activity reaches the stage. Once per process, however many starts a test makes.
+    // activity reaches the stage; the transport's notices reach the screen.
+    // Once per process, however many starts a test makes.
     static const bool connected = [] {
         if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             AppServices::connect(*app);
+        TransportNotices::attach();
         return true;
     }();
     Q_UNUSED(connected);

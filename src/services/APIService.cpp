@@ -1,21 +1,17 @@
 #include "services/APIService.h"
 
-#include "common/Alert.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
-#include "popup/NetIOError.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Json.h"
 #include "utils/Logger.h"
 #include "utils/QueryBuilder.h"
 #include "utils/Shared_Object.h"
-#include "utils/Webservice.h"
 #include "utils/WebTransfer.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QCoreApplication>
 
 namespace {
 const Logger logger("APIService");
@@ -45,16 +41,15 @@ APIService::APIService(QObject *parent)
     connect(&m_debounce, &QTimer::timeout, this, &APIService::postDiagnostics);
 }
 
-// The network owns the replies: without this an unfinished one would stay for the run.
 APIService::~APIService()
 {
     abandon(m_getReply);
     abandon(m_diagnosticsReply);
 }
 
-void APIService::abandon(QPointer<QNetworkReply> &reply)
+void APIService::abandon(QPointer<TransferReply> &reply)
 {
-    WebTransfer::abandon(std::exchange(reply, nullptr), this);
+    WebTransfer::abandon(std::exchange(reply, nullptr));
 }
 
 void APIService::routeUncaughtErrors()
@@ -81,12 +76,12 @@ APIService *APIService::apiGet(const QString &action, const QueryBuilder &params
 void APIService::sendGet()
 {
     abandon(m_getReply);
-    QNetworkRequest request = WebTransfer::getRequest(m_getUrl);
+    WebTransfer::Request request{m_getUrl};
     if (!m_sessionToken.isEmpty())
-        WebTransfer::authorize(request, m_sessionToken);
-    QNetworkReply *reply = WebTransfer::network().get(request);
+        request.token = m_sessionToken;
+    TransferReply *reply = WebTransfer::get(request, this);
     m_getReply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Get); });
+    connect(reply, &TransferReply::finished, this, [this, reply] { onFinished(reply, Kind::Get); });
 }
 
 QList<QPair<QString, QVariant>> APIService::buildDiagnosticsForm(const QString &message)
@@ -147,25 +142,25 @@ void APIService::postDiagnostics()
                        + PlatformInfo::capabilitiesQuery().toString(),
                    QUrl::TolerantMode);
     abandon(m_diagnosticsReply);
-    QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), body.toString().toUtf8());
+    TransferReply *reply = WebTransfer::postForm({url}, body.toString().toUtf8(), this);
     m_diagnosticsReply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply, Kind::Diagnostics); });
+    connect(reply, &TransferReply::finished, this, [this, reply] { onFinished(reply, Kind::Diagnostics); });
 }
 
-void APIService::onFinished(QNetworkReply *reply, Kind kind)
+void APIService::onFinished(TransferReply *reply, Kind kind)
 {
     reply->deleteLater();
-    if (WebTransfer::failureOf(reply) != WebTransfer::Failure::None) {
-        onFailure(reply, kind);
+    if (reply->failure() != WebTransfer::Failure::None) {
+        onFailure(*reply, kind);
         return;
     }
     if (kind == Kind::Diagnostics) {
         emit update();
         return;
     }
-    const QByteArray raw = reply->readAll();
-    m_getStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    m_getSessionEnded = WebTransfer::endsSession(reply);
+    const QByteArray raw = reply->body();
+    m_getStatus = reply->httpStatus();
+    m_getSessionEnded = reply->endsSession();
     logger.debug(QStringLiteral("HTTP status {0}"), m_getStatus);
     const Json::Result parsed = Json::parse(raw);
     if (!parsed.ok) {
@@ -174,15 +169,15 @@ void APIService::onFinished(QNetworkReply *reply, Kind kind)
         sendDiagnosticData(QStringLiteral("Error parsing the response. Raw Data: ") + text);
     }
     // Before the answer: a start-up that then registers the device anew has told the user first.
-    WebTransfer::reportSessionEnd(reply);
+    WebTransfer::reportSessionEnd(*reply);
     emit complete(parsed.ok ? parsed.value : QVariant::fromValue(nullptr));
 }
 
-void APIService::onFailure(QNetworkReply *reply, Kind kind)
+void APIService::onFailure(const TransferReply &reply, Kind kind)
 {
-    const WebTransfer::Failure failure = WebTransfer::failureOf(reply);
-    const int code = WebTransfer::errorCode(reply);
-    const QString text = WebTransfer::errorText(reply);
+    const WebTransfer::Failure failure = reply.failure();
+    const int code = reply.errorCode();
+    const QString text = reply.errorText();
     const QString action = kind == Kind::Get ? m_getAction : QStringLiteral("diagnostics");
     logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, action);
     if (failure == WebTransfer::Failure::Security && kind == Kind::Get)
@@ -202,18 +197,15 @@ void APIService::onFailure(QNetworkReply *reply, Kind kind)
     }
     if (code == WebTransfer::STREAM_ERROR) {
         (kind == Kind::Get ? m_barGet : m_barDiagnostics) = true;
-        NetIOError::showTopNotification(
-            QStringLiteral("bottom"), this,
-            [this] {
-                if (std::exchange(m_barGet, false))
-                    resend(Kind::Get);
-                if (std::exchange(m_barDiagnostics, false))
-                    resend(Kind::Diagnostics);
-            },
-            Webservice::BAR_COLOR);
+        WebTransfer::askConnectivityBar(this, [this] {
+            if (std::exchange(m_barGet, false))
+                resend(Kind::Get);
+            if (std::exchange(m_barDiagnostics, false))
+                resend(Kind::Diagnostics);
+        });
         return;
     }
-    showAlert(Webservice::ERROR_TITLE, Webservice::ERROR_MESSAGE);
+    WebTransfer::askFailureAlert();
     emit failed(action, code);
 }
 

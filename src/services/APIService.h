@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class QNetworkReply;
+class TransferReply;
 
 // A web-service client for a call whose answer belongs to one caller: no
 // cache, no touch blocker, no broadcast. Each answer is the signal complete();
@@ -86,15 +86,15 @@ private:
 
     void sendGet();
     void postDiagnostics();
-    void onFinished(QNetworkReply *reply, Kind kind);
-    void onFailure(QNetworkReply *reply, Kind kind);
+    void onFinished(TransferReply *reply, Kind kind);
+    void onFailure(const TransferReply &reply, Kind kind);
     void resend(Kind kind);
-    void abandon(QPointer<QNetworkReply> &reply);
+    void abandon(QPointer<TransferReply> &reply);
 
     QUrl m_getUrl;
     QString m_getAction;
-    QPointer<QNetworkReply> m_getReply;
-    QPointer<QNetworkReply> m_diagnosticsReply;
+    QPointer<TransferReply> m_getReply;
+    QPointer<TransferReply> m_diagnosticsReply;
     QList<QPair<QString, QVariant>> m_diagnosticsForm;
     bool m_hasDiagnostics = false;
     QTimer m_debounce;

@@ -6,8 +6,6 @@
 #include "utils/WebTransfer.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace {
 const Logger logger("AdAPIService");
@@ -37,46 +35,40 @@ void AdAPIService::getAdDetail()
 void AdAPIService::cancel()
 {
     FrameClock::instance().cancel(std::exchange(m_retry, 0));
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    WebTransfer::abandon(std::exchange(m_reply, nullptr));
 }
 
 void AdAPIService::send()
 {
     m_retry = 0;
-    QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(m_url));
+    TransferReply *reply = WebTransfer::get({m_url}, this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    connect(reply, &TransferReply::finished, this, [this, reply] { onFinished(reply); });
 }
 
-void AdAPIService::onFinished(QNetworkReply *reply)
+void AdAPIService::onFinished(TransferReply *reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
         return;
     m_reply = nullptr;
 
-    switch (WebTransfer::failureOf(reply)) {
+    switch (reply->failure()) {
     case WebTransfer::Failure::None:
         break;
     case WebTransfer::Failure::Security:
-        logger.error(QStringLiteral("Security Error: {0} {1}:"), WebTransfer::errorCode(reply),
-                     WebTransfer::errorText(reply));
+        logger.error(QStringLiteral("Security Error: {0} {1}:"), reply->errorCode(), reply->errorText());
         return;
     case WebTransfer::Failure::Stream:
     case WebTransfer::Failure::Other:
         logger.error(QStringLiteral("There was an IOError while getting banner ad data. Error: {0} {1}"),
-                     WebTransfer::errorCode(reply), WebTransfer::errorText(reply));
+                     reply->errorCode(), reply->errorText());
         m_retry = FrameClock::instance().delayedCall(RETRY_DELAY_SECONDS, this, [this] { send(); });
         return;
     }
 
-    logger.info(QStringLiteral("Status: {0}"), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute));
-    const QByteArray text = reply->readAll();
+    logger.info(QStringLiteral("Status: {0}"), reply->httpStatus());
+    const QByteArray text = reply->body();
     const Json::Result parsed = Json::parse(text);
     QVariant answer;
     if (parsed.ok) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/FrameClock.h"
+#include "utils/WebTransfer.h"
 
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -35,10 +35,10 @@ signals:
 
 private:
     void send();
-    void onFinished(QNetworkReply *reply);
+    void onFinished(TransferReply *reply);
 
     QUrl m_url;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<TransferReply> m_reply;
     FrameClock::Id m_retry = 0;
     APIService *m_apiService = nullptr;
 };

@@ -4,9 +4,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -39,17 +36,7 @@ QString tooLarge(const QUrl &url, qint64 limit)
 LoaderCustom::LoaderCustom(const QVariant &data, QObject *parent)
     : QObject(parent)
     , m_data(data)
-{
-    m_deadline = new QTimer(this);
-    m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this, [this] {
-        if (!m_reply)
-            return;
-        const QUrl url = m_url;
-        unload();
-        fail(QStringLiteral("The picture at %1 took too long").arg(url.toString()));
-    });
-}
+{}
 
 LoaderCustom::~LoaderCustom()
 {
@@ -60,12 +47,6 @@ void LoaderCustom::setData(const QVariant &data)
 {
     m_data = data;
     emit dataChanged();
-}
-
-QNetworkAccessManager &LoaderCustom::network()
-{
-    static QNetworkAccessManager *manager = new QNetworkAccessManager;
-    return *manager;
 }
 
 void LoaderCustom::load(const QUrl &url)
@@ -83,60 +64,38 @@ void LoaderCustom::load(const QUrl &url)
         });
         return;
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_timeoutMs);
-    QNetworkReply *reply = network().get(request);
+    TransferReply *reply = WebTransfer::get({url, WebTransfer::Destination::Outside, m_limits}, this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { checkSize(reply); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { checkSize(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
-    m_deadline->start(m_deadlineMs);
+    connect(reply, &TransferReply::finished, this, [this, reply] { finished(reply); });
 }
 
 void LoaderCustom::unload()
 {
     ++m_attempt;
     m_decoding = false;
-    if (m_deadline)
-        m_deadline->stop();
-    if (QNetworkReply *reply = m_reply) {
-        m_reply = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    WebTransfer::abandon(std::exchange(m_reply, nullptr));
 }
 
-void LoaderCustom::checkSize(QNetworkReply *reply)
-{
-    if (reply != m_reply)
-        return;
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool tooLong =
-        (announced.isValid() && announced.toLongLong() > m_maxBytes) || reply->bytesAvailable() > m_maxBytes;
-    if (!tooLong)
-        return;
-    const QUrl url = m_url;
-    unload();
-    fail(tooLarge(url, m_maxBytes));
-}
-
-void LoaderCustom::finished(QNetworkReply *reply)
+void LoaderCustom::finished(TransferReply *reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    m_deadline->stop();
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(reply->errorString());
+    if (reply->tooLarge()) {
+        fail(tooLarge(m_url, m_limits.maxBytes));
         return;
     }
-    if (reply->bytesAvailable() > m_maxBytes) {
-        fail(tooLarge(m_url, m_maxBytes));
+    if (reply->pastDeadline()) {
+        fail(QStringLiteral("The picture at %1 took too long").arg(m_url.toString()));
         return;
     }
-    const QByteArray body = reply->readAll();
+    // An HTTP error status is no picture either.
+    if (reply->failure() != WebTransfer::Failure::None || !reply->isSuccessStatus()) {
+        fail(reply->errorText());
+        return;
+    }
+    const QByteArray body = reply->body();
     // Only the header is read here, to choose the decode size.
     QSize wanted;
     if (m_decodeSize) {

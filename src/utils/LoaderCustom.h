@@ -1,7 +1,8 @@
 #pragma once
 
+#include "utils/WebTransfer.h"
+
 #include <QImage>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -10,15 +11,12 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
-class QTimer;
-
 // Loads one picture from a web address and decodes it on a worker thread,
 // carrying a caller's value (`data`) to the completion handler. One request
 // is in flight at a time; a new load or unload aborts it, and an aborted
 // answer is never reported. A body over the size limit or a download past
-// its deadline fails, so a huge or trickling answer never holds memory or
-// the caller.
+// its deadline fails (the transport's picture limits unless set), so a huge
+// or trickling answer never holds memory or the caller.
 class LoaderCustom : public QObject
 {
     Q_OBJECT
@@ -38,11 +36,11 @@ public:
     void setDecodeSize(DecodeSize rule) { m_decodeSize = std::move(rule); }
     void setFinish(Finish finish) { m_finish = std::move(finish); }
     // Idle time allowed between two received bytes.
-    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    void setTimeout(int milliseconds) { m_limits.idleMs = milliseconds; }
     // Time the whole download may take.
-    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+    void setDeadline(int milliseconds) { m_limits.deadlineMs = milliseconds; }
     // Largest body accepted, by Content-Length and while reading.
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    void setMaxBytes(qint64 bytes) { m_limits.maxBytes = bytes; }
 
     // Only http and https addresses are fetched; anything else fails at once.
     void load(const QUrl &url);
@@ -56,11 +54,6 @@ public:
     QSize originalSize() const { return m_originalSize; }
     // The last failure was a body that arrived but is no readable picture.
     bool pictureUnreadable() const { return m_pictureUnreadable; }
-
-    static QNetworkAccessManager &network();
-    static constexpr int DEFAULT_TIMEOUT_MS = 30000;
-    static constexpr int DEFAULT_DEADLINE_MS = 120000;
-    static constexpr qint64 DEFAULT_MAX_BYTES = 32 * 1024 * 1024;
 
     struct Decoded
     {
@@ -81,8 +74,7 @@ signals:
     void dataChanged();
 
 private:
-    void finished(QNetworkReply *reply);
-    void checkSize(QNetworkReply *reply);
+    void finished(TransferReply *reply);
     void decoded(quint64 attempt, const Decoded &result);
     void fail(const QString &message, bool unreadable = false);
 
@@ -90,14 +82,11 @@ private:
     QUrl m_url;
     QImage m_image;
     QSize m_originalSize;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<TransferReply> m_reply;
     DecodeSize m_decodeSize;
     Finish m_finish;
     bool m_pictureUnreadable = false;
-    int m_timeoutMs = DEFAULT_TIMEOUT_MS;
-    int m_deadlineMs = DEFAULT_DEADLINE_MS;
-    qint64 m_maxBytes = DEFAULT_MAX_BYTES;
-    QTimer *m_deadline = nullptr;
+    WebTransfer::Limits m_limits = WebTransfer::PICTURE_LIMITS;
     bool m_decoding = false;
     quint64 m_attempt = 0; // a refused address's failure belongs to its attempt
 };

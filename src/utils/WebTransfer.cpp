@@ -5,24 +5,15 @@
 #include "utils/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
-#include <QNetworkAccessManager>
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-
-namespace WebTransfer {
+#include <QTimer>
 
 namespace {
+
 int g_timeoutMs = 30000;
-}
-
-QNetworkAccessManager &network()
-{
-    static QNetworkAccessManager manager;
-    return manager;
-}
-
-namespace {
 
 // A body that can be read once: the stack's resend needs a rewind, which fails.
 class OneShotBody : public QIODevice
@@ -57,105 +48,9 @@ private:
     qint64 m_read = 0;
 };
 
-} // namespace
-
-QNetworkReply *postOnce(const QNetworkRequest &request, const QByteArray &body)
+WebTransfer::Failure classify(const QNetworkReply *reply)
 {
-    QNetworkRequest once(request);
-    once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    once.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    auto *device = new OneShotBody(body);
-    QNetworkReply *reply = network().post(once, device);
-    device->setParent(reply);
-    return reply;
-}
-
-int timeoutMs()
-{
-    return g_timeoutMs;
-}
-
-void setTimeoutMs(int ms)
-{
-    g_timeoutMs = ms;
-}
-
-QUrl getUrl(const QString &action, const QueryBuilder &params)
-{
-    QString text = Constants::BASE_URL + QueryBuilder::encode(action);
-    if (!params.isEmpty())
-        text += QLatin1Char('&') + params.toString();
-    return QUrl(text, QUrl::TolerantMode);
-}
-
-QNetworkRequest getRequest(const QUrl &url)
-{
-    QNetworkRequest request(url);
-    request.setTransferTimeout(g_timeoutMs);
-    authorize(request);
-    return request;
-}
-
-bool maySendSessionToken(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
-}
-
-void authorize(QNetworkRequest &request)
-{
-    authorize(request, Shared_Object::getFromOther(SESSION_TOKEN_KEY).toString());
-}
-
-void authorize(QNetworkRequest &request, const QString &token)
-{
-    if (token.isEmpty() || !maySendSessionToken(request.url()))
-        return;
-    request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toLatin1());
-}
-
-QString sessionTokenOf(const QNetworkReply *reply)
-{
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._~+/=-]{1,512}$"));
-    const QString token = QString::fromLatin1(reply->rawHeader(SESSION_TOKEN_HEADER)).trimmed();
-    // Anything else could not travel back in a header unchanged.
-    return shape.match(token).hasMatch() ? token : QString();
-}
-
-bool endsSession(const QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401
-           && reply->rawHeader(QByteArrayLiteral("WWW-Authenticate")).trimmed().startsWith("Bearer");
-}
-
-void reportSessionEnd(const QNetworkReply *reply)
-{
-    if (endsSession(reply))
-        Stage::instance().dispatchEvent(SESSION_ENDED_EVENT);
-}
-
-QNetworkRequest formRequest(const QUrl &url)
-{
-    QNetworkRequest request = getRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return request;
-}
-
-void abandon(QNetworkReply *reply, const QObject *receiver)
-{
-    if (!reply)
-        return;
-    QObject::disconnect(reply, nullptr, receiver, nullptr);
-    reply->abort();
-    reply->deleteLater();
-}
-
-Failure failureOf(const QNetworkReply *reply)
-{
+    using Failure = WebTransfer::Failure;
     // Qt's codes below 100 are failures of the connection itself, also after
     // the head of an answer came (cut off, timed out): the body is incomplete.
     const bool connectionFailed = reply->error() > QNetworkReply::NoError && reply->error() < 100;
@@ -185,26 +80,246 @@ Failure failureOf(const QNetworkReply *reply)
     }
 }
 
-int errorCode(const QNetworkReply *reply)
+} // namespace
+
+// ---------------------------------------------------------------- transport
+
+WebTransfer::WebTransfer(QObject *parent)
+    : QObject(parent)
+    , m_service(new QNetworkAccessManager(this))
+    , m_outside(new QNetworkAccessManager(this))
+{}
+
+WebTransfer &WebTransfer::instance()
 {
-    return failureOf(reply) == Failure::Stream ? STREAM_ERROR : int(reply->error());
+    // Never destroyed: replies may still be under way when the application ends.
+    static WebTransfer *transport = new WebTransfer;
+    return *transport;
 }
 
-QString withoutAddresses(QString text)
+QNetworkAccessManager &WebTransfer::network(Destination to)
+{
+    return to == Destination::Service ? *m_service : *m_outside;
+}
+
+int WebTransfer::timeoutMs()
+{
+    return g_timeoutMs;
+}
+
+void WebTransfer::setTimeoutMs(int ms)
+{
+    g_timeoutMs = ms;
+}
+
+QUrl WebTransfer::getUrl(const QString &action, const QueryBuilder &params)
+{
+    QString text = Constants::BASE_URL + QueryBuilder::encode(action);
+    if (!params.isEmpty())
+        text += QLatin1Char('&') + params.toString();
+    return QUrl(text, QUrl::TolerantMode);
+}
+
+bool WebTransfer::maySendSessionToken(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+QNetworkRequest WebTransfer::networkRequest(const Request &request)
+{
+    QNetworkRequest out(request.url);
+    out.setTransferTimeout(request.limits.idleMs > 0 ? request.limits.idleMs : g_timeoutMs);
+    bool carriesToken = false;
+    if (request.to == Destination::Service) {
+        const QString token =
+            request.token ? *request.token : Shared_Object::getFromOther(SESSION_TOKEN_KEY).toString();
+        if (!token.isEmpty() && maySendSessionToken(request.url)) {
+            out.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toLatin1());
+            carriesToken = true;
+        }
+    }
+    // The token goes with a redirect, so it stays within its origin; other
+    // requests follow any redirect that is no less safe.
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, carriesToken
+                                                                   ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
+    return out;
+}
+
+QNetworkRequest WebTransfer::getRequest(const QUrl &url)
+{
+    return networkRequest({url});
+}
+
+TransferReply *WebTransfer::get(const Request &request, QObject *owner)
+{
+    return start(request, instance().network(request.to).get(networkRequest(request)), owner);
+}
+
+TransferReply *WebTransfer::postForm(const Request &request, const QByteArray &body, QObject *owner)
+{
+    QNetworkRequest once = networkRequest(request);
+    once.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    once.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    auto *device = new OneShotBody(body);
+    QNetworkReply *reply = instance().network(request.to).post(once, device);
+    device->setParent(reply);
+    return start(request, reply, owner);
+}
+
+TransferReply *WebTransfer::start(const Request &request, QNetworkReply *reply, QObject *owner)
+{
+    return new TransferReply(reply, request.limits, owner);
+}
+
+void WebTransfer::abandon(TransferReply *reply)
+{
+    if (!reply)
+        return;
+    reply->abandon();
+    reply->deleteLater();
+}
+
+void WebTransfer::reportSessionEnd(const TransferReply &reply)
+{
+    if (reply.endsSession())
+        Stage::instance().dispatchEvent(SESSION_ENDED_EVENT);
+}
+
+QString WebTransfer::withoutAddresses(QString text)
 {
     static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S*"));
     return text.replace(address, QStringLiteral("<address>"));
 }
 
-QString errorText(const QNetworkReply *reply)
+void WebTransfer::askAlert(const QString &title, const QString &message)
 {
-    return withoutAddresses(reply->errorString());
+    emit instance().alertWanted(title, message);
 }
 
-bool isSuccessStatus(const QNetworkReply *reply)
+void WebTransfer::askFailureAlert()
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300;
+    askAlert(ERROR_TITLE, ERROR_MESSAGE);
 }
 
-} // namespace WebTransfer
+void WebTransfer::askConnectivityBar(const QObject *client, const std::function<void()> &retry)
+{
+    emit instance().connectivityBarWanted(client, retry);
+}
+
+void WebTransfer::askTouchBlocker(bool up)
+{
+    emit instance().touchBlockerWanted(up);
+}
+
+// -------------------------------------------------------------------- reply
+
+TransferReply::TransferReply(QNetworkReply *reply, const WebTransfer::Limits &limits, QObject *owner)
+    : QObject(owner)
+    , m_reply(reply)
+    , m_url(reply->url())
+    , m_maxBytes(limits.maxBytes)
+{
+    connect(reply, &QNetworkReply::finished, this, &TransferReply::complete);
+    if (m_maxBytes > 0) {
+        connect(reply, &QNetworkReply::metaDataChanged, this, &TransferReply::checkSize);
+        connect(reply, &QNetworkReply::readyRead, this, &TransferReply::checkSize);
+    }
+    if (limits.deadlineMs > 0) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, [this] { stop(false, true); });
+        m_deadline->start(limits.deadlineMs);
+    }
+}
+
+TransferReply::~TransferReply()
+{
+    abandon();
+}
+
+int TransferReply::errorCode() const
+{
+    return m_failure == WebTransfer::Failure::Stream ? WebTransfer::STREAM_ERROR : m_networkError;
+}
+
+QString TransferReply::sessionToken() const
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._~+/=-]{1,512}$"));
+    const QString token = QString::fromLatin1(m_tokenHeader).trimmed();
+    // Anything else could not travel back in a header unchanged.
+    return shape.match(token).hasMatch() ? token : QString();
+}
+
+bool TransferReply::endsSession() const
+{
+    return m_httpStatus == 401 && m_challenge.trimmed().startsWith("Bearer");
+}
+
+void TransferReply::abandon()
+{
+    release(true);
+}
+
+void TransferReply::release(bool abort)
+{
+    if (m_deadline)
+        m_deadline->stop();
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        if (abort)
+            reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void TransferReply::checkSize()
+{
+    if (!m_reply)
+        return;
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((announced.isValid() && announced.toLongLong() > m_maxBytes) || m_reply->bytesAvailable() > m_maxBytes)
+        stop(true, false);
+}
+
+void TransferReply::stop(bool tooLarge, bool pastDeadline)
+{
+    if (!m_reply)
+        return;
+    release(m_reply->isRunning());
+    m_tooLarge = tooLarge;
+    m_pastDeadline = pastDeadline;
+    m_failure = pastDeadline ? WebTransfer::Failure::Stream : WebTransfer::Failure::Other;
+    m_networkError = pastDeadline ? QNetworkReply::TimeoutError : QNetworkReply::UnknownContentError;
+    m_errorText = pastDeadline ? QStringLiteral("The transfer took longer than allowed")
+                               : QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes);
+    emit finished();
+}
+
+void TransferReply::complete()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    if (m_maxBytes > 0 && reply->bytesAvailable() > m_maxBytes) {
+        stop(true, false);
+        return;
+    }
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_failure = classify(reply);
+    m_networkError = int(reply->error());
+    m_errorText = WebTransfer::withoutAddresses(reply->errorString());
+    m_tokenHeader = reply->rawHeader(WebTransfer::SESSION_TOKEN_HEADER);
+    m_challenge = reply->rawHeader(QByteArrayLiteral("WWW-Authenticate"));
+    if (m_failure == WebTransfer::Failure::None)
+        m_body = reply->readAll();
+    release(false);
+    emit finished();
+}

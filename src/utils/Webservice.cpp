@@ -1,12 +1,8 @@
 #include "utils/Webservice.h"
 
-#include "common/Alert.h"
-#include "common/LoadingScreen.h"
 #include "constants/Constants.h"
-#include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "platform/PlatformInfo.h"
-#include "popup/NetIOError.h"
 #include "services/APIService.h"
 #include "utils/Json.h"
 #include "utils/Logger.h"
@@ -15,15 +11,10 @@
 #include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 namespace {
 const Logger logger("Webservice");
 // Mutates a round but is not on the exclusion list: never cached.
 const QString kNeverCached = QStringLiteral("deleteRound");
-// Above every drawn pop-up, below the connectivity bar.
-constexpr double kBlockerZ = 1e4;
 // Their addresses, forms and answers may carry an e-mail and a password:
 // none of it goes to the log or the diagnostics post.
 bool isAccountAction(const QString &action)
@@ -131,18 +122,18 @@ void Webservice::resend(const Sent &sent)
 
 void Webservice::abandonGet()
 {
-    QNetworkReply *reply = m_getReply;
+    TransferReply *reply = m_getReply;
     m_getReply = nullptr;
     m_inFlight.remove(reply);
-    WebTransfer::abandon(reply, this);
+    WebTransfer::abandon(reply);
 }
 
-void Webservice::track(QNetworkReply *reply, const Sent &sent)
+void Webservice::track(TransferReply *reply, const Sent &sent)
 {
     m_inFlight.insert(reply, sent);
     m_last = sent;
     m_hasLast = true;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+    connect(reply, &TransferReply::finished, this, [this, reply] { onFinished(reply); });
     if (sent.blocks)
         showLoader();
 }
@@ -152,7 +143,7 @@ void Webservice::sendGet(const QString &action, const QueryBuilder &params, bool
     // A blocker put up for the abandoned GET stays until this one ends.
     const bool inherited = m_getReply && m_inFlight.value(m_getReply).blocks;
     abandonGet();
-    QNetworkReply *reply = WebTransfer::network().get(WebTransfer::getRequest(WebTransfer::getUrl(action, params)));
+    TransferReply *reply = WebTransfer::get({WebTransfer::getUrl(action, params)}, this);
     m_getReply = reply;
     track(reply, {false, action, params, {}, withBlocker || inherited, cachedDelivered, ++m_getSerial});
 }
@@ -161,7 +152,7 @@ void Webservice::sendPost(const QString &action, const QVariantMap &form)
 {
     abandonGet();
     const QUrl url(Constants::BASE_URL_FOR_POST, QUrl::TolerantMode);
-    QNetworkReply *reply = WebTransfer::postOnce(WebTransfer::formRequest(url), QueryBuilder::fromMap(form).toUtf8());
+    TransferReply *reply = WebTransfer::postForm({url}, QueryBuilder::fromMap(form).toUtf8(), this);
     track(reply, {true, action, {}, form, true, false});
 }
 
@@ -173,7 +164,7 @@ void Webservice::refreshBlocker()
     hideLoader();
 }
 
-void Webservice::onFinished(QNetworkReply *reply)
+void Webservice::onFinished(TransferReply *reply)
 {
     const Sent sent = m_inFlight.take(reply);
     if (m_getReply == reply)
@@ -181,11 +172,11 @@ void Webservice::onFinished(QNetworkReply *reply)
     reply->deleteLater();
     refreshBlocker();
 
-    if (WebTransfer::failureOf(reply) != WebTransfer::Failure::None) {
-        onFailure(sent, reply);
+    if (reply->failure() != WebTransfer::Failure::None) {
+        onFailure(sent, *reply);
         return;
     }
-    const QByteArray raw = reply->readAll();
+    const QByteArray raw = reply->body();
     const Json::Result parsed = Json::parse(raw);
     QVariant answer = QVariant::fromValue(nullptr);
     bool unchanged = false;
@@ -193,12 +184,12 @@ void Webservice::onFinished(QNetworkReply *reply)
         const QString text = isAccountAction(sent.action) ? QStringLiteral("(an answer to %1)").arg(sent.action)
                                                           : QString::fromUtf8(raw);
         logger.error(QStringLiteral("There was an error while processing service response. Raw Data {0}"), text);
-        showAlert(QString(), UNAVAILABLE_MESSAGE);
+        WebTransfer::askAlert(QString(), UNAVAILABLE_MESSAGE);
         m_apiService->sendDiagnosticData(
             QStringLiteral("There was an error while processing service response. Raw Data : ") + text);
     } else {
         answer = parsed.value;
-        if (!sent.post && isCacheable(sent.action) && WebTransfer::isSuccessStatus(reply)) {
+        if (!sent.post && isCacheable(sent.action) && reply->isSuccessStatus()) {
             QString error;
             if (!m_cache->SaveTextFile(answer, TextFileManager::cacheFileName(sent.action, sent.params.toString()),
                                        &error, &unchanged))
@@ -209,14 +200,14 @@ void Webservice::onFinished(QNetworkReply *reply)
     logger.info(QStringLiteral("WebServiceResponse COMPLETED"));
     forgetPasswords(sent);
     Received received;
-    received.sessionToken = WebTransfer::sessionTokenOf(reply);
-    received.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    received.sessionToken = reply->sessionToken();
+    received.httpStatus = reply->httpStatus();
     received.unreadable = !parsed.ok;
-    received.sessionEnded = WebTransfer::endsSession(reply);
+    received.sessionEnded = reply->endsSession();
     received.unchanged = unchanged;
     deliver(answer, sent, false, received);
     // After the delivery, so that the page still knows the request as its own.
-    WebTransfer::reportSessionEnd(reply);
+    WebTransfer::reportSessionEnd(*reply);
 }
 
 bool Webservice::carriesPassword(const Sent &sent)
@@ -243,10 +234,10 @@ void Webservice::forgetPasswords(const Sent &answered)
     }
 }
 
-void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
+void Webservice::onFailure(const Sent &sent, const TransferReply &reply)
 {
-    const int code = WebTransfer::errorCode(reply);
-    const QString text = isAccountAction(sent.action) ? QString() : WebTransfer::errorText(reply);
+    const int code = reply.errorCode();
+    const QString text = isAccountAction(sent.action) ? QString() : reply.errorText();
     logger.error(QStringLiteral("There was an IO Error: {0} {1} (action {2})"), code, text, sent.action);
     if (code == WebTransfer::STREAM_ERROR) {
         if (!sent.cachedDelivered) {
@@ -254,24 +245,21 @@ void Webservice::onFailure(const Sent &sent, QNetworkReply *reply)
             if (m_barRetry)
                 reportFailure(m_barRetry->sent, WebTransfer::STREAM_ERROR, m_barRetry->error);
             m_barRetry = BarRetry{sent, text};
-            NetIOError::showTopNotification(
-                QStringLiteral("bottom"), this,
-                [this] {
-                    const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt);
-                    if (!retry)
-                        return;
-                    // A newer GET is in flight or answered: sending the old one
-                    // again would abandon it, so the old one ends here.
-                    if (!retry->sent.post && retry->sent.getSerial != m_getSerial)
-                        reportFailure(retry->sent, WebTransfer::STREAM_ERROR, retry->error);
-                    else
-                        resend(retry->sent);
-                },
-                BAR_COLOR);
+            WebTransfer::askConnectivityBar(this, [this] {
+                const std::optional<BarRetry> retry = std::exchange(m_barRetry, std::nullopt);
+                if (!retry)
+                    return;
+                // A newer GET is in flight or answered: sending the old one
+                // again would abandon it, so the old one ends here.
+                if (!retry->sent.post && retry->sent.getSerial != m_getSerial)
+                    reportFailure(retry->sent, WebTransfer::STREAM_ERROR, retry->error);
+                else
+                    resend(retry->sent);
+            });
             return;
         }
     } else {
-        showAlert(ERROR_TITLE, ERROR_MESSAGE);
+        WebTransfer::askFailureAlert();
     }
     reportFailure(sent, code, text);
 }
@@ -331,43 +319,24 @@ QString Webservice::refusalText(const QVariant &answer, const QString &fallback)
 
 void Webservice::alertRefusal(const QVariant &answer)
 {
-    showAlert(QString(), refusalText(answer, UNAVAILABLE_MESSAGE));
+    WebTransfer::askAlert(QString(), refusalText(answer, UNAVAILABLE_MESSAGE));
 }
 
 void Webservice::showLoader()
 {
-    Webservice &self = instance();
-    self.m_loaderUp = true;
-    if (self.m_loaderHolder)
-        return;
-    QQuickItem *layer = PopUpManager::instance().layer();
-    if (!layer)
-        return;
-    // The layer spans the window, and the blocker follows the window's size.
-    auto *blocker = new LoadingOverlay(layer);
-    blocker->setObjectName(QStringLiteral("webserviceTouchBlocker"));
-    blocker->setZ(kBlockerZ);
-    self.m_loaderHolder = blocker;
+    instance().m_loaderUp = true;
+    WebTransfer::askTouchBlocker(true);
 }
 
 void Webservice::hideLoader()
 {
     Webservice &self = instance();
-    self.m_loaderUp = false;
-    if (QQuickItem *blocker = self.m_loaderHolder) {
-        self.m_loaderHolder = nullptr;
-        blocker->setVisible(false);
-        blocker->setParentItem(nullptr);
-        blocker->deleteLater();
-    }
+    const bool wasUp = std::exchange(self.m_loaderUp, false);
+    if (wasUp)
+        WebTransfer::askTouchBlocker(false);
 }
 
 bool Webservice::isLoaderUp()
 {
     return instance().m_loaderUp;
-}
-
-QQuickItem *Webservice::loaderHolder()
-{
-    return instance().m_loaderHolder;
 }

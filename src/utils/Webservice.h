@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,8 +12,8 @@
 #include <optional>
 
 class APIService;
-class QNetworkReply;
 class TextFileManager;
+class TransferReply;
 
 // The shared client through which the screens talk to the web service. A GET
 // is answered first from the response cache, inside the call, and then from
@@ -23,8 +22,9 @@ class TextFileManager;
 // from the network, its HTTP status as httpStatus, "unreadable" when it was no
 // JSON, and "unchanged" when it equals the cached one). One GET is in
 // flight at a time, and a new GET abandons the one before; a POST is never
-// abandoned. While an uncached GET or a POST is under way a transparent layer
-// swallows every touch.
+// abandoned. While an uncached GET or a POST is under way the client asks the
+// shell for a transparent layer that swallows every touch; the connectivity
+// bar and the alerts are asked of the shell too (WebTransfer's signals).
 class Webservice : public QObject
 {
     Q_OBJECT
@@ -36,9 +36,6 @@ public:
     // Detail of a fresh delivery whose answer equals the one already cached.
     static inline const QString UNCHANGED_DETAIL = QStringLiteral("unchanged");
     static inline const QString UNAVAILABLE_MESSAGE = QStringLiteral("Sorry, content currently unavailable");
-    static inline const QString ERROR_TITLE = QStringLiteral("Error");
-    static inline const QString ERROR_MESSAGE = QStringLiteral("Uh oh, an error has occurred. Try again.");
-    static constexpr quint32 BAR_COLOR = 0x990000;
 
     // Once, before the first request. Without a cache the client keeps its
     // own in the app storage directory.
@@ -54,8 +51,8 @@ public:
 
     static void showLoader();
     static void hideLoader();
+    // A request that holds the user is under way.
     static bool isLoaderUp();
-    static QQuickItem *loaderHolder();
 
     // An answer from the network whose HTTP status is not 2xx: its body is
     // the service's reason, never content.
@@ -98,10 +95,10 @@ private:
 
     void sendGet(const QString &action, const QueryBuilder &params, bool withBlocker, bool cachedDelivered);
     void sendPost(const QString &action, const QVariantMap &form);
-    void track(QNetworkReply *reply, const Sent &sent);
+    void track(TransferReply *reply, const Sent &sent);
     void abandonGet();
-    void onFinished(QNetworkReply *reply);
-    void onFailure(const Sent &sent, QNetworkReply *reply);
+    void onFinished(TransferReply *reply);
+    void onFailure(const Sent &sent, const TransferReply &reply);
     void resend(const Sent &sent);
     // What came with a network answer besides its body; each goes into the
     // event's detail: the session token its header carried ("sessionToken"),
@@ -127,8 +124,8 @@ private:
     TextFileManager *m_cache = nullptr;
     std::unique_ptr<TextFileManager> m_ownCache;
     APIService *m_apiService = nullptr;
-    QHash<QNetworkReply *, Sent> m_inFlight;
-    QPointer<QNetworkReply> m_getReply;
+    QHash<TransferReply *, Sent> m_inFlight;
+    QPointer<TransferReply> m_getReply;
     quint64 m_getSerial = 0;
     // The request the connectivity bar will send again, with its error text.
     struct BarRetry
@@ -140,5 +137,4 @@ private:
     Sent m_last;
     bool m_hasLast = false;
     bool m_loaderUp = false;
-    QPointer<QQuickItem> m_loaderHolder;
 };

@@ -8,6 +8,7 @@
 #include "gadgets/media/MediaComponentGadget.h"
 #include "utils/CacheableImageLoader.h"
 #include "utils/PhotoDownloadQueue.h"
+#include "utils/TextureCache.h"
 #include "views/media/BroltWebView.h"
 #include "views/media/PhotoGallery.h"
 #include "views/media/PhotoView.h"
@@ -234,6 +235,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(failed->cover()->picture().size(), failure, 10000);
         QVERIFY(shown->playIcon() && shown->playIcon()->isVisible());
         QVERIFY(failed->playIcon() && !failed->playIcon()->isVisible());
+
+        // A card built before its list hands it the shared picture cache asks
+        // for its record again; the one given up is no failure.
+        TextureCache shared;
+        auto *rehomed =
+            new MediaComponentGadget("image", 4, server.rootUrl() + "/api/v2/video/42.json", "c", 414, 200, video);
+        rehomed->build();
+        rehomed->setPictureCache(&shared);
+        rehomed->setParentItem(window.contentItem());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rehomed->cover()->hasPicture() && rehomed->cover()->address().contains("/img/cover/clip-42"), 10000);
+        QVERIFY(rehomed->playIcon() && rehomed->playIcon()->isVisible());
     }
 
     // ---------------------------------------------------------------- player

@@ -11,7 +11,6 @@
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <QSignalSpy>
@@ -241,7 +240,7 @@ private slots:
         api->apiGet(APIService::ACTION_GET_STUDENT, {{"student_id", 1}});
         delete api;
         QTest::qWait(400);
-        QTRY_VERIFY(WebTransfer::network().findChildren<QNetworkReply *>().isEmpty());
+        QTRY_VERIFY(WebTransfer::instance().findChildren<QNetworkReply *>().isEmpty());
     }
 
     void uncaughtErrorsArePosted()

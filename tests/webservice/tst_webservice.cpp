@@ -133,11 +133,13 @@ private slots:
         const QString params = "sport_id=1&level_id=2"; // as the builder writes them
         Webservice::CallWebService("getStaffList");
         QVERIFY(Webservice::isLoaderUp());
-        QVERIFY(Webservice::loaderHolder());
+        const QPointer<QQuickItem> blocker = layer.findChild<QQuickItem *>("webserviceTouchBlocker");
+        QVERIFY(blocker);
         // The blocker covers the window; without one (here), the stage.
-        QCOMPARE(Webservice::loaderHolder()->size(), QSizeF(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT));
+        QCOMPARE(blocker->size(), QSizeF(Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT));
         QTRY_COMPARE(listener->answers.size(), 1);
         QVERIFY(!Webservice::isLoaderUp());
+        QVERIFY(!blocker || !blocker->isVisible());
         QVERIFY(cache->IfFileExist("getStaffList"));
         const QVariant fresh = listener->answers[0].data;
         const QVariantList staff = fresh.toMap().value("staff_list").toList();
@@ -453,8 +455,8 @@ private slots:
         QVERIFY(!Webservice::isLoaderUp());
         QVERIFY(!NetIOError::isShown());
         QCOMPARE(alerts.alerts.size(), 1);
-        QCOMPARE(alerts.alerts[0].title, Webservice::ERROR_TITLE);
-        QCOMPARE(alerts.alerts[0].message, Webservice::ERROR_MESSAGE);
+        QCOMPARE(alerts.alerts[0].title, WebTransfer::ERROR_TITLE);
+        QCOMPARE(alerts.alerts[0].message, WebTransfer::ERROR_MESSAGE);
         QVERIFY(!listener->failures[0].value("error").toString().contains("secret"));
     }
 };

@@ -8,8 +8,8 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/TextGadget.h"
 #include "utils/CacheableImageLoader.h"
-#include "utils/LoaderCustom.h"
 #include "utils/Logger.h"
+#include "utils/WebTransfer.h"
 #include "views/AppEntry.h"
 #include "views/media/WebSurface.h"
 
@@ -17,8 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -34,7 +32,6 @@ constexpr double CAPTION_FONT_SIZE = 52;
 constexpr double SHADE_WIDTH = 1242;
 constexpr double SHADE_HEIGHT = 241;
 constexpr double REFIT_SECONDS = 0.5;
-constexpr qint64 RECORD_MAX_BYTES = 256 * 1024; // a video record is a few hundred bytes
 } // namespace
 
 MediaComponentGadget::MediaComponentGadget(QQuickItem *parent)
@@ -71,8 +68,6 @@ MediaComponentGadget::MediaComponentGadget(const QString &type, const QVariant &
 MediaComponentGadget::~MediaComponentGadget()
 {
     FrameClock::instance().cancel(m_refit);
-    if (m_record)
-        m_record->abort();
     // Corner items given to a card that was never built belong to nobody else.
     if (!m_built) {
         for (QQuickItem *corner :
@@ -116,8 +111,7 @@ void MediaComponentGadget::setPictureCache(TextureCache *cache)
     m_pictureCache = cache;
     if (!m_cover || m_takenApart)
         return;
-    if (m_record)
-        m_record->abort();
+    WebTransfer::abandon(std::exchange(m_record, nullptr));
     m_cover->setSharedCache(cache);
     loadCover();
 }
@@ -246,21 +240,18 @@ void MediaComponentGadget::loadCover()
 
 void MediaComponentGadget::fetchRecord()
 {
-    QNetworkRequest request{QUrl(m_source)};
-    request.setTransferTimeout(LoaderCustom::DEFAULT_TIMEOUT_MS);
-    m_record = LoaderCustom::network().get(request);
-    QNetworkReply *reply = m_record;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-        if (received > RECORD_MAX_BYTES)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    TransferReply *reply =
+        WebTransfer::get({QUrl(m_source), WebTransfer::Destination::Outside, WebTransfer::VIDEO_RECORD_LIMITS}, this);
+    m_record = reply;
+    connect(reply, &TransferReply::finished, this, [this, reply] {
         reply->deleteLater();
+        if (m_record == reply)
+            m_record = nullptr;
         UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.record"), [&] {
             if (m_takenApart || !m_cover)
                 return;
-            const QString picture =
-                reply->error() == QNetworkReply::NoError ? recordPicture(reply->readAll()) : QString();
+            const bool answered = reply->failure() == WebTransfer::Failure::None && reply->isSuccessStatus();
+            const QString picture = answered ? recordPicture(reply->body()) : QString();
             if (picture.isEmpty()) {
                 log().warn(QStringLiteral("Video record without a picture"));
                 coverFailed();
@@ -423,7 +414,6 @@ void MediaComponentGadget::takeApart()
 {
     m_takenApart = true;
     FrameClock::instance().cancel(m_refit);
-    if (m_record)
-        m_record->abort();
+    WebTransfer::abandon(std::exchange(m_record, nullptr));
     delete m_group.data();
 }

@@ -14,7 +14,7 @@
 #include "common/AssetImage.h"
 #include "gadgets/TextGadget.h"
 #include "utils/CacheableImageLoader.h"
-class QNetworkReply;
+class TransferReply;
 
 // The card's optional arguments, in their order.
 struct MediaCardOptions
@@ -157,7 +157,7 @@ private:
     QPointer<AssetImage> m_play;
     Anchors m_captionAnchors;
     Anchors m_cornerAnchors[4];
-    QPointer<QNetworkReply> m_record;
+    QPointer<TransferReply> m_record;
     QPointer<TextureCache> m_pictureCache;
     FrameClock::Id m_refit = 0;
 };
