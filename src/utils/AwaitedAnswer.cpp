@@ -1,7 +1,6 @@
 #include "utils/AwaitedAnswer.h"
 
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "utils/Webservice.h"
 
 namespace AwaitedAnswer {
@@ -26,11 +25,12 @@ void send(QObject *owner, const QString &action, const QueryBuilder &params, boo
                && e.detail.value(QStringLiteral("params")).toString() == sentParams;
     };
     // The handler is dropped (or replaced by the next send) while it runs,
-    // so it works on copies of what it captured.
+    // so it works on copies of what it captured. It runs inside a stage
+    // dispatch, which stops what it throws.
     auto finish = [owner, done](bool delivered, const QVariant &answer, const QVariantMap &detail) {
         const Done call = done;
         stop(owner);
-        UncaughtErrors::guard(QStringLiteral("AwaitedAnswer::answer"), [&] { call(delivered, answer, detail); });
+        call(delivered, answer, detail);
     };
     Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, owner, [mine, finish](const StageEvent &e) {
         if (!mine(e))

@@ -151,14 +151,9 @@ QNetworkRequest WebTransfer::networkRequest(const Request &request)
     return out;
 }
 
-QNetworkRequest WebTransfer::getRequest(const QUrl &url)
-{
-    return networkRequest({url});
-}
-
 TransferReply *WebTransfer::get(const Request &request, QObject *owner)
 {
-    return start(request, instance().network(request.to).get(networkRequest(request)), owner);
+    return new TransferReply(instance().network(request.to).get(networkRequest(request)), request.limits, owner);
 }
 
 TransferReply *WebTransfer::postForm(const Request &request, const QByteArray &body, QObject *owner)
@@ -170,11 +165,6 @@ TransferReply *WebTransfer::postForm(const Request &request, const QByteArray &b
     auto *device = new OneShotBody(body);
     QNetworkReply *reply = instance().network(request.to).post(once, device);
     device->setParent(reply);
-    return start(request, reply, owner);
-}
-
-TransferReply *WebTransfer::start(const Request &request, QNetworkReply *reply, QObject *owner)
-{
     return new TransferReply(reply, request.limits, owner);
 }
 

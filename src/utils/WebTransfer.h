@@ -94,8 +94,6 @@ public:
     static QUrl getUrl(const QString &action, const QueryBuilder &params);
     // What goes on the wire for a request: headers, timeout, redirect rule.
     static QNetworkRequest networkRequest(const Request &request);
-    // A GET to the service with the stored session token.
-    static QNetworkRequest getRequest(const QUrl &url);
 
     // The web service names the session of a signed-in or registered user in
     // this answer header; the client keeps it under SESSION_TOKEN_KEY of the
@@ -132,7 +130,6 @@ signals:
 
 private:
     explicit WebTransfer(QObject *parent = nullptr);
-    static TransferReply *start(const Request &request, QNetworkReply *reply, QObject *owner);
     QNetworkAccessManager &network(Destination to);
 
     QNetworkAccessManager *m_service = nullptr;

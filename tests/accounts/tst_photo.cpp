@@ -365,10 +365,10 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, sent);
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QStringLiteral("abc123"));
-        const QNetworkRequest request = WebTransfer::getRequest(QUrl(url));
+        const QNetworkRequest request = WebTransfer::networkRequest({QUrl(url)});
         QCOMPARE(request.rawHeader("Authorization"), sent ? QByteArray("Bearer abc123") : QByteArray());
         Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, {});
-        QVERIFY(WebTransfer::getRequest(QUrl(url)).rawHeader("Authorization").isEmpty());
+        QVERIFY(WebTransfer::networkRequest({QUrl(url)}).rawHeader("Authorization").isEmpty());
     }
 
     void storesAreTheUsersAlone()
