@@ -77,7 +77,7 @@ signals:
     void complete(const QVariant &data);
     // A diagnostics post was answered.
     void update();
-    // A transfer failed and no retry follows (the alert was shown).
+    // A transfer failed and no retry follows (the alert was asked for).
     void failed(const QString &action, int errorCode);
 
 private:

@@ -260,7 +260,12 @@ private slots:
         // Not cached yet: the picture at the path as sent, and the cache fetches it for later.
         QCOMPARE(row("Tennis").iconAddress, fx.server.rootUrl() + "/img/icon/tennis.png");
         QSignalSpy cachedLater(logos.get(), &CacheableTexture::logoCached);
-        QVERIFY(cachedLater.wait(10000));
+        // A logo of an earlier build may arrive first.
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(cachedLater.cbegin(), cachedLater.cend(),
+                                             [](const QList<QVariant> &emitted) {
+                                                 return emitted.at(0).toString().endsWith("/img/icon/tennis.png");
+                                             }),
+                                 10000);
         drawer->resetList();
         QCOMPARE(row("Tennis").iconTexture, QString("tennis"));
         AssetManager::instance().removeTexture("cached-icon");
