@@ -80,6 +80,21 @@ WebTransfer::Failure classify(const QNetworkReply *reply)
     }
 }
 
+// Under load the HTTP stack can take a connection closed inside the body for
+// the end of the answer; the announced length tells. An encoded body is
+// counted decoded, so only a plain one can be checked.
+bool cutShort(const QNetworkReply *reply)
+{
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply->rawHeader(QByteArrayLiteral("Content-Encoding")).trimmed().toLower();
+    if (!announced.isValid() || !(encoding.isEmpty() || encoding == "identity"))
+        return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 204 || status == 304)
+        return false;
+    return reply->bytesAvailable() < announced.toLongLong();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- transport
@@ -306,6 +321,11 @@ void TransferReply::complete()
     m_failure = classify(reply);
     m_networkError = int(reply->error());
     m_errorText = WebTransfer::withoutAddresses(reply->errorString());
+    if (m_failure == WebTransfer::Failure::None && cutShort(reply)) {
+        m_failure = WebTransfer::Failure::Stream;
+        m_networkError = QNetworkReply::RemoteHostClosedError;
+        m_errorText = QStringLiteral("The answer was cut short");
+    }
     m_tokenHeader = reply->rawHeader(WebTransfer::SESSION_TOKEN_HEADER);
     m_challenge = reply->rawHeader(QByteArrayLiteral("WWW-Authenticate"));
     if (m_failure == WebTransfer::Failure::None)
