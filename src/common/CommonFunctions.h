@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TextRenderer.h"
+#include "constants/NavigationNames.h"
 #include "vo/StateVO.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ class CommonFunctions
 {
 public:
     // --- command bus ---
-    static inline const QString BUTTON_CLICKED = QStringLiteral("buttonClicked");
+    static inline const QString &BUTTON_CLICKED = Commands::BUTTON_CLICKED;
 
     // --- factories (sizes in stage units) ---
     AppButton *GenerateBtn(const QString &btnIcon = {}, double btnAlpha = 1, QQuickItem *btnBgSkin = nullptr,
