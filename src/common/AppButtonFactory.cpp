@@ -18,9 +18,9 @@ AppButtonFactory &AppButtonFactory::getInstance()
 AppButton *AppButtonFactory::generateMainMenuButton(bool isWhite) const
 {
     const QString icon = isWhite ? BUTTON_NAME_MAIN_MENU : BUTTON_NAME_MAIN_MENU_BLACK;
-    AppButton *button = CommonFunctions().GenerateBtn(icon, 0.7, nullptr, 5.01, {}, QStringLiteral("left"), {}, 24.048,
-                                                      0xFFFFFF, QStringLiteral("left"), 1, 0,
-                                                      isWhite ? Commands::MENU : BUTTON_NAME_MAIN_MENU_BLACK);
+    // The black one keeps its icon's name, which no router takes.
+    AppButton *button =
+        CommonFunctions().GenerateIconBtn(icon, isWhite ? Commands::MENU : BUTTON_NAME_MAIN_MENU_BLACK, 0.7);
     if (button->icon())
         button->icon()->setWidthKeepingAspect(units(80));
     return button;

@@ -118,7 +118,7 @@ enum class CommandRouter {
     X(LIVE_STREAM_PLAY, "playBtn_liveStream", LiveStream)
 
 // The commands of the bus: the stage event "buttonClicked" whose `btnName` is
-// one of these. Its other keys name what the command carries.
+// one of these; the event's other keys carry the command's data.
 struct Commands
 {
     static inline const QString BUTTON_CLICKED = QStringLiteral("buttonClicked");

@@ -23,8 +23,7 @@ LiveStreamCenterPanel::LiveStreamCenterPanel(QQuickItem *parent)
     adopt(m_background, this);
 
     m_stack = new LogoStack(this, units(30), true);
-    m_button = functions.GenerateBtn(PLAY_TEXTURE, 1, nullptr, 5.01, {}, QStringLiteral("left"), {}, 24.048, 0xFFFFFF,
-                                     QStringLiteral("left"), 1, 0, Commands::LIVE_STREAM_PLAY);
+    m_button = functions.GenerateIconBtn(PLAY_TEXTURE, Commands::LIVE_STREAM_PLAY);
     m_button->setScaleWhenDown(0.95);
     m_stack->append(m_button);
     m_label = functions.GenerateLabel(QStringLiteral("Play Stream"), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF,

@@ -291,8 +291,7 @@ void SportsHomeContentView::setupScreen()
                                      QStringLiteral("left"), 1, 0, Commands::ADD_FAVORITE);
     m_addFavBtn->setObjectName(Commands::ADD_FAVORITE);
     scaleIcon(m_addFavBtn, scale);
-    m_settingsBtn = common.GenerateBtn(QStringLiteral("settingBtn"), 1, nullptr, 5.01, {}, QStringLiteral("left"), {},
-                                       24.048, 0xFFFFFF, QStringLiteral("left"), 1, 0, Commands::NOTIFICATION_SETTINGS);
+    m_settingsBtn = common.GenerateIconBtn(QStringLiteral("settingBtn"), Commands::NOTIFICATION_SETTINGS);
     m_settingsBtn->setObjectName(Commands::NOTIFICATION_SETTINGS);
     scaleIcon(m_settingsBtn, scale);
     m_built = true;
