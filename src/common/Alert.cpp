@@ -1,6 +1,7 @@
 #include "common/Alert.h"
 
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
@@ -105,7 +106,7 @@ void AlertBox::okTapped()
 {
     // Called from QML: nothing may escape into the engine.
     UncaughtErrors::guard(QStringLiteral("alert OK"), [this] {
-        Stage::instance().dispatchEvent(QStringLiteral("buttonClicked"),
+        Stage::instance().dispatchEvent(Commands::BUTTON_CLICKED,
                                         QVariantMap{{QStringLiteral("btnName"), QString(QLatin1String(""))}});
         close();
     });

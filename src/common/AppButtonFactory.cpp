@@ -5,6 +5,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/SportsLevelsGadget.h"
 
@@ -17,7 +18,9 @@ AppButtonFactory &AppButtonFactory::getInstance()
 AppButton *AppButtonFactory::generateMainMenuButton(bool isWhite) const
 {
     const QString icon = isWhite ? BUTTON_NAME_MAIN_MENU : BUTTON_NAME_MAIN_MENU_BLACK;
-    AppButton *button = CommonFunctions().GenerateBtn(icon, 0.7);
+    // The black one keeps its icon's name, which no router takes.
+    AppButton *button =
+        CommonFunctions().GenerateIconBtn(icon, isWhite ? Commands::MENU : BUTTON_NAME_MAIN_MENU_BLACK, 0.7);
     if (button->icon())
         button->icon()->setWidthKeepingAspect(units(80));
     return button;
@@ -27,9 +30,11 @@ AppButton *AppButtonFactory::generateMainMenuBackButton(const QString &label, co
                                                         bool isWhite) const
 {
     const QString icon = isWhite ? QStringLiteral("backBtnWhite") : BUTTON_NAME_BACK_ARROW;
+    // The plain arrow is the section's "back"; a white one is always given its command.
+    const QString name = !btnName.isEmpty() ? btnName : isWhite ? icon : Commands::BACK;
     AppButton *button = CommonFunctions().GenerateBtn(
         icon, 0.7, nullptr, units(20), label, QStringLiteral("left"), QStringLiteral("OpenSans"), units(50),
-        Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1, 0, btnName.isEmpty() ? icon : btnName);
+        Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1, 0, name);
     if (button->icon())
         button->icon()->setWidthKeepingAspect(units(40));
     return button;

@@ -4,7 +4,9 @@
 
 class AppButton;
 
-// Makes the main menu button and the headers' back buttons.
+// Makes the main menu button and the headers' back buttons. The texts below
+// are texture names; the buttons' command names come from Commands, so a
+// renamed icon does not rename a command.
 class AppButtonFactory
 {
 public:

@@ -85,6 +85,13 @@ AppButton *CommonFunctions::GenerateBtn(const QString &btnIcon, double btnAlpha,
     return button;
 }
 
+AppButton *CommonFunctions::GenerateIconBtn(const QString &btnIcon, const QString &btnName, double btnAlpha) const
+{
+    AppButton *button = GenerateBtn(btnIcon, btnAlpha);
+    button->setName(btnName);
+    return button;
+}
+
 AppButton *CommonFunctions::GenericTabBarToggleBtn(const QString &btnIcon, double btnAlpha, QQuickItem *btnBgSkin,
                                                    double gapBetweenIconAndLabel, const QString &,
                                                    const QString &btnIconPosition, const QString &btnLabelFont,

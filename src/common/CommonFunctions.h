@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TextRenderer.h"
+#include "constants/NavigationNames.h"
 #include "vo/StateVO.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ class CommonFunctions
 {
 public:
     // --- command bus ---
-    static inline const QString BUTTON_CLICKED = QStringLiteral("buttonClicked");
+    static inline const QString &BUTTON_CLICKED = Commands::BUTTON_CLICKED;
 
     // --- factories (sizes in stage units) ---
     AppButton *GenerateBtn(const QString &btnIcon = {}, double btnAlpha = 1, QQuickItem *btnBgSkin = nullptr,
@@ -36,6 +37,8 @@ public:
                            const QString &btnLabelAlignment = QStringLiteral("left"), double scaleWhenDown = 1,
                            quint32 selectedTextColor = 0, const QString &btnName = {},
                            const QString &selectedStateFont = {}, const QVariantMap &dataObj = {}) const;
+    // An icon button of GenerateBtn that sends `btnName`, whatever its icon is called.
+    AppButton *GenerateIconBtn(const QString &btnIcon, const QString &btnName, double btnAlpha = 1) const;
     AppButton *GenericTabBarToggleBtn(const QString &btnIcon, double btnAlpha = 1, QQuickItem *btnBgSkin = nullptr,
                                       double gapBetweenIconAndLabel = 0, const QString &btnLabelText = {},
                                       const QString &btnIconPosition = QStringLiteral("left"),

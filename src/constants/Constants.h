@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constants/NavigationNames.h"
 #include "vo/ScheduleFiltersVO.h"
 #include "vo/StateVO.h"
 
@@ -183,8 +184,8 @@ using Callback = std::function<void()>;
 // Kinds: "none" is a null QString for texts, an invalid QVariant for JSON values,
 // std::nullopt for numbers and colours, a null QPointer for references. Colours
 // are 24-bit RGB numbers. References to live objects are weak: they read as none
-// once the object is gone.
-struct Constants
+// once the object is gone. The screen ids come from ScreenNames.
+struct Constants : ScreenNames
 {
 #define CONSTANTS_DECLARE(type, name, value) static inline type name = value;
     CONSTANTS_STATE(CONSTANTS_DECLARE)
@@ -200,45 +201,6 @@ struct Constants
     static constexpr double OPEN_CLOSE_DRAWER_DURATION = 0.3;
     static constexpr double OPEN_CLOSE_SCREEN_DURATION = 0.3;
     static constexpr double PULL_TO_REFRESH_DISTANCE = -50;
-
-    // --- Screen ids of the outer navigator ---
-    static inline const QString WELCOME_HOME = QStringLiteral("welcomeScreen");
-    static inline const QString NOTIFICATIONS_PROMPT = QStringLiteral("notificationsPrompt");
-    static inline const QString FAVORITE_SPORTS_HOME = QStringLiteral("favoriteSports");
-    static inline const QString APP_ENTRY_INTERNAL = QStringLiteral("appEntryInternal");
-    static inline const QString ABOUT_SCHOOL_HOME = QStringLiteral("aboutSchool");
-    static inline const QString ABOUT_COMPANY_HOME = QStringLiteral("aboutCompany");
-    static inline const QString NOTIFICATION_CENTER = QStringLiteral("notificationCenter");
-    static inline const QString SPONSER_HOME = QStringLiteral("sponserList");
-    static inline const QString SPONSER_DETAIL = QStringLiteral("sponsorDetail");
-    static inline const QString STAFF_HOME = QStringLiteral("staffList");
-    static inline const QString LIVE_STREAM_HOME = QStringLiteral("liveStreamHome");
-    static inline const QString LOGIN = QStringLiteral("login");
-    static inline const QString SIGNUP = QStringLiteral("signup");
-    static inline const QString SIGNIN_SIGNUP = QStringLiteral("signinsignup");
-    static inline const QString EDIT_PROFILE = QStringLiteral("editProfile");
-    static inline const QString NOTIFICATION_EXTERNAL = QStringLiteral("notificationExternal");
-    static inline const QString SCHOOLS_LIST = QStringLiteral("schoolsList");
-
-    // --- Screen ids of the inner navigator (several double as route names) ---
-    static inline const QString SPORTS_HOME = QStringLiteral("sportsHome");
-    static inline const QString SCHEDULE_HOME = QStringLiteral("scheduleHome");
-    static inline const QString ROSTER_HOME = QStringLiteral("rosterList");
-    static inline const QString NEWS_HOME = QStringLiteral("newsHome");
-    static inline const QString SPORT_MEDIA_HOME = QStringLiteral("sportMediaHome");
-    static inline const QString SOCIAL_HOME = QStringLiteral("social_home");
-    static inline const QString ROSTER_BASIC = QStringLiteral("rosterBasic");
-    static inline const QString PRO_ROSTER = QStringLiteral("proRoster");
-    static inline const QString PRO_ROSTER_MORE_CONTENT = QStringLiteral("proRosterMoreContent");
-    static inline const QString SCHEDULE_DETAIL = QStringLiteral("scheduleDetail");
-    static inline const QString SCHEDULE_MORE_CONTENT = QStringLiteral("scheduleMoreContent");
-    static inline const QString NEWS_DETAIL = QStringLiteral("newsDetail");
-    static inline const QString MEDIA_ALBUM_GALLERY_DETAIL_VIEW = QStringLiteral("mediaAlbumGalleryDetailView");
-    static inline const QString GAME_MANAGER = QStringLiteral("gameManager");
-    static inline const QString NOTIFICATION = QStringLiteral("notification");
-    // Route names that open a viewer rather than a screen.
-    static inline const QString PHOTO_ROUTE = QStringLiteral("photo");
-    static inline const QString VIDEO_ROUTE = QStringLiteral("video");
 
     // --- Kinds ---
     static inline const QString SCHEDULE_TYPE_GAME = QStringLiteral("scheduleTypeGame");

@@ -1,6 +1,7 @@
 #include "services/PushNotificationService.h"
 
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "services/APIService.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/Json.h"
@@ -54,7 +55,7 @@ bool acceptable(const QString &key, const QVariant &value, const QString &screen
     bool ok = true;
     if (ID_KEYS.contains(key))
         ok = isWholeNumber(value);
-    else if (key == QLatin1String("url") && screenName == QLatin1String("video"))
+    else if (key == QLatin1String("url") && screenName == ScreenNames::VIDEO_ROUTE)
         ok = isWebAddress(value);
     if (!ok)
         logger.warn(QStringLiteral("Route value dropped: {0} = {1}"), key, Toolbelt::textForm(value).left(100));

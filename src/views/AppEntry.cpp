@@ -6,6 +6,7 @@
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
@@ -49,7 +50,6 @@ const Logger &log()
     return logger;
 }
 
-const QString kButtonClicked = QStringLiteral("buttonClicked");
 const QString kPlaceholderView = QStringLiteral("views/PlaceholderView.qml");
 
 bool hasText(const QVariant &value)
@@ -695,8 +695,9 @@ bool AppEntry::keyPressed(int key)
                                 && m_frameHooks.activeScreenId() == Constants::APP_ENTRY_INTERNAL;
     // On the sport section the key is the back button its header shows.
     Stage::instance().dispatchEvent(
-        kButtonClicked, QVariantMap{{QStringLiteral("btnName"),
-                                     onSportSection ? m_frameHooks.sectionBackName() : QStringLiteral("backBtnExt")}});
+        Commands::BUTTON_CLICKED,
+        QVariantMap{
+            {QStringLiteral("btnName"), onSportSection ? m_frameHooks.sectionBackName() : Commands::BACK_EXTERNAL}});
     return true;
 }
 
@@ -812,7 +813,7 @@ void AppEntry::buildFrame()
         [frame] {
             auto *section =
                 frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen()) : nullptr;
-            return section ? section->backButtonName() : QStringLiteral("backBtn");
+            return section ? section->backButtonName() : Commands::BACK;
         },
         [frame] {
             frame->OpenLeftDrawer(true);

@@ -31,7 +31,8 @@ QStringList askedForNames(QStringList *where)
 {
     static const QList<QRegularExpression> patterns{
         QRegularExpression(QStringLiteral(
-            "\\b(?:GenerateBtn|GenericTabBarToggleBtn|GetIconAsImage|setIconTexture|setSelectedIconTexture|"
+            "\\b(?:GenerateBtn|GenerateIconBtn|GenericTabBarToggleBtn|GetIconAsImage|setIconTexture|"
+            "setSelectedIconTexture|"
             "setTextureName|stretchedTexture|texture|textureSize|hasTexture|setLoadingTexture|loadSource)"
             "\\(\\s*(?:QStringLiteral\\()?\"([A-Za-z][A-Za-z0-9_-]*)\"")),
         QRegularExpression(QStringLiteral("\"image://assets/(?![A-Z]+\")([A-Za-z][A-Za-z0-9_-]*)\"")),

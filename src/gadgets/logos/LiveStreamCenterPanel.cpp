@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/LogoStack.h"
 #include "managers/AssetManager.h"
@@ -22,7 +23,7 @@ LiveStreamCenterPanel::LiveStreamCenterPanel(QQuickItem *parent)
     adopt(m_background, this);
 
     m_stack = new LogoStack(this, units(30), true);
-    m_button = functions.GenerateBtn(PLAY_BUTTON);
+    m_button = functions.GenerateIconBtn(PLAY_TEXTURE, Commands::LIVE_STREAM_PLAY);
     m_button->setScaleWhenDown(0.95);
     m_stack->append(m_button);
     m_label = functions.GenerateLabel(QStringLiteral("Play Stream"), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF,

@@ -16,7 +16,7 @@ class LiveStreamCenterPanel : public QQuickItem
     QML_ELEMENT
 
 public:
-    static inline const QString PLAY_BUTTON = QStringLiteral("playBtn_liveStream");
+    static inline const QString PLAY_TEXTURE = QStringLiteral("playBtn_liveStream");
     static inline const QString BACKGROUND_TEXTURE = QStringLiteral("centerOverlay_liveStream");
 
     explicit LiveStreamCenterPanel(QQuickItem *parent = nullptr);

@@ -10,6 +10,7 @@
 #include "common/Refusal.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -64,7 +65,7 @@ void AccountForm::initialize()
     if (m_left == LeftItem::MenuButton)
         leftItem = AppButtonFactory::getInstance().generateMainMenuButton(true);
     else if (m_left == LeftItem::BackButton)
-        leftItem = AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("backBtnExt"), true);
+        leftItem = AppButtonFactory::getInstance().generateMainMenuBackButton({}, Commands::BACK_EXTERNAL, true);
     AppLabel *title = CommonFunctions().GenerateLabel(m_title, QStringLiteral("OpenSansSemibold"), units(80), 0xFFFFFF,
                                                       QStringLiteral("center"));
     title->setObjectName(QStringLiteral("headerTitle"));

@@ -1,6 +1,7 @@
 #include "screens/accounts/SigninSignup.h"
 
 #include "common/AppButton.h"
+#include "constants/NavigationNames.h"
 
 SigninSignup::SigninSignup(QQuickItem *parent)
     : AccountForm(400, TITLE, LeftItem::MenuButton, parent)
@@ -13,6 +14,6 @@ void SigninSignup::setupForm()
     m_signIn = makeButton(QStringLiteral("loginSignupBtn"), 653, 132, QStringLiteral("SIGN IN"), 63,
                           QStringLiteral("OpenSansLight"));
     // Named once made: a tap sends the name the button bears.
-    m_signUp->setName(QStringLiteral("emailSignup"));
-    m_signIn->setName(QStringLiteral("loginButton"));
+    m_signUp->setName(Commands::EMAIL_SIGNUP);
+    m_signIn->setName(Commands::LOGIN);
 }

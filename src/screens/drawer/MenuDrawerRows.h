@@ -30,7 +30,7 @@ public:
         // ... or one fetched from this address as it is.
         QString iconAddress;
         double iconWidth = 0; // design units (the view gets stage units)
-        // Buttons: what their tap sends.
+        // What a tap sends (buttons, and the rows of the school's pages).
         QString btnName;
         QVariant btnId;
         QVariant obj;

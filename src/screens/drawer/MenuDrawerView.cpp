@@ -6,6 +6,7 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -42,14 +43,14 @@ QColor colour(quint32 rgb)
     return QColor::fromRgb(rgb & 0xFFFFFF);
 }
 
-Row button(const QString &label, const QString &icon, double iconWidth, const QString &btnName = {})
+Row button(const QString &label, const QString &icon, double iconWidth, const QString &btnName)
 {
     Row row;
     row.kind = Kind::Button;
     row.label = label;
     row.iconTexture = icon;
     row.iconWidth = iconWidth;
-    row.btnName = btnName.isEmpty() ? icon : btnName;
+    row.btnName = btnName;
     return row;
 }
 
@@ -228,24 +229,25 @@ QList<Row> MenuDrawerView::buttonRows() const
     Row strip;
     strip.kind = Kind::Strip;
     rows << strip;
-    rows << button(QStringLiteral("Notifications"), QStringLiteral("notificationCenter"), 90);
+    rows << button(QStringLiteral("Notifications"), QStringLiteral("notificationCenter"), 90,
+                   Commands::DRAWER_NOTIFICATIONS);
     rows << button(Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors")
                                                             : Constants::SPONSOR_BUTTON_NAME,
-                   QStringLiteral("sponsor"), 90);
+                   QStringLiteral("sponsor"), 90, Commands::DRAWER_SPONSORS);
     if (hasLiveStream(Constants::APP_DATA.value(QStringLiteral("has_livestream"))))
-        rows << button(QStringLiteral("Live Stream"), QStringLiteral("liveStream"), 87);
+        rows << button(QStringLiteral("Live Stream"), QStringLiteral("liveStream"), 87, Commands::DRAWER_LIVE_STREAM);
     for (const SportLevelVOPtr &level : NotificationsModel::getInstance().favoriteSportLevels()) {
         if (!level)
             continue;
         const QString sport = favouriteSportName(level->sportId());
         Row row = button(sport + QStringLiteral(" (") + level->levelName() + QLatin1Char(')'),
-                         QStringLiteral("starYellowMenu"), 82, QStringLiteral("favSportBtn"));
+                         QStringLiteral("starYellowMenu"), 82, Commands::FAVORITE_SPORT);
         row.btnId = level->sportId();
         row.obj = QVariantMap{{QStringLiteral("sport_name"), sport}, {QStringLiteral("levelId"), level->levelId()}};
         rows << row;
     }
     rows << button(QStringLiteral("Add/Edit Favorites"), QStringLiteral("addFavoriteEmptySmall"), 82,
-                   QStringLiteral("favorite"));
+                   Commands::FAVORITES);
     return rows;
 }
 
@@ -284,18 +286,21 @@ QList<Row> MenuDrawerView::listRows() const
     schoolHeader.kind = Kind::Header;
     schoolHeader.label = Toolbelt::toText(Constants::APP_DATA.value(QStringLiteral("school_name")));
     rows << schoolHeader;
-    QList<std::pair<QString, QString>> pages = {{QStringLiteral("Staff"), QStringLiteral("staff")},
-                                                {QStringLiteral("About School"), QStringLiteral("about")},
-                                                {QStringLiteral("Zarv"), QStringLiteral("kintoLogo_menuDrawer")}};
+    // These rows are labelled with their commands' texts.
+    QList<std::pair<QString, QString>> pages = {
+        {Commands::DRAWER_STAFF, QStringLiteral("staff")},
+        {Commands::DRAWER_ABOUT_SCHOOL, QStringLiteral("about")},
+        {Commands::DRAWER_ABOUT_COMPANY, QStringLiteral("kintoLogo_menuDrawer")}};
     if (Constants::SHOW_SCHOOL_SELECTION)
-        pages.append({QStringLiteral("Switch Schools"), QStringLiteral("switchSchools")});
-    for (const auto &[label, texture] : pages) {
+        pages.append({Commands::DRAWER_SWITCH_SCHOOLS, QStringLiteral("switchSchools")});
+    for (const auto &[command, texture] : pages) {
         Row item;
         item.kind = Kind::Item;
         item.group = 1;
-        item.label = label;
+        item.label = command;
+        item.btnName = command;
         item.iconTexture = texture;
-        item.record = {{QStringLiteral("sport_name"), label}, {QStringLiteral("path"), texture}};
+        item.record = {{QStringLiteral("sport_name"), command}, {QStringLiteral("path"), texture}};
         rows << item;
     }
     return rows;
@@ -346,7 +351,7 @@ void MenuDrawerView::pickListItem(const Row &row)
     Constants::SELECTED_SPORT = row.label;
     Constants::SELECTED_SPORT_ID = row.record.value(QStringLiteral("sport_id"));
     Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                    QVariantMap{{QStringLiteral("btnName"), row.label}});
+                                    QVariantMap{{QStringLiteral("btnName"), row.btnName}});
 }
 
 void MenuDrawerView::onRowsScrolled(double scrollY)

@@ -6,6 +6,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/layout/LayoutPlacement.h"
@@ -107,8 +108,8 @@ void SchoolLogoSignInPanel::addSignInButton()
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("signInBtn"));
     m_signIn = functions.GenerateBtn({}, 1, skin, 0, QStringLiteral("Sign In"), QStringLiteral("left"),
                                      FontNames::OPEN_SANS_REGULAR, units(61), kTextColour, QStringLiteral("left"), 1, 0,
-                                     SIGN_IN_BUTTON);
-    m_signIn->setObjectName(SIGN_IN_BUTTON);
+                                     Commands::SIGN_IN);
+    m_signIn->setObjectName(Commands::SIGN_IN);
     // The holder draws the button at 0.9, pressed or not.
     m_signInHolder = new QQuickItem(this);
     m_signInHolder->setObjectName(QStringLiteral("signInHolder"));

@@ -19,8 +19,6 @@ class SchoolLogoSignInPanel : public QQuickItem
     QML_UNCREATABLE("made by the menu drawer")
 
 public:
-    static inline const QString SIGN_IN_BUTTON = QStringLiteral("signInBtn");
-
     explicit SchoolLogoSignInPanel(const QString &schoolLogo, QQuickItem *parent = nullptr);
     ~SchoolLogoSignInPanel() override;
 

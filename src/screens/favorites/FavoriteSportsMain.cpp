@@ -318,7 +318,7 @@ void FavoriteSportsMain::leave()
     if (Constants::MENU_DRAWER_VIEW)
         QMetaObject::invokeMethod(Constants::MENU_DRAWER_VIEW.data(), "resetList");
     if (m_isPrompt)
-        dispatchScreenEvent(QStringLiteral("appEntryInternal"));
+        dispatchScreenEvent(Constants::APP_ENTRY_INTERNAL);
     else if (Constants::openLeftDrawer_ref)
         Constants::openLeftDrawer_ref(true);
 }

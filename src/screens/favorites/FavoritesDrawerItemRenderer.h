@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constants/NavigationNames.h"
 #include "core/FrameClock.h"
 #include "screens/favorites/FavoritesList.h"
 
@@ -37,7 +38,7 @@ class FavoritesDrawerItemRenderer : public QQuickItem
     QML_UNCREATABLE("made by the favourites page")
 
 public:
-    static inline const QString FAVORITE_EDIT_BUTTON_NAME = QStringLiteral("drawerItemFavoriteEditButton");
+    static inline const QString &FAVORITE_EDIT_BUTTON_NAME = Commands::FAVORITE_EDIT;
     static constexpr double FADE_SECONDS = 0.1;
     static constexpr double FADE_DELAY_SECONDS = 0.1;
     static constexpr double OPEN_SECONDS = 0.2;

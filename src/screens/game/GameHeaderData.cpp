@@ -1,6 +1,7 @@
 #include "screens/game/GameHeaderData.h"
 
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "constants/SportIds.h"
 #include "models/scoring/PenaltyKickRecord.h"
 #include "models/scoring/RootSportRoundModel.h"
@@ -363,5 +364,5 @@ void GameHeaderData::handOffToScoreSheet()
     Constants::GAME_MANAGER_SCHOOL_INFO = scoreSheetInfo(Constants::GAME_DATA.toMap());
     if (auto *navigator = qobject_cast<ScreenNavigator *>(Constants::INTERNAL_NAVIGATOR.data()))
         navigator->pushScreen(Constants::GAME_MANAGER);
-    AppEntryInternal::showBackButtonInHeader(key("backFromGameManager"));
+    AppEntryInternal::showBackButtonInHeader(Commands::BACK_FROM_GAME_MANAGER);
 }

@@ -9,6 +9,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -287,11 +288,11 @@ void SportsHomeContentView::setupScreen()
     const CommonFunctions common;
     const double scale = deviceButtonScale();
     m_addFavBtn = common.GenerateBtn(STAR_OFF, 1, nullptr, 5.01, {}, QStringLiteral("left"), {}, 24.048, 0xFFFFFF,
-                                     QStringLiteral("left"), 1, 0, QStringLiteral("addFavBtn"));
-    m_addFavBtn->setObjectName(QStringLiteral("addFavBtn"));
+                                     QStringLiteral("left"), 1, 0, Commands::ADD_FAVORITE);
+    m_addFavBtn->setObjectName(Commands::ADD_FAVORITE);
     scaleIcon(m_addFavBtn, scale);
-    m_settingsBtn = common.GenerateBtn(QStringLiteral("settingBtn"));
-    m_settingsBtn->setObjectName(QStringLiteral("settingBtn"));
+    m_settingsBtn = common.GenerateIconBtn(QStringLiteral("settingBtn"), Commands::NOTIFICATION_SETTINGS);
+    m_settingsBtn->setObjectName(Commands::NOTIFICATION_SETTINGS);
     scaleIcon(m_settingsBtn, scale);
     m_built = true;
     favButtonRefresh();
@@ -436,7 +437,7 @@ void SportsHomeContentView::onGameSelected(ExtendedListModel *list, bool isLast)
     ScheduleDataProcessor::getInstance().clear();
     Stage::instance().dispatchEvent(
         CommonFunctions::BUTTON_CLICKED,
-        QVariantMap{{QStringLiteral("btnName"), isLast ? QStringLiteral("postGame") : QStringLiteral("preGame")},
+        QVariantMap{{QStringLiteral("btnName"), isLast ? Commands::POST_GAME : Commands::PRE_GAME},
                     {QStringLiteral("supressTabEvent"), true}});
 }
 

@@ -6,6 +6,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/logos/LiveStreamCenterPanel.h"
@@ -97,9 +98,20 @@ void LiveStreamHomeContentView::setScreen()
 
 void LiveStreamHomeContentView::onClickBtn(const StageEvent &event)
 {
-    if (event.data.toMap().value(QStringLiteral("btnName")).toString() != LiveStreamCenterPanel::PLAY_BUTTON
-        || m_streamUrl.isEmpty())
-        return;
-    SportContentPage::callFrame("openVideoViewer", Q_ARG(QString, m_streamUrl),
-                                Q_ARG(QString, QStringLiteral("liveStream")));
+    if (const Command command = commands().value(event.data.toMap().value(QStringLiteral("btnName")).toString()))
+        command(*this);
+}
+
+const QHash<QString, LiveStreamHomeContentView::Command> &LiveStreamHomeContentView::commands()
+{
+    static const QHash<QString, Command> table{
+        {Commands::LIVE_STREAM_PLAY,
+         [](LiveStreamHomeContentView &page) {
+             if (page.m_streamUrl.isEmpty())
+                 return;
+             SportContentPage::callFrame("openVideoViewer", Q_ARG(QString, page.m_streamUrl),
+                                         Q_ARG(QString, QStringLiteral("liveStream")));
+         }},
+    };
+    return table;
 }

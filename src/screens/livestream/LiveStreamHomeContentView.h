@@ -4,6 +4,7 @@
 #include "gadgets/logos/LiveStreamCenterPanel.h"
 #include "screens/sponsors/InformationPage.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -27,6 +28,11 @@ public:
 
     // The app data's background colour (red when it has none).
     static quint32 backgroundColour();
+
+    // What the page does for one of its commands.
+    using Command = void (*)(LiveStreamHomeContentView &);
+    // The commands the page routes itself, by name.
+    static const QHash<QString, Command> &commands();
 
 protected:
     void setupPage() override;

@@ -6,6 +6,7 @@
 
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
+#include "constants/NavigationNames.h"
 
 // The heading of an album in the media views: a stage-wide transparent row
 // 130 units high with the album's name as a kit button on the left (icon
@@ -23,8 +24,6 @@ class AlbumHeading : public QQuickItem
 
 public:
     static constexpr double HEIGHT = 130; // design units
-    static inline const QString PHOTOS_BUTTON = QStringLiteral("albumNameBtnPhotos");
-    static inline const QString ALBUMS_BUTTON = QStringLiteral("albumNameBtn");
 
     explicit AlbumHeading(QQuickItem *parent = nullptr);
 
@@ -50,7 +49,7 @@ private:
     void place();
 
     QVariant m_header;
-    QString m_buttonName = PHOTOS_BUTTON;
+    QString m_buttonName = Commands::ALBUM_PHOTOS;
     bool m_iconAlways = false;
     // Children of this row, made anew with each record.
     QPointer<AppButton> m_button;

@@ -2,6 +2,7 @@
 
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/gallery/GalleryGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/media/AlbumHeading.h"
@@ -27,7 +28,7 @@ void MediaAlbums::build()
     for (const QVariant &entry : GalleryRows::albumsWithPhotos(list())) {
         const QVariantMap album = entry.toMap();
         auto *heading = new AlbumHeading;
-        heading->setButtonName(AlbumHeading::ALBUMS_BUTTON);
+        heading->setButtonName(Commands::ALBUM);
         heading->setIconAlways(true);
         heading->setHeader(AlbumHeading::headerOf(album));
         scroller()->addItem(heading);

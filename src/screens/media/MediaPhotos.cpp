@@ -1,6 +1,7 @@
 #include "screens/media/MediaPhotos.h"
 
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "screens/media/AlbumHeading.h"
 #include "screens/media/GalleryGroupList.h"
 #include "screens/media/GalleryRows.h"
@@ -24,7 +25,7 @@ QList<GalleryAlbum> MediaPhotos::albumsOf(const QVariant &albums)
 void MediaPhotos::build()
 {
     MediaAlbums::trackAlbumsPath();
-    m_list = GalleryGroupList::create(albumsOf(list()), AlbumHeading::PHOTOS_BUTTON);
+    m_list = GalleryGroupList::create(albumsOf(list()), Commands::ALBUM_PHOTOS);
     m_list->setObjectName(QStringLiteral("galleryList"));
     m_list->setParent(this);
     m_list->setParentItem(this);

@@ -123,7 +123,7 @@ void NotificationPromptScreen::proceed()
     if (m_done || isDisposed())
         return;
     m_done = true;
-    dispatchScreenEvent(QStringLiteral("favoriteSports"), {{QStringLiteral("isPrompt"), true}});
+    dispatchScreenEvent(Constants::FAVORITE_SPORTS_HOME, {{QStringLiteral("isPrompt"), true}});
 }
 
 void NotificationPromptScreen::dispose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constants/NavigationNames.h"
 #include "views/frame/NavigatorScreen.h"
 #include "vo/NotificationSportSettingsVO.h"
 
@@ -26,7 +27,7 @@ class NotificationScreen : public NavigatorScreen
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
 
 public:
-    static inline const QString BUTTON_NAME_NOTIFICATIONS_BACK{QStringLiteral("notificationsBackButton")};
+    static inline const QString &BUTTON_NAME_NOTIFICATIONS_BACK = Commands::NOTIFICATIONS_BACK;
     static inline const QString ACTION = QStringLiteral("notification");
     static inline const QString INSTRUCTION =
         QStringLiteral("Select which activities you\u2019d like to <br> be notified for this sport.");

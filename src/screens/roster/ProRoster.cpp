@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/gallery/GalleryGadget.h"
@@ -243,7 +244,7 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
         m_strip->setMediaData(photos.toList());
         m_strip->setDataType(QStringLiteral("photo"));
         m_strip->validate();
-        addSection(block, y, QStringLiteral("Photos"), 45, PHOTOS_BUTTON, m_strip);
+        addSection(block, y, QStringLiteral("Photos"), 45, Commands::PRO_ROSTER_PHOTOS, m_strip);
     }
     // An empty list keeps its heading and shows no card.
     const QVariant news = proSport.value(QStringLiteral("news"));
@@ -260,14 +261,14 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
                                              QMetaObject::invokeMethod(frame, "displayNewsDetail", Q_ARG(QVariant, id));
                                      });
         }
-        addSection(block, y, QStringLiteral("News"), 40, NEWS_BUTTON, card);
+        addSection(block, y, QStringLiteral("News"), 40, Commands::PRO_ROSTER_NEWS, card);
     }
     const QVariant videos = proSport.value(QStringLiteral("videos"));
     if (StudentData::present(videos)) {
         const QVariantList entries = videos.toList();
         QQuickItem *card =
             entries.isEmpty() ? nullptr : MediaCards::videoCard(entries.constFirst().toMap(), units(CARD_HEIGHT));
-        addSection(block, y, QStringLiteral("Videos"), 40, VIDEOS_BUTTON, card);
+        addSection(block, y, QStringLiteral("Videos"), 40, Commands::PRO_ROSTER_VIDEOS, card);
     }
     block->setSize({Constants::STAGE_WIDTH, y});
     return block;

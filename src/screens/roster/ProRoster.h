@@ -27,9 +27,6 @@ class ProRoster : public AthletePage
 public:
     static constexpr int REBUILD_DELAY_MS = 300;
     static inline const QString PHOTO_PLACEHOLDER = QStringLiteral("testUser");
-    static inline const QString PHOTOS_BUTTON = QStringLiteral("photosBtnProRoster");
-    static inline const QString NEWS_BUTTON = QStringLiteral("newsBtnProRoster");
-    static inline const QString VIDEOS_BUTTON = QStringLiteral("videoBtnProRoster");
 
     explicit ProRoster(QQuickItem *parent = nullptr);
 

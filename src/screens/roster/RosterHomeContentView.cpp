@@ -4,6 +4,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -205,9 +206,9 @@ void RosterHomeContentView::onStudentDelivery(const StageEvent &event)
         }
         Constants::STUDENT_DATA = event.data;
         const bool pro = Toolbelt::looseEqualsNumber(student.value(QStringLiteral("pro_flag")), 1);
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), pro ? QStringLiteral("proRoster")
-                                                                                    : QStringLiteral("rosterBasic")}});
+        Stage::instance().dispatchEvent(
+            CommonFunctions::BUTTON_CLICKED,
+            QVariantMap{{QStringLiteral("btnName"), pro ? Commands::PRO_ROSTER : Commands::ROSTER_BASIC}});
     });
 }
 

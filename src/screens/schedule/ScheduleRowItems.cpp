@@ -2,6 +2,7 @@
 
 #include "common/CommonFunctions.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "renderers/ExtendedListRenderer.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
@@ -132,15 +133,15 @@ QString commandFor(const QVariantMap &record)
 {
     const QString type = record.value(QStringLiteral("scheduleType")).toString();
     if (type == Constants::SCHEDULE_TYPE_PRACTICE)
-        return QStringLiteral("practice");
+        return Commands::PRACTICE;
     if (type == Constants::SCHEDULE_TYPE_EVENT)
-        return QStringLiteral("event");
+        return Commands::EVENT;
     if (type != Constants::SCHEDULE_TYPE_GAME)
         return {};
     return record.value(QStringLiteral("type")).toString()
                    == ExtendedListRenderer::LIST_TYPE_SCHEDULE_LIST_WITH_SCORE_RESULT
-               ? QStringLiteral("postGame")
-               : QStringLiteral("preGame");
+               ? Commands::POST_GAME
+               : Commands::PRE_GAME;
 }
 
 } // namespace ScheduleRowItems

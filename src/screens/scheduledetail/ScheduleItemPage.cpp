@@ -8,6 +8,7 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "constants/NavigationNames.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/BroltBackground.h"
@@ -256,7 +257,7 @@ void ScheduleItemPage::addAlbum(const QVariantMap &album)
 {
     const CommonFunctions cf;
     AppButton *name = headingButton(shown(album.value(QStringLiteral("photo_album_name"))),
-                                    QStringLiteral("smallArrow"), ALBUM_BUTTON);
+                                    QStringLiteral("smallArrow"), Commands::ALBUM_FROM_GAME);
     name->setObjectName(QStringLiteral("albumName"));
     name->setBtnId(album.value(QStringLiteral("album_id")));
     AppLabel *date =

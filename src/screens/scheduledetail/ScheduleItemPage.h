@@ -41,7 +41,6 @@ public:
     static constexpr double NEWS_CARD_HEIGHT = 580;
     static constexpr double VIDEO_CARD_HEIGHT = 570;
     static constexpr double HEADING_FONT_SIZE = 40;
-    static inline const QString ALBUM_BUTTON = QStringLiteral("albumNameBtnFromPreAndPostGame");
     static inline const QString DIRECTIONS_LABEL = QStringLiteral("GET DIRECTIONS");
 
     // The page for an item of this kind (SELECTED_SCHEDULE_TYPE) and answer;

@@ -5,6 +5,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/TextGadget.h"
 #include "utils/QueryBuilder.h"
@@ -53,8 +54,7 @@ void SponsorDetailScreen::build()
     clearColumn();
     const quint32 colour = colourOf(d);
     setStatusStrip(colour);
-    AppButton *back =
-        AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("backBtnExt"), true);
+    AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton({}, Commands::BACK_EXTERNAL, true);
     setHeader(BroltExternalHeader::create(
         0, units(758), colour, false, {}, back,
         logoGroup(d.value(QStringLiteral("sponsor_logo")), units(600), units(454), units(110), true), nullptr,

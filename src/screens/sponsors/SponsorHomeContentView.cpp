@@ -6,6 +6,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -86,7 +87,7 @@ void SponsorHomeContentView::selectRow(int index)
         if (isDisposed() || index < 0 || index >= m_sponsors.size())
             return;
         Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("sponsorDetail")},
+                                        QVariantMap{{QStringLiteral("btnName"), Commands::SPONSOR_DETAIL},
                                                     {QStringLiteral("sponsorId"), m_sponsors.at(index).toMap().value(
                                                                                       QStringLiteral("sponsor_id"))}});
     });

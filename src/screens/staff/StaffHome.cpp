@@ -6,6 +6,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltInternalHeader.h"
@@ -50,15 +51,15 @@ void StaffHome::initialize()
 
     m_navigator = new ScreenNavigator;
     adopt(m_navigator, this);
-    m_navigator->addScreen(STAFF_LIST,
+    m_navigator->addScreen(ScreenNames::STAFF_LIST_PAGE,
                            ScreenNavigatorItem::of<StaffList>(QStringLiteral("screens/staff/StaffListView.qml")));
-    m_navigator->addScreen(STAFF_DETAILS,
+    m_navigator->addScreen(ScreenNames::STAFF_DETAILS_PAGE,
                            ScreenNavigatorItem::of<StaffDetails>(QStringLiteral("screens/staff/StaffDetailsView.qml")));
     connect(m_header, &QQuickItem::heightChanged, this, &StaffHome::layout);
     layout();
 
     listen(CommonFunctions::BUTTON_CLICKED, [this](const StageEvent &event) { OnClickBtn(event); });
-    m_navigator->showRootScreen(STAFF_LIST);
+    m_navigator->showRootScreen(ScreenNames::STAFF_LIST_PAGE);
 }
 
 void StaffHome::layout()
@@ -94,23 +95,35 @@ void StaffHome::OnClickBtn(const StageEvent &event)
         if (isDisposed() || !m_navigator || !m_header)
             return;
         const QVariantMap data = event.data.toMap();
-        const QString name = data.value(QStringLiteral("btnName")).toString();
-        if (name == QLatin1String("staffDetail")) {
-            m_navigator->getScreen(STAFF_DETAILS)->setProperty(QStringLiteral("staffDetail"), data);
-            m_navigator->pushScreen(STAFF_DETAILS);
-            hideOverlay();
-            m_header->UpdateLeftItem(
-                AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("staffList")));
-        } else if (name == QLatin1String("staffList")) {
-            Constants::lastScrollPosition = 0;
-            if (m_navigator->activeScreenID() != STAFF_LIST) {
-                // The way back slides left too: a new list page replaces the pager.
-                m_navigator->replaceScreen(STAFF_LIST, ScreenNavigator::Transition::SlideLeft);
-                hideOverlay();
-            }
-            showMenuButton();
-        }
+        if (const Command command = commands().value(data.value(QStringLiteral("btnName")).toString()))
+            command(*this, data);
     });
+}
+
+const QHash<QString, StaffHome::Command> &StaffHome::commands()
+{
+    static const QHash<QString, Command> table{
+        {Commands::STAFF_DETAIL,
+         [](StaffHome &home, const QVariantMap &data) {
+             home.m_navigator->getScreen(ScreenNames::STAFF_DETAILS_PAGE)
+                 ->setProperty(QStringLiteral("staffDetail"), data);
+             home.m_navigator->pushScreen(ScreenNames::STAFF_DETAILS_PAGE);
+             hideOverlay();
+             home.m_header->UpdateLeftItem(
+                 AppButtonFactory::getInstance().generateMainMenuBackButton({}, Commands::STAFF_LIST));
+         }},
+        {Commands::STAFF_LIST,
+         [](StaffHome &home, const QVariantMap &) {
+             Constants::lastScrollPosition = 0;
+             if (home.m_navigator->activeScreenID() != ScreenNames::STAFF_LIST_PAGE) {
+                 // The way back slides left too: a new list page replaces the pager.
+                 home.m_navigator->replaceScreen(ScreenNames::STAFF_LIST_PAGE, ScreenNavigator::Transition::SlideLeft);
+                 hideOverlay();
+             }
+             home.showMenuButton();
+         }},
+    };
+    return table;
 }
 
 void StaffHome::dispose()

@@ -2,6 +2,7 @@
 
 #include "views/frame/NavigatorScreen.h"
 
+#include <QHash>
 #include <QPointer>
 
 class BroltInternalHeader;
@@ -17,9 +18,6 @@ class StaffHome : public NavigatorScreen
     QML_ELEMENT
 
 public:
-    static inline const QString STAFF_LIST = QStringLiteral("staffList");
-    static inline const QString STAFF_DETAILS = QStringLiteral("staffDetails");
-
     explicit StaffHome(QQuickItem *parent = nullptr);
     ~StaffHome() override;
 
@@ -29,6 +27,11 @@ public:
     BroltInternalHeader *header() const { return m_header; }
     ScreenNavigator *navigator() const { return m_navigator; }
     QQuickItem *statusStrip() const { return m_strip; }
+
+    // What the directory does for one of its commands: (directory, event data).
+    using Command = void (*)(StaffHome &, const QVariantMap &);
+    // The commands the directory routes itself, by name.
+    static const QHash<QString, Command> &commands();
 
 private:
     void OnClickBtn(const StageEvent &event);

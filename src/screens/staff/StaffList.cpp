@@ -4,6 +4,7 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "managers/BannerAdsRotatorManager.h"
@@ -79,7 +80,7 @@ void StaffList::onSelectionChanged()
             return;
         Stage::instance().dispatchEvent(
             CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), QStringLiteral("staffDetail")},
+            QVariantMap{{QStringLiteral("btnName"), Commands::STAFF_DETAIL},
                         {QStringLiteral("staffId"), m_rows->selectedItem().value(QStringLiteral("id"))}});
     });
 }

@@ -7,6 +7,7 @@
 #include "common/LoadingScreen.h"
 #include "common/MediaHolder.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/FrameClock.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -234,8 +235,7 @@ void OuterFrame::makeOverlayOnce()
 
 void OuterFrame::onOverlayClick()
 {
-    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                    QVariantMap{{QStringLiteral("btnName"), QStringLiteral("menuBtn")}});
+    Stage::instance().dispatchEvent(Commands::BUTTON_CLICKED, QVariantMap{{QStringLiteral("btnName"), Commands::MENU}});
 }
 
 void OuterFrame::OpenLeftDrawer(bool withAnimation)
@@ -405,7 +405,7 @@ void OuterFrame::displayNewsDetail(const QVariant &id)
 {
     UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetail"), [&] {
         Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetail")},
+                                        QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL},
                                                     {QStringLiteral("newsId"), id},
                                                     {QStringLiteral("supressTabEvent"), true}});
     });
@@ -416,7 +416,7 @@ void OuterFrame::displayNewsDetailFromRoster(const QVariant &id)
     UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetailFromRoster"), [&] {
         Constants::MORE_CONTENT_TAB_BAR_LABEL = QStringLiteral("News");
         Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("newsDetailFromRoste")},
+                                        QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL_FROM_ROSTER},
                                                     {QStringLiteral("newsId"), id}});
     });
 }

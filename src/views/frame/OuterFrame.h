@@ -3,6 +3,7 @@
 #include "core/Stage.h"
 #include "views/frame/MediaViewerFactory.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
@@ -78,6 +79,11 @@ public:
     // button without name on a transparent skin, hidden, whose tap sends "menuBtn".
     static AppButton *makeOverlay(double width, double height);
 
+    // What the router does for a command: (frame, btnName, event data).
+    using Command = void (*)(OuterFrame &, const QString &, const QVariantMap &);
+    // The commands this router acts on, by name; every other name is ignored here.
+    static const QHash<QString, Command> &commands();
+
 protected:
     void _navigateToFavoritesScreen(bool isPrompt = false);
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -94,6 +100,8 @@ private:
     // Router helpers.
     struct DrawerDestination;
     void openDrawerDestination(const DrawerDestination &destination);
+    void openDrawerRow(const QString &name);
+    void toggleMenu();
     void toggleDrawer();
     void hideOverlay();
     static void drawerRowsToTop();

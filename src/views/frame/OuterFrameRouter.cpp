@@ -5,6 +5,7 @@
 #include "AppEntryInternal.h"
 #include "common/LoadingScreen.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/PopUpManager.h"
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -93,6 +94,100 @@ void OuterFrame::_navigateToFavoritesScreen(bool isPrompt)
     logAmplitudeView(text("favorites"));
 }
 
+void OuterFrame::openDrawerRow(const QString &name)
+{
+    static const QHash<QString, DrawerDestination> destinations{
+        {Commands::DRAWER_NOTIFICATIONS, {Constants::NOTIFICATION_CENTER, text("notificationcenter"), true, true}},
+        {Commands::DRAWER_SPONSORS, {Constants::SPONSER_HOME, text("sponsors"), true, true}},
+        {Commands::DRAWER_LIVE_STREAM, {Constants::LIVE_STREAM_HOME, text("livestream"), false, true}},
+        {Commands::DRAWER_STAFF, {Constants::STAFF_HOME, text("staff"), true, false}},
+        {Commands::DRAWER_ABOUT_SCHOOL, {Constants::ABOUT_SCHOOL_HOME, text("about"), false, false}},
+        {Commands::DRAWER_ABOUT_COMPANY, {Constants::ABOUT_COMPANY_HOME, {}, false, false}},
+        {Commands::DRAWER_SWITCH_SCHOOLS, {Constants::SCHOOLS_LIST, {}, false, false}},
+    };
+    if (const auto it = destinations.constFind(name); it != destinations.constEnd())
+        openDrawerDestination(*it);
+}
+
+void OuterFrame::toggleMenu()
+{
+    toggleDrawer();
+    syncOverlays();
+    if (m_drawers && m_drawers->isLeftDrawerOpen())
+        drawerRowsToTop();
+}
+
+const QHash<QString, OuterFrame::Command> &OuterFrame::commands()
+{
+    using Data = const QVariantMap &;
+    using Name = const QString &;
+    const Command drawerRow = [](OuterFrame &f, Name name, Data) { f.openDrawerRow(name); };
+    static const QHash<QString, Command> table{
+        {Commands::DRAWER_NOTIFICATIONS, drawerRow},
+        {Commands::DRAWER_SPONSORS, drawerRow},
+        {Commands::DRAWER_LIVE_STREAM, drawerRow},
+        {Commands::DRAWER_STAFF, drawerRow},
+        {Commands::DRAWER_ABOUT_SCHOOL, drawerRow},
+        {Commands::DRAWER_ABOUT_COMPANY, drawerRow},
+        {Commands::DRAWER_SWITCH_SCHOOLS, drawerRow},
+        {Commands::FAVORITE_EDIT,
+         [](OuterFrame &f, Name, Data data) {
+             const QVariantMap obj = data.value(text("obj")).toMap();
+             Constants::NotificationOpenFrom = text("external");
+             ScreenNavigatorItem *item = f.m_navigator->getScreen(Constants::NOTIFICATION_EXTERNAL);
+             item->setProperty(text("currentLevel"), obj.value(text("levelId")).toInt());
+             item->setProperty(text("currentSettings"), obj.value(text("settings")));
+             f.m_navigator->pushScreen(Constants::NOTIFICATION_EXTERNAL);
+         }},
+        {Commands::FAVORITE_SPORT,
+         [](OuterFrame &f, Name, Data data) {
+             const QVariantMap obj = data.value(text("obj")).toMap();
+             Constants::SELECTED_SPORT_ID = data.value(text("btnId"));
+             Constants::SELECTED_SPORT = obj.value(text("sport_name")).toString();
+             const qint32 level = obj.value(text("levelId")).toInt();
+             SportsLevelsModel::getInstance().setPendingLevelID(level);
+             SportsLevelsModel::getInstance().setLastSelectedLevelID(level);
+             f.m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
+             f.toggleDrawer();
+             drawerRowsToTop();
+             f.hideOverlay();
+         }},
+        {Commands::NOTIFICATIONS_BACK, [](OuterFrame &f, Name, Data) { f.m_navigator->popScreen(); }},
+        {Commands::BACK_EXTERNAL,
+         [](OuterFrame &f, Name, Data) {
+             if (QQuickItem *popup = Constants::ACTIVE_POPUP) {
+                 PopUpManager::instance().removePopUp(popup);
+                 Constants::ACTIVE_POPUP = nullptr;
+             }
+             f.m_navigator->popScreen();
+         }},
+        {Commands::MENU, [](OuterFrame &f, Name, Data) { f.toggleMenu(); }},
+        {Commands::FAVORITES,
+         [](OuterFrame &f, Name, Data) {
+             f._navigateToFavoritesScreen(false);
+             f.toggleDrawer();
+         }},
+        {Commands::SPONSOR_DETAIL,
+         [](OuterFrame &f, Name, Data data) {
+             f.m_navigator->getScreen(Constants::SPONSER_DETAIL)
+                 ->setProperty(text("sponsorId"), data.value(text("sponsorId")));
+             f.m_navigator->pushScreen(Constants::SPONSER_DETAIL);
+             f.hideOverlay();
+         }},
+        {Commands::SIGN_IN,
+         [](OuterFrame &f, Name, Data) {
+             if (Shared_Object::getFromOther(text("isLogin")).isValid())
+                 return;
+             f.OpenLeftDrawer(true);
+             f.m_navigator->pushScreen(Constants::SIGNIN_SIGNUP);
+             logAmplitudeView(text("login"));
+         }},
+        {Commands::EMAIL_SIGNUP, [](OuterFrame &f, Name, Data) { f.m_navigator->pushScreen(Constants::SIGNUP); }},
+        {Commands::LOGIN, [](OuterFrame &f, Name, Data) { f.m_navigator->pushScreen(Constants::LOGIN); }},
+    };
+    return table;
+}
+
 void OuterFrame::OnClickBtn(const StageEvent &event)
 {
     const QVariantMap data = event.data.toMap();
@@ -112,68 +207,7 @@ void OuterFrame::OnClickBtn(const StageEvent &event)
         return;
     }
 
-    static const QHash<QString, DrawerDestination> destinations{
-        {text("notificationCenter"), {Constants::NOTIFICATION_CENTER, text("notificationcenter"), true, true}},
-        {text("sponsor"), {Constants::SPONSER_HOME, text("sponsors"), true, true}},
-        {text("liveStream"), {Constants::LIVE_STREAM_HOME, text("livestream"), false, true}},
-        {text("Staff"), {Constants::STAFF_HOME, text("staff"), true, false}},
-        {text("About School"), {Constants::ABOUT_SCHOOL_HOME, text("about"), false, false}},
-        {text("Zarv"), {Constants::ABOUT_COMPANY_HOME, {}, false, false}},
-        {text("Switch Schools"), {Constants::SCHOOLS_LIST, {}, false, false}},
-    };
     const QString name = Constants::lastClickedBtn;
-    if (const auto it = destinations.constFind(name); it != destinations.constEnd()) {
-        openDrawerDestination(*it);
-        return;
-    }
-
-    const QVariantMap obj = data.value(text("obj")).toMap();
-    if (name == text("drawerItemFavoriteEditButton")) {
-        Constants::NotificationOpenFrom = text("external");
-        ScreenNavigatorItem *item = m_navigator->getScreen(Constants::NOTIFICATION_EXTERNAL);
-        item->setProperty(text("currentLevel"), obj.value(text("levelId")).toInt());
-        item->setProperty(text("currentSettings"), obj.value(text("settings")));
-        m_navigator->pushScreen(Constants::NOTIFICATION_EXTERNAL);
-    } else if (name == text("favSportBtn")) {
-        Constants::SELECTED_SPORT_ID = data.value(text("btnId"));
-        Constants::SELECTED_SPORT = obj.value(text("sport_name")).toString();
-        const qint32 level = obj.value(text("levelId")).toInt();
-        SportsLevelsModel::getInstance().setPendingLevelID(level);
-        SportsLevelsModel::getInstance().setLastSelectedLevelID(level);
-        m_navigator->pushScreen(Constants::APP_ENTRY_INTERNAL);
-        toggleDrawer();
-        drawerRowsToTop();
-        hideOverlay();
-    } else if (name == text("notificationsBackButton")) {
-        m_navigator->popScreen();
-    } else if (name == text("backBtnExt")) {
-        if (QQuickItem *popup = Constants::ACTIVE_POPUP) {
-            PopUpManager::instance().removePopUp(popup);
-            Constants::ACTIVE_POPUP = nullptr;
-        }
-        m_navigator->popScreen();
-    } else if (name == text("menuBtn")) {
-        toggleDrawer();
-        syncOverlays();
-        if (m_drawers && m_drawers->isLeftDrawerOpen())
-            drawerRowsToTop();
-    } else if (name == text("favorite")) {
-        _navigateToFavoritesScreen(false);
-        toggleDrawer();
-    } else if (name == text("sponsorDetail")) {
-        m_navigator->getScreen(Constants::SPONSER_DETAIL)
-            ->setProperty(text("sponsorId"), data.value(text("sponsorId")));
-        m_navigator->pushScreen(Constants::SPONSER_DETAIL);
-        hideOverlay();
-    } else if (name == text("signInBtn")) {
-        if (Shared_Object::getFromOther(text("isLogin")).isValid())
-            return;
-        OpenLeftDrawer(true);
-        m_navigator->pushScreen(Constants::SIGNIN_SIGNUP);
-        logAmplitudeView(text("login"));
-    } else if (name == text("emailSignup")) {
-        m_navigator->pushScreen(Constants::SIGNUP);
-    } else if (name == text("loginButton")) {
-        m_navigator->pushScreen(Constants::LOGIN);
-    }
+    if (const Command command = commands().value(name))
+        command(*this, name, data);
 }

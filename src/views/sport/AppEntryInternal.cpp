@@ -7,6 +7,7 @@
 #include "common/LoadingScreen.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "core/PopUpManager.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltInternalHeader.h"
@@ -348,7 +349,7 @@ AppButton *AppEntryInternal::makeTitle(const QString &label, double designSize)
 {
     AppButton *title = CommonFunctions().GenerateBtn(
         {}, 1, nullptr, 0, label, QStringLiteral("left"), QStringLiteral("OpenSans"), units(designSize),
-        Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1, 0, SPORTS_HOME_BUTTON);
+        Constants::CONFIG_MAIN_HEADING_COLOR, QStringLiteral("left"), 1, 0, Commands::SPORTS_HOME_TITLE);
     return title;
 }
 
@@ -389,7 +390,7 @@ QString AppEntryInternal::backButtonName() const
 {
     const auto *button = qobject_cast<const AppButton *>(m_header ? m_header->leftItem() : nullptr);
     if (!button || button == m_menuBtn.data() || button->name().isEmpty())
-        return QStringLiteral("backBtn");
+        return Commands::BACK;
     return button->name();
 }
 

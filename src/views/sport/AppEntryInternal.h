@@ -9,6 +9,7 @@
 #include "vo/RouteVO.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -32,7 +33,6 @@ class AppEntryInternal : public NavigatorScreen
 
 public:
     static inline const QString VIEW = QStringLiteral("views/sport/AppEntryInternalView.qml");
-    static inline const QString SPORTS_HOME_BUTTON = QStringLiteral("sportsHomeBtn");
 
     // The overlay of the newest section; none once that section is gone.
     static inline QPointer<QQuickItem> overlay;
@@ -62,6 +62,15 @@ public:
     // Why route() could not open what vo names (an unknown page, no sport
     // and level of its own, no id for its page); empty when it can.
     static QString routeProblem(const RouteVO &vo);
+
+    // What the router does for a command: (section, btnName, event data).
+    using Command = void (*)(AppEntryInternal &, const QString &, const QVariantMap &);
+    // The commands this router acts on, by name; every other name is ignored here.
+    static const QHash<QString, Command> &commands();
+    // What route() does for a screen name: (section, route, originator).
+    using Route = void (*)(AppEntryInternal &, const RouteVO &, const QString &);
+    // The screen names route() opens, by name; any other is logged as unknown.
+    static const QHash<QString, Route> &routes();
 
     // What the header's back button sends ("backBtn" while the menu button
     // stands there): the platform's back key sends the same.
@@ -105,6 +114,7 @@ private:
 
     // Router helpers.
     void pushWithBack(const QString &screenId, const QString &backName = {});
+    void selectRouteTab(const RouteVO &vo, const QString &screenId);
     void maintainLastLevelSelection();
     void popScreen();
     static void closeActivePopup();

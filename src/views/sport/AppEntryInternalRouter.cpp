@@ -4,6 +4,7 @@
 
 #include "common/LoadingScreen.h"
 #include "constants/Constants.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/BroltTabBar.h"
 #include "models/NotificationsModel.h"
@@ -78,6 +79,143 @@ void AppEntryInternal::popScreen()
         m_footer->selectDefaultIndex(-1, true);
 }
 
+const QHash<QString, AppEntryInternal::Command> &AppEntryInternal::commands()
+{
+    using Data = const QVariantMap &;
+    using Name = const QString &;
+    const Command scheduleRow = [](AppEntryInternal &s, Name, Data data) {
+        s.route(makeRoute(Constants::SCHEDULE_DETAIL, {}, data.value(text("supressTabEvent")).toBool()));
+    };
+    const Command proRosterSection = [](AppEntryInternal &s, Name name, Data) {
+        static const QHash<QString, QString> labels{{Commands::PRO_ROSTER_PHOTOS, text("Photos")},
+                                                    {Commands::PRO_ROSTER_NEWS, text("News")},
+                                                    {Commands::PRO_ROSTER_VIDEOS, text("Videos")}};
+        s.route(makeRoute(Constants::PRO_ROSTER_MORE_CONTENT, {{text("tabBarLabel"), labels.value(name)}}));
+    };
+    const Command backToNewsSource = [](AppEntryInternal &s, Name, Data) {
+        s.showBackButton();
+        s.popScreen();
+    };
+    static const QHash<QString, Command> table{
+        {Commands::PRE_GAME, scheduleRow},
+        {Commands::POST_GAME, scheduleRow},
+        {Commands::PRACTICE, scheduleRow},
+        {Commands::EVENT, scheduleRow},
+        {Commands::ADD_FAVORITE,
+         [](AppEntryInternal &, Name, Data) {
+             if (QObject *home = Constants::HOME_PAGE)
+                 QMetaObject::invokeMethod(home, "favButtonHandler");
+         }},
+        {Commands::ROSTER_BASIC, [](AppEntryInternal &s, Name, Data) { s.pushWithBack(Constants::ROSTER_BASIC); }},
+        {Commands::PRO_ROSTER, [](AppEntryInternal &s, Name, Data) { s.route(makeRoute(Constants::PRO_ROSTER)); }},
+        {Commands::BACK,
+         [](AppEntryInternal &s, Name, Data) {
+             s.showMenuButton();
+             s.maintainLastLevelSelection();
+             s._prepareHeader();
+             s.popScreen();
+         }},
+        {Commands::BACK_FROM_MORE_CONTENT,
+         [](AppEntryInternal &s, Name, Data) {
+             s._prepareHeader();
+             // Two screens: the page sits right on the section's first screen.
+             if (s.m_navigator->stackIDs().size() == 2)
+                 s.showMenuButton();
+             else
+                 s.showBackButton();
+             s.popScreen();
+         }},
+        {Commands::BACK_FROM_SPORT_HOME_NEWS,
+         [](AppEntryInternal &s, Name, Data) {
+             s.showMenuButton();
+             s.maintainLastLevelSelection();
+             s.popScreen();
+         }},
+        {Commands::BACK_FROM_SCHEDULE_PRO_NEWS, backToNewsSource},
+        {Commands::BACK_FROM_ROSTER_PRO_NEWS, backToNewsSource},
+        {Commands::BACK_FROM_ALBUM,
+         [](AppEntryInternal &s, Name, Data) {
+             s.showMenuButton();
+             s._prepareHeader();
+             // A new media tab goes on top; the album stays beneath.
+             s.m_navigator->pushScreen(Constants::SPORT_MEDIA_HOME, Transition::SlideRight);
+         }},
+        {Commands::BACK_INTERNAL,
+         [](AppEntryInternal &s, Name, Data) {
+             s.popScreen();
+             s.showStudentTitle();
+             s.showBackButton(Commands::BACK_FROM_MORE_CONTENT);
+         }},
+        {Commands::BACK_FROM_GAME_MANAGER,
+         [](AppEntryInternal &s, Name, Data) {
+             closeActivePopup();
+             s.popScreen();
+             s.showBackButton();
+         }},
+        {Commands::SPORTS_HOME_TITLE,
+         [](AppEntryInternal &s, Name, Data) {
+             if (s.m_navigator->activeScreenID() == Constants::SPORTS_HOME) {
+                 if (QObject *home = Constants::HOME_PAGE)
+                     QMetaObject::invokeMethod(home, "scrollTop");
+             } else if (s.m_header->getCenterItemText() == Constants::SELECTED_SPORT) {
+                 s._prepareHeader();
+                 s.showMenuButton();
+                 s.createFooterTabBar();
+                 s.maintainLastLevelSelection();
+                 s.m_navigator->replaceScreen(Constants::SPORTS_HOME, Transition::SlideRight);
+             }
+         }},
+        {Commands::ALBUM,
+         [](AppEntryInternal &s, Name, Data data) {
+             logAmplitudeView(data.value(text("obj")).toMap().value(text("screen")));
+             // The album page reads its id from BUTTON_ID, which the tap has set.
+             s.showBackButton(Commands::BACK_FROM_ALBUM);
+             s.m_navigator->pushScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW);
+         }},
+        {Commands::ALBUM_FROM_GAME,
+         [](AppEntryInternal &s, Name, Data data) {
+             s.showBackButton(Commands::BACK_FROM_MORE_CONTENT);
+             Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = Toolbelt::toInt(data.value(text("btnId")));
+             s.m_navigator->pushScreen(Constants::SCHEDULE_MORE_CONTENT);
+         }},
+        {Commands::ALBUM_PHOTOS,
+         [](AppEntryInternal &s, Name, Data data) {
+             logAmplitudeView(data.value(text("obj")).toMap().value(text("screen")));
+             s.route(
+                 makeRoute(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, {{text("albumId"), data.value(text("btnId"))}}));
+         }},
+        {Commands::PRO_ROSTER_PHOTOS, proRosterSection},
+        {Commands::PRO_ROSTER_NEWS, proRosterSection},
+        {Commands::PRO_ROSTER_VIDEOS, proRosterSection},
+        {Commands::NEWS_DETAIL,
+         [](AppEntryInternal &s, Name, Data data) {
+             s.route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}},
+                               data.value(text("supressTabEvent")).toBool()));
+         }},
+        {Commands::NEWS_DETAIL_FROM_ROSTER,
+         [](AppEntryInternal &s, Name, Data data) {
+             s.route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, true),
+                     text("roster"));
+         }},
+        {Commands::NOTIFICATION_SETTINGS,
+         [](AppEntryInternal &s, Name, Data) {
+             if (!Constants::ADD_FAV_BTN_STATE)
+                 return;
+             Constants::NotificationOpenFrom = text("internal");
+             s.showBackButton();
+             s.showNotificationsTitle();
+             if (ScreenNavigatorItem *item = s.m_navigator->getScreen(Constants::NOTIFICATION)) {
+                 item->setProperty(text("currentLevel"), SportsLevelsModel::getInstance().lastSelectedLevelID());
+                 item->setProperty(text("currentSettings"),
+                                   QVariant::fromValue(NotificationsModel::getInstance().getSettingsForSport(
+                                       Toolbelt::toInt(Constants::SELECTED_SPORT_ID))));
+             }
+             s.m_navigator->pushScreen(Constants::NOTIFICATION);
+         }},
+    };
+    return table;
+}
+
 void AppEntryInternal::OnClickBtn(const StageEvent &event)
 {
     const QVariantMap data = event.data.toMap();
@@ -88,100 +226,8 @@ void AppEntryInternal::OnClickBtn(const StageEvent &event)
     if (!m_navigator || !m_header)
         return;
     log().debug(QStringLiteral("Button Clicked: {0}"), name);
-
-    const bool supress = data.value(text("supressTabEvent")).toBool();
-    const QVariant btnId = data.value(text("btnId"));
-
-    static const QStringList scheduleRows{text("preGame"), text("postGame"), text("practice"), text("event")};
-    if (scheduleRows.contains(name)) {
-        route(makeRoute(Constants::SCHEDULE_DETAIL, {}, supress));
-    } else if (name == text("addFavBtn")) {
-        if (QObject *home = Constants::HOME_PAGE)
-            QMetaObject::invokeMethod(home, "favButtonHandler");
-    } else if (name == text("rosterBasic")) {
-        pushWithBack(Constants::ROSTER_BASIC);
-    } else if (name == text("proRoster")) {
-        route(makeRoute(Constants::PRO_ROSTER));
-    } else if (name == text("backBtn")) {
-        showMenuButton();
-        maintainLastLevelSelection();
-        _prepareHeader();
-        popScreen();
-    } else if (name == text("backBtnFromMoreContent")) {
-        _prepareHeader();
-        // Two screens: the page sits right on the section's first screen.
-        if (m_navigator->stackIDs().size() == 2)
-            showMenuButton();
-        else
-            showBackButton();
-        popScreen();
-    } else if (name == text("backBtnFromSportHomeNews")) {
-        showMenuButton();
-        maintainLastLevelSelection();
-        popScreen();
-    } else if (name == text("backBtnFromScheduleProNews") || name == text("backBtnFromRosterProNews")) {
-        showBackButton();
-        popScreen();
-    } else if (name == text("backBtnFromAlbum")) {
-        showMenuButton();
-        _prepareHeader();
-        // A new media tab goes on top; the album stays beneath.
-        m_navigator->pushScreen(Constants::SPORT_MEDIA_HOME, Transition::SlideRight);
-    } else if (name == text("backBtnInternal")) {
-        popScreen();
-        showStudentTitle();
-        showBackButton(text("backBtnFromMoreContent"));
-    } else if (name == text("backFromGameManager")) {
-        closeActivePopup();
-        popScreen();
-        showBackButton();
-    } else if (name == SPORTS_HOME_BUTTON) {
-        if (m_navigator->activeScreenID() == Constants::SPORTS_HOME) {
-            if (QObject *home = Constants::HOME_PAGE)
-                QMetaObject::invokeMethod(home, "scrollTop");
-        } else if (m_header->getCenterItemText() == Constants::SELECTED_SPORT) {
-            _prepareHeader();
-            showMenuButton();
-            createFooterTabBar();
-            maintainLastLevelSelection();
-            m_navigator->replaceScreen(Constants::SPORTS_HOME, Transition::SlideRight);
-        }
-    } else if (name == text("albumNameBtn")) {
-        logAmplitudeView(data.value(text("obj")).toMap().value(text("screen")));
-        // The album page reads its id from BUTTON_ID, which the tap has set.
-        showBackButton(text("backBtnFromAlbum"));
-        m_navigator->pushScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW);
-    } else if (name == text("albumNameBtnFromPreAndPostGame")) {
-        showBackButton(text("backBtnFromMoreContent"));
-        Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = Toolbelt::toInt(btnId);
-        m_navigator->pushScreen(Constants::SCHEDULE_MORE_CONTENT);
-    } else if (name == text("albumNameBtnPhotos")) {
-        logAmplitudeView(data.value(text("obj")).toMap().value(text("screen")));
-        route(makeRoute(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW, {{text("albumId"), btnId}}));
-    } else if (name == text("photosBtnProRoster") || name == text("newsBtnProRoster")
-               || name == text("videoBtnProRoster")) {
-        static const QHash<QString, QString> labels{{text("photosBtnProRoster"), text("Photos")},
-                                                    {text("newsBtnProRoster"), text("News")},
-                                                    {text("videoBtnProRoster"), text("Videos")}};
-        route(makeRoute(Constants::PRO_ROSTER_MORE_CONTENT, {{text("tabBarLabel"), labels.value(name)}}));
-    } else if (name == text("newsDetail")) {
-        route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, supress));
-    } else if (name == text("newsDetailFromRoste")) {
-        route(makeRoute(Constants::NEWS_DETAIL, {{text("newsId"), data.value(text("newsId"))}}, true), text("roster"));
-    } else if (name == text("settingBtn")) {
-        if (!Constants::ADD_FAV_BTN_STATE)
-            return;
-        Constants::NotificationOpenFrom = text("internal");
-        showBackButton();
-        showNotificationsTitle();
-        if (ScreenNavigatorItem *item = m_navigator->getScreen(Constants::NOTIFICATION)) {
-            item->setProperty(text("currentLevel"), SportsLevelsModel::getInstance().lastSelectedLevelID());
-            item->setProperty(text("currentSettings"),
-                              QVariant::fromValue(NotificationsModel::getInstance().getSettingsForSport(
-                                  Toolbelt::toInt(Constants::SELECTED_SPORT_ID))));
-        }
-        m_navigator->pushScreen(Constants::NOTIFICATION);
-    }
+    if (const Command command = commands().value(name))
+        command(*this, name, data);
 }
 
 QString AppEntryInternal::routeProblem(const RouteVO &vo)
@@ -229,92 +275,123 @@ QString AppEntryInternal::routeProblem(const RouteVO &vo)
     return {};
 }
 
+void AppEntryInternal::selectRouteTab(const RouteVO &vo, const QString &screenId)
+{
+    // Without suppression a changed tab replaces the section's screen
+    // (onTabsChanged) before the route goes on.
+    m_footer->selectDefaultIndex(tabIndexOf(screenId), vo.supressTabEvent());
+}
+
+const QHash<QString, AppEntryInternal::Route> &AppEntryInternal::routes()
+{
+    using Vo = const RouteVO &;
+    using Originator = const QString &;
+    const Route tab = [](AppEntryInternal &s, Vo vo, Originator) { s.selectRouteTab(vo, vo.screenName()); };
+    static const QHash<QString, Route> table{
+        {Constants::SCHEDULE_HOME, tab},
+        {Constants::ROSTER_HOME, tab},
+        {Constants::NEWS_HOME, tab},
+        {Constants::PHOTO_ROUTE,
+         [](AppEntryInternal &, Vo vo, Originator) {
+             if (Toolbelt::hasValue(vo.data())) {
+                 if (OuterFrame *f = frame())
+                     f->displayMediaPopupFromList(QVariantList{vo.data()}, 0);
+             }
+         }},
+        {Constants::VIDEO_ROUTE,
+         [](AppEntryInternal &, Vo vo, Originator) {
+             const QVariantMap data = vo.data().toMap();
+             const QVariant url = data.value(text("url"));
+             const QVariant type = data.value(text("videoType"));
+             if (Toolbelt::hasValue(vo.data()) && Toolbelt::hasValue(url) && Toolbelt::hasValue(type)) {
+                 if (OuterFrame *f = frame())
+                     f->displayVideo(url.toString(), type.toString(), Toolbelt::textForm(data.value(text("caption"))),
+                                     Toolbelt::textForm(data.value(text("date"))));
+             }
+         }},
+        {Constants::NEWS_DETAIL,
+         [](AppEntryInternal &s, Vo vo, Originator originator) {
+             s.selectRouteTab(vo, Constants::NEWS_HOME);
+             if (ScreenNavigatorItem *item = s.m_navigator->getScreen(Constants::NEWS_DETAIL))
+                 item->setProperty(text("newsId"), Toolbelt::textForm(vo.data().toMap().value(text("newsId"))));
+             if (originator == text("roster")) {
+                 // The student title of the player's page beneath stays.
+                 s.showBackButton(Commands::BACK_INTERNAL);
+                 s.m_navigator->pushScreen(Constants::NEWS_DETAIL);
+                 return;
+             }
+             static const QHash<QString, QString> backNames{
+                 {Constants::SPORTS_HOME, Commands::BACK_FROM_SPORT_HOME_NEWS},
+                 {Constants::SCHEDULE_DETAIL, Commands::BACK_FROM_SCHEDULE_PRO_NEWS},
+                 {Constants::PRO_ROSTER, Commands::BACK_FROM_ROSTER_PRO_NEWS},
+             };
+             s.pushWithBack(Constants::NEWS_DETAIL, backNames.value(s.m_navigator->activeScreenID()));
+         }},
+        {Constants::SCHEDULE_DETAIL,
+         [](AppEntryInternal &s, Vo vo, Originator) {
+             const QVariantMap data = vo.data().toMap();
+             s.selectRouteTab(vo, Constants::SCHEDULE_HOME);
+             if (Toolbelt::hasValue(vo.data()) && Toolbelt::hasValue(data.value(text("eventId"))))
+                 Constants::SELECTED_GAME_ID = data.value(text("eventId"));
+             takeRouteLevel(vo);
+             if (Toolbelt::hasValue(data.value(text("scheduleType")), true))
+                 Constants::SELECTED_SCHEDULE_TYPE = data.value(text("scheduleType")).toString();
+             s.pushWithBack(Constants::SCHEDULE_DETAIL);
+         }},
+        {Constants::PRO_ROSTER,
+         [](AppEntryInternal &s, Vo vo, Originator) {
+             takeRouteLevel(vo);
+             s.selectRouteTab(vo, Constants::ROSTER_HOME);
+             s.pushWithBack(Constants::PRO_ROSTER);
+         }},
+        {Constants::PRO_ROSTER_MORE_CONTENT,
+         [](AppEntryInternal &s, Vo vo, Originator) {
+             const QVariantMap data = vo.data().toMap();
+             takeRouteLevel(vo);
+             s.selectRouteTab(vo, Constants::ROSTER_HOME);
+             if (!studentHeld()) {
+                 log().warn(QStringLiteral("A route to {0} came without a student; the roster is shown instead"),
+                            vo.screenName());
+                 return;
+             }
+             if (Toolbelt::hasValue(data.value(text("tabBarLabel")), true))
+                 Constants::MORE_CONTENT_TAB_BAR_LABEL = data.value(text("tabBarLabel")).toString();
+             if (routeIdHasValue(vo.sportId())) {
+                 Constants::ROSTER_SELECTED_SPORT = getRosterSelectedSportIndex(
+                     Constants::STUDENT_DATA.toMap().value(text("pro_sports")), vo.sportId());
+             }
+             s.showBackButton(Commands::BACK_FROM_MORE_CONTENT);
+             s.showStudentTitle();
+             s.m_navigator->pushScreen(Constants::PRO_ROSTER_MORE_CONTENT);
+         }},
+        {Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW,
+         [](AppEntryInternal &s, Vo vo, Originator) {
+             const QVariantMap data = vo.data().toMap();
+             s.selectRouteTab(vo, Constants::SPORT_MEDIA_HOME);
+             const QVariant albumId = data.value(text("albumId"));
+             if (!Toolbelt::hasValue(albumId, true)) {
+                 // The album page would send a stale BUTTON_ID as its album.
+                 log().warn(QStringLiteral("A route to {0} came without an album id; the media tab is shown instead"),
+                            vo.screenName());
+                 return;
+             }
+             Constants::BUTTON_ID = albumId;
+             if (routeSeasonHasValue(data.value(text("seasonId"))))
+                 Constants::SEASON_ID = Toolbelt::textForm(data.value(text("seasonId")));
+             s.showBackButton(Commands::BACK_FROM_ALBUM);
+             s.m_navigator->pushScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW);
+         }},
+    };
+    return table;
+}
+
 void AppEntryInternal::route(const RouteVO &vo, const QString &originator)
 {
     if (!m_navigator || !m_header || !m_footer)
         return;
     const QString name = vo.screenName();
-    const QVariantMap data = vo.data().toMap();
-    const bool hasData = Toolbelt::hasValue(vo.data());
-    const auto selectTab = [this, &vo](const QString &screenId) {
-        // Without suppression a changed tab replaces the section's screen
-        // (onTabsChanged) before the route goes on.
-        m_footer->selectDefaultIndex(tabIndexOf(screenId), vo.supressTabEvent());
-    };
-
-    if (name == Constants::SCHEDULE_HOME || name == Constants::ROSTER_HOME || name == Constants::NEWS_HOME) {
-        selectTab(name);
-    } else if (name == Constants::PHOTO_ROUTE) {
-        if (hasData) {
-            if (OuterFrame *f = frame())
-                f->displayMediaPopupFromList(QVariantList{vo.data()}, 0);
-        }
-    } else if (name == Constants::VIDEO_ROUTE) {
-        const QVariant url = data.value(text("url"));
-        const QVariant type = data.value(text("videoType"));
-        if (hasData && Toolbelt::hasValue(url) && Toolbelt::hasValue(type)) {
-            if (OuterFrame *f = frame())
-                f->displayVideo(url.toString(), type.toString(), Toolbelt::textForm(data.value(text("caption"))),
-                                Toolbelt::textForm(data.value(text("date"))));
-        }
-    } else if (name == Constants::NEWS_DETAIL) {
-        selectTab(Constants::NEWS_HOME);
-        if (ScreenNavigatorItem *item = m_navigator->getScreen(Constants::NEWS_DETAIL))
-            item->setProperty(text("newsId"), Toolbelt::textForm(data.value(text("newsId"))));
-        if (originator == text("roster")) {
-            // The student title of the player's page beneath stays.
-            showBackButton(text("backBtnInternal"));
-            m_navigator->pushScreen(Constants::NEWS_DETAIL);
-            return;
-        }
-        static const QHash<QString, QString> backNames{
-            {Constants::SPORTS_HOME, text("backBtnFromSportHomeNews")},
-            {Constants::SCHEDULE_DETAIL, text("backBtnFromScheduleProNews")},
-            {Constants::PRO_ROSTER, text("backBtnFromRosterProNews")},
-        };
-        pushWithBack(Constants::NEWS_DETAIL, backNames.value(m_navigator->activeScreenID()));
-    } else if (name == Constants::SCHEDULE_DETAIL) {
-        selectTab(Constants::SCHEDULE_HOME);
-        if (hasData && Toolbelt::hasValue(data.value(text("eventId"))))
-            Constants::SELECTED_GAME_ID = data.value(text("eventId"));
-        takeRouteLevel(vo);
-        if (Toolbelt::hasValue(data.value(text("scheduleType")), true))
-            Constants::SELECTED_SCHEDULE_TYPE = data.value(text("scheduleType")).toString();
-        pushWithBack(Constants::SCHEDULE_DETAIL);
-    } else if (name == Constants::PRO_ROSTER) {
-        takeRouteLevel(vo);
-        selectTab(Constants::ROSTER_HOME);
-        pushWithBack(Constants::PRO_ROSTER);
-    } else if (name == Constants::PRO_ROSTER_MORE_CONTENT) {
-        takeRouteLevel(vo);
-        selectTab(Constants::ROSTER_HOME);
-        if (!studentHeld()) {
-            log().warn(QStringLiteral("A route to {0} came without a student; the roster is shown instead"), name);
-            return;
-        }
-        if (Toolbelt::hasValue(data.value(text("tabBarLabel")), true))
-            Constants::MORE_CONTENT_TAB_BAR_LABEL = data.value(text("tabBarLabel")).toString();
-        if (routeIdHasValue(vo.sportId())) {
-            Constants::ROSTER_SELECTED_SPORT =
-                getRosterSelectedSportIndex(Constants::STUDENT_DATA.toMap().value(text("pro_sports")), vo.sportId());
-        }
-        showBackButton(text("backBtnFromMoreContent"));
-        showStudentTitle();
-        m_navigator->pushScreen(Constants::PRO_ROSTER_MORE_CONTENT);
-    } else if (name == Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW) {
-        selectTab(Constants::SPORT_MEDIA_HOME);
-        const QVariant albumId = data.value(text("albumId"));
-        if (!Toolbelt::hasValue(albumId, true)) {
-            // The album page would send a stale BUTTON_ID as its album.
-            log().warn(QStringLiteral("A route to {0} came without an album id; the media tab is shown instead"), name);
-            return;
-        }
-        Constants::BUTTON_ID = albumId;
-        if (routeSeasonHasValue(data.value(text("seasonId"))))
-            Constants::SEASON_ID = Toolbelt::textForm(data.value(text("seasonId")));
-        showBackButton(text("backBtnFromAlbum"));
-        m_navigator->pushScreen(Constants::MEDIA_ALBUM_GALLERY_DETAIL_VIEW);
-    } else {
+    if (const Route open = routes().value(name))
+        open(*this, vo, originator);
+    else
         log().error(QStringLiteral("A route was requested but the value was unknown. route type: {0}"), name);
-    }
 }
