@@ -7,9 +7,9 @@
 #include "models/SportsLevelsModel.h"
 #include "services/APIService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
-#include "views/sport/AppEntryInternal.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
+#include "screens/sport/AppEntryInternal.h"
 #include "vo/NotificationCenterItemVO.h"
 
 #include <QCoreApplication>

@@ -8,10 +8,10 @@
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
 #include "services/APIService.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
+#include "core/Json.h"
+#include "core/Logger.h"
 #include "utils/PullToRefreshExcludedList.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
 

@@ -1,6 +1,6 @@
 #include "views/AppEntry.h"
 
-#include "Main.h"
+#include "app/Main.h"
 #include "common/CommonFunctions.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
@@ -10,7 +10,7 @@
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "managers/DeepLinkServer.h"
 #include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
@@ -22,9 +22,9 @@
 #include "services/GoogleAnalyticsService.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableTexture.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "images/CacheableTexture.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "utils/TextureCache.h"
@@ -32,9 +32,9 @@
 #include "utils/Webservice.h"
 #include "views/StartRetry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

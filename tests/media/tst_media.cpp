@@ -6,7 +6,7 @@
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/media/MediaComponentGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/PhotoDownloadQueue.h"
 #include "views/media/BroltWebView.h"
 #include "views/media/PhotoGallery.h"

@@ -9,7 +9,7 @@
 #include "constants/FontNames.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/LogoStack.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 LiveStreamCenterPanel::LiveStreamCenterPanel(QQuickItem *parent)
     : QQuickItem(parent)

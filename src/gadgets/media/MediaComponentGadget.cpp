@@ -7,11 +7,11 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/LoaderCustom.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "views/AppEntry.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

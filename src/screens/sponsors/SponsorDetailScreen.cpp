@@ -7,7 +7,7 @@
 #include "constants/Constants.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/TextGadget.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 SponsorDetailScreen::SponsorDetailScreen(QQuickItem *parent)
     : InformationPage(

@@ -6,7 +6,7 @@
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "renderers/ExtendedListRenderer.h"
 
 StaffList::StaffList(QQuickItem *parent)

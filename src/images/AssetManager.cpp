@@ -1,6 +1,6 @@
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
-#include "managers/Fonts.h"
+#include "images/Fonts.h"
 #include "utils/PathNames.h"
 #include "utils/WorkerResult.h"
 

@@ -1,6 +1,6 @@
-#include "managers/BannerAdsSource.h"
+#include "gadgets/BannerAdsSource.h"
 
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 
 BannerAdsSource &BannerAdsSource::instance()
 {

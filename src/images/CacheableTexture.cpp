@@ -1,6 +1,6 @@
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "utils/ImageCacheFiles.h"
 #include "utils/LoaderCustom.h"
 #include "utils/WorkerResult.h"

@@ -31,7 +31,7 @@ class AppEntryInternal : public NavigatorScreen
     Q_PROPERTY(double groupTop READ groupTop CONSTANT)
 
 public:
-    static inline const QString VIEW = QStringLiteral("views/sport/AppEntryInternalView.qml");
+    static inline const QString VIEW = QStringLiteral("screens/sport/AppEntryInternalView.qml");
     static inline const QString SPORTS_HOME_BUTTON = QStringLiteral("sportsHomeBtn");
 
     // The overlay of the newest section; none once that section is gone.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "utils/TextureCache.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // The outer command router: the "buttonClicked" names of the outer screens,
 // the menu drawer and the account chooser.
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
-#include "AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 #include "common/LoadingScreen.h"
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"

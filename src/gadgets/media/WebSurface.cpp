@@ -1,8 +1,8 @@
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 #include "common/ViewFactory.h"
 #include "core/UncaughtErrors.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +24,7 @@ WebSurface::~WebSurface() = default;
 
 WebSurface *WebSurface::create()
 {
-    return ViewFactory::create<WebSurface>(QStringLiteral("views/media/WebSurfaceView.qml"));
+    return ViewFactory::create<WebSurface>(QStringLiteral("gadgets/media/WebSurfaceView.qml"));
 }
 
 bool WebSurface::engineAvailable()

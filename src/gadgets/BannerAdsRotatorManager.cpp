@@ -1,16 +1,16 @@
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "gadgets/BannerAd.h"
 #include "gadgets/ViewsRotator.h"
-#include "managers/BannerAdsSource.h"
+#include "gadgets/BannerAdsSource.h"
 #include "platform/PlatformInfo.h"
 #include "services/AdAPIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/Shared_Object.h"
 
 #include <QUrl>

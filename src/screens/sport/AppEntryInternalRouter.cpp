@@ -1,6 +1,6 @@
 // The sport section's command router: the "buttonClicked" names of the
 // sport's pages, and route(), which opens the screen a route names.
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include "common/LoadingScreen.h"
 #include "constants/Constants.h"
@@ -10,10 +10,10 @@
 #include "models/SportsLevelsModel.h"
 #include "managers/RouteManager.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/getRosterSelectedSportIndex.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
 #include <QHash>
 

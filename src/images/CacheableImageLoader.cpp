@@ -1,10 +1,10 @@
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include "core/UncaughtErrors.h"
 
 #include "common/CommonFunctions.h"
 #include "constants/Constants.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "utils/ImageCacheFiles.h"
 #include "utils/WorkerResult.h"
 

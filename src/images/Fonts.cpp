@@ -1,4 +1,4 @@
-#include "managers/Fonts.h"
+#include "images/Fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 
 #include <QVariant>
 

@@ -1,9 +1,9 @@
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 
 #include "common/TouchDeferral.h"
 #include "core/UncaughtErrors.h"
 
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "utils/LoaderCustom.h"
 #include "utils/TextureCache.h"
 

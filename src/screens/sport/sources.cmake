@@ -1,8 +1,8 @@
 # The sport section: its frame (header, inner navigator, footer tabs), its
 # command router and route application.
 list(APPEND APP_SOURCES
-    views/sport/AppEntryInternal.h views/sport/AppEntryInternal.cpp views/sport/AppEntryInternalRouter.cpp
+    screens/sport/AppEntryInternal.h screens/sport/AppEntryInternal.cpp screens/sport/AppEntryInternalRouter.cpp
 )
 list(APPEND APP_QML_FILES
-    views/sport/AppEntryInternalView.qml
+    screens/sport/AppEntryInternalView.qml
 )

@@ -1,4 +1,4 @@
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 #include "tulk/toolbelt/Toolbelt.h"
 
