@@ -6,6 +6,7 @@
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 #include "app/AppServices.h"
+#include "core/Application.h"
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
@@ -14,6 +15,7 @@
 #include "managers/DeepLinkServer.h"
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
+#include "screens/frame/EntryScreens.h"
 #include "services/GoogleAnalyticsService.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -27,7 +29,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -76,16 +77,6 @@ bool removeEntry(const QFileInfo &entry)
     return dir.rmdir(entry.absoluteFilePath()) && ok;
 }
 
-qint64 sinceStart()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
-
 void reportTiming(const QString &event, double seconds)
 {
     GoogleAnalyticsService::getInstance().trackAppTimings(QStringLiteral("User_Engagement"), qRound64(seconds), event);
@@ -94,14 +85,16 @@ void reportTiming(const QString &event, double seconds)
 
 qint64 Main::getTimer()
 {
-    return sinceStart();
+    return Application::sinceStart();
 }
 
 Main::Main(const LaunchOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
 {
-    sinceStart();
+    Application::sinceStart();
+    // What only the screens can make for the app entry and the deep links.
+    EntryScreens::install();
     // Uncaught errors reach the log and the diagnostics post; the app's
     // activity reaches the stage. Once per process, however many starts a test makes.
     static const bool connected = [] {

@@ -23,6 +23,9 @@ class QQuickItem;
 class Main : public QObject
 {
     Q_OBJECT
+    // For the layers below, which reach the start-up object as Constants::MAIN_CLASS.
+    Q_PROPERTY(AppEntry *appEntry READ appEntry)
+
 public:
     static inline const QString VERSION_KEY = QStringLiteral("appVersionTesting");
     static inline const QString CONFIGURATION_MISSING = QStringLiteral("Configuration missing");

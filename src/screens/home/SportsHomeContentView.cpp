@@ -1,6 +1,5 @@
 #include "screens/home/SportsHomeContentView.h"
 
-#include "app/Main.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
@@ -9,6 +8,7 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
+#include "core/Application.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -101,9 +101,7 @@ AppEntry *appEntryOf(const QQuickItem *item)
         if (auto *entry = qobject_cast<AppEntry *>(p))
             return entry;
     }
-    if (auto *main = qobject_cast<Main *>(Constants::MAIN_CLASS.data()))
-        return main->appEntry();
-    return nullptr;
+    return Constants::MAIN_CLASS ? Constants::MAIN_CLASS->property("appEntry").value<AppEntry *>() : nullptr;
 }
 } // namespace
 
@@ -258,7 +256,7 @@ void SportsHomeContentView::answerRefused()
 
 void SportsHomeContentView::reportSportTime()
 {
-    const qint64 now = Main::getTimer();
+    const qint64 now = Application::sinceStart();
     if (Constants::SPORT_TIME_START) {
         if (AppEntry *entry = appEntryOf(this))
             entry->calculateSportTime();
