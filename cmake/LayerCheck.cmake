@@ -1,7 +1,7 @@
 # Refuses an include that points up a layer. Run as a script:
 #   cmake -DLAYER_TABLE=<table> -DSOURCE_ROOT=<src> -DLAYER=<name>
 #         -DFILES=<file listing the layer's files> [-DSTAMP=<file>] -P LayerCheck.cmake
-# Every `#include "..."` of the layer's files must name a file of SOURCE_ROOT by
+# Every `#include "..."` (or <...>) of the layer's files must name a file of SOURCE_ROOT by
 # its path from there, and that file must belong to LAYER or a layer below it
 # (see Layers.cmake), unless the table's APP_LAYER_ALLOWED_UPWARD lists the
 # pair as "<file> -> <included>". Each refused include is reported with its
@@ -43,7 +43,7 @@ foreach(file IN LISTS files)
     get_filename_component(file_dir ${file} DIRECTORY)
     file(READ ${SOURCE_ROOT}/${file} rest)
     set(line_base 1)
-    while(rest MATCHES "(^|\n)[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
+    while(rest MATCHES "(^|\n)[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]")
         set(match "${CMAKE_MATCH_0}")
         set(included "${CMAKE_MATCH_2}")
         string(FIND "${rest}" "${match}" at)

@@ -44,7 +44,7 @@ check(down high pass "" high/High.h)
 check(allowed_upward low pass "\"low/Low.h -> high/High.h\" is allowed upward .* but no longer included"
       low/Low.h low/sub/Deep.h low/Allowed.cpp)
 check(upward low refuse
-      "low/Up.h:3: includes \"high/High.h\" of layer high, above its own layer low.*Layer low: 1 include"
+      "low/Up.h:3: includes \"high/High.h\" of layer high, above its own layer low.*low/Up.h:5: includes \"high/High.h\".*Layer low: 2 include"
       low/Low.h low/Up.h)
 check(bare_name low refuse "low/Bare.cpp:3: includes \"Deep.h\" by its bare name" low/Bare.cpp)
 check(relative low refuse "low/Relative.cpp:2: includes \"sub/Deep.h\" relative to its folder.*\"low/sub/Deep.h\""
