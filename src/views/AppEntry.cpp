@@ -840,7 +840,7 @@ void AppEntry::SetupSchoolListView()
         return;
     hideLoading();
     // The picker is this entry's child, at its size.
-    QQuickItem *picker = s_screens.makeSchoolPicker();
+    QQuickItem *picker = s_screens.makeSchoolPicker(*this);
     picker->setParent(this);
     picker->setParentItem(this);
     picker->setSize(size());

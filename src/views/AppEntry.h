@@ -127,8 +127,8 @@ public:
         // Builds the frame as a child item of the entry, with its first
         // screen, and fills the hooks that drive it.
         std::function<QQuickItem *(AppEntry &entry, FrameHooks &hooks)> buildFrame;
-        // The school picker shown before the frame.
-        std::function<QQuickItem *()> makeSchoolPicker;
+        // The school picker shown before the frame; the entry makes it its child.
+        std::function<QQuickItem *(AppEntry &entry)> makeSchoolPicker;
         // The account session hears the end of a session while the entry runs.
         std::function<void()> listenForSessionEnd;
         std::function<void()> stopListeningForSessionEnd;

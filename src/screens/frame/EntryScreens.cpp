@@ -48,7 +48,7 @@ void EntryScreens::install()
 {
     AppEntry::setScreens({
         &buildFrame,
-        []() -> QQuickItem * { return ViewFactory::create<SchoolListView>(SchoolListView::VIEW); },
+        [](AppEntry &) -> QQuickItem * { return ViewFactory::create<SchoolListView>(SchoolListView::VIEW); },
         &AccountSession::listenForSessionEnd,
         &AccountSession::stopListening,
     });
