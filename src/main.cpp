@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 #include "core/Application.h"
 #include "core/LaunchOptions.h"
 #include "services/PushNotificationService.h"

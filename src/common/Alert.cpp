@@ -5,7 +5,7 @@
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "common/AssetImage.h"
 
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 AssetImage::AssetImage(QQuickItem *parent)
     : QQuickItem(parent)

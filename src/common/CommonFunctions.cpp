@@ -8,7 +8,7 @@
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "gadgets/BroltBackground.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/PullToRefreshExcludedList.h"
 

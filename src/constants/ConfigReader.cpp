@@ -2,8 +2,8 @@
 
 #include "constants/Constants.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Json.h"
-#include "utils/QueryBuilder.h"
+#include "core/Json.h"
+#include "core/QueryBuilder.h"
 #include "vo/ScheduleFiltersVO.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "core/UncaughtErrors.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -16,6 +17,16 @@ void Application::prepareWebEngine()
     // it can share with the windows, and windows drawn through OpenGL.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+}
+
+qint64 Application::sinceStart()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

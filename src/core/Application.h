@@ -16,5 +16,8 @@ public:
     // shows no web page never loads it.
     static void prepareWebEngine();
 
+    // Milliseconds since the first call, which the start-up object makes at launch.
+    static qint64 sinceStart();
+
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -1,6 +1,6 @@
 #include "core/PopUpManager.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #include "core/UncaughtErrors.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <typeinfo>
 

@@ -5,5 +5,7 @@ list(APPEND APP_SOURCES
     core/UncaughtErrors.h core/UncaughtErrors.cpp
     core/Application.h core/Application.cpp
     core/PopUpManager.h core/PopUpManager.cpp
-    core/AppServices.h core/AppServices.cpp
+    core/Logger.h core/Logger.cpp
+    core/Json.h core/Json.cpp
+    core/QueryBuilder.h core/QueryBuilder.cpp
 )

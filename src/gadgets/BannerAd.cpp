@@ -3,8 +3,8 @@
 #include "core/UncaughtErrors.h"
 
 #include "constants/Constants.h"
-#include "managers/BannerAdsRotatorManager.h"
-#include "utils/ImageLoader.h"
+#include "gadgets/BannerAdsRotatorManager.h"
+#include "images/ImageLoader.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

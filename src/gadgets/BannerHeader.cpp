@@ -2,7 +2,7 @@
 
 #include "core/UncaughtErrors.h"
 
-#include "managers/BannerAdsSource.h"
+#include "gadgets/BannerAdsSource.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 PullToRefreshLayout::PullToRefreshLayout(QQuickItem *parent)
     : QQuickItem(parent)

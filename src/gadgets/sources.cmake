@@ -26,5 +26,7 @@ list(APPEND APP_QML_FILES
 # Banner views.
 list(APPEND APP_SOURCES
     gadgets/BannerAd.h gadgets/BannerAd.cpp
+    gadgets/BannerAdsRotatorManager.h gadgets/BannerAdsRotatorManager.cpp
+    gadgets/BannerAdsSource.h gadgets/BannerAdsSource.cpp
 )
 

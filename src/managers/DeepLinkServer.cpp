@@ -7,9 +7,8 @@
 #include "models/SportsLevelsModel.h"
 #include "services/APIService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
-#include "views/sport/AppEntryInternal.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "vo/NotificationCenterItemVO.h"
 
 #include <QCoreApplication>
@@ -22,6 +21,7 @@ const Logger &log()
 }
 
 DeepLinkServer *g_instance = nullptr;
+DeepLinkServer::RouteCheck g_routeCheck;
 
 QString text(const char *s)
 {
@@ -147,9 +147,16 @@ DeepLinkServer::School DeepLinkServer::schoolOf(const RouteVO &route) const
     return School::Drop;
 }
 
+void DeepLinkServer::setRouteCheck(RouteCheck check)
+{
+    g_routeCheck = std::move(check);
+}
+
 void DeepLinkServer::setPendingRoute(const RouteVO &route)
 {
-    if (const QString problem = AppEntryInternal::routeProblem(route); !problem.isEmpty()) {
+    if (!g_routeCheck)
+        qFatal("DeepLinkServer: no route check installed (EntryScreens::install)");
+    if (const QString problem = g_routeCheck(route); !problem.isEmpty()) {
         // The app goes on as without a route rather than showing an empty page.
         log().warn(QStringLiteral("A route that the sport section cannot apply is dropped: {0}"), problem);
         RouteManager::getInstance().clearPendingRoute();

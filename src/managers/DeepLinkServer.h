@@ -25,6 +25,11 @@ public:
     // Back to a fresh start (tests).
     static void resetInstance();
 
+    // Why the sport section could not apply a route (empty when it can). The
+    // section is a screen above this layer: the app installs its check at start.
+    using RouteCheck = std::function<QString(const RouteVO &route)>;
+    static void setRouteCheck(RouteCheck check);
+
     // What the app entry does for a route.
     struct Host
     {

@@ -3,7 +3,7 @@
 #include "constants/Constants.h"
 #include "models/SportsLevelsModel.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QJsonDocument>
 #include <QVariantMap>

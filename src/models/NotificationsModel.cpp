@@ -1,7 +1,7 @@
 #include "models/NotificationsModel.h"
 
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 
 #include <QVariantList>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "platform/AnalyticsPlugins.h"
 
-#include "utils/Json.h"
-#include "utils/Logger.h"
+#include "core/Json.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger logger("DesktopAnalytics");

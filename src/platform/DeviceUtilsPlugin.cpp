@@ -1,6 +1,6 @@
 #include "platform/DeviceUtilsPlugin.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger logger("getDeviceIdfv");

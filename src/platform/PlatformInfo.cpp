@@ -1,6 +1,6 @@
 #include "platform/PlatformInfo.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

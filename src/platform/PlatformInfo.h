@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 #include <QList>
 #include <QSize>

@@ -3,7 +3,7 @@
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QColor>
 #include <QQmlComponent>

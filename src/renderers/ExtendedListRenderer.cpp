@@ -10,7 +10,7 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/rows/ListRowCells.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "renderers/ExtendedListModel.h"
 #include "renderers/RowText.h"
 #include "tulk/toolbelt/Toolbelt.h"

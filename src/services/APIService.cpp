@@ -5,9 +5,9 @@
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "core/Json.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/FrameClock.h"
 
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "services/AdAPIService.h"
 
 #include "services/APIService.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
+#include "core/Json.h"
+#include "core/Logger.h"
 #include "utils/WebTransfer.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "constants/Constants.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger logger("AmplitudeAnalyticsService");

@@ -1,8 +1,8 @@
 #include "services/GoogleAnalyticsService.h"
 
 #include "constants/Constants.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
+#include "core/Json.h"
+#include "core/Logger.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "constants/NavigationNames.h"
 #include "services/APIService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "core/Json.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "services/ShareService.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger logger("ShareService");

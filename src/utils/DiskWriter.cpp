@@ -1,6 +1,6 @@
 #include "utils/DiskWriter.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/PrivateFiles.h"
 
 #include <QCoreApplication>

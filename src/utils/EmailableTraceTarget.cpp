@@ -1,6 +1,6 @@
 #include "utils/EmailableTraceTarget.h"
 
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QHash>
 #include <QMutex>

@@ -3,7 +3,7 @@
 #include "platform/PlatformInfo.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "utils/DiskWriter.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/PrivateFiles.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "constants/Constants.h"
 #include "utils/DiskWriter.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/PrivateFiles.h"
 
 #include <QCborStreamReader>

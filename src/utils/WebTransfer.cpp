@@ -2,7 +2,7 @@
 
 #include "constants/Constants.h"
 #include "core/Stage.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
 #include <QHostAddress>

@@ -4,10 +4,10 @@
 #include "core/Stage.h"
 #include "platform/PlatformInfo.h"
 #include "services/APIService.h"
-#include "utils/Json.h"
-#include "utils/Logger.h"
+#include "core/Json.h"
+#include "core/Logger.h"
 #include "utils/PullToRefreshExcludedList.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/TextFileManager.h"
 #include "utils/WebTransfer.h"
 

@@ -1,7 +1,7 @@
 #include "utils/getRosterSelectedSportIndex.h"
 
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QVariantList>
 #include <QVariantMap>

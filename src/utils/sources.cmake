@@ -1,12 +1,10 @@
 list(APPEND APP_SOURCES
-    utils/Json.h utils/Json.cpp
     utils/getSportLevelNameFromID.h utils/getSportLevelNameFromID.cpp
     utils/getSportNameFromID.h utils/getSportNameFromID.cpp
     utils/getValidSportLevel.h utils/getValidSportLevel.cpp
     utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
     utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
-    utils/Logger.h utils/Logger.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp
     utils/DiskWriter.h utils/DiskWriter.cpp
@@ -17,7 +15,6 @@ list(APPEND APP_SOURCES
 
 # Web-service client, response cache and request parameters.
 list(APPEND APP_SOURCES
-    utils/QueryBuilder.h utils/QueryBuilder.cpp
     utils/TextFileManager.h utils/TextFileManager.cpp
     utils/PullToRefreshExcludedList.h utils/PullToRefreshExcludedList.cpp
     utils/WebTransfer.h utils/WebTransfer.cpp
@@ -32,8 +29,5 @@ list(APPEND APP_SOURCES
     utils/PhotoDownloadQueue.h utils/PhotoDownloadQueue.cpp
     utils/ImageCacheFiles.h utils/ImageCacheFiles.cpp
     utils/WorkerResult.h
-    utils/CacheableTexture.h utils/CacheableTexture.cpp
     utils/TextureCache.h utils/TextureCache.cpp
-    utils/ImageLoader.h utils/ImageLoader.cpp
-    utils/CacheableImageLoader.h utils/CacheableImageLoader.cpp
 )

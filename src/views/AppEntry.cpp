@@ -1,41 +1,35 @@
 #include "views/AppEntry.h"
 
-#include "Main.h"
 #include "common/CommonFunctions.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 #include "constants/NavigationNames.h"
+#include "core/Application.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "managers/DeepLinkServer.h"
 #include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
-#include "screens/accounts/AccountSession.h"
-#include "screens/schools/SchoolListView.h"
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableTexture.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "images/CacheableTexture.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "utils/TextureCache.h"
 #include "utils/WebTransfer.h"
 #include "utils/Webservice.h"
 #include "views/StartRetry.h"
-#include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
-#include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -115,6 +109,12 @@ SharedServices &shared()
 bool AppEntry::APP_IS_IN_FOCUS = true;
 QPointer<QQuickItem> AppEntry::overlay;
 AppEntry::Services AppEntry::s_services;
+AppEntry::Screens AppEntry::s_screens;
+
+void AppEntry::setScreens(Screens screens)
+{
+    s_screens = std::move(screens);
+}
 
 AppEntry::AppEntry(QQuickItem *parent)
     : QQuickItem(parent)
@@ -123,7 +123,7 @@ AppEntry::AppEntry(QQuickItem *parent)
 AppEntry::~AppEntry()
 {
     if (m_started)
-        AccountSession::stopListening();
+        s_screens.stopListeningForSessionEnd();
     if (Constants::APP_ENTRY_EXTERNAL_INSTANCE == this || Constants::APP_ENTRY_EXTERNAL_INSTANCE == m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
     if (Constants::GLOBAL_TEXTURE_CACHE == m_globalTextureCache.get())
@@ -230,7 +230,9 @@ void AppEntry::Start(AssetManager *assetManager)
     if (m_started)
         return;
     m_started = true;
-    AccountSession::listenForSessionEnd();
+    if (!s_screens.buildFrame)
+        qFatal("AppEntry: the screens are not installed (EntryScreens::install)");
+    s_screens.listenForSessionEnd();
     createSharedServices(assetManager);
     Webservice::Init(s_services.textFileManager);
 
@@ -675,7 +677,7 @@ void AppEntry::_stageIsActiveHandler()
 
 void AppEntry::calculateSportTime()
 {
-    const qint64 now = Main::getTimer();
+    const qint64 now = Application::sinceStart();
     Constants::SPORT_TIME_END = now;
     m_totalSportTime = double(now - Constants::SPORT_TIME_START.value_or(now)) * 0.001;
     GoogleAnalyticsService::getInstance().trackAppTimings(QStringLiteral("User_Engagement"), qRound64(m_totalSportTime),
@@ -803,31 +805,10 @@ void AppEntry::buildFrame()
     removeSchoolListView();
     removeRetry();
     hideLoading();
-    auto *frame = new OuterFrame(this);
-    frame->SetupScreen();
-    m_frame = frame;
-    m_frameHooks = {
-        [frame] { return frame->drawers() && frame->drawers()->isLeftDrawerOpen(); },
-        [frame] { frame->CloseLeftDrawer(); },
-        [frame] { return frame->navigator() ? frame->navigator()->activeScreenID() : QString(); },
-        [frame] {
-            auto *section =
-                frame->navigator() ? qobject_cast<AppEntryInternal *>(frame->navigator()->activeScreen()) : nullptr;
-            return section ? section->backButtonName() : Commands::BACK;
-        },
-        [frame] {
-            frame->OpenLeftDrawer(true);
-            if (frame->navigator())
-                frame->navigator()->showRootScreen(Constants::APP_ENTRY_INTERNAL);
-            if (Constants::MENU_DRAWER_VIEW)
-                QMetaObject::invokeMethod(Constants::MENU_DRAWER_VIEW.data(), "ResetScrollPositionToTop");
-        },
-        [frame] { frame->OpenLeftDrawer(true); },
-    };
+    m_frame = s_screens.buildFrame(*this, m_frameHooks);
     m_screenInitialized = true;
     log().info(QStringLiteral("Frame built for {0}, first screen {1}"),
-               Constants::APP_DATA.value(QStringLiteral("school_name")),
-               frame->navigator() ? frame->navigator()->activeScreenID() : QString());
+               Constants::APP_DATA.value(QStringLiteral("school_name")), m_frameHooks.activeScreenId());
 }
 
 void AppEntry::_showScreenAfterDeepLinkAPICalls()
@@ -839,8 +820,8 @@ void AppEntry::_showScreenAfterDeepLinkAPICalls()
         buildFrame();
         return;
     }
-    if (auto *frame = qobject_cast<OuterFrame *>(m_frame.data()); frame && frame->navigator())
-        frame->navigator()->showRootScreen(Constants::APP_ENTRY_INTERNAL);
+    if (m_frame && m_frameHooks.newSportSection)
+        m_frameHooks.newSportSection();
 }
 
 void AppEntry::teardownFrame()
@@ -860,7 +841,7 @@ void AppEntry::SetupSchoolListView()
         return;
     hideLoading();
     // The picker is this entry's child, at its size.
-    auto *picker = ViewFactory::create<SchoolListView>(SchoolListView::VIEW);
+    QQuickItem *picker = s_screens.makeSchoolPicker(*this);
     picker->setParent(this);
     picker->setParentItem(this);
     picker->setSize(size());

@@ -104,11 +104,7 @@ public:
     StartRetry *retryView() const;
     QString callNo() const { return m_callNo; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // What the chain and the back key ask of the frame; buildFrame fills it.
+    // What the chain and the back key ask of the frame; the frame's builder fills it.
     struct FrameHooks
     {
         std::function<bool()> isLeftDrawerOpen;
@@ -121,8 +117,28 @@ private:
         // becomes the outer navigator's only screen.
         std::function<void()> showSportSection;
         std::function<void()> toggleLeftDrawer;
+        // A new sport section becomes the outer navigator's only screen; the drawer stays as it is.
+        std::function<void()> newSportSection;
     };
+    // What only the screens, a layer above, make for the entry: the app
+    // installs them once before the first Start (EntryScreens::install).
+    struct Screens
+    {
+        // Builds the frame as a child item of the entry, with its first
+        // screen, and fills the hooks that drive it.
+        std::function<QQuickItem *(AppEntry &entry, FrameHooks &hooks)> buildFrame;
+        // The school picker shown before the frame; the entry makes it its child.
+        std::function<QQuickItem *(AppEntry &entry)> makeSchoolPicker;
+        // The account session hears the end of a session while the entry runs.
+        std::function<void()> listenForSessionEnd;
+        std::function<void()> stopListeningForSessionEnd;
+    };
+    static void setScreens(Screens screens);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     void createSharedServices(AssetManager *assets);
     void writeGeometry();
 
@@ -170,6 +186,7 @@ private:
     void showDialog(const QString &title, const QList<DialogOption> &options, DialogChoice choice);
 
     static Services s_services;
+    static Screens s_screens;
 
     bool m_started = false;
     Step m_step = Step::Schools;

@@ -8,7 +8,7 @@
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "core/PopUpManager.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/accounts/EditProfile.h"
 #include "screens/accounts/Login.h"
 #include "screens/accounts/SigninSignup.h"

@@ -1,5 +1,5 @@
-#include "managers/AssetManager.h"
-#include "managers/Fonts.h"
+#include "images/AssetManager.h"
+#include "images/Fonts.h"
 #include "utils/PathNames.h"
 #include "support/DemoLook.h"
 

@@ -1,4 +1,4 @@
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QDirIterator>
 #include <QFile>

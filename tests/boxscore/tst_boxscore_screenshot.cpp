@@ -10,7 +10,7 @@
 #include "gadgets/layout/BroltButtonLayoutGroup.h"
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
 #include "gadgets/layout/DateBox.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "support/DemoLook.h"
 
 #include <QPainter>

@@ -10,9 +10,9 @@
 #include "gadgets/layout/BroltButtonLayoutGroup.h"
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
 #include "gadgets/layout/DateBox.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "support/MediaPopupRecorder.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

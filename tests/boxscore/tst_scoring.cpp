@@ -3,7 +3,7 @@
 #include "models/scoring/PenaltyKickRecord.h"
 #include "models/scoring/RootSportRoundModel.h"
 #include "support/SampleServer.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/getPenaltyShotLabel.h"
 
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "DrawerFixture.h"
 #include "support/ScreenshotStage.h"
 #include "common/ViewFactory.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/schools/SchoolListContentView.h"
 #include "screens/schools/SchoolListView.h"
 #include "screens/welcome/WelcomeMain.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

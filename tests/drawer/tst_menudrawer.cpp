@@ -2,11 +2,11 @@
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/drawer/MenuDrawerView.h"
 #include "screens/drawer/SchoolLogoSignInPanel.h"
 #include "support/ProbeScreen.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
 

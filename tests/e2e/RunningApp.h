@@ -4,7 +4,7 @@
 // configuration's colours and textures, in its own window, against the sample
 // web service, with a finger or a mouse on that window.
 
-#include "Main.h"
+#include "app/Main.h"
 #include "core/Application.h"
 #include "common/Alert.h"
 #include "constants/Constants.h"

@@ -1,4 +1,4 @@
-#include "utils/Json.h"
+#include "core/Json.h"
 
 #include <QTest>
 #include <QVariantList>

@@ -2,7 +2,7 @@
 #include "models/NotificationsModel.h"
 #include "models/SportsLevelsModel.h"
 #include "support/SampleServer.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "utils/getPenaltyShotLabel.h"
 #include "utils/getRosterSelectedSportIndex.h"
 #include "utils/getSportLevelNameFromID.h"

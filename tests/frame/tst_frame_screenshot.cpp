@@ -4,7 +4,7 @@
 #include "utils/Shared_Object.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

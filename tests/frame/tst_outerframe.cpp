@@ -1,4 +1,4 @@
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
@@ -11,7 +11,7 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
@@ -21,7 +21,7 @@
 #include "utils/TextFileManager.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
 #include "screens/drawer/MenuDrawerView.h"
 

@@ -1,7 +1,7 @@
 #include "constants/Constants.h"
 #include "managers/ScheduleDataProcessor.h"
 #include "models/SportsLevelsModel.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "screens/schedule/ScheduleFilterSelectionBar.h"
 #include "screens/schedule/ScheduleHomeContentView.h"
 #include "screens/schedule/ScheduleRowItems.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 

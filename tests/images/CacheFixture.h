@@ -2,7 +2,7 @@
 
 #include "PictureServer.h"
 #include "constants/Constants.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "platform/PlatformInfo.h"
 
 #include <QImageReader>

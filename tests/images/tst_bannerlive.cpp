@@ -3,14 +3,14 @@
 #include "gadgets/BannerAd.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/ViewsRotator.h"
-#include "managers/BannerAdsRotatorManager.h"
-#include "managers/BannerAdsSource.h"
+#include "gadgets/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsSource.h"
 #include "platform/AnalyticsPlugins.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/SampleServer.h"
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 #include "utils/Shared_Object.h"
 
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "CacheFixture.h"
 #include "common/CommonFunctions.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "CacheFixture.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>

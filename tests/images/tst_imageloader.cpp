@@ -1,8 +1,8 @@
 #include "PictureServer.h"
 #include "RawAnswerServer.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
-#include "utils/ImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
+#include "images/ImageLoader.h"
 #include "utils/LoaderCustom.h"
 #include "utils/TextureCache.h"
 

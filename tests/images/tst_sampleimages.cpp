@@ -1,9 +1,9 @@
 #include "CacheFixture.h"
 #include "common/CommonFunctions.h"
 #include "support/SampleServer.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/ImageCacheFiles.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "utils/PhotoDownloadQueue.h"
 
 #include <QDir>

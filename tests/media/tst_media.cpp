@@ -6,7 +6,7 @@
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/media/MediaComponentGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/PhotoDownloadQueue.h"
 #include "utils/TextureCache.h"
 #include "views/media/BroltWebView.h"

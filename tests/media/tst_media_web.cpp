@@ -7,7 +7,7 @@
 #include "constants/Constants.h"
 #include "gadgets/media/RichTextNewsGadget.h"
 #include "gadgets/media/WebviewLocChangePrevented.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "platform/PlatformInfo.h"
 #include "screens/news/NewsDetailScreen.h"
 #include "utils/PhotoDownloadQueue.h"

@@ -21,7 +21,7 @@
 #include "screens/media/MediaVideos.h"
 #include "screens/roster/PlayerPhotos.h"
 #include "screens/roster/ProfileScroller.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QSignalSpy>
 

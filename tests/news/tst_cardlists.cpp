@@ -8,7 +8,7 @@
 #include "screens/news/NewsHomeContentView.h"
 #include "screens/roster/PlayerNews.h"
 #include "support/PhoneShotWindow.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QFile>
 #include <QtQml/qqmlextensionplugin.h>

@@ -3,7 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "core/Stage.h"
 #include "gadgets/layout/DateBox.h"
 #include "gadgets/media/MediaComponentGadget.h"

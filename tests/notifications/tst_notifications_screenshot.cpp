@@ -5,7 +5,7 @@
 #include "screens/notifications/NotificationPromptScreen.h"
 #include "screens/notifications/NotificationScreen.h"
 #include "screens/notifications/NotificationsCenter.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 
 #include <QtQml/qqmlextensionplugin.h>

@@ -7,7 +7,7 @@
 #include "services/ShareService.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/PlatformFakes.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 
 #include <QTest>
 

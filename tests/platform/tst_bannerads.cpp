@@ -5,14 +5,14 @@
 #include "core/Stage.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/ViewsRotator.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "platform/AnalyticsPlugins.h"
 #include "platform/PlatformInfo.h"
 #include "services/AdAPIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "utils/Shared_Object.h"
 
 #include <QSignalSpy>

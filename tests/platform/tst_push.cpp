@@ -5,7 +5,7 @@
 #include "services/PushNotificationService.h"
 #include "support/PlatformFakes.h"
 #include "utils/EmailableTraceTarget.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "utils/Shared_Object.h"
 
 #include <QSignalSpy>

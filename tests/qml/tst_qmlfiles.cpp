@@ -1,7 +1,7 @@
 #include "common/AppButton.h"
 #include "common/CommonFunctions.h"
 #include "common/ViewFactory.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QDirIterator>
 #include <QQmlComponent>

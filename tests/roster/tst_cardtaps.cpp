@@ -1,13 +1,13 @@
-#include "Main.h"
+#include "app/Main.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
 #include "services/PushNotificationService.h"
 #include "support/StartupFixture.h"
 #include "support/WebTestMain.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QPointer>
 #include <QQuickItem>

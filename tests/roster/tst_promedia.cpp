@@ -11,7 +11,7 @@
 #include "screens/roster/PlayerVideos.h"
 #include "screens/roster/ProRosterMoreContent.h"
 #include "screens/roster/StudentData.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QSignalSpy>
 

@@ -2,12 +2,12 @@
 #include "support/ScreenshotStage.h"
 
 #include "common/ViewFactory.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/roster/ProRoster.h"
 #include "screens/roster/ProRosterMoreContent.h"
 #include "screens/roster/RosterBasicScreen.h"
 #include "screens/roster/RosterHomeContentView.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 
 #include <QQuickStyle>

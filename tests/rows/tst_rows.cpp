@@ -11,7 +11,7 @@
 #include "renderers/ExtendedListModel.h"
 #include "renderers/ExtendedListRenderer.h"
 
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -12,7 +12,7 @@
 #include "gadgets/score/ScheduleResultBox.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "platform/PlatformInfo.h"
 #include "renderers/ExtendedListModel.h"
 

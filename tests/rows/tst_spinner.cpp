@@ -6,7 +6,7 @@
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SpinnerGadgetItemRenderer.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "common/AppLabel.h"
 
 #include <QSignalSpy>

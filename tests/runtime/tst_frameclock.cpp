@@ -1,4 +1,4 @@
-#include "core/AppServices.h"
+#include "app/AppServices.h"
 #include "core/FrameClock.h"
 #include "core/Stage.h"
 

@@ -1,7 +1,7 @@
 #include "common/Alert.h"
 #include "support/AlertRecorder.h"
 #include "utils/EmailableTraceTarget.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "views/AppEntry.h"
 
 #include <QRegularExpression>

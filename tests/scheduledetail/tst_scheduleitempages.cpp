@@ -12,7 +12,7 @@
 #include "screens/scheduledetail/DescriptionField.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QUrlQuery>
 

@@ -7,8 +7,8 @@
 #include "support/DemoLook.h"
 #include "support/ScreenshotStage.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/frame/OuterFrame.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

@@ -13,7 +13,7 @@
 #include "services/GoogleAnalyticsService.h"
 #include "support/FrameFakes.h"
 #include "views/media/BroltWebView.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -9,7 +9,7 @@
 #include "core/FrameClock.h"
 #include "core/Stage.h"
 #include "gadgets/BroltTabBar.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
 #include "models/SportsLevelsModel.h"
@@ -22,9 +22,9 @@
 #include "utils/TextFileManager.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QCoreApplication>
 #include <QPointer>

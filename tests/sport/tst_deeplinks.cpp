@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 #include "common/Alert.h"
 #include "common/AppButton.h"
 #include "common/LoadingScreen.h"
@@ -8,7 +8,7 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "managers/DeepLinkServer.h"
 #include "managers/RouteManager.h"
 #include "models/NotificationsModel.h"
@@ -24,9 +24,9 @@
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
 #include "views/frame/DrawersContainer.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 #include "vo/NotificationCenterItemVO.h"
 
 #include <QDir>

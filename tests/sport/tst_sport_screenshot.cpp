@@ -4,12 +4,12 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "utils/Shared_Object.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>

@@ -5,7 +5,7 @@
 #include "common/Units.h"
 #include "core/FrameClock.h"
 #include "gadgets/BroltInternalHeader.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "screens/staff/ExtendedStaffDetailRenderer.h"
 #include "screens/staff/StaffDetails.h"
 #include "screens/staff/StaffHome.h"
@@ -13,7 +13,7 @@
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
 #include "support/RecordingFrame.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
 

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "app/Main.h"
 #include "common/Alert.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"

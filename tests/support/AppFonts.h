@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/Fonts.h"
+#include "images/Fonts.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -8,7 +8,7 @@
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
 #include "gadgets/BroltTabBar.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/GoogleAnalyticsService.h"
@@ -17,7 +17,7 @@
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
 #include <QCoreApplication>
 #include <QPointer>

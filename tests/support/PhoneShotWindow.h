@@ -2,7 +2,7 @@
 
 #include "ScreenshotStage.h"
 #include "screens/content/ContentScreen.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "common/ViewFactory.h"
 #include "core/FrameClock.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QColor>
 #include <QQmlEngine>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Main.h"
+#include "app/Main.h"
 #include "common/Alert.h"
 #include "common/ViewFactory.h"
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "models/NotificationsModel.h"
 #include "platform/PlatformInfo.h"
 #include "popup/NetIOError.h"
@@ -15,7 +15,7 @@
 #include "support/SampleServer.h"
 #include "utils/Shared_Object.h"
 #include "views/AppEntry.h"
-#include "views/frame/OuterFrame.h"
+#include "screens/frame/OuterFrame.h"
 
 #include <QDir>
 #include <QFile>

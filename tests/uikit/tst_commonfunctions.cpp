@@ -6,7 +6,7 @@
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
 #include "core/Stage.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -15,7 +15,7 @@
 #include "gadgets/PullToRefreshLayout.h"
 #include "gadgets/TabBarControl.h"
 #include "gadgets/TextGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "support/AppFonts.h"
 
 #include <QtTest>

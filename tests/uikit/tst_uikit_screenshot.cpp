@@ -14,7 +14,7 @@
 #include "gadgets/CustomToggleSwitch.h"
 #include "gadgets/TabBarControl.h"
 #include "gadgets/TextGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -11,7 +11,7 @@
 #include "gadgets/TabBarControl.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "support/PointerHarness.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "services/APIService.h"
 #include "utils/PullToRefreshExcludedList.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/Webservice.h"
 
 #include <QTest>

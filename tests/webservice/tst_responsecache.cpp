@@ -1,4 +1,4 @@
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "utils/DiskWriter.h"
 #include "utils/TextFileManager.h"
 

@@ -1,6 +1,6 @@
 // The app as it starts at launch (see src/main.cpp), reporting through Probe.h
 // once its first screen stands.
-#include "Main.h"
+#include "app/Main.h"
 #include "Probe.h"
 #include "core/Application.h"
 #include "core/LaunchOptions.h"

@@ -5,8 +5,8 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/gallery/MediaPopupRequest.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
 
 GalleryGadget::GalleryGadget(QQuickItem *parent)
     : BuiltOnDisplay(parent)

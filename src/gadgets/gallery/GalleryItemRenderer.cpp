@@ -1,8 +1,8 @@
 #include "gadgets/gallery/GalleryItemRenderer.h"
 
 #include "core/UncaughtErrors.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QJSValue>
 

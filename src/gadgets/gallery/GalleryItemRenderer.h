@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // One thumbnail of a photo strip: a picture stretched to the item size. The
 // strip reuses renderers while it scrolls; each new item loads its picture.

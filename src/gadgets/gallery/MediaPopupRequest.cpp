@@ -1,7 +1,7 @@
 #include "gadgets/gallery/MediaPopupRequest.h"
 
 #include "constants/Constants.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QMetaObject>
 

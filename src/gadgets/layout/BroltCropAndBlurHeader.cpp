@@ -8,8 +8,8 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/gallery/MediaPopupRequest.h"
 #include "gadgets/layout/LayoutPlacement.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
 
 BroltCropAndBlurHeader::BroltCropAndBlurHeader(QQuickItem *parent)
     : BuiltOnDisplay(parent)

@@ -9,7 +9,7 @@
 
 class AssetImage;
 class BroltBackground;
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // The cover picture at the top of a profile; a tap opens the frame's photo
 // viewer on `mediaData`, a request record {data: [photo records], isCustom,

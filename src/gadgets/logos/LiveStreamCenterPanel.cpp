@@ -10,7 +10,7 @@
 #include "constants/NavigationNames.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/LogoStack.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 LiveStreamCenterPanel::LiveStreamCenterPanel(QQuickItem *parent)
     : QQuickItem(parent)

@@ -8,8 +8,8 @@
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/LogoStack.h"
 #include "gadgets/logos/TouchBeginArea.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
 
 PoweredByCompanyLogo::PoweredByCompanyLogo(QQuickItem *parent)
     : QQuickItem(parent)

@@ -2,7 +2,7 @@
 
 #include "common/AppLabel.h"
 #include "gadgets/logos/LogoStack.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include <QPointer>
 #include <QQuickItem>
 

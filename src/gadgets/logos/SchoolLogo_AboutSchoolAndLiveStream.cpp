@@ -6,9 +6,9 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "gadgets/logos/LogoStack.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 SchoolLogo_AboutSchoolAndLiveStream::SchoolLogo_AboutSchoolAndLiveStream(const QVariant &logoImgName, double h,
                                                                          double gapBetweenLogoAndText,

@@ -6,9 +6,9 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "gadgets/layout/LayoutPlacement.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 namespace {
 constexpr double kLogoTopPadding = 20;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/AppLabel.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include <QPointer>
 #include <QQuickItem>
 

@@ -7,11 +7,10 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/WebTransfer.h"
-#include "views/AppEntry.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,8 +158,7 @@ void MediaComponentGadget::build()
     m_group = new QQuickItem(this);
     m_group->setSize({m_width, m_height});
     if (m_type == MEDIA_COMPONENT_TYPE_IMAGE) {
-        m_cover = new CacheableImageLoader(AppEntry::assets() ? AppEntry::assets() : &AssetManager::instance(), true,
-                                           false, m_group);
+        m_cover = new CacheableImageLoader(&AssetManager::instance(), true, false, m_group);
         m_cover->setLoadingTexture(QStringLiteral("loading"));
         m_cover->setFillMode(ImageLoader::Stretch);
         m_cover->setSize({m_width, m_height});

@@ -13,7 +13,7 @@
 
 #include "common/AssetImage.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 class TransferReply;
 
 // The card's optional arguments, in their order.

@@ -5,7 +5,7 @@
 #include "gadgets/media/WebviewLocChangePrevented.h"
 #include "platform/PlatformInfo.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

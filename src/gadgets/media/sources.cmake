@@ -4,9 +4,12 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_SOURCES
     gadgets/media/RichTextNewsGadget.h gadgets/media/RichTextNewsGadget.cpp
+    gadgets/media/WebSurface.h gadgets/media/WebSurface.cpp
     gadgets/media/WebviewLocChangePrevented.h gadgets/media/WebviewLocChangePrevented.cpp
 )
 list(APPEND APP_QML_FILES
+    gadgets/media/WebEngineBody.qml
+    gadgets/media/WebSurfaceView.qml
     gadgets/media/WebviewLocChangePreventedView.qml
 )
 # Long lists of media cards, made only for the rows in view.

@@ -7,7 +7,7 @@
 #include "common/ViewFactory.h"
 #include "constants/FontNames.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 namespace {
 

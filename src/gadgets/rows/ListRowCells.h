@@ -7,7 +7,7 @@
 
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // The cells of the list rows. Each is a fixed-width box of one or two lines
 // of text, a picture, or an icon with a text; it reacts to no touch (a touch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -9,7 +9,7 @@
 #include "gadgets/BroltTabBar.h"
 #include "gadgets/selectors/CustomSpinnerList.h"
 #include "gadgets/selectors/SpinnerGadgetItemRenderer.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <cmath>
 

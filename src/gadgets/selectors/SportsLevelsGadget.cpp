@@ -5,7 +5,7 @@
 #include "constants/FontNames.h"
 #include "gadgets/selectors/CustomSpinnerList.h"
 #include "gadgets/selectors/SpinnerGadget.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger logger("SportsLevelsGadget");

@@ -3,7 +3,7 @@
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/accounts/AccountForm.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "utils/ImageCacheFiles.h"

@@ -7,7 +7,7 @@
 #include "services/APIService.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/PushNotificationService.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
 #include "views/frame/ScreenNavigator.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "services/APIService.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/photo/ImportImageFromGallery.h"
 
 // The signed-in user's profile: names, e-mail, photo and (in the password

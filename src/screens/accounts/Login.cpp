@@ -2,7 +2,7 @@
 
 #include "common/AppButton.h"
 #include "constants/Constants.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 

@@ -6,7 +6,7 @@
 #include "core/PopUpManager.h"
 #include "core/UncaughtErrors.h"
 #include "screens/accounts/AccountForm.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/photo/CropingTool.h"
 #include "views/photo/ImportImageFromGallery.h"
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/photo/CropingTool.h"
 #include "views/photo/ImportImageFromGallery.h"
 class QQuickItem;

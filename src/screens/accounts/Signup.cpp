@@ -3,8 +3,8 @@
 #include "common/AppButton.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "managers/AssetManager.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/AssetManager.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 

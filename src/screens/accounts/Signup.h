@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/photo/ImportImageFromGallery.h"
 
 // The sign-up page: names, e-mail, a password typed twice and an optional

@@ -8,7 +8,7 @@
 #include "models/SportsLevelsModel.h"
 #include "services/GoogleAnalyticsService.h"
 #include "utils/Webservice.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "views/AppEntry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/Stage.h"
 #include "gadgets/PullToRefreshLayout.h"
 #include "screens/content/RefreshParent.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "views/frame/NavigatorScreen.h"
 
 #include <QPointer>

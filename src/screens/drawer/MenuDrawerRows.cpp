@@ -1,7 +1,7 @@
 #include "screens/drawer/MenuDrawerRows.h"
 
 #include "common/Units.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 
 MenuDrawerRows::MenuDrawerRows(QObject *parent)
     : QAbstractListModel(parent)

@@ -16,9 +16,9 @@
 #include "screens/drawer/SchoolLogoSignInPanel.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "utils/ImageCacheFiles.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/getSportNameFromID.h"
 #include "views/AppEntry.h"
 

@@ -11,9 +11,9 @@
 #include "gadgets/TextGadget.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/TouchBeginArea.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/Shared_Object.h"
 #include "views/frame/ScreenNavigator.h"
 

@@ -4,7 +4,7 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/logos/TouchBeginArea.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include <QPointer>
 #include <QQuickItem>
 

@@ -11,7 +11,7 @@
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
 #include "gadgets/BroltExternalHeader.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 class FavoritesDrawerChannel;
 class FavoritesDrawerItemRenderer;
 class PushNotificationService;

@@ -4,7 +4,7 @@
 #include "common/CommonFunctions.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/getSportNameFromID.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "models/scoring/ScoreValue.h"
 #include "tulk/toolbelt/Toolbelt.h"
 #include "views/frame/ScreenNavigator.h"
-#include "views/sport/AppEntryInternal.h"
+#include "screens/sport/AppEntryInternal.h"
 
 #include <QStringList>
 

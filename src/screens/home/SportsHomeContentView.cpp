@@ -1,6 +1,5 @@
 #include "screens/home/SportsHomeContentView.h"
 
-#include "Main.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
@@ -10,6 +9,7 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "constants/NavigationNames.h"
+#include "core/Application.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
@@ -20,7 +20,7 @@
 #include "gadgets/media/MediaComponentGadget.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "managers/ScheduleDataProcessor.h"
 #include "models/NotificationsModel.h"
 #include "models/SportsLevelsModel.h"
@@ -30,8 +30,8 @@
 #include "services/AmplitudeAnalyticsService.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
@@ -102,9 +102,7 @@ AppEntry *appEntryOf(const QQuickItem *item)
         if (auto *entry = qobject_cast<AppEntry *>(p))
             return entry;
     }
-    if (auto *main = qobject_cast<Main *>(Constants::MAIN_CLASS.data()))
-        return main->appEntry();
-    return nullptr;
+    return Constants::MAIN_CLASS ? Constants::MAIN_CLASS->property("appEntry").value<AppEntry *>() : nullptr;
 }
 } // namespace
 
@@ -259,7 +257,7 @@ void SportsHomeContentView::answerRefused()
 
 void SportsHomeContentView::reportSportTime()
 {
-    const qint64 now = Main::getTimer();
+    const qint64 now = Application::sinceStart();
     if (Constants::SPORT_TIME_START) {
         if (AppEntry *entry = appEntryOf(this))
             entry->calculateSportTime();

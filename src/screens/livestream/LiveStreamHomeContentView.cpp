@@ -13,7 +13,7 @@
 #include "gadgets/logos/SchoolLogo_AboutSchoolAndLiveStream.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 #include <exception>
 

@@ -2,9 +2,9 @@
 
 #include "common/Units.h"
 #include "core/UncaughtErrors.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/media/GalleryRows.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QJSValue>
 

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // One row of the photo grid: four cells side by side, 8 units apart, the first
 // 66 units from the left edge, each a picture stretched to itemWidth by

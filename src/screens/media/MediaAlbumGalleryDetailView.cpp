@@ -13,7 +13,7 @@
 #include "screens/media/GalleryGroupList.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

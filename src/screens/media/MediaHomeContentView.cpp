@@ -14,7 +14,7 @@
 #include "screens/media/MediaPhotos.h"
 #include "screens/media/MediaVideos.h"
 #include "services/AmplitudeAnalyticsService.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

@@ -6,7 +6,7 @@
 #include "gadgets/media/RichTextNewsGadget.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 namespace {
 // A scroll position past the pull threshold: the refresh control stands for a pull.

@@ -3,7 +3,7 @@
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
@@ -13,7 +13,7 @@
 #include "gadgets/media/MediaComponentGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 NewsHomeContentView::NewsHomeContentView(QQuickItem *parent)
     : SportContentPage({.id = QStringLiteral("news-home"),

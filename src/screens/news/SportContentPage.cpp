@@ -7,7 +7,7 @@
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "utils/getValidSportLevel.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

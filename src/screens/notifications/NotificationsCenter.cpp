@@ -13,7 +13,7 @@
 #include "gadgets/BroltExternalHeader.h"
 #include "services/PushNotificationService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
 namespace {

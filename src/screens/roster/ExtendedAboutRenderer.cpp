@@ -8,11 +8,11 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/roster/ProfileScroller.h"
 #include "screens/roster/StudentData.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QMetaObject>
 #include <cmath>

@@ -8,7 +8,7 @@
 
 #include "common/AppLabel.h"
 #include "gadgets/BroltBackground.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // The basic profile's panel: a framed photo over the title line of number,
 // name and class year, then one line each for position, height, weight and

@@ -5,7 +5,7 @@
 // The card header names its parts by forward declaration only.
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/roster/MediaCards.h"

@@ -12,7 +12,7 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/gallery/GalleryGadget.h"
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/roster/DetailSectionProRoster.h"
 #include "screens/roster/MediaCards.h"
 #include "gadgets/TextGadget.h"
@@ -20,7 +20,7 @@
 #include "screens/roster/ProfileScroller.h"
 #include "screens/roster/StudentData.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/stripBreakTag.h"
 
 #include <QMetaObject>

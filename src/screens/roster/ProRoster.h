@@ -12,7 +12,7 @@
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
 #include "screens/roster/DetailSectionProRoster.h"
 #include "screens/roster/ProfileScroller.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 // The profile of a pro athlete, drawn from STUDENT_DATA when it opens (no
 // request): the cover with the athlete's photo, name and measurements, the

@@ -13,7 +13,7 @@
 #include "screens/roster/PlayerPhotos.h"
 #include "screens/roster/PlayerVideos.h"
 #include "screens/roster/StudentData.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

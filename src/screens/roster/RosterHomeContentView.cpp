@@ -16,8 +16,8 @@
 #include "screens/roster/StudentData.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Webservice.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "gadgets/BannerHeader.h"
 #include "models/SportsLevelsModel.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "utils/getValidSportLevel.h"
 
 QVariantMap StudentData::record(const QVariant &answer)

@@ -16,8 +16,8 @@
 #include "screens/schedule/ScheduleFilterSelectionBar.h"
 #include "screens/schedule/ScheduleRowItems.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
-#include "utils/QueryBuilder.h"
+#include "core/Logger.h"
+#include "core/QueryBuilder.h"
 #include "utils/Shared_Object.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "screens/content/ContentScreen.h"
 #include "screens/schedule/ScheduleHomeContentView.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 

@@ -3,7 +3,7 @@
 #include "core/FrameClock.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 #include "views/frame/NavigatorScreen.h"
 #include "vo/ScheduleFiltersVO.h"
 

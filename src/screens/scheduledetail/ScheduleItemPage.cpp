@@ -15,7 +15,7 @@
 #include "gadgets/gallery/GalleryGadget.h"
 #include "gadgets/layout/BroltButtonLayoutGroup.h"
 #include "gadgets/media/MediaComponentGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/roster/MediaCards.h"
 #include "services/GoogleAnalyticsService.h"

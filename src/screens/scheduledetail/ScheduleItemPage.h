@@ -3,7 +3,7 @@
 #include "gadgets/PullToRefreshLayout.h"
 #include "screens/content/RefreshParent.h"
 #include "screens/roster/ProfileScroller.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "views/frame/NavigatorScreen.h"
 
 #include <QPointer>

@@ -4,10 +4,10 @@
 #include "constants/FontNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "platform/PlatformInfo.h"
-#include "utils/ImageLoader.h"
-#include "utils/Logger.h"
+#include "images/ImageLoader.h"
+#include "core/Logger.h"
 #include "utils/TextureCache.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 #include "utils/TextureCache.h"
 #include "constants/Constants.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/scoring/PenaltyKickRecord.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 #include <QQuickItem>
 #include <QString>

@@ -9,9 +9,9 @@
 #include "models/SportsLevelsModel.h"
 #include "services/AmplitudeAnalyticsService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "views/media/BroltWebView.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 #include <exception>
 

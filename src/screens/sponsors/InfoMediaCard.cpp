@@ -5,7 +5,7 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 #include <QMetaObject>
 

@@ -11,7 +11,7 @@
 #include "gadgets/social/SocialButtonRow.h"
 #include "utils/ContactLinks.h"
 #include "screens/sponsors/InfoMediaCard.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 
 namespace {
 // The information pages' answers name the networks' fields with "_url".

@@ -8,7 +8,7 @@
 #include "constants/NavigationNames.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/TextGadget.h"
-#include "utils/QueryBuilder.h"
+#include "core/QueryBuilder.h"
 
 SponsorDetailScreen::SponsorDetailScreen(QQuickItem *parent)
     : InformationPage(

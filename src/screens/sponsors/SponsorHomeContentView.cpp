@@ -11,7 +11,7 @@
 #include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltInternalHeader.h"
-#include "utils/CacheableTexture.h"
+#include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltListBgWithLineSupported.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/ImageLoader.h"
+#include "images/ImageLoader.h"
 
 double SponsorRow::rowHeight()
 {

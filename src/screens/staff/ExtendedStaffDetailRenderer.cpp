@@ -12,11 +12,11 @@
 #include "gadgets/BroltBackground.h"
 #include "gadgets/PullToRefreshLayout.h"
 #include "gadgets/TextGadget.h"
-#include "managers/AssetManager.h"
+#include "images/AssetManager.h"
 #include "screens/staff/StaffDetails.h"
 #include "screens/staff/StaffList.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/CacheableImageLoader.h"
+#include "images/CacheableImageLoader.h"
 #include "utils/ContactLinks.h"
 #include "utils/Webservice.h"
 

@@ -6,10 +6,10 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "services/GoogleAnalyticsService.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "utils/Json.h"
+#include "core/Json.h"
 #include "views/AppEntry.h"
 
 namespace {

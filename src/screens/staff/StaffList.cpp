@@ -7,7 +7,7 @@
 #include "constants/NavigationNames.h"
 #include "core/Stage.h"
 #include "core/UncaughtErrors.h"
-#include "managers/BannerAdsRotatorManager.h"
+#include "gadgets/BannerAdsRotatorManager.h"
 #include "renderers/ExtendedListRenderer.h"
 
 StaffList::StaffList(QQuickItem *parent)

@@ -13,7 +13,7 @@
 #include "gadgets/logos/PoweredByCompanyLogo.h"
 #include "gadgets/logos/SchoolLogo_WelcomeScreen.h"
 #include "platform/PlatformInfo.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

@@ -2,7 +2,7 @@
 
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 
 namespace {
 const Logger &log()

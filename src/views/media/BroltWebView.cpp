@@ -1,7 +1,7 @@
 #include "views/media/BroltWebView.h"
 
 #include "core/UncaughtErrors.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 BroltWebView::BroltWebView(QQuickItem *parent)
     : BroltWebView(0, 0, 0, {}, parent)

@@ -5,7 +5,7 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 
 namespace {
 constexpr double BAND_Y = 585;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/media/WebSurface.h"
+#include "gadgets/media/WebSurface.h"
 #include "core/FrameClock.h"
 
 #include <QPointer>

@@ -6,12 +6,9 @@ list(APPEND APP_SOURCES
     views/media/PhotoView.h views/media/PhotoView.cpp
     views/media/TouchArea.h views/media/TouchArea.cpp
     views/media/VideoView.h views/media/VideoView.cpp
-    views/media/WebSurface.h views/media/WebSurface.cpp
     views/media/Zooming.h views/media/Zooming.cpp
 )
 list(APPEND APP_QML_FILES
     views/media/PhotoViewView.qml
     views/media/VideoViewView.qml
-    views/media/WebEngineBody.qml
-    views/media/WebSurfaceView.qml
 )

@@ -2,7 +2,7 @@
 
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
-#include "utils/Logger.h"
+#include "core/Logger.h"
 #include "views/photo/Base64.h"
 
 #include <QBuffer>
