@@ -1,17 +1,21 @@
 #include "utils/getPenaltyShotLabel.h"
 
 #include "constants/Constants.h"
-#include "constants/SportIds.h"
+
+QString getPenaltyShotLabel(RootSportRoundEntry::Penalty penalty, bool abbreviated)
+{
+    switch (penalty) {
+    case RootSportRoundEntry::Penalty::Kicks:
+        return abbreviated ? QStringLiteral("PK") : QStringLiteral("Penalty Kicks");
+    case RootSportRoundEntry::Penalty::Shots:
+        return abbreviated ? QStringLiteral("PS") : QStringLiteral("Penalty Shots");
+    case RootSportRoundEntry::Penalty::None:
+        break;
+    }
+    return QStringLiteral("?");
+}
 
 QString getPenaltyShotLabel(bool abbreviated)
 {
-    switch (Constants::CURRENT_ROOT_SPORT) {
-    case SportIds::BOYS_SOCCER:
-    case SportIds::GIRLS_SOCCER:
-        return abbreviated ? QStringLiteral("PK") : QStringLiteral("Penalty Kicks");
-    case SportIds::FIELD_HOCKEY:
-        return abbreviated ? QStringLiteral("PS") : QStringLiteral("Penalty Shots");
-    default:
-        return QStringLiteral("?");
-    }
+    return getPenaltyShotLabel(RootSportRoundModel::lookup(Constants::CURRENT_ROOT_SPORT).penalty, abbreviated);
 }

@@ -50,7 +50,6 @@ const Logger &log()
 }
 
 const QString kButtonClicked = QStringLiteral("buttonClicked");
-const QString kPlaceholderView = QStringLiteral("views/PlaceholderView.qml");
 
 bool hasText(const QVariant &value)
 {
@@ -777,22 +776,6 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
 }
 
 // ---------------------------------------------------------------- the frame
-
-QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
-{
-    auto *item =
-        qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
-    if (!item)
-        item = new QQuickItem;
-    item->setObjectName(name);
-    item->setParent(this);
-    item->setParentItem(this);
-    item->setSize(size());
-    connect(this, &QQuickItem::widthChanged, item, [this, item] { item->setWidth(width()); });
-    connect(this, &QQuickItem::heightChanged, item, [this, item] { item->setHeight(height()); });
-    item->setProperty("text", text);
-    return item;
-}
 
 void AppEntry::buildFrame()
 {

@@ -162,8 +162,6 @@ private:
     // A deep link's sport (and student) are in: a new sport section applies the route.
     void _showScreenAfterDeepLinkAPICalls();
     void teardownFrame();
-    // A child item filling the frame that stands where a screen of its own will go.
-    QQuickItem *makePlaceholder(const QString &name, const QString &text);
     void SetupSchoolListView();
     void removeSchoolListView();
 
