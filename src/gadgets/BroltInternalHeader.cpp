@@ -21,7 +21,7 @@ BroltInternalHeader::BroltInternalHeader(QQuickItem *parent)
 
 BroltInternalHeader *BroltInternalHeader::create()
 {
-    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"));
+    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"), nullptr);
 }
 
 double BroltInternalHeader::minimumRowHeight()

@@ -66,7 +66,7 @@ BroltTabBar *BroltTabBar::create(const QVariantList &listData, int selectedIndex
     if (isBg) {
         QQuickItem *background = nullptr;
         if (isBgImage) {
-            auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+            auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
             picture->setTextureName(bgImage);
             picture->setStretch(true);
             picture->setSize({bgWidth, bgHeight});

@@ -594,7 +594,7 @@ void AppEntry::showRetry()
     if (m_retryView)
         return;
     // Beneath the alert: once it is closed, the start can be asked for again.
-    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW);
+    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW, nullptr);
     retry->setObjectName(QStringLiteral("startRetry"));
     retry->setParent(this);
     retry->setParentItem(this);
@@ -842,9 +842,7 @@ void AppEntry::SetupSchoolListView()
         return;
     hideLoading();
     // The picker is this entry's child, at its size.
-    auto *picker = ViewFactory::create<SchoolListView>(SchoolListView::VIEW);
-    picker->setParent(this);
-    picker->setParentItem(this);
+    auto *picker = ViewFactory::create<SchoolListView>(SchoolListView::VIEW, this);
     picker->setSize(size());
     connect(this, &QQuickItem::widthChanged, picker, [this, picker] { picker->setWidth(width()); });
     connect(this, &QQuickItem::heightChanged, picker, [this, picker] { picker->setHeight(height()); });

@@ -27,7 +27,7 @@ void StartRetry::initialize(const QString &message)
     emit messageChanged();
     const CommonFunctions functions;
     // A plain button: its tap belongs to this screen, not to the command bus.
-    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), nullptr);
     m_button->setName(RETRY_BUTTON);
     m_button->setObjectName(RETRY_BUTTON);
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("getStartButtonWelcome"));

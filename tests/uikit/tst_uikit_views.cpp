@@ -372,7 +372,7 @@ private slots:
         QImage red(8, 8, QImage::Format_ARGB32);
         red.fill(Qt::red);
         assets.addTexture("swapped", red);
-        auto *image = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+        auto *image = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
         image->setTextureName("swapped");
         image->setStretch(true);
         image->setSize({40, 40});

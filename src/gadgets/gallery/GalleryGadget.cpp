@@ -15,7 +15,8 @@ GalleryGadget::GalleryGadget(QQuickItem *parent)
 GalleryGadget *GalleryGadget::create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
                                      bool singleRow, const QVariantList &items, double leftPadding)
 {
-    auto *gallery = ViewFactory::create<GalleryGadget>(QStringLiteral("gadgets/gallery/GalleryGadgetView.qml"));
+    auto *gallery =
+        ViewFactory::create<GalleryGadget>(QStringLiteral("gadgets/gallery/GalleryGadgetView.qml"), nullptr);
     gallery->m_galleryWidth = galleryWidth;
     gallery->m_galleryHeight = galleryHeight;
     gallery->m_itemWidth = itemWidth;

@@ -19,7 +19,7 @@ MediaCardList::~MediaCardList() = default;
 
 MediaCardList *MediaCardList::create(Factory factory, double cardHeight, double spacing)
 {
-    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"));
+    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"), nullptr);
     list->setFactory(std::move(factory));
     list->setCardGeometry(cardHeight, spacing);
     return list;

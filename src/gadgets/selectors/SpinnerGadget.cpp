@@ -102,11 +102,10 @@ void SpinnerGadget::makeList()
 {
     SpinnerList *list = nullptr;
     if (m_spinnerType == SPINNER_TYPE_JUSTIFIED_EDGES)
-        list = ViewFactory::create<CustomSpinnerList>(QStringLiteral("gadgets/selectors/CustomSpinnerListView.qml"));
+        list =
+            ViewFactory::create<CustomSpinnerList>(QStringLiteral("gadgets/selectors/CustomSpinnerListView.qml"), this);
     else
-        list = ViewFactory::create<SpinnerList>(QStringLiteral("gadgets/selectors/SpinnerListView.qml"));
-    list->setParent(this);
-    list->setParentItem(this);
+        list = ViewFactory::create<SpinnerList>(QStringLiteral("gadgets/selectors/SpinnerListView.qml"), this);
     list->setObjectName(QStringLiteral("listNormal"));
     list->setSize({Constants::STAGE_WIDTH, m_itemHeight});
     list->setPosition({0, 0});

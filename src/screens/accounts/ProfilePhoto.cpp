@@ -60,7 +60,7 @@ void ProfilePhoto::showImageLoading()
 void ProfilePhoto::addCropingPopup()
 {
     closeCropingTool();
-    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
     QQuickItem *layer = PopUpManager::instance().layer();
     m_cropingTool->setParent(layer);
     m_cropingTool->setParentItem(layer);

@@ -33,9 +33,8 @@ void ContentScreen::initialize()
         Constants::currentScreenNameTextureNameArr = {};
     }
     if (!m_loader) {
-        m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
-        m_loader->setParent(this);
-        m_loader->setParentItem(this);
+        m_loader =
+            ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), this);
         m_loader->setZ(1);
         emit pullToRefreshLoaderChanged();
     }

@@ -87,7 +87,7 @@ void ScheduleItemPage::initialize()
     if (m_built || isDisposed())
         return;
     m_built = true;
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
+    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
     m_loader->setObjectName(QStringLiteral("pullToRefreshLoader"));
     adopt(m_loader.data(), this);
     m_loader->setZ(1);

@@ -247,7 +247,7 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
     const QVariant scores = m.value(QStringLiteral("scores"));
     if (scores.isNull() || !scores.isValid() || scores.typeId() != QMetaType::QVariantList) {
         auto *overlay =
-            ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
+            ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"), nullptr);
         // Right under the header as it stands, a shown banner included, as the content height counts it.
         const double header =
             Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height() : Constants::INTERNAL_HEADER_HEIGHT;
@@ -407,7 +407,7 @@ void GameManager::restoreFromCaches()
 
 RoundGroup *GameManager::newGroup(QQuickItem *bar)
 {
-    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"));
+    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"), nullptr);
     g->setParent(this);
     g->setParentItem(m_groupHolder ? m_groupHolder.data() : this);
     g->setBar(bar);
@@ -424,15 +424,17 @@ RoundBar *GameManager::addRound(bool isDisable, bool isOt)
     const int T = m_model->totalRound;
     switch (m_model->rowKind) {
     case RootSportRoundEntry::RowKind::Inning:
-        bar = ViewFactory::create<RoundBarBaseball>(QStringLiteral("screens/scoring/RoundBarBaseballView.qml"));
+        bar =
+            ViewFactory::create<RoundBarBaseball>(QStringLiteral("screens/scoring/RoundBarBaseballView.qml"), nullptr);
         bar->setup(isOt ? T + m_OTCount : m_addRoundCount, isOt, false);
         break;
     case RootSportRoundEntry::RowKind::Set:
-        bar = ViewFactory::create<RoundBarVolleyball>(QStringLiteral("screens/scoring/RoundBarVolleyballView.qml"));
+        bar = ViewFactory::create<RoundBarVolleyball>(QStringLiteral("screens/scoring/RoundBarVolleyballView.qml"),
+                                                      nullptr);
         bar->setup(isOt ? T + m_OTCount : m_addRoundCount, isOt, true);
         break;
     case RootSportRoundEntry::RowKind::Timed:
-        bar = ViewFactory::create<RoundBar>(QStringLiteral("screens/scoring/RoundBarView.qml"));
+        bar = ViewFactory::create<RoundBar>(QStringLiteral("screens/scoring/RoundBarView.qml"), nullptr);
         bar->setup(isOt ? m_OTCount : m_addRoundCount, isOt, false);
         bar->setTimeIsVisible(isOt || Constants::IS_GAME_MANAGER_ACTIVE_IN_SPORT);
         break;
@@ -450,7 +452,7 @@ RoundBar *GameManager::addRound(bool isDisable, bool isOt)
 
 void GameManager::addPKBar(const QVariant &data)
 {
-    auto *bar = ViewFactory::create<PenaltyKickBar>(QStringLiteral("screens/scoring/PenaltyKickBarView.qml"));
+    auto *bar = ViewFactory::create<PenaltyKickBar>(QStringLiteral("screens/scoring/PenaltyKickBarView.qml"), nullptr);
     bar->setup(m_model->penaltyLabel(true), data);
     RoundGroup *g = newGroup(bar);
     bar->setRoundId(m_addRoundCount);

@@ -126,9 +126,7 @@ void StaffDetails::buildArrows()
     if (m_left)
         return;
     auto make = [this](const QString &texture) {
-        auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
-        button->setParent(this);
-        button->setParentItem(this);
+        auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), this);
         button->setObjectName(texture);
         button->setIconTexture(texture);
         button->setScaleWhenDown(ARROW_SCALE_DOWN);

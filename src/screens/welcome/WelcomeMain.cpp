@@ -72,7 +72,7 @@ void WelcomeMain::initialize()
     m_logo->setObjectName(QStringLiteral("logoPanel"));
 
     // A plain button: its tap is the screen's own event, not a command.
-    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), nullptr);
     m_button->setName(GET_STARTED);
     m_button->setObjectName(GET_STARTED);
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("getStartButtonWelcome"));

@@ -90,7 +90,7 @@ PhotoView::~PhotoView()
 
 PhotoView *PhotoView::create(const QVariantList &photos, const QVariant &showFirstItemId)
 {
-    PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"));
+    PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"), nullptr);
     view->open(photos, showFirstItemId);
     return view;
 }
@@ -180,15 +180,13 @@ QQuickItem *PhotoView::makeLoadingSprite()
     auto *sprite = new QQuickItem;
     sprite->setObjectName(QStringLiteral("loading"));
     sprite->setSize(size());
-    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
     quad->setTextureName(QStringLiteral("loadingQuad"));
     quad->setSize({quad->implicitWidth(), quad->implicitHeight()});
     quad->setParent(sprite);
     quad->setParentItem(sprite);
     quad->setPosition({(width() - quad->width()) / 2, (height() - quad->height()) / 2});
-    auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"));
-    spinner->setParent(sprite);
-    spinner->setParentItem(sprite);
+    auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), sprite);
     spinner->setFrames(LoadingScreen::frameNames());
     spinner->place(width() / 2, height() / 2 - spinner->height() / 2);
     spinner->start();

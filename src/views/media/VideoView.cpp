@@ -37,7 +37,7 @@ VideoView::~VideoView()
 
 VideoView *VideoView::create(const QString &url, const QString &videoType)
 {
-    VideoView *view = ViewFactory::create<VideoView>(QStringLiteral("views/media/VideoViewView.qml"));
+    VideoView *view = ViewFactory::create<VideoView>(QStringLiteral("views/media/VideoViewView.qml"), nullptr);
     view->open(url, videoType);
     return view;
 }

@@ -74,9 +74,7 @@ void CropingTool::crop(Result result)
     m_square->setPosition({0, squareTop()});
     m_square->setSize({squareSide(), squareSide()});
 
-    m_animation = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"));
-    m_animation->setParent(this);
-    m_animation->setParentItem(this);
+    m_animation = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), this);
     m_animation->setFrames(LoadingScreen::frameNames());
     m_animation->place(width() / 2, height() / 2);
     m_animation->start();
