@@ -155,7 +155,8 @@ private:
     void _stageIsActiveHandler();
 
     void forgetSchool();
-    void selectFirstSport();
+    // False (and reported) when the first sport of the app data is no record.
+    bool selectFirstSport();
 
     // The only places that know the frame and the pre-frame picker.
     void buildFrame();

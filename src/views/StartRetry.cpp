@@ -6,7 +6,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
@@ -41,8 +40,7 @@ void StartRetry::initialize(const QString &message)
         FontNames::OPEN_SANS_REGULAR, units(kButtonFontSize), 0xFFFFFF, QStringLiteral("center")));
     m_button->setLabel(QStringLiteral("TRY AGAIN"));
     m_button->setScaleWhenDown(0.9);
-    connect(m_button, &AppButton::triggered, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("StartRetry::retry"), [&] { emit retryRequested(); }); });
+    connect(m_button, &AppButton::triggered, this, [this] { emit retryRequested(); });
     adopt(m_button, this);
     connect(m_button, &QQuickItem::widthChanged, this, &StartRetry::layout);
     connect(m_button, &QQuickItem::heightChanged, this, &StartRetry::layout);

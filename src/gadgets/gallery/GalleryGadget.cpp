@@ -96,9 +96,7 @@ void GalleryGadget::buildGrid()
             if (tile->hasPicture())
                 tile->setSize(itemSize);
         });
-        connect(tile, &ImageLoader::triggered, this, [this, i] {
-            UncaughtErrors::guard(QStringLiteral("GalleryGadget tile tap"), [this, i] { openTile(i); });
-        });
+        connect(tile, &ImageLoader::triggered, this, [this, i] { openTile(i); });
         tile->loadSource(m_items.at(i).toMap().value(QStringLiteral("src")));
         m_tiles.append(tile);
     }

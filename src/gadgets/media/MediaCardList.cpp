@@ -138,16 +138,14 @@ MediaComponentGadget *MediaCardSlot::card() const
 
 void MediaCardSlot::refill()
 {
-    UncaughtErrors::guard(QStringLiteral("MediaCardSlot::refill"), [this] {
-        // The old card may be the one whose tap is being delivered.
-        releaseLater(m_card);
-        m_card = nullptr;
-        if (!m_list)
-            return;
-        if (MediaComponentGadget *card = m_list->makeCard(m_row)) {
-            card->setParent(this);
-            card->setParentItem(this);
-            m_card = card;
-        }
-    });
+    // The old card may be the one whose tap is being delivered.
+    releaseLater(m_card);
+    m_card = nullptr;
+    if (!m_list)
+        return;
+    if (MediaComponentGadget *card = m_list->makeCard(m_row)) {
+        card->setParent(this);
+        card->setParentItem(this);
+        m_card = card;
+    }
 }

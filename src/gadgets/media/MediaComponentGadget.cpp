@@ -85,12 +85,10 @@ MediaComponentGadget::~MediaComponentGadget()
 
 void MediaComponentGadget::setData(const QVariant &data)
 {
-    UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.data"), [&] {
-        m_data = data;
-        if (data.typeId() == QMetaType::QString)
-            m_videoAddress = data.toString();
-        emit dataChanged();
-    });
+    m_data = data;
+    if (data.typeId() == QMetaType::QString)
+        m_videoAddress = data.toString();
+    emit dataChanged();
 }
 
 void MediaComponentGadget::setDataType(const QString &type)
@@ -174,9 +172,7 @@ void MediaComponentGadget::build()
             m_cover->setSharedCache(m_pictureCache);
         connect(m_cover, &ImageLoader::complete, this, [this] { fitHeight(); });
         connect(m_cover, &ImageLoader::ioError, this, [this] { coverFailed(); });
-        connect(m_cover, &ImageLoader::triggered, this, [this] {
-            UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.triggered"), [this] { coverTapped(); });
-        });
+        connect(m_cover, &ImageLoader::triggered, this, [this] { coverTapped(); });
         loadCover();
     }
     fitHeight();
@@ -323,19 +319,16 @@ void MediaComponentGadget::setRightBottomLayout(const QString &property, double 
 
 void MediaComponentGadget::setLayout(QQuickItem *item, Anchors &anchors, const QString &property, double value)
 {
-    UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.setLayout"), [&] {
-        // An anchor replaces the other anchors of its axis.
-        static const QStringList across{QStringLiteral("left"), QStringLiteral("right"),
-                                        QStringLiteral("horizontalCenter")};
-        static const QStringList down{QStringLiteral("top"), QStringLiteral("bottom"),
-                                      QStringLiteral("verticalCenter")};
-        const QStringList &axis = across.contains(property) ? across : down;
-        for (const QString &other : axis)
-            anchors.values.remove(other);
-        anchors.values.insert(property, value);
-        if (item)
-            place(item, anchors);
-    });
+    // An anchor replaces the other anchors of its axis.
+    static const QStringList across{QStringLiteral("left"), QStringLiteral("right"),
+                                    QStringLiteral("horizontalCenter")};
+    static const QStringList down{QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("verticalCenter")};
+    const QStringList &axis = across.contains(property) ? across : down;
+    for (const QString &other : axis)
+        anchors.values.remove(other);
+    anchors.values.insert(property, value);
+    if (item)
+        place(item, anchors);
 }
 
 void MediaComponentGadget::place(QQuickItem *item, const Anchors &anchors)

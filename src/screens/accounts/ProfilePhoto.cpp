@@ -4,7 +4,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
-#include "core/UncaughtErrors.h"
 #include "screens/accounts/AccountForm.h"
 #include "utils/CacheableImageLoader.h"
 #include "views/photo/CropingTool.h"

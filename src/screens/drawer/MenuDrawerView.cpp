@@ -192,9 +192,7 @@ void MenuDrawerView::initialize()
     connect(m_panel, &QQuickItem::heightChanged, this, placeTitle);
     placeTitle();
 
-    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) {
-        UncaughtErrors::guard(QStringLiteral("MenuDrawerView::activate"), [&] { onActivated(); });
-    });
+    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) { onActivated(); });
 
     resetList();
 
@@ -356,17 +354,15 @@ void MenuDrawerView::onRowsScrolled(double scrollY)
 
 void MenuDrawerView::ResetScrollPositionToTop()
 {
-    UncaughtErrors::guard(QStringLiteral("MenuDrawerView::ResetScrollPositionToTop"), [&] {
-        stopScrollReset();
-        const double from = m_scrollY;
-        m_scrollReset = FrameClock::instance().tween(
-            Constants::OPEN_CLOSE_SCREEN_DURATION, this,
-            [this, from](double progress) {
-                m_scrollY = from * (1 - progress);
-                emit scrollRequested(m_scrollY);
-            },
-            [this] { m_scrollReset = 0; }, Easing::EaseOut);
-    });
+    stopScrollReset();
+    const double from = m_scrollY;
+    m_scrollReset = FrameClock::instance().tween(
+        Constants::OPEN_CLOSE_SCREEN_DURATION, this,
+        [this, from](double progress) {
+            m_scrollY = from * (1 - progress);
+            emit scrollRequested(m_scrollY);
+        },
+        [this] { m_scrollReset = 0; }, Easing::EaseOut);
 }
 
 void MenuDrawerView::stopScrollReset()

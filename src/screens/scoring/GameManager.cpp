@@ -47,12 +47,10 @@ GameManager::GameManager(QQuickItem *parent)
     m_activation.setSingleShot(true);
     m_activation.setInterval(ACTIVATION_DELAY_MS);
     connect(&m_activation, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("GameManager::activation"), [this] {
-            if (m_toOpen) {
-                m_toOpen->active(true);
-                m_toOpen->changeToUpdate();
-            }
-        });
+        if (m_toOpen) {
+            m_toOpen->active(true);
+            m_toOpen->changeToUpdate();
+        }
     });
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(ACTIVATION_DELAY_MS);
@@ -107,13 +105,11 @@ QList<RoundBar *> GameManager::scoreRows() const
 void GameManager::initialize()
 {
     NavigatorScreen::initialize();
-    UncaughtErrors::guard(QStringLiteral("GameManager::initialize"), [this] {
-        Constants::GAME_MANAGER_REF = this;
-        if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
-            header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + Constants::currentScreenName);
-        buildHeader();
-        showStart();
-    });
+    Constants::GAME_MANAGER_REF = this;
+    if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
+        header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + Constants::currentScreenName);
+    buildHeader();
+    showStart();
 }
 
 void GameManager::buildHeader()
@@ -496,57 +492,51 @@ RoundGroup::Button GameManager::deleteButton(int round, bool isPk) const
 
 void GameManager::onGroupButton(RoundGroup *g, const QString &name, int round)
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::onGroupButton"), [&] {
-        const int index = [&] {
-            for (int i = 0; i < m_rounds.size(); ++i)
-                if (m_rounds.at(i).group == g)
-                    return i;
-            return -1;
-        }();
-        if (index != m_r || ScoringCalls::isWaiting(this))
-            return;
-        if (name == QLatin1String("btn-delete-round")) {
-            roundDeleteTriggered(index, round);
-            return;
-        }
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), name}});
-        if (name == QLatin1String("oTBtn"))
-            oTBtnHandler();
-        else if (name == QLatin1String("pkBtn"))
-            pkBtnHandler();
-        else
-            endQuarterBtnHandler(name);
-    });
+    const int index = [&] {
+        for (int i = 0; i < m_rounds.size(); ++i)
+            if (m_rounds.at(i).group == g)
+                return i;
+        return -1;
+    }();
+    if (index != m_r || ScoringCalls::isWaiting(this))
+        return;
+    if (name == QLatin1String("btn-delete-round")) {
+        roundDeleteTriggered(index, round);
+        return;
+    }
+    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, QVariantMap{{QStringLiteral("btnName"), name}});
+    if (name == QLatin1String("oTBtn"))
+        oTBtnHandler();
+    else if (name == QLatin1String("pkBtn"))
+        pkBtnHandler();
+    else
+        endQuarterBtnHandler(name);
 }
 
 // ---------------------------------------------------------------- the game
 
 void GameManager::startBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::startBtnHandler"), [this] {
-        if (m_state != State::NotStarted || ScoringCalls::isWaiting(this))
+    if (m_state != State::NotStarted || ScoringCalls::isWaiting(this))
+        return;
+    m_isEndGame = 0;
+    QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                        {QStringLiteral("game_id"), Constants::SELECTED_GAME_ID}};
+    params.add(QStringLiteral("user_id"), ScoringCalls::userId());
+    ScoringCalls::send(this, kStartGame, params, [this](bool ok, const QVariant &answer) {
+        if (!ok) {
+            if (ScoringCalls::reportFailure(answer, START_FAILED))
+                reload();
             return;
-        m_isEndGame = 0;
-        QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
-                            {QStringLiteral("game_id"), Constants::SELECTED_GAME_ID}};
-        params.add(QStringLiteral("user_id"), ScoringCalls::userId());
-        ScoringCalls::send(this, kStartGame, params, [this](bool ok, const QVariant &answer) {
-            if (!ok) {
-                if (ScoringCalls::reportFailure(answer, START_FAILED))
-                    reload();
-                return;
-            }
-            // Only a game the service started is marked as under way.
-            QVariantMap game = Constants::GAME_DATA.toMap();
-            game.insert(QStringLiteral("gameFlag"), 1);
-            Constants::GAME_DATA = game;
-            hideStart();
-            setState(m_rounds.isEmpty() ? State::Loading : State::RoundInPlay);
-            if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup()
-                && currentGroup()->highlightShown())
-                setState(State::Closing);
-        });
+        }
+        // Only a game the service started is marked as under way.
+        QVariantMap game = Constants::GAME_DATA.toMap();
+        game.insert(QStringLiteral("gameFlag"), 1);
+        Constants::GAME_DATA = game;
+        hideStart();
+        setState(m_rounds.isEmpty() ? State::Loading : State::RoundInPlay);
+        if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup() && currentGroup()->highlightShown())
+            setState(State::Closing);
     });
 }
 
@@ -631,51 +621,49 @@ void GameManager::pkBtnHandler()
 
 void GameManager::submitBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::submitBtnHandler"), [this] {
-        RoundGroup *g = currentGroup();
-        if (!g || !g->submitShown() || ScoringCalls::isWaiting(this))
+    RoundGroup *g = currentGroup();
+    if (!g || !g->submitShown() || ScoringCalls::isWaiting(this))
+        return;
+    if (m_state != State::Closing && m_state != State::ClosingAfterEnd)
+        return;
+    RoundBar *bar = row(m_r);
+    QueryBuilder params;
+    if (m_isEndGame == 0 && m_penaltyKickBar) {
+        params = PenaltyKickBar::recordParams(m_penaltyKickBar->generateObj(), m_isHomeGame);
+    } else {
+        if (!bar)
             return;
-        if (m_state != State::Closing && m_state != State::ClosingAfterEnd)
-            return;
-        RoundBar *bar = row(m_r);
-        QueryBuilder params;
-        if (m_isEndGame == 0 && m_penaltyKickBar) {
-            params = PenaltyKickBar::recordParams(m_penaltyKickBar->generateObj(), m_isHomeGame);
+        m_beforeSubmit = bar->snapshot();
+        if (m_isEndGame == 1) {
+            bar->updateScoreVarsAfterGameEnd();
         } else {
-            if (!bar)
+            bar->updateScoreVars();
+            if (!bar->canUpdate()) {
+                ScoringCalls::alert(RoundBar::REFUSAL);
                 return;
-            m_beforeSubmit = bar->snapshot();
-            if (m_isEndGame == 1) {
-                bar->updateScoreVarsAfterGameEnd();
-            } else {
-                bar->updateScoreVars();
-                if (!bar->canUpdate()) {
-                    ScoringCalls::alert(RoundBar::REFUSAL);
-                    return;
-                }
             }
-            params = ScoringCalls::userSportGame();
-            params.add(QStringLiteral("round"), bar->getRoundId())
-                .add(QStringLiteral("team_a_score"), bar->getTeamAScore())
-                .add(QStringLiteral("time"), bar->getTime())
-                .add(QStringLiteral("team_b_score"), bar->getTeamBScore())
-                .add(QStringLiteral("isHomeGame"), homeText());
         }
-        const bool afterEnd = m_isEndGame == 1;
-        setState(afterEnd ? State::SendingAfterEnd : State::Sending);
-        g->showSubmit(true, false);
-        ScoringCalls::send(this, kUpdateScore, params, [this, afterEnd](bool ok, const QVariant &answer) {
-            if (!ok) {
-                if (RoundBar *sent = row(m_r); sent && !m_penaltyKickBar)
-                    sent->restore(m_beforeSubmit);
-                submitFailed(answer, RoundBar::SEND_FAILED);
-                return;
-            }
-            if (afterEnd)
-                onSubmitAnswered();
-            else
-                sendEndRound();
-        });
+        params = ScoringCalls::userSportGame();
+        params.add(QStringLiteral("round"), bar->getRoundId())
+            .add(QStringLiteral("team_a_score"), bar->getTeamAScore())
+            .add(QStringLiteral("time"), bar->getTime())
+            .add(QStringLiteral("team_b_score"), bar->getTeamBScore())
+            .add(QStringLiteral("isHomeGame"), homeText());
+    }
+    const bool afterEnd = m_isEndGame == 1;
+    setState(afterEnd ? State::SendingAfterEnd : State::Sending);
+    g->showSubmit(true, false);
+    ScoringCalls::send(this, kUpdateScore, params, [this, afterEnd](bool ok, const QVariant &answer) {
+        if (!ok) {
+            if (RoundBar *sent = row(m_r); sent && !m_penaltyKickBar)
+                sent->restore(m_beforeSubmit);
+            submitFailed(answer, RoundBar::SEND_FAILED);
+            return;
+        }
+        if (afterEnd)
+            onSubmitAnswered();
+        else
+            sendEndRound();
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/AppButtonFactory.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "gadgets/social/SocialButtonRow.h"
@@ -203,19 +202,17 @@ void SocialHome::trackNetwork(const QString &name) const
 
 void SocialHome::GroupBtnTriggeredHandler(const QString &name)
 {
-    UncaughtErrors::guard(QStringLiteral("SocialHome::GroupBtnTriggeredHandler"), [&] {
-        const Report *report = reportOf(name);
-        if (isDisposed() || m_data.isEmpty() || !report)
-            return;
-        const QVariant screens = Constants::SPORT_HOME_DATA.toMap().value(QStringLiteral("screens"));
-        if (Toolbelt::isObject(screens) && !screens.toMap().isEmpty()) {
-            const QVariant screen = screens.toMap().value(QLatin1String(report->amplitudeKey));
-            if (Toolbelt::hasValue(screen, true))
-                AmplitudeAnalyticsService::getInstance().logScreenView(screen.toString());
-        }
-        trackNetwork(name);
-        viewWebView(addressOf(m_buttons, name));
-    });
+    const Report *report = reportOf(name);
+    if (isDisposed() || m_data.isEmpty() || !report)
+        return;
+    const QVariant screens = Constants::SPORT_HOME_DATA.toMap().value(QStringLiteral("screens"));
+    if (Toolbelt::isObject(screens) && !screens.toMap().isEmpty()) {
+        const QVariant screen = screens.toMap().value(QLatin1String(report->amplitudeKey));
+        if (Toolbelt::hasValue(screen, true))
+            AmplitudeAnalyticsService::getInstance().logScreenView(screen.toString());
+    }
+    trackNetwork(name);
+    viewWebView(addressOf(m_buttons, name));
 }
 
 void SocialHome::levelPicked(int index)

@@ -5,7 +5,6 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/social/SocialButtonRow.h"
@@ -248,10 +247,8 @@ void InformationPage::layoutPage()
 
 void InformationPage::onControl(const QString &name)
 {
-    UncaughtErrors::guard(QStringLiteral("InformationPage::onControl"), [&] {
-        if (!isDisposed())
-            handleControl(name);
-    });
+    if (!isDisposed())
+        handleControl(name);
 }
 
 bool InformationPage::handleControl(const QString &name)

@@ -6,7 +6,6 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "screens/staff/StaffDetails.h"
@@ -90,27 +89,25 @@ void StaffHome::hideOverlay()
 
 void StaffHome::OnClickBtn(const StageEvent &event)
 {
-    UncaughtErrors::guard(QStringLiteral("StaffHome::OnClickBtn"), [&] {
-        if (isDisposed() || !m_navigator || !m_header)
-            return;
-        const QVariantMap data = event.data.toMap();
-        const QString name = data.value(QStringLiteral("btnName")).toString();
-        if (name == QLatin1String("staffDetail")) {
-            m_navigator->getScreen(STAFF_DETAILS)->setProperty(QStringLiteral("staffDetail"), data);
-            m_navigator->pushScreen(STAFF_DETAILS);
+    if (isDisposed() || !m_navigator || !m_header)
+        return;
+    const QVariantMap data = event.data.toMap();
+    const QString name = data.value(QStringLiteral("btnName")).toString();
+    if (name == QLatin1String("staffDetail")) {
+        m_navigator->getScreen(STAFF_DETAILS)->setProperty(QStringLiteral("staffDetail"), data);
+        m_navigator->pushScreen(STAFF_DETAILS);
+        hideOverlay();
+        m_header->UpdateLeftItem(
+            AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("staffList")));
+    } else if (name == QLatin1String("staffList")) {
+        Constants::lastScrollPosition = 0;
+        if (m_navigator->activeScreenID() != STAFF_LIST) {
+            // The way back slides left too: a new list page replaces the pager.
+            m_navigator->replaceScreen(STAFF_LIST, ScreenNavigator::Transition::SlideLeft);
             hideOverlay();
-            m_header->UpdateLeftItem(
-                AppButtonFactory::getInstance().generateMainMenuBackButton({}, QStringLiteral("staffList")));
-        } else if (name == QLatin1String("staffList")) {
-            Constants::lastScrollPosition = 0;
-            if (m_navigator->activeScreenID() != STAFF_LIST) {
-                // The way back slides left too: a new list page replaces the pager.
-                m_navigator->replaceScreen(STAFF_LIST, ScreenNavigator::Transition::SlideLeft);
-                hideOverlay();
-            }
-            showMenuButton();
         }
-    });
+        showMenuButton();
+    }
 }
 
 void StaffHome::dispose()

@@ -5,7 +5,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "managers/BannerAdsRotatorManager.h"
 #include "renderers/ExtendedListRenderer.h"
 
@@ -73,15 +72,13 @@ void StaffList::handleAnswer(const QVariant &answer, const Delivery &)
 
 void StaffList::onSelectionChanged()
 {
-    UncaughtErrors::guard(QStringLiteral("StaffList::onSelectionChanged"), [this] {
-        // Emptying the list for a refill clears the selection; that sends nothing.
-        if (isDisposed() || m_rows->selectedIndex() < 0)
-            return;
-        Stage::instance().dispatchEvent(
-            CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), QStringLiteral("staffDetail")},
-                        {QStringLiteral("staffId"), m_rows->selectedItem().value(QStringLiteral("id"))}});
-    });
+    // Emptying the list for a refill clears the selection; that sends nothing.
+    if (isDisposed() || m_rows->selectedIndex() < 0)
+        return;
+    Stage::instance().dispatchEvent(
+        CommonFunctions::BUTTON_CLICKED,
+        QVariantMap{{QStringLiteral("btnName"), QStringLiteral("staffDetail")},
+                    {QStringLiteral("staffId"), m_rows->selectedItem().value(QStringLiteral("id"))}});
 }
 
 void StaffList::dispose()

@@ -1,6 +1,5 @@
 #include "views/media/BroltWebView.h"
 
-#include "core/UncaughtErrors.h"
 #include "views/media/WebSurface.h"
 
 BroltWebView::BroltWebView(QQuickItem *parent)
@@ -25,10 +24,8 @@ BroltWebView::~BroltWebView() = default;
 
 void BroltWebView::LoadUrl(const QString &urlToLoad)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltWebView.LoadUrl"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(QUrl(urlToLoad));
-    });
+    if (m_webView)
+        m_webView->loadUrl(QUrl(urlToLoad));
 }
 
 void BroltWebView::dispose()

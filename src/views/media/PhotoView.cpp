@@ -65,8 +65,7 @@ PhotoView::PhotoView(QQuickItem *parent)
     m_slotLayer = new QQuickItem(this);
     m_slotLayer->setSize(size());
     m_poll.setInterval(POLL_MS);
-    connect(&m_poll, &QTimer::timeout, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("PhotoView.poll"), [this] { checkPhotoTexture(); }); });
+    connect(&m_poll, &QTimer::timeout, this, [this] { checkPhotoTexture(); });
     m_tick.setInterval(TICK_MS);
     connect(&m_tick, &QTimer::timeout, this, [this] { ++m_tickCount; });
     m_toastTimer.setSingleShot(true);
@@ -77,10 +76,8 @@ PhotoView::PhotoView(QQuickItem *parent)
     });
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(CACHE_SAVE_MS);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("PhotoView.cacheSave"),
-                              [this] { m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl); });
-    });
+    connect(&m_saveTimer, &QTimer::timeout, this,
+            [this] { m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl); });
 }
 
 PhotoView::~PhotoView()
@@ -287,29 +284,27 @@ void PhotoView::lookup(Slot &slot)
 
 void PhotoView::isDownloadedResponse(const QVariant &value, bool found, const QString &, quint64 serial)
 {
-    UncaughtErrors::guard(QStringLiteral("PhotoView.isDownloadedResponse"), [&] {
-        // A reply for a slot that has since been replaced is dropped.
-        Slot *slot = slotBySerial(serial);
-        if (!slot || !slot->loading)
-            return;
-        if (found) {
-            const QImage picture = assets()->texture(value.toString());
-            if (!picture.isNull())
-                showInSlot(*slot, picture, {}, {});
-            return; // a cached file that makes no picture keeps the slot loading
-        }
-        PhotoDownloadQueue *q = queue();
-        const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
-        if (at < 0) {
-            if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
-                showFailure(*slot);
-            return; // not downloaded yet: a later poll asks again
-        }
-        const QImage bitmap = q->contentArr().at(at).content;
-        const QImage picture = capped(bitmap);
-        m_known.append({picture, bitmap, value.toString(), ImageCacheFiles::plainName(value.toString())});
-        showInSlot(*slot, picture, bitmap, value.toString());
-    });
+    // A reply for a slot that has since been replaced is dropped.
+    Slot *slot = slotBySerial(serial);
+    if (!slot || !slot->loading)
+        return;
+    if (found) {
+        const QImage picture = assets()->texture(value.toString());
+        if (!picture.isNull())
+            showInSlot(*slot, picture, {}, {});
+        return; // a cached file that makes no picture keeps the slot loading
+    }
+    PhotoDownloadQueue *q = queue();
+    const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
+    if (at < 0) {
+        if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
+            showFailure(*slot);
+        return; // not downloaded yet: a later poll asks again
+    }
+    const QImage bitmap = q->contentArr().at(at).content;
+    const QImage picture = capped(bitmap);
+    m_known.append({picture, bitmap, value.toString(), ImageCacheFiles::plainName(value.toString())});
+    showInSlot(*slot, picture, bitmap, value.toString());
 }
 
 void PhotoView::showFailure(Slot &slot)
@@ -489,10 +484,8 @@ void PhotoView::slide(double centreAnchorTo, double rightTo, double leftTo, std:
         },
         [this, done] {
             m_sliding = false;
-            UncaughtErrors::guard(QStringLiteral("PhotoView.slide"), [&] {
-                if (done)
-                    done();
-            });
+            if (done)
+                done();
         });
     m_tweens.append(id);
 }
@@ -571,10 +564,8 @@ void PhotoView::saveImage(const QString &task)
         // Decoded and laid on white on the worker; a picture too large for the
         // reader comes at the largest size it allows.
         loader->setFinish(&PhotoView::onWhite);
-        connect(loader, &LoaderCustom::complete, this, [this, loader] {
-            UncaughtErrors::guard(QStringLiteral("PhotoView.download"),
-                                  [&] { imageDownloaded(loader->data().toString(), loader->image()); });
-        });
+        connect(loader, &LoaderCustom::complete, this,
+                [this, loader] { imageDownloaded(loader->data().toString(), loader->image()); });
         connect(loader, &LoaderCustom::ioError, this, [this, loader](const QString &message) {
             log().warn(QStringLiteral("Saving or sharing a photo failed: {0}"), message);
             // The download may have worked: a picture that cannot be read is no download error.

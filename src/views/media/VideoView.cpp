@@ -98,18 +98,14 @@ void VideoView::open(const QString &url, const QString &videoType)
 
 void VideoView::showVideo(const QString &url, const QString &videoType)
 {
-    UncaughtErrors::guard(QStringLiteral("VideoView.showVideo"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(playerPageUrl(url, videoType));
-    });
+    if (m_webView)
+        m_webView->loadUrl(playerPageUrl(url, videoType));
 }
 
 void VideoView::loadPage(const QString &page, const QString &id)
 {
-    UncaughtErrors::guard(QStringLiteral("VideoView.loadPage"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(pageUrl(page, id));
-    });
+    if (m_webView)
+        m_webView->loadUrl(pageUrl(page, id));
 }
 
 QRectF VideoView::bandRect() const

@@ -6,7 +6,6 @@
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "views/photo/ZoomingWithMask.h"
 
 #include <QQuickWindow>
@@ -99,18 +98,16 @@ void CropingTool::addTexture(const QImage &texture)
 
 void CropingTool::capture()
 {
-    UncaughtErrors::guard(QStringLiteral("CropingTool::capture"), [this] {
-        if (!m_zoom || m_waiting)
-            return;
-        m_zoom->setMasked(false);
-        const QImage bitmap = m_zoom->capture(contentScale());
-        m_zoom->setVisible(false);
-        const Result result = std::move(m_result);
-        const QImage texture = m_texture;
-        dispose();
-        if (result)
-            result(texture, bitmap);
-    });
+    if (!m_zoom || m_waiting)
+        return;
+    m_zoom->setMasked(false);
+    const QImage bitmap = m_zoom->capture(contentScale());
+    m_zoom->setVisible(false);
+    const Result result = std::move(m_result);
+    const QImage texture = m_texture;
+    dispose();
+    if (result)
+        result(texture, bitmap);
 }
 
 void CropingTool::close()

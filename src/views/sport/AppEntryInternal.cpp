@@ -8,7 +8,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/BroltTabBar.h"
 #include "gadgets/TabBarControl.h"
@@ -137,9 +136,8 @@ void AppEntryInternal::initialize()
 
     createFooterTabBar();
 
-    Stage::instance().addEventListener(CommonFunctions::BUTTON_CLICKED, this, [this](const StageEvent &event) {
-        UncaughtErrors::guard(QStringLiteral("AppEntryInternal::OnClickBtn"), [&] { OnClickBtn(event); });
-    });
+    Stage::instance().addEventListener(CommonFunctions::BUTTON_CLICKED, this,
+                                       [this](const StageEvent &event) { OnClickBtn(event); });
     m_listening = true;
 
     const double w = width() > 0 ? width() : Constants::STAGE_WIDTH;
@@ -236,9 +234,7 @@ void AppEntryInternal::createFooterTabBar()
     bar->setParent(this);
     bar->setParentItem(this);
     bar->setZ(10);
-    connect(bar, &BroltTabBar::TabChanged, this, [this](const QVariantMap &data) {
-        UncaughtErrors::guard(QStringLiteral("AppEntryInternal::onTabsChanged"), [&] { onTabsChanged(data); });
-    });
+    connect(bar, &BroltTabBar::TabChanged, this, [this](const QVariantMap &data) { onTabsChanged(data); });
     m_footer = bar;
     Constants::INTERNAL_FOOTER = bar;
     bar->tabBar()->layoutTabs();
