@@ -2,7 +2,7 @@
 
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
-#include "common/TouchDeferral.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
@@ -21,6 +21,8 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -403,11 +405,9 @@ bool MediaComponentGadget::eventFilter(QObject *watched, QEvent *event)
 {
     const bool lifted = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
     if (lifted && m_options.listener) {
-        // Like the cover's tap: the listener may free the card's page.
-        TouchDeferral::later(this, QStringLiteral("MediaComponentGadget corner"), [this] {
-            if (m_options.listener)
-                m_options.listener(m_id);
-        });
+        // Like the cover's tap: the listener may drop the card's page, which
+        // goes once the event is delivered.
+        m_options.listener(m_id);
     }
     return QQuickItem::eventFilter(watched, event);
 }
@@ -418,5 +418,5 @@ void MediaComponentGadget::takeApart()
     FrameClock::instance().cancel(m_refit);
     if (m_record)
         m_record->abort();
-    delete m_group.data();
+    releaseLater(std::exchange(m_group, nullptr));
 }

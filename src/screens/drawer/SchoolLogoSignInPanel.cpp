@@ -3,6 +3,7 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -15,6 +16,8 @@
 #include "utils/CacheableImageLoader.h"
 #include "utils/Shared_Object.h"
 #include "views/frame/ScreenNavigator.h"
+
+#include <utility>
 
 namespace {
 constexpr double kHeight = 460;
@@ -87,7 +90,7 @@ QString SchoolLogoSignInPanel::userName()
 
 void SchoolLogoSignInPanel::setBackgroundColour(quint32 rgb)
 {
-    delete m_background.data();
+    releaseLater(std::exchange(m_background, nullptr));
     m_background = BroltBackground::plain(width(), height(), QColor::fromRgb(rgb & 0xFFFFFF));
     m_background->setObjectName(QStringLiteral("panelBackground"));
     m_background->setZ(-1);

@@ -1,5 +1,6 @@
 #include "screens/home/SportsHomeContentView.h"
 
+#include "common/ItemRelease.h"
 #include "Main.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
@@ -527,7 +528,7 @@ void SportsHomeContentView::put(QQuickItem *item, const QString &name)
 void SportsHomeContentView::clearColumn()
 {
     for (const QPointer<QQuickItem> &item : std::as_const(m_blocks))
-        delete item.data();
+        releaseLater(item);
     m_blocks.clear();
     delete m_lastGame.data();
     delete m_nextGame.data();

@@ -1,6 +1,7 @@
 #include "screens/social/SocialHome.h"
 
 #include "common/AppButtonFactory.h"
+#include "common/ItemRelease.h"
 #include "constants/Constants.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
@@ -13,6 +14,7 @@
 #include "views/media/WebSurface.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -139,7 +141,7 @@ void SocialHome::draw(const QVariantMap &answer)
         source->setActiveScreen(bannerLabel());
     syncLevelSelector();
 
-    delete m_row.data();
+    releaseLater(std::exchange(m_row, nullptr));
     // Buttons of their own size from the left, in a stage-wide row.
     m_row = new SocialButtonRow(m_buttons, false);
     m_row->setWidth(Constants::STAGE_WIDTH);
@@ -227,8 +229,8 @@ void SocialHome::dispose()
         return;
     if (m_web) {
         m_web->dispose();
-        delete m_web.data();
+        releaseLater(std::exchange(m_web, nullptr));
     }
-    delete m_row.data();
+    releaseLater(std::exchange(m_row, nullptr));
     SportContentPage::dispose();
 }

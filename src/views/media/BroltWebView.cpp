@@ -1,6 +1,9 @@
 #include "views/media/BroltWebView.h"
 
+#include "common/ItemRelease.h"
 #include "views/media/WebSurface.h"
+
+#include <utility>
 
 BroltWebView::BroltWebView(QQuickItem *parent)
     : BroltWebView(0, 0, 0, {}, parent)
@@ -30,8 +33,8 @@ void BroltWebView::LoadUrl(const QString &urlToLoad)
 
 void BroltWebView::dispose()
 {
-    delete m_webView.data();
+    releaseLater(std::exchange(m_webView, nullptr));
     const QList<QQuickItem *> rest = childItems();
     for (QQuickItem *child : rest)
-        delete child;
+        releaseLater(child);
 }

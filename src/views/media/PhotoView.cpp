@@ -1,5 +1,6 @@
 #include "views/media/PhotoView.h"
 
+#include "common/ItemRelease.h"
 #include "common/AssetImage.h"
 #include "common/LoadingScreen.h"
 #include "common/Units.h"
@@ -22,6 +23,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -196,7 +199,7 @@ void PhotoView::clearSlots()
         m_zoom->dispose();
     m_zoom = nullptr;
     for (Slot &slot : m_slots)
-        delete slot.container.data();
+        releaseLater(std::exchange(slot.container, nullptr));
     m_slots.clear();
     m_centreItem = nullptr;
 }
@@ -310,7 +313,7 @@ void PhotoView::isDownloadedResponse(const QVariant &value, bool found, const QS
 void PhotoView::showFailure(Slot &slot)
 {
     log().warn(QStringLiteral("A photo could not be loaded: {0}"), slot.imgUrl);
-    delete slot.holder.data();
+    releaseLater(std::exchange(slot.holder, nullptr));
     // As large as the stage, like the loading sprite it replaces, so it takes the swipes.
     auto *failure =
         TextGadget::create(FAILED_TEXT, width(), height(), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF, 0,
@@ -325,7 +328,7 @@ void PhotoView::showFailure(Slot &slot)
 
 void PhotoView::showInSlot(Slot &slot, const QImage &picture, const QImage &bitmap, const QString &address)
 {
-    delete slot.holder.data();
+    releaseLater(std::exchange(slot.holder, nullptr));
     auto *image = new ImageLoader(assets());
     image->setFillMode(ImageLoader::Stretch);
     image->setSource(picture);

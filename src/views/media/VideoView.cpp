@@ -1,11 +1,14 @@
 #include "views/media/VideoView.h"
 
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "views/media/WebSurface.h"
+
+#include <utility>
 
 namespace {
 constexpr double BAND_Y = 585;
@@ -125,7 +128,7 @@ void VideoView::dispose()
         return;
     m_disposed = true;
     FrameClock::instance().cancel(m_fade);
-    delete m_webView.data();
+    releaseLater(std::exchange(m_webView, nullptr));
 }
 
 void VideoView::close()

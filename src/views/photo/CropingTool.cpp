@@ -3,12 +3,15 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "views/photo/ZoomingWithMask.h"
 
 #include <QQuickWindow>
+
+#include <utility>
 
 CropingTool::CropingTool(QQuickItem *parent)
     : QQuickItem(parent)
@@ -88,7 +91,7 @@ void CropingTool::addTexture(const QImage &texture)
     m_waiting = false;
     if (m_animation) {
         m_animation->stop();
-        delete m_animation;
+        releaseLater(std::exchange(m_animation, nullptr));
     }
     m_zoom = new ZoomingWithMask(m_square);
     m_zoom->setParent(m_square);
