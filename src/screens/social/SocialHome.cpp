@@ -13,7 +13,6 @@
 #include "views/media/BroltWebView.h"
 #include "views/media/WebSurface.h"
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -121,16 +120,9 @@ QString SocialHome::firstShown(const QVariantList &buttons)
 
 void SocialHome::handleAnswer(const QVariant &answer, const Delivery &)
 {
-    // A fault while drawing leaves the page as far as it got.
-    try {
-        if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
-            return;
-        draw(answer.toMap());
-    } catch (const std::exception &error) {
-        log().error(QStringLiteral("getSocial: drawing the answer failed: {0}"), QString::fromUtf8(error.what()));
-    } catch (...) {
-        log().error(QStringLiteral("getSocial: drawing the answer failed"));
-    }
+    if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
+        return;
+    draw(answer.toMap());
 }
 
 void SocialHome::draw(const QVariantMap &answer)
