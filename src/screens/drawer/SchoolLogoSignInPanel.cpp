@@ -24,19 +24,6 @@ constexpr double kHeight = 460;
 constexpr quint32 kTextColour = 0xD7D7D7;
 constexpr double kSignInScale = 0.9;
 
-// Gone from the panel at once, deleted once control is back in the event loop
-// (the item may be inside its own handler).
-template <class T>
-void discard(QPointer<T> &item)
-{
-    if (!item)
-        return;
-    item->setVisible(false);
-    item->setParentItem(nullptr);
-    item->deleteLater();
-    item = nullptr;
-}
-
 QString capitalised(const char *key)
 {
     const QVariant value = Shared_Object::getFromOther(QLatin1String(key));
@@ -123,7 +110,7 @@ void SchoolLogoSignInPanel::addSignInButton()
 
 void SchoolLogoSignInPanel::removeSignInButton()
 {
-    discard(m_signInHolder);
+    releaseLater(std::exchange(m_signInHolder, nullptr));
     m_signIn = nullptr;
 }
 
@@ -144,7 +131,7 @@ void SchoolLogoSignInPanel::setName()
 
 void SchoolLogoSignInPanel::removeName()
 {
-    discard(m_name);
+    releaseLater(std::exchange(m_name, nullptr));
 }
 
 void SchoolLogoSignInPanel::updateLogedInPanel(bool userLogedIn)
