@@ -198,10 +198,9 @@ void MenuDrawerView::initialize()
 
     // A drawer made without its view gets the row column's view here.
     if (!qmlContext(this) && ViewFactory::engine()) {
-        if (auto *column = qobject_cast<QQuickItem *>(ViewFactory::createView(ROW_COLUMN_VIEW, nullptr))) {
-            column->setProperty("drawer", QVariant::fromValue(this));
-            adopt(column, this);
-        }
+        auto *column = ViewFactory::create<QQuickItem>(ROW_COLUMN_VIEW, nullptr);
+        column->setProperty("drawer", QVariant::fromValue(this));
+        adopt(column, this);
     }
 }
 
