@@ -7,8 +7,9 @@
 
 // The last stop of an error nobody handled: it is logged at error level and
 // posted as diagnostics, and the app goes on running. Code returns its errors;
-// guards stand only where Qt or QML call in (stage dispatch, timers, the frame
-// clock, invokables and event handlers, a screen's initialize).
+// guards stand only where Qt or QML call in: the stage dispatch, the event
+// delivery (timers, queued calls), the frame clock, the invokables and setters
+// QML calls, Qt's event handlers and a screen's initialize.
 namespace UncaughtErrors {
 
 using DiagnosticsPost = std::function<void(const QString &message)>;
