@@ -10,7 +10,6 @@
 #include "core/FrameClock.h"
 #include "core/PopUpManager.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "images/AssetManager.h"
 #include "managers/DeepLinkServer.h"
 #include "managers/TransportNotices.h"
@@ -129,8 +128,7 @@ Main::Main(const LaunchOptions &options, QObject *parent)
         Constants::SCHOOL_ID = Toolbelt::toText(schoolId);
 
     // The configuration arrives after construction, like any packaged file.
-    QTimer::singleShot(
-        0, this, [this] { UncaughtErrors::guard(QStringLiteral("configuration"), [this] { onLoaderComplete(); }); });
+    QTimer::singleShot(0, this, [this] { onLoaderComplete(); });
     Constants::photoDownloadQueue = new PhotoDownloadQueue(this);
 
     LoaderInfoCompleteHandler();
@@ -389,14 +387,12 @@ void Main::LoaderInfoCompleteHandler()
 // A tapped notification, or a tapped entry of the notification centre, becomes the pending route.
 void Main::_onPushPayload(const QVariantMap &route)
 {
-    UncaughtErrors::guard(QStringLiteral("Main::_onPushPayload"),
-                          [&] { DeepLinkServer::getInstance().onPushPayload(route); });
+    DeepLinkServer::getInstance().onPushPayload(route);
 }
 
 void Main::_onNotificationCenterItemSelected(const StageEvent &event)
 {
-    UncaughtErrors::guard(QStringLiteral("Main::_onNotificationCenterItemSelected"),
-                          [&] { DeepLinkServer::getInstance().onNotificationCenterItemSelected(event.data); });
+    DeepLinkServer::getInstance().onNotificationCenterItemSelected(event.data);
 }
 
 void Main::reCalculateStageSize()
@@ -420,9 +416,7 @@ void Main::LoadAssets()
     AssetManager &assets = AssetManager::instance();
     AssetManager::registerFonts();
     connect(
-        &assets, &AssetManager::loaded, this,
-        [this] { UncaughtErrors::guard(QStringLiteral("assets loaded"), [this] { AssetsLoaded(); }); },
-        Qt::SingleShotConnection);
+        &assets, &AssetManager::loaded, this, [this] { AssetsLoaded(); }, Qt::SingleShotConnection);
     const QString textures = QDir(PlatformInfo::applicationDir()).filePath(QStringLiteral("assets/textures/"));
     assets.loadFolder(textures + QStringLiteral("common"));
     // Logos cached by earlier runs are found by name at once (not on Android).

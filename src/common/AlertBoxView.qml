@@ -94,7 +94,7 @@ AlertBox {
             MouseArea {
                 id: tap
                 anchors.fill: parent
-                onClicked: TouchDeferral.call(box, "okTapped")
+                onClicked: box.okTapped()
             }
         }
 
@@ -134,7 +134,7 @@ AlertBox {
                     MouseArea {
                         id: optionTap
                         anchors.fill: parent
-                        onClicked: if (option.host) TouchDeferral.call(option.host, "optionTapped", [option.index])
+                        onClicked: if (option.host) option.host.optionTapped(option.index)
                     }
                 }
             }

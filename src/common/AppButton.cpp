@@ -1,5 +1,6 @@
 #include "common/AppButton.h"
 
+#include "common/ItemRelease.h"
 #include "core/UncaughtErrors.h"
 
 #include "common/AssetImage.h"
@@ -40,7 +41,7 @@ void AppButton::setObj(const QVariant &obj)
 namespace {
 AssetImage *replaceIcon(AppButton *owner, AssetImage *old, const QString &textureName, const QColor &tint)
 {
-    delete old;
+    releaseLater(old);
     if (textureName.isEmpty())
         return nullptr;
     auto *image = new AssetImage(owner);

@@ -75,8 +75,8 @@ AppButton {
             // Grabs the touch, so whatever lies under the button (the page beside
             // the open drawer, a row under a header button) does not take the tap too.
             gesturePolicy: TapHandler.ReleaseWithinBounds
-            onPressedChanged: if (pressed) TouchDeferral.call(root, "press")
-            onTapped: TouchDeferral.call(root, "tap")
+            onPressedChanged: if (pressed) root.press()
+            onTapped: root.tap()
         }
     }
 }

@@ -55,7 +55,7 @@ AppButton *CommonFunctions::GenerateBtn(const QString &btnIcon, double btnAlpha,
                                         quint32 selectedTextColor, const QString &btnName,
                                         const QString &selectedStateFont, const QVariantMap &dataObj) const
 {
-    auto *button = ViewFactory::create<AppButton>(APP_BUTTON_VIEW);
+    auto *button = ViewFactory::create<AppButton>(APP_BUTTON_VIEW, nullptr);
     button->setOpacity(btnAlpha);
     button->setScaleWhenDown(scaleWhenDown);
     button->setIconPosition(btnIconPosition);
@@ -100,7 +100,7 @@ AppButton *CommonFunctions::GenericTabBarToggleBtn(const QString &btnIcon, doubl
                                                    quint32 selectLabelColor, const QString &selectedStateFont) const
 {
     // The label text comes from the tab bar's data, so it is not applied here.
-    auto *button = ViewFactory::create<AppButton>(APP_BUTTON_VIEW);
+    auto *button = ViewFactory::create<AppButton>(APP_BUTTON_VIEW, nullptr);
     button->setToggle(true);
     button->setOpacity(btnAlpha);
     button->setScaleWhenDown(scaleWhenDown);
@@ -136,7 +136,7 @@ AppLabel *CommonFunctions::GenerateLabel(const QString &labelText, const QString
                                          quint32 labelColor, const QString &labelAlignment, quint32 selectedTextColor,
                                          const QString &selectedStateFont) const
 {
-    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
+    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"), nullptr);
     label->setRenderer(GenerateTextFieldTextRenderer(labelFont, labelFontSize, labelColor, labelAlignment,
                                                      selectedTextColor, selectedStateFont));
     label->setText(labelText);
@@ -145,7 +145,7 @@ AppLabel *CommonFunctions::GenerateLabel(const QString &labelText, const QString
 
 AssetImage *CommonFunctions::GetIconAsImage(const QString &textureName) const
 {
-    auto *image = ViewFactory::create<AssetImage>(ASSET_IMAGE_VIEW);
+    auto *image = ViewFactory::create<AssetImage>(ASSET_IMAGE_VIEW, nullptr);
     image->setTextureName(textureName);
     image->setSize({image->implicitWidth(), image->implicitHeight()});
     return image;
@@ -167,7 +167,7 @@ QColor colourOrBlack(const std::optional<quint32> &colour)
 
 AssetImage *stretchedTexture(const QString &name, double w, double h)
 {
-    auto *image = ViewFactory::create<AssetImage>(ASSET_IMAGE_VIEW);
+    auto *image = ViewFactory::create<AssetImage>(ASSET_IMAGE_VIEW, nullptr);
     image->setTextureName(name);
     image->setStretch(true);
     image->setSize({w, h});

@@ -27,7 +27,15 @@ QQmlEngine *ViewFactory::engine()
     return g_engine.data();
 }
 
-QObject *ViewFactory::createView(const QString &path)
+void ViewFactory::adopt(QQuickItem *item, QQuickItem *parent)
+{
+    if (!item || !parent)
+        return;
+    item->setParent(parent);
+    item->setParentItem(parent);
+}
+
+QObject *ViewFactory::createView(const QString &path, QQuickItem *parent)
 {
     if (!g_engine)
         return nullptr;
@@ -38,11 +46,35 @@ QObject *ViewFactory::createView(const QString &path)
         g_components.insert(path, component);
     }
     if (component->isError()) {
-        qWarning().noquote() << "view" << path << component->errorString();
+        qCritical().noquote() << "view" << path << component->errorString();
         return nullptr;
     }
     QObject *made = component->create();
-    if (made)
-        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    if (!made) {
+        qCritical().noquote() << "view" << path << "was not built:" << component->errorString();
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    ViewFactory::adopt(qobject_cast<QQuickItem *>(made), parent);
     return made;
+}
+
+namespace {
+// The C++ class under the types QML makes for a file.
+QLatin1String cppClassName(const QMetaObject *meta)
+{
+    while (meta->superClass() && QByteArrayView(meta->className()).contains("_QML"))
+        meta = meta->superClass();
+    return QLatin1String(meta->className());
+}
+} // namespace
+
+void ViewFactory::refuse(const QString &path, QObject *made, const QMetaObject &wanted)
+{
+    const QString what = made ? QStringLiteral("builds %1 where %2 was wanted")
+                                    .arg(cppClassName(made->metaObject()), QLatin1String(wanted.className()))
+                              : QStringLiteral("cannot build %1").arg(QLatin1String(wanted.className()));
+    delete made;
+    qCritical().noquote() << "view" << path << what;
+    Q_ASSERT_X(false, "ViewFactory::create", qPrintable(path + QLatin1Char(' ') + what));
 }

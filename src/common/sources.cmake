@@ -20,7 +20,6 @@ list(APPEND APP_SOURCES
     common/Refusal.h common/Refusal.cpp
     common/SlicedBuild.h common/SlicedBuild.cpp
     common/TextRenderer.h common/TextRenderer.cpp
-    common/TouchDeferral.h common/TouchDeferral.cpp
     common/Units.h
     common/ViewFactory.h common/ViewFactory.cpp
 )

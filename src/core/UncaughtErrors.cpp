@@ -68,6 +68,11 @@ QString describe(const std::exception_ptr &error)
     }
 }
 
+void report(const QString &message, const QString &where)
+{
+    handle(message + QLatin1Char('\n'), QStringLiteral("[in %1]").arg(where));
+}
+
 void handleCurrent(const QString &where)
 {
     handle(describe(std::current_exception()), QStringLiteral("[uncaught in %1]").arg(where));

@@ -1,7 +1,5 @@
 #include "gadgets/BannerHeader.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "gadgets/BannerAdsSource.h"
 
 #include <QPointer>
@@ -77,35 +75,33 @@ void BannerHeader::updatePolish()
 
 void BannerHeader::showBanner(const QString &screenName)
 {
-    UncaughtErrors::guard(QStringLiteral("BannerHeader::showBanner"), [&] {
-        if (m_disposed)
-            return;
-        m_bannerAdShowAttempted = true;
-        m_lastAttemptedAdScreenName = screenName;
-        BannerSource *source = BannerSource::current();
-        if (!source || !source->hasAds())
-            return;
-        QQuickItem *view = source->getView();
-        if (view) {
-            // The rotator shown before is paused by the manager and would only pile up
-            // under the new one for as long as the header lives.
-            if (m_adView && m_adView != view) {
-                m_adView->setParentItem(nullptr);
-                m_adView->deleteLater();
-            }
-            m_adView = view;
-            view->setParent(m_adGroup);
-            view->setParentItem(m_adGroup);
-            view->setPosition({0, 0});
-            view->setZ(m_adGroup->childItems().size());
-            watchGeometry(view);
+    if (m_disposed)
+        return;
+    m_bannerAdShowAttempted = true;
+    m_lastAttemptedAdScreenName = screenName;
+    BannerSource *source = BannerSource::current();
+    if (!source || !source->hasAds())
+        return;
+    QQuickItem *view = source->getView();
+    if (view) {
+        // The rotator shown before is paused by the manager and would only pile up
+        // under the new one for as long as the header lives.
+        if (m_adView && m_adView != view) {
+            m_adView->setParentItem(nullptr);
+            m_adView->deleteLater();
         }
-        setSlotShown(true);
-        source->showView();
-        source->setActiveScreen(screenName);
-        source->resume();
-        validate();
-    });
+        m_adView = view;
+        view->setParent(m_adGroup);
+        view->setParentItem(m_adGroup);
+        view->setPosition({0, 0});
+        view->setZ(m_adGroup->childItems().size());
+        watchGeometry(view);
+    }
+    setSlotShown(true);
+    source->showView();
+    source->setActiveScreen(screenName);
+    source->resume();
+    validate();
 }
 
 void BannerHeader::onAdStateChanged(bool hasAds)
@@ -122,19 +118,17 @@ void BannerHeader::onAdStateChanged(bool hasAds)
 
 void BannerHeader::dispose()
 {
-    UncaughtErrors::guard(QStringLiteral("BannerHeader::dispose"), [&] {
-        if (m_disposed)
-            return;
-        m_disposed = true;
-        m_bannerAdShowAttempted = false;
-        m_lastAttemptedAdScreenName = QStringLiteral("unknown");
-        if (BannerSource *source = BannerSource::current())
-            disconnect(source, nullptr, this, nullptr);
-        const auto children = childItems();
-        for (QQuickItem *child : children) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
-        deleteLater();
-    });
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_bannerAdShowAttempted = false;
+    m_lastAttemptedAdScreenName = QStringLiteral("unknown");
+    if (BannerSource *source = BannerSource::current())
+        disconnect(source, nullptr, this, nullptr);
+    const auto children = childItems();
+    for (QQuickItem *child : children) {
+        child->setParentItem(nullptr);
+        child->deleteLater();
+    }
+    deleteLater();
 }

@@ -9,7 +9,7 @@ BroltBackground::BroltBackground(QQuickItem *parent)
 
 BroltBackground *BroltBackground::plain(double w, double h, const QColor &color)
 {
-    auto *bg = ViewFactory::create<BroltBackground>(QStringLiteral("gadgets/BroltBackgroundView.qml"));
+    auto *bg = ViewFactory::create<BroltBackground>(QStringLiteral("gadgets/BroltBackgroundView.qml"), nullptr);
     bg->setSize({w, h});
     bg->setColor(color);
     return bg;

@@ -32,7 +32,7 @@ BroltExternalHeader *BroltExternalHeader::create(double bgWidth, double bgHeight
     auto *header = new BroltExternalHeader;
     QQuickItem *background = nullptr;
     if (isBgImage) {
-        auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+        auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
         picture->setTextureName(bgImage);
         picture->setStretch(true);
         picture->setSize({picture->implicitWidth(), picture->implicitHeight()});

@@ -2,8 +2,6 @@
 
 #include "common/AppButton.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
@@ -21,7 +19,7 @@ BroltInternalHeader::BroltInternalHeader(QQuickItem *parent)
 
 BroltInternalHeader *BroltInternalHeader::create()
 {
-    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"));
+    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"), nullptr);
 }
 
 double BroltInternalHeader::minimumRowHeight()
@@ -71,32 +69,32 @@ void BroltInternalHeader::takeOut(QPointer<QQuickItem> &slot)
 
 void BroltInternalHeader::UpdateLeftItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateLeftItem"), [&] { place(m_left, item); });
+    place(m_left, item);
 }
 
 void BroltInternalHeader::UpdateCenterItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateCenterItem"), [&] { place(m_center, item); });
+    place(m_center, item);
 }
 
 void BroltInternalHeader::UpdateRightItem(QQuickItem *item)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::UpdateRightItem"), [&] { place(m_right, item); });
+    place(m_right, item);
 }
 
 void BroltInternalHeader::removeLeftItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeLeftItems"), [&] { takeOut(m_left); });
+    takeOut(m_left);
 }
 
 void BroltInternalHeader::removeCenterItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeCenterItems"), [&] { takeOut(m_center); });
+    takeOut(m_center);
 }
 
 void BroltInternalHeader::removeRightItems()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltInternalHeader::removeRightItems"), [&] { takeOut(m_right); });
+    takeOut(m_right);
 }
 
 QString BroltInternalHeader::getCenterItemText() const

@@ -1,7 +1,5 @@
 #include "gadgets/BroltTabBar.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
@@ -66,7 +64,7 @@ BroltTabBar *BroltTabBar::create(const QVariantList &listData, int selectedIndex
     if (isBg) {
         QQuickItem *background = nullptr;
         if (isBgImage) {
-            auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+            auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
             picture->setTextureName(bgImage);
             picture->setStretch(true);
             picture->setSize({bgWidth, bgHeight});
@@ -126,31 +124,25 @@ void BroltTabBar::onSelectionChanged()
 
 void BroltTabBar::updatedata(const QVariantList &data)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltTabBar::updatedata"), [&] {
-        buildTabs(data);
-        m_tabBar->layoutTabs();
-    });
+    buildTabs(data);
+    m_tabBar->layoutTabs();
 }
 
 void BroltTabBar::selectDefaultIndex(int index, bool supressEvents)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltTabBar::selectDefaultIndex"), [&] {
-        if (m_tabBar->count() == 0)
-            return;
-        m_supressEvents = supressEvents;
-        m_tabBar->setSelectedIndex(index);
-        m_supressEvents = false;
-    });
+    if (m_tabBar->count() == 0)
+        return;
+    m_supressEvents = supressEvents;
+    m_tabBar->setSelectedIndex(index);
+    m_supressEvents = false;
 }
 
 void BroltTabBar::dispose()
 {
-    UncaughtErrors::guard(QStringLiteral("BroltTabBar::dispose"), [&] {
-        const auto children = childItems();
-        for (QQuickItem *child : children) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
-        deleteLater();
-    });
+    const auto children = childItems();
+    for (QQuickItem *child : children) {
+        child->setParentItem(nullptr);
+        child->deleteLater();
+    }
+    deleteLater();
 }

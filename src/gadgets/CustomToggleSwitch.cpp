@@ -15,7 +15,8 @@ CustomToggleSwitch::~CustomToggleSwitch()
 
 CustomToggleSwitch *CustomToggleSwitch::create(const QString &getId, Handler getHandlerRef)
 {
-    auto *toggle = ViewFactory::create<CustomToggleSwitch>(QStringLiteral("gadgets/CustomToggleSwitchView.qml"));
+    auto *toggle =
+        ViewFactory::create<CustomToggleSwitch>(QStringLiteral("gadgets/CustomToggleSwitchView.qml"), nullptr);
     toggle->m_name = getId;
     toggle->m_handler = std::move(getHandlerRef);
     return toggle;

@@ -1,7 +1,5 @@
 #include "gadgets/PullToRefreshLayout.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "images/AssetManager.h"
@@ -66,46 +64,42 @@ void PullToRefreshLayout::setIndicator(double opacity, double scaleX, double sca
 
 void PullToRefreshLayout::addLoader()
 {
-    UncaughtErrors::guard(QStringLiteral("PullToRefreshLayout::addLoader"), [&] {
-        initialize();
-        FrameClock::instance().cancel(m_tween);
-        m_canRefresh = false;
-        m_loading = true;
-        setClipRunning(true);
-        setVisible(true);
-        Constants::IS_PULL_TO_REFRESH = true;
-        setIndicator(0, 1.2, 1.2, units(10));
-        setImplicitSize(Constants::STAGE_WIDTH, indicatorSize());
-        emit stateChanged();
-        m_tween = FrameClock::instance().tween(
-            FADE_SECONDS, this, [this](double p) { setIndicator(p, m_scaleX, m_scaleY, m_y); }, {}, Easing::EaseIn);
-    });
+    initialize();
+    FrameClock::instance().cancel(m_tween);
+    m_canRefresh = false;
+    m_loading = true;
+    setClipRunning(true);
+    setVisible(true);
+    Constants::IS_PULL_TO_REFRESH = true;
+    setIndicator(0, 1.2, 1.2, units(10));
+    setImplicitSize(Constants::STAGE_WIDTH, indicatorSize());
+    emit stateChanged();
+    m_tween = FrameClock::instance().tween(
+        FADE_SECONDS, this, [this](double p) { setIndicator(p, m_scaleX, m_scaleY, m_y); }, {}, Easing::EaseIn);
 }
 
 void PullToRefreshLayout::removeLoader()
 {
-    UncaughtErrors::guard(QStringLiteral("PullToRefreshLayout::removeLoader"), [&] {
-        Constants::IS_PULL_TO_REFRESH = false;
-        m_loading = false;
-        emit stateChanged();
-        FrameClock::instance().cancel(m_tween);
-        const double fromOpacity = m_opacity;
-        const double fromScale = m_scaleY;
-        m_tween = FrameClock::instance().tween(
-            FADE_SECONDS, this,
-            [this, fromOpacity, fromScale](double p) {
-                setIndicator(fromOpacity * (1 - p), m_scaleX, fromScale * (1 - p), m_y);
-            },
-            [this] {
-                m_tween = 0;
-                setVisible(false);
-                setClipRunning(false);
-                setImplicitSize(0, 0);
-                m_canRefresh = true;
-                emit stateChanged();
-            },
-            Easing::EaseIn);
-    });
+    Constants::IS_PULL_TO_REFRESH = false;
+    m_loading = false;
+    emit stateChanged();
+    FrameClock::instance().cancel(m_tween);
+    const double fromOpacity = m_opacity;
+    const double fromScale = m_scaleY;
+    m_tween = FrameClock::instance().tween(
+        FADE_SECONDS, this,
+        [this, fromOpacity, fromScale](double p) {
+            setIndicator(fromOpacity * (1 - p), m_scaleX, fromScale * (1 - p), m_y);
+        },
+        [this] {
+            m_tween = 0;
+            setVisible(false);
+            setClipRunning(false);
+            setImplicitSize(0, 0);
+            m_canRefresh = true;
+            emit stateChanged();
+        },
+        Easing::EaseIn);
 }
 
 bool PullToRefreshLayout::shouldRefresh(double scrollY, bool reloadRunning) const

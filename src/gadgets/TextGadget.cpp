@@ -60,9 +60,7 @@ void TextGadget::itemChange(ItemChange change, const ItemChangeData &value)
 
 AppLabel *TextGadget::makeLabel(const QString &text, double fontSize)
 {
-    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
-    label->setParent(m_group);
-    label->setParentItem(m_group);
+    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"), m_group);
     label->setWordWrap(true);
     label->setWidth(m_w);
     TextRenderer format = m_format;

@@ -1,7 +1,5 @@
 #include "gadgets/ViewsRotator.h"
 
-#include "core/UncaughtErrors.h"
-
 #include <algorithm>
 
 ViewsRotator::ViewsRotator(QQuickItem *parent)
@@ -123,35 +121,31 @@ void ViewsRotator::setPeriodTimer(int lengthMs)
 
 void ViewsRotator::resume()
 {
-    UncaughtErrors::guard(QStringLiteral("ViewsRotator::resume"), [&] {
-        if (m_data.size() < 2)
-            return;
-        if (m_isFirstPlay) {
-            m_isFirstPlay = false;
-            if (QQuickItem *child = m_data.at(m_currentIndex).child) {
-                child->setOpacity(1);
-                child->setVisible(true);
-            }
-            m_periodOnClock = true;
-            setPeriodTimer(validLength(m_currentIndex));
+    if (m_data.size() < 2)
+        return;
+    if (m_isFirstPlay) {
+        m_isFirstPlay = false;
+        if (QQuickItem *child = m_data.at(m_currentIndex).child) {
+            child->setOpacity(1);
+            child->setVisible(true);
         }
-        if (m_stateInvalid)
-            setPeriodTimer(validLength(m_currentIndex));
-        if (!m_running) {
-            m_running = true;
-            schedule();
-        }
-    });
+        m_periodOnClock = true;
+        setPeriodTimer(validLength(m_currentIndex));
+    }
+    if (m_stateInvalid)
+        setPeriodTimer(validLength(m_currentIndex));
+    if (!m_running) {
+        m_running = true;
+        schedule();
+    }
 }
 
 void ViewsRotator::pause()
 {
-    UncaughtErrors::guard(QStringLiteral("ViewsRotator::pause"), [&] {
-        if (!m_running)
-            return;
-        freeze();
-        m_running = false;
-    });
+    if (!m_running)
+        return;
+    freeze();
+    m_running = false;
 }
 
 void ViewsRotator::endOfPeriod()

@@ -1,7 +1,5 @@
 #include "images/CacheableImageLoader.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "common/CommonFunctions.h"
 #include "constants/Constants.h"
 #include "images/AssetManager.h"
@@ -59,51 +57,49 @@ QSize CacheableImageLoader::cappedSize(const QSize &size)
 
 void CacheableImageLoader::loadSource(const QVariant &value)
 {
-    UncaughtErrors::guard(QStringLiteral("CacheableImageLoader::loadSource"), [&] {
-        if (m_left)
-            return;
-        ++m_request;
-        cancelLoad();
-        // The picture this loader added goes when it shows something else.
-        if (value.toString() != m_networkAddress)
-            dropNetworkTexture();
-        m_address.clear();
-        m_textureName.clear();
+    if (m_left)
+        return;
+    ++m_request;
+    cancelLoad();
+    // The picture this loader added goes when it shows something else.
+    if (value.toString() != m_networkAddress)
+        dropNetworkTexture();
+    m_address.clear();
+    m_textureName.clear();
 
-        if (!value.isValid() || value.isNull()) {
-            show({});
-            return;
-        }
-        if (value.metaType() != QMetaType::fromType<QString>() && value.canConvert<QImage>()) {
-            show(value.value<QImage>());
-            return;
-        }
-        const QString text = value.toString();
-        if (!text.contains(QLatin1Char('/'))) {
-            show(assets() ? assets()->texture(text) : QImage());
-            return;
-        }
+    if (!value.isValid() || value.isNull()) {
+        show({});
+        return;
+    }
+    if (value.metaType() != QMetaType::fromType<QString>() && value.canConvert<QImage>()) {
+        show(value.value<QImage>());
+        return;
+    }
+    const QString text = value.toString();
+    if (!text.contains(QLatin1Char('/'))) {
+        show(assets() ? assets()->texture(text) : QImage());
+        return;
+    }
 
-        m_address = text;
-        m_textureName = ImageCacheFiles::folderQualifiedName(text);
-        if (m_shared) {
-            loadUrl(m_address);
-            return;
-        }
-        if (assets() && assets()->hasTexture(m_textureName)) {
-            const QImage texture = assets()->texture(m_textureName);
-            record(texture);
-            show(texture);
-            return;
-        }
-        // The file is read on a worker; the answer comes on a later turn, as a
-        // queued asset load would.
-        const quint64 request = m_request;
-        const QString path = ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(),
-                                                       ImageCacheFiles::sportImageFileName(m_address));
-        onWorkerResult(this, ImageCacheFiles::readImageLater(path),
-                       [this, request](const QImage &cached) { diskAnswered(request, cached); });
-    });
+    m_address = text;
+    m_textureName = ImageCacheFiles::folderQualifiedName(text);
+    if (m_shared) {
+        loadUrl(m_address);
+        return;
+    }
+    if (assets() && assets()->hasTexture(m_textureName)) {
+        const QImage texture = assets()->texture(m_textureName);
+        record(texture);
+        show(texture);
+        return;
+    }
+    // The file is read on a worker; the answer comes on a later turn, as a
+    // queued asset load would.
+    const quint64 request = m_request;
+    const QString path =
+        ImageCacheFiles::filePath(ImageCacheFiles::sportImageFolder(), ImageCacheFiles::sportImageFileName(m_address));
+    onWorkerResult(this, ImageCacheFiles::readImageLater(path),
+                   [this, request](const QImage &cached) { diskAnswered(request, cached); });
 }
 
 void CacheableImageLoader::setSource(const QImage &picture)

@@ -1,6 +1,5 @@
 #include "images/ImageLoader.h"
 
-#include "common/TouchDeferral.h"
 #include "core/UncaughtErrors.h"
 
 #include "images/AssetManager.h"
@@ -10,6 +9,8 @@
 #include <QMetaMethod>
 #include <QQuickWindow>
 #include <QSGImageNode>
+
+#include <utility>
 
 ImageLoader::ImageLoader(QQuickItem *parent)
     : ImageLoader(&AssetManager::instance(), parent)
@@ -132,11 +133,11 @@ void ImageLoader::mousePressEvent(QMouseEvent *event)
 void ImageLoader::mouseReleaseEvent(QMouseEvent *event)
 {
     UncaughtErrors::guard(QStringLiteral("ImageLoader::mouseReleaseEvent"), [&] {
-        // A tap may navigate and free this item's page; Qt is still delivering
-        // the release through it, so the action waits for the event loop.
-        if (m_pressed && contains(event->position()))
-            TouchDeferral::later(this, QStringLiteral("ImageLoader triggered"), [this] { emit triggered(); });
-        m_pressed = false;
+        // A tap may navigate: pages free what they drop later, once Qt has
+        // delivered the release.
+        const bool tapped = std::exchange(m_pressed, false) && contains(event->position());
+        if (tapped)
+            emit triggered();
     });
 }
 

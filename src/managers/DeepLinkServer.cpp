@@ -2,7 +2,6 @@
 
 #include "constants/ConfigReader.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "managers/RouteManager.h"
 #include "models/SportsLevelsModel.h"
 #include "services/APIService.h"
@@ -64,24 +63,18 @@ DeepLinkServer::DeepLinkServer()
     , m_getSport(new APIService(this))
     , m_getStudent(new APIService(this))
 {
-    connect(m_getSport, &APIService::complete, this, [this](const QVariant &data) {
-        UncaughtErrors::guard(QStringLiteral("deep-link getSport answer"),
-                              [&] { onDeepLinkGetSportAPIServiceResponse(data); });
-    });
-    connect(m_getStudent, &APIService::complete, this, [this](const QVariant &data) {
-        UncaughtErrors::guard(QStringLiteral("deep-link getStudent answer"),
-                              [&] { onDeepLinkGetStudentAPIServiceResponse(data); });
-    });
+    connect(m_getSport, &APIService::complete, this,
+            [this](const QVariant &data) { onDeepLinkGetSportAPIServiceResponse(data); });
+    connect(m_getStudent, &APIService::complete, this,
+            [this](const QVariant &data) { onDeepLinkGetStudentAPIServiceResponse(data); });
     // Failed for good: the client has shown its alert.
     connect(m_getSport, &APIService::failed, this, [this] {
         if (m_fetching == Fetch::Sport)
-            UncaughtErrors::guard(QStringLiteral("deep-link getSport failure"),
-                                  [&] { giveUp(text("getSport failed")); });
+            giveUp(text("getSport failed"));
     });
     connect(m_getStudent, &APIService::failed, this, [this] {
         if (m_fetching == Fetch::Student)
-            UncaughtErrors::guard(QStringLiteral("deep-link getStudent failure"),
-                                  [&] { giveUp(text("getStudent failed")); });
+            giveUp(text("getStudent failed"));
     });
 }
 

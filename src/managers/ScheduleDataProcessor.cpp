@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 const Logger logger("ScheduleDataProcessor");
@@ -32,12 +31,12 @@ qsizetype positionOf(qint32 levelId)
     return -1;
 }
 
-[[noreturn]] void iterationError(const QVariant &gameList)
+QString iterationError(const QVariant &gameList)
 {
     const QString text = Toolbelt::isList(gameList) || Toolbelt::isObject(gameList)
                              ? QString::fromUtf8(QJsonDocument::fromVariant(gameList).toJson(QJsonDocument::Compact))
                              : Toolbelt::textForm(gameList);
-    throw std::runtime_error((ScheduleDataProcessor::ITERATION_ERROR_PREFIX + text).toStdString());
+    return ScheduleDataProcessor::ITERATION_ERROR_PREFIX + text;
 }
 } // namespace
 
@@ -95,7 +94,7 @@ bool ScheduleDataProcessor::sortsBefore(const QVariant &a, const QVariant &b)
     return x.has_value() && !y.has_value();
 }
 
-void ScheduleDataProcessor::process(QVariant &data)
+bool ScheduleDataProcessor::process(QVariant &data, QString *error)
 {
     dropStale();
     const qint32 levelId = SportsLevelsModel::getInstance().lastSelectedLevelID();
@@ -105,12 +104,17 @@ void ScheduleDataProcessor::process(QVariant &data)
         position = Constants::SCHEDULE_LIST_DATA_INDEX.size() - 1;
     }
 
+    const auto refuse = [error](const QVariant &gameList) {
+        if (error)
+            *error = iterationError(gameList);
+        return false;
+    };
     QVariantMap answer = data.toMap();
     for (const QString &name : LIST_NAMES) {
         const QVariant list = answer.value(name);
         if (!list.isValid() || list.isNull()) {
             logger.info(NOT_PROCESSED_MESSAGE);
-            return;
+            return true;
         }
     }
 
@@ -119,12 +123,12 @@ void ScheduleDataProcessor::process(QVariant &data)
     for (const QString &name : LIST_NAMES) {
         const QVariant list = answer.value(name);
         if (!Toolbelt::isList(list))
-            iterationError(answer.value(LIST_NAMES.first()));
+            return refuse(answer.value(LIST_NAMES.first()));
         QVariantList items = list.toList();
         const QString type = typeOfList(name);
         for (QVariant &entry : items) {
             if (!Toolbelt::isObject(entry))
-                iterationError(answer.value(LIST_NAMES.first()));
+                return refuse(answer.value(LIST_NAMES.first()));
             QVariantMap item = entry.toMap();
             item.insert(SCHEDULE_TYPE, type);
             entry = item;
@@ -142,6 +146,7 @@ void ScheduleDataProcessor::process(QVariant &data)
     while (store.size() <= position)
         store.append(QVariant());
     store[position] = merged;
+    return true;
 }
 
 bool ScheduleDataProcessor::hasData()

@@ -26,10 +26,10 @@ public:
 
     // Merges an answer for the level in view of SportsLevelsModel. The
     // answer's own items are tagged too. An answer missing one of its lists
-    // records the level but merges nothing. Throws std::runtime_error when a
-    // list cannot be iterated (an entry that is no object, a list that is no
-    // list); the level's earlier schedule is then kept.
-    void process(QVariant &data);
+    // records the level but merges nothing. False when a list cannot be
+    // iterated (an entry that is no object, a list that is no list), with the
+    // reason in `error`; the level's earlier schedule is then kept.
+    bool process(QVariant &data, QString *error = nullptr);
 
     // Both stores hold an entry (not necessarily for a given level).
     bool hasData();

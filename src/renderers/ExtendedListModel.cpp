@@ -1,7 +1,5 @@
 #include "renderers/ExtendedListModel.h"
 
-#include "core/UncaughtErrors.h"
-
 namespace {
 constexpr int RecordRole = Qt::UserRole;
 constexpr int FirstFieldRole = Qt::UserRole + 1;
@@ -46,12 +44,10 @@ QVariantMap ExtendedListModel::itemAt(int index) const
 
 void ExtendedListModel::select(int index)
 {
-    UncaughtErrors::guard(QStringLiteral("ExtendedListModel.select"), [&] {
-        if (index < 0 || index >= m_items.size() || index == m_selected)
-            return;
-        m_selected = index;
-        emit selectionChanged();
-    });
+    if (index < 0 || index >= m_items.size() || index == m_selected)
+        return;
+    m_selected = index;
+    emit selectionChanged();
 }
 
 void ExtendedListModel::clearSelection()

@@ -74,7 +74,8 @@ ExtendedListRenderer::ExtendedListRenderer(QQuickItem *parent)
 
 ExtendedListRenderer *ExtendedListRenderer::create(QQuickItem *backgroundSkin, const QString &listType)
 {
-    auto *row = ViewFactory::create<ExtendedListRenderer>(QStringLiteral("renderers/ExtendedListRendererView.qml"));
+    auto *row =
+        ViewFactory::create<ExtendedListRenderer>(QStringLiteral("renderers/ExtendedListRendererView.qml"), nullptr);
     row->setBackgroundSkin(backgroundSkin);
     row->m_listType = listType;
     return row;
@@ -539,9 +540,7 @@ void ExtendedListRenderer::commitStaff()
     }
 
     if (!m_arrow) {
-        m_arrow = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
-        m_arrow->setParent(this);
-        m_arrow->setParentItem(this);
+        m_arrow = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), this);
         m_arrow->setIconTexture(QStringLiteral("arrowBtn"));
         m_arrow->setSize({units(155), h});
         // No action of its own: a tap on it is a tap on the row.

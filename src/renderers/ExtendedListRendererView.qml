@@ -18,6 +18,6 @@ ExtendedListRenderer {
         }
     }
     TapHandler {
-        onTapped: TouchDeferral.call(root, "tap")
+        onTapped: root.tap()
     }
 }

@@ -1,7 +1,5 @@
 #include "utils/PhotoDownloadQueue.h"
 
-#include "core/UncaughtErrors.h"
-
 #include "utils/LoaderCustom.h"
 
 #include <QUrl>
@@ -23,34 +21,32 @@ PhotoDownloadQueue::~PhotoDownloadQueue() = default;
 
 void PhotoDownloadQueue::downloadData(const QVariantList &photos)
 {
-    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::downloadData"), [&] {
-        m_content.clear();
-        m_contentUrls.clear();
-        m_failedUrls.clear();
-        m_hasLists = true;
-        m_pending.clear();
-        m_loader = std::make_unique<LoaderCustom>();
-        m_loader->setDecodeSize([](const QSize &size) {
-            if (size.width() <= MAX_SIDE && size.height() <= MAX_SIDE)
-                return size;
-            return size.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
-        });
-        connect(m_loader.get(), &LoaderCustom::complete, this, [this] {
-            m_content.append({m_loader->image(), m_current.url, m_current.name});
-            m_contentUrls.append(m_current.url);
-            startNext();
-        });
-        connect(m_loader.get(), &LoaderCustom::ioError, this, [this] {
-            m_failedUrls.append(m_current.url);
-            startNext();
-        });
-        for (const QVariant &photo : photos) {
-            const QVariantMap record = photo.toMap();
-            m_pending.append({nameOf(record.value(QStringLiteral("photo_id"))),
-                              record.value(QStringLiteral("photo_large")).toString()});
-        }
+    m_content.clear();
+    m_contentUrls.clear();
+    m_failedUrls.clear();
+    m_hasLists = true;
+    m_pending.clear();
+    m_loader = std::make_unique<LoaderCustom>();
+    m_loader->setDecodeSize([](const QSize &size) {
+        if (size.width() <= MAX_SIDE && size.height() <= MAX_SIDE)
+            return size;
+        return size.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio);
+    });
+    connect(m_loader.get(), &LoaderCustom::complete, this, [this] {
+        m_content.append({m_loader->image(), m_current.url, m_current.name});
+        m_contentUrls.append(m_current.url);
         startNext();
     });
+    connect(m_loader.get(), &LoaderCustom::ioError, this, [this] {
+        m_failedUrls.append(m_current.url);
+        startNext();
+    });
+    for (const QVariant &photo : photos) {
+        const QVariantMap record = photo.toMap();
+        m_pending.append(
+            {nameOf(record.value(QStringLiteral("photo_id"))), record.value(QStringLiteral("photo_large")).toString()});
+    }
+    startNext();
 }
 
 void PhotoDownloadQueue::startNext()
@@ -65,30 +61,26 @@ void PhotoDownloadQueue::startNext()
 
 void PhotoDownloadQueue::prioritize(const QVariant &id)
 {
-    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::prioritize"), [&] {
-        const QString name = nameOf(id);
-        if (name.isNull())
+    const QString name = nameOf(id);
+    if (name.isNull())
+        return;
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        if (m_pending.at(i).name == name) {
+            m_pending.move(i, 0);
             return;
-        for (qsizetype i = 0; i < m_pending.size(); ++i) {
-            if (m_pending.at(i).name == name) {
-                m_pending.move(i, 0);
-                return;
-            }
         }
-    });
+    }
 }
 
 void PhotoDownloadQueue::dispose()
 {
-    UncaughtErrors::guard(QStringLiteral("PhotoDownloadQueue::dispose"), [&] {
-        m_loader.reset();
-        m_pending.clear();
-        m_current = {};
-        m_content.clear();
-        m_contentUrls.clear();
-        m_failedUrls.clear();
-        m_hasLists = false;
-    });
+    m_loader.reset();
+    m_pending.clear();
+    m_current = {};
+    m_content.clear();
+    m_contentUrls.clear();
+    m_failedUrls.clear();
+    m_hasLists = false;
 }
 
 QStringList PhotoDownloadQueue::pendingNames() const

@@ -3,7 +3,6 @@ list(APPEND APP_SOURCES
     utils/getSportNameFromID.h utils/getSportNameFromID.cpp
     utils/getValidSportLevel.h utils/getValidSportLevel.cpp
     utils/getRosterSelectedSportIndex.h utils/getRosterSelectedSportIndex.cpp
-    utils/getPenaltyShotLabel.h utils/getPenaltyShotLabel.cpp
     utils/stripBreakTag.h utils/stripBreakTag.cpp
     utils/EmailableTraceTarget.h utils/EmailableTraceTarget.cpp
     utils/Shared_Object.h utils/Shared_Object.cpp

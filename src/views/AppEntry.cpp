@@ -35,7 +35,6 @@
 #include <QKeyEvent>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 const Logger &log()
@@ -43,8 +42,6 @@ const Logger &log()
     static const Logger logger("AppEntry");
     return logger;
 }
-
-const QString kPlaceholderView = QStringLiteral("views/PlaceholderView.qml");
 
 bool hasText(const QVariant &value)
 {
@@ -237,13 +234,11 @@ void AppEntry::Start(AssetManager *assetManager)
     Webservice::Init(s_services.textFileManager);
 
     m_getSchoolListAPIService = new APIService(this);
-    connect(m_getSchoolListAPIService, &APIService::complete, this, [this](const QVariant &data) {
-        UncaughtErrors::guard(QStringLiteral("getSchools answer"), [&] { onSchoolsAnswer(data); });
-    });
+    connect(m_getSchoolListAPIService, &APIService::complete, this,
+            [this](const QVariant &data) { onSchoolsAnswer(data); });
     m_getlistAPIService = new APIService(this);
-    connect(m_getlistAPIService, &APIService::complete, this, [this](const QVariant &data) {
-        UncaughtErrors::guard(QStringLiteral("getList answer"), [&] { _getListAPIResponseHandler(data); });
-    });
+    connect(m_getlistAPIService, &APIService::complete, this,
+            [this](const QVariant &data) { _getListAPIResponseHandler(data); });
     // Transfers that failed for good (the client has shown its alert).
     connect(m_getSchoolListAPIService, &APIService::failed, this,
             [this] { stepFailed(Step::Schools, QStringLiteral("getSchools failed"), true); });
@@ -265,9 +260,8 @@ void AppEntry::Start(AssetManager *assetManager)
     }
 
     Stage &stage = Stage::instance();
-    stage.addEventListener(SCHOOL_ID_SELECTED, this, [this](const StageEvent &event) {
-        UncaughtErrors::guard(QStringLiteral("SchoolIDSelected"), [&] { OnSchoolIDSelected(event.data); });
-    });
+    stage.addEventListener(SCHOOL_ID_SELECTED, this,
+                           [this](const StageEvent &event) { OnSchoolIDSelected(event.data); });
 
     showLoading();
     runChainFrom(Constants::SHOW_SCHOOL_SELECTION ? Step::Schools : Step::AppData);
@@ -275,12 +269,8 @@ void AppEntry::Start(AssetManager *assetManager)
     if (PlatformInfo::isAndroid())
         QCoreApplication::instance()->installEventFilter(this);
 
-    stage.addEventListener(DEACTIVATE, this, [this](const StageEvent &) {
-        UncaughtErrors::guard(QStringLiteral("deactivate"), [&] { _stageIsInactiveHandler(); });
-    });
-    stage.addEventListener(ACTIVATE, this, [this](const StageEvent &) {
-        UncaughtErrors::guard(QStringLiteral("activate"), [&] { _stageIsActiveHandler(); });
-    });
+    stage.addEventListener(DEACTIVATE, this, [this](const StageEvent &) { _stageIsInactiveHandler(); });
+    stage.addEventListener(ACTIVATE, this, [this](const StageEvent &) { _stageIsActiveHandler(); });
 
     if (!m_frame)
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = this;
@@ -368,30 +358,28 @@ void AppEntry::requestAppData()
     m_step = Step::AppData;
     m_stepInFlight = true;
     listenForStepFailure();
-    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_appDataListener, [this](const StageEvent &event) {
-        UncaughtErrors::guard(QStringLiteral("getAppData answer"), [&] { OnWebServiceResponse(event); });
-    });
+    Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_appDataListener,
+                                       [this](const StageEvent &event) { OnWebServiceResponse(event); });
     Webservice::CallWebService(ACTION_APP_DATA, {}, true);
 }
 
-void AppEntry::selectFirstSport()
+bool AppEntry::selectFirstSport()
 {
     const QVariant list = Constants::APP_DATA.value(QStringLiteral("sport_list"));
     if (!hasText(list) || !Toolbelt::isList(list) || list.toList().isEmpty())
-        return;
-    try {
-        const QVariant first = list.toList().constFirst();
-        if (!Toolbelt::isObject(first))
-            throw std::invalid_argument("the first sport is not a record");
-        const QVariantMap sport = first.toMap();
-        Constants::SELECTED_SPORT = Toolbelt::toText(sport.value(QStringLiteral("sport_name")));
-        Constants::SELECTED_SPORT_ID = sport.value(QStringLiteral("sport_id"));
-    } catch (const std::exception &e) {
-        throw std::runtime_error(
+        return true;
+    const QVariant first = list.toList().constFirst();
+    if (!Toolbelt::isObject(first)) {
+        UncaughtErrors::report(
             QStringLiteral("Error attempting to set selected sport and selected sport ID. Sport List: %1Error: %2")
-                .arg(Toolbelt::textForm(list), QString::fromUtf8(e.what()))
-                .toStdString());
+                .arg(Toolbelt::textForm(list), QStringLiteral("the first sport is not a record")),
+            QStringLiteral("AppEntry::selectFirstSport"));
+        return false;
     }
+    const QVariantMap sport = first.toMap();
+    Constants::SELECTED_SPORT = Toolbelt::toText(sport.value(QStringLiteral("sport_name")));
+    Constants::SELECTED_SPORT_ID = sport.value(QStringLiteral("sport_id"));
+    return true;
 }
 
 void AppEntry::OnWebServiceResponse(const StageEvent &event)
@@ -414,20 +402,16 @@ void AppEntry::OnWebServiceResponse(const StageEvent &event)
         amplitude.initialize(Toolbelt::toText(app.value(QStringLiteral("analytics_key"))));
     const QVariant sponsor = app.value(QStringLiteral("sponsorButtonName"));
     Constants::SPONSOR_BUTTON_NAME = hasText(sponsor) ? Toolbelt::toText(sponsor) : QStringLiteral("Sponsors");
-    selectFirstSport();
+    if (!selectFirstSport())
+        return;
 
     const QVariant userId = stored("userId");
     if (hasText(userId))
         amplitude.setUserId(userId);
-    try {
-        if (!hasText(userId))
-            requestDeviceRegister();
-        else
-            runChainFrom(Step::List);
-    } catch (const std::exception &e) {
-        throw std::runtime_error(
-            QStringLiteral("Error attempting to register device: %1").arg(QString::fromUtf8(e.what())).toStdString());
-    }
+    if (!hasText(userId))
+        requestDeviceRegister();
+    else
+        runChainFrom(Step::List);
 }
 
 void AppEntry::requestDeviceRegister()
@@ -436,10 +420,7 @@ void AppEntry::requestDeviceRegister()
     m_stepInFlight = true;
     listenForStepFailure();
     Stage::instance().addEventListener(Webservice::RESPONSE_EVENT, &m_registerListener,
-                                       [this](const StageEvent &event) {
-                                           UncaughtErrors::guard(QStringLiteral("deviceRegister answer"),
-                                                                 [&] { OnWebServiceResponseDeviceRegister(event); });
-                                       });
+                                       [this](const StageEvent &event) { OnWebServiceResponseDeviceRegister(event); });
     const QueryBuilder params{{QStringLiteral("device_id"), Constants::DEVICE_ID},
                               {QStringLiteral("device_id_old"), Constants::DEVICE_ID_UNIQUE_ID},
                               {QStringLiteral("is_ios"), Constants::DEVICE}};
@@ -597,7 +578,7 @@ void AppEntry::showRetry()
     if (m_retryView)
         return;
     // Beneath the alert: once it is closed, the start can be asked for again.
-    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW);
+    auto *retry = ViewFactory::create<StartRetry>(StartRetry::VIEW, nullptr);
     retry->setObjectName(QStringLiteral("startRetry"));
     retry->setParent(this);
     retry->setParentItem(this);
@@ -750,7 +731,8 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
         if (Toolbelt::isList(list) && !list.toList().isEmpty()) {
             if (DeepLinkServer::getInstance().servePendingRoute())
                 return;
-            selectFirstSport();
+            if (!selectFirstSport())
+                return;
             if (m_frameHooks.showSportSection)
                 m_frameHooks.showSportSection();
         } else if (m_frameHooks.toggleLeftDrawer) {
@@ -780,22 +762,6 @@ void AppEntry::OnSchoolIDSelected(const QVariant &data)
 }
 
 // ---------------------------------------------------------------- the frame
-
-QQuickItem *AppEntry::makePlaceholder(const QString &name, const QString &text)
-{
-    auto *item =
-        qobject_cast<QQuickItem *>(ViewFactory::engine() ? ViewFactory::createView(kPlaceholderView) : nullptr);
-    if (!item)
-        item = new QQuickItem;
-    item->setObjectName(name);
-    item->setParent(this);
-    item->setParentItem(this);
-    item->setSize(size());
-    connect(this, &QQuickItem::widthChanged, item, [this, item] { item->setWidth(width()); });
-    connect(this, &QQuickItem::heightChanged, item, [this, item] { item->setHeight(height()); });
-    item->setProperty("text", text);
-    return item;
-}
 
 void AppEntry::buildFrame()
 {
@@ -842,8 +808,6 @@ void AppEntry::SetupSchoolListView()
     hideLoading();
     // The picker is this entry's child, at its size.
     QQuickItem *picker = s_screens.makeSchoolPicker(*this);
-    picker->setParent(this);
-    picker->setParentItem(this);
     picker->setSize(size());
     connect(this, &QQuickItem::widthChanged, picker, [this, picker] { picker->setWidth(width()); });
     connect(this, &QQuickItem::heightChanged, picker, [this, picker] { picker->setHeight(height()); });

@@ -171,15 +171,14 @@ private:
     void _stageIsActiveHandler();
 
     void forgetSchool();
-    void selectFirstSport();
+    // False (and reported) when the first sport of the app data is no record.
+    bool selectFirstSport();
 
     // The only places that know the frame and the pre-frame picker.
     void buildFrame();
     // A deep link's sport (and student) are in: a new sport section applies the route.
     void _showScreenAfterDeepLinkAPICalls();
     void teardownFrame();
-    // A child item filling the frame that stands where a screen of its own will go.
-    QQuickItem *makePlaceholder(const QString &name, const QString &text);
     void SetupSchoolListView();
     void removeSchoolListView();
 

@@ -6,7 +6,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
@@ -27,7 +26,7 @@ void StartRetry::initialize(const QString &message)
     emit messageChanged();
     const CommonFunctions functions;
     // A plain button: its tap belongs to this screen, not to the command bus.
-    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), nullptr);
     m_button->setName(RETRY_BUTTON);
     m_button->setObjectName(RETRY_BUTTON);
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("getStartButtonWelcome"));
@@ -41,8 +40,7 @@ void StartRetry::initialize(const QString &message)
         FontNames::OPEN_SANS_REGULAR, units(kButtonFontSize), 0xFFFFFF, QStringLiteral("center")));
     m_button->setLabel(QStringLiteral("TRY AGAIN"));
     m_button->setScaleWhenDown(0.9);
-    connect(m_button, &AppButton::triggered, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("StartRetry::retry"), [&] { emit retryRequested(); }); });
+    connect(m_button, &AppButton::triggered, this, [this] { emit retryRequested(); });
     adopt(m_button, this);
     connect(m_button, &QQuickItem::widthChanged, this, &StartRetry::layout);
     connect(m_button, &QQuickItem::heightChanged, this, &StartRetry::layout);

@@ -4,6 +4,5 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML_FILES
     views/LaunchImageView.qml
-    views/PlaceholderView.qml
     views/StartRetryView.qml
 )

@@ -72,14 +72,14 @@ private slots:
 
     void chooser()
     {
-        const QImage shot =
-            shoot(ViewFactory::create<SigninSignup>("screens/accounts/SigninSignupView.qml"), "account-chooser", [] {});
+        const QImage shot = shoot(ViewFactory::create<SigninSignup>("screens/accounts/SigninSignupView.qml", nullptr),
+                                  "account-chooser", [] {});
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 20 + 140)), QColor(0x181D22)); // the choice band below the header
     }
     void signIn()
     {
-        auto *page = ViewFactory::create<Login>("screens/accounts/LoginView.qml");
+        auto *page = ViewFactory::create<Login>("screens/accounts/LoginView.qml", nullptr);
         const QImage shot = shoot(page, "sign-in", [page] {
             page->setEmailText("fan@harborpoint.example");
             page->signInHandler();
@@ -88,7 +88,7 @@ private slots:
     }
     void signUp()
     {
-        auto *page = ViewFactory::create<Signup>("screens/accounts/SignupView.qml");
+        auto *page = ViewFactory::create<Signup>("screens/accounts/SignupView.qml", nullptr);
         shoot(page, "sign-up", [page] {
             page->setFirstNameText("Pat");
             page->setLastNameText("Lee");
@@ -100,7 +100,7 @@ private slots:
     }
     void editProfile()
     {
-        auto *page = ViewFactory::create<EditProfile>("screens/accounts/EditProfileView.qml");
+        auto *page = ViewFactory::create<EditProfile>("screens/accounts/EditProfileView.qml", nullptr);
         shoot(
             page, "edit-profile", [] {},
             [page](const QImage &shot) {
@@ -141,7 +141,7 @@ private slots:
 
     void cropTool()
     {
-        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
         tool->setParentItem(window->contentItem());
         tool->crop([](const QImage &, const QImage &) {});
         QImage picture(300, 200, QImage::Format_RGB32);

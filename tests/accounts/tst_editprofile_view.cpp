@@ -54,7 +54,7 @@ class TestEditProfileView : public QObject
 
     EditProfile *openPage()
     {
-        auto *page = ViewFactory::create<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml"));
+        auto *page = ViewFactory::create<EditProfile>(QStringLiteral("screens/accounts/EditProfileView.qml"), nullptr);
         if (!page)
             return nullptr;
         page->setParentItem(window->contentItem());
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(page);
         page->setParentItem(window->contentItem());
         QSignalSpy pressed(page.get(), SIGNAL(pressed(QQuickMouseEvent *)));
-        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+        auto *tool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
         tool->setParentItem(window->contentItem());
         tool->crop([](const QImage &, const QImage &) {});
         QImage picture(300, 200, QImage::Format_RGB32);

@@ -4,7 +4,7 @@
 #include "models/scoring/RootSportRoundModel.h"
 #include "support/SampleServer.h"
 #include "core/QueryBuilder.h"
-#include "utils/getPenaltyShotLabel.h"
+#include "models/scoring/getPenaltyShotLabel.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -41,7 +41,7 @@ class TestDrawerScreenshot : public QObject
     template <class T>
     QImage shootScreen(const QString &view, const QString &name)
     {
-        T *screen = ViewFactory::create<T>(view);
+        T *screen = ViewFactory::create<T>(view, nullptr);
         screen->setParentItem(window->contentItem());
         screen->setSize({414, 896});
         if constexpr (std::is_base_of_v<NavigatorScreen, T>)

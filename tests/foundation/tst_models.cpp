@@ -3,7 +3,7 @@
 #include "models/SportsLevelsModel.h"
 #include "support/SampleServer.h"
 #include "core/Json.h"
-#include "utils/getPenaltyShotLabel.h"
+#include "models/scoring/getPenaltyShotLabel.h"
 #include "utils/getRosterSelectedSportIndex.h"
 #include "utils/getSportLevelNameFromID.h"
 #include "utils/getSportNameFromID.h"

@@ -179,7 +179,7 @@ private slots:
         {
             if (wholeDetail) {
                 auto *detail = ViewFactory::create<ScheduleDetail>(
-                    QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
+                    QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"), nullptr);
                 detail->setParentItem(phone.window->contentItem());
                 detail->initialize();
                 // Built from the cache inside the call.

@@ -59,7 +59,7 @@ private slots:
         Constants::APP_DATA = {{"school_color", "#1E88E5"}};
         Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
         const QImage shot =
-            shoot(ViewFactory::create<SportsHomeContentView>("screens/home/SportsHomeContentViewView.qml"),
+            shoot(ViewFactory::create<SportsHomeContentView>("screens/home/SportsHomeContentViewView.qml", nullptr),
                   "sports-home-" + QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(shot.size(), QSize(414, 896));
     }
@@ -79,9 +79,9 @@ private slots:
         Constants::APP_DATA = {{"school_color", "#1E88E5"}};
         Constants::INTERNAL_FOOTER_HEIGHT = 190 * Constants::SCALE_FACTOR;
         Shared_Object::updateOther(ScheduleHomeContentView::filtersKey(), filters);
-        const QImage shot =
-            shoot(ViewFactory::create<ScheduleHomeContentView>("screens/schedule/ScheduleHomeContentViewView.qml"),
-                  "schedule-" + QString::fromLatin1(QTest::currentDataTag()));
+        const QImage shot = shoot(
+            ViewFactory::create<ScheduleHomeContentView>("screens/schedule/ScheduleHomeContentViewView.qml", nullptr),
+            "schedule-" + QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(shot.size(), QSize(414, 896));
     }
 };

@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-#include <stdexcept>
-
 namespace {
 
 QVariant json(const QByteArray &text)
@@ -161,14 +159,14 @@ private slots:
         QVERIFY(Constants::SCHEDULE_LIST_DATA_INDEX.isEmpty());
     }
 
-    void listThatCannotBeIteratedThrows_data()
+    void listThatCannotBeIteratedIsRefused_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::newRow("entry is no object")
             << QByteArray(R"({"game_list":[{"game_id":1},7],"event_list":[],"practice_list":[]})");
         QTest::newRow("list is a text") << QByteArray(R"({"game_list":[],"event_list":"none","practice_list":[]})");
     }
-    void listThatCannotBeIteratedThrows()
+    void listThatCannotBeIteratedIsRefused()
     {
         QFETCH(QByteArray, answer);
         selectLevel(11);
@@ -177,11 +175,7 @@ private slots:
 
         QVariant data = json(answer);
         QString message;
-        try {
-            processor().process(data);
-        } catch (const std::runtime_error &e) {
-            message = QString::fromStdString(e.what());
-        }
+        QVERIFY(!processor().process(data, &message));
         QVERIFY(message.startsWith(ScheduleDataProcessor::ITERATION_ERROR_PREFIX));
         QVERIFY2(message.contains("["), qPrintable(message));
         // Nothing of the bad answer is stored.

@@ -20,8 +20,11 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 TouchReport::Point pt(int id, TouchReport::Phase phase, QPointF at, QPointF was = {}, int taps = 1)
@@ -582,6 +585,23 @@ private slots:
         view->saveImage("share");
         QTRY_COMPARE_WITH_TIMEOUT(seen, QStringList{"Downloading..."}, 5000);
         PhotoView::setGallery(nullptr);
+    }
+
+    // The gallery may go while its worker still writes the file: the worker
+    // holds only copies, the file is still written and nothing answers.
+    void galleryGoneWhileItsWorkerWrites()
+    {
+        QTemporaryDir pictures;
+        auto gallery = std::make_unique<DesktopPhotoGallery>();
+        gallery->setFolder(pictures.path());
+        QImage picture(2000, 2000, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        gallery->addPicture(picture, "gone");
+        gallery.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(QDir(pictures.path()).entryList(QDir::Files), QStringList{"gone.jpg"});
     }
 
     // A photo the viewer shows is saved, also when it has more pixels than the

@@ -35,7 +35,7 @@ class TestMediaScreenshot : public QObject
     }
     static MediaHomeContentView *mediaPage()
     {
-        return ViewFactory::create<MediaHomeContentView>("screens/media/MediaHomeContentViewView.qml");
+        return ViewFactory::create<MediaHomeContentView>("screens/media/MediaHomeContentViewView.qml", nullptr);
     }
 
 private slots:
@@ -67,7 +67,8 @@ private slots:
     void album()
     {
         Constants::BUTTON_ID = 901;
-        shoot(ViewFactory::create<MediaAlbumGalleryDetailView>("screens/media/MediaAlbumGalleryDetailViewView.qml"),
+        shoot(ViewFactory::create<MediaAlbumGalleryDetailView>("screens/media/MediaAlbumGalleryDetailViewView.qml",
+                                                               nullptr),
               "album-page");
     }
     void gameAlbum()
@@ -85,7 +86,8 @@ private slots:
         Constants::SELECTED_SCHEDULE_TYPE = Constants::SCHEDULE_TYPE_GAME;
         Constants::SELECTED_GAME_ID = 1001;
         Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = 0;
-        shoot(ViewFactory::create<ScheduleMoreContent>("screens/gamealbum/ScheduleMoreContentView.qml"), "game-album");
+        shoot(ViewFactory::create<ScheduleMoreContent>("screens/gamealbum/ScheduleMoreContentView.qml", nullptr),
+              "game-album");
     }
 
     // The heaviest view, drawn from the cached answer.

@@ -81,7 +81,7 @@ private slots:
 
     void newsTabShowsItsCards()
     {
-        auto *page = ViewFactory::create<NewsHomeContentView>("screens/news/NewsHomeContentViewView.qml");
+        auto *page = ViewFactory::create<NewsHomeContentView>("screens/news/NewsHomeContentViewView.qml", nullptr);
         QPointer<NewsHomeContentView> watched = page;
         const QImage shot = phone.shoot(page, "news-home", 896, [&] {
             const QList<MediaComponentGadget *> cards = watched->cards();

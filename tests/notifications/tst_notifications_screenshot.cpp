@@ -53,15 +53,15 @@ private slots:
 
     void prompt()
     {
-        const QImage shot = shoot(
-            ViewFactory::create<NotificationPromptScreen>("screens/notifications/NotificationPromptScreenView.qml"),
-            "notification-prompt");
+        const QImage shot = shoot(ViewFactory::create<NotificationPromptScreen>(
+                                      "screens/notifications/NotificationPromptScreenView.qml", nullptr),
+                                  "notification-prompt");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_BG_COLOR));
     }
     void favoritesWithADrawerOpen()
     {
         DemoUser::load(fx, 9002);
-        auto *page = ViewFactory::create<FavoriteSportsMain>("screens/favorites/FavoriteSportsMainView.qml");
+        auto *page = ViewFactory::create<FavoriteSportsMain>("screens/favorites/FavoriteSportsMainView.qml", nullptr);
         page->setIsPrompt(true);
         const QImage shot = shoot(page, "favorite-sports", [page] {
             for (FavoritesDrawerItemRenderer *row : page->rows())
@@ -74,7 +74,8 @@ private slots:
     {
         DemoUser::load(fx, 9002);
         Constants::NotificationOpenFrom = QStringLiteral("external");
-        auto *page = ViewFactory::create<NotificationScreen>("screens/notifications/NotificationScreenView.qml");
+        auto *page =
+            ViewFactory::create<NotificationScreen>("screens/notifications/NotificationScreenView.qml", nullptr);
         page->setCurrentLevel(11);
         page->setCurrentSettings(QVariant::fromValue(NotificationsModel::getInstance().getSettingsForSport(1)));
         const QImage shot = shoot(page, "notification-settings");
@@ -83,9 +84,9 @@ private slots:
     void notificationCentre()
     {
         DemoUser::load(fx);
-        const QImage shot =
-            shoot(ViewFactory::create<NotificationsCenter>("screens/notifications/NotificationsCenterView.qml"),
-                  "notification-centre");
+        const QImage shot = shoot(
+            ViewFactory::create<NotificationsCenter>("screens/notifications/NotificationsCenterView.qml", nullptr),
+            "notification-centre");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
     }
 };

@@ -1,9 +1,11 @@
 #include "common/AppButton.h"
+#include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "common/ViewFactory.h"
 #include "images/AssetManager.h"
 
 #include <QDirIterator>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -69,6 +71,47 @@ private slots:
             QVERIFY(!button->childItems().isEmpty()); // built from its view
         }
         ViewFactory::setEngine(engine);
+    }
+
+    // A view that builds another class, or nothing, is a programming error:
+    // it is logged as critical, the object it built goes, and the class asked
+    // for stands in, owned by the parent given.
+    void factoryRefusesAViewOfAnotherClass_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("another class") << "common/AppButtonView.qml"
+                                       << "view common/AppButtonView.qml builds AppButton where AppLabel was wanted";
+        QTest::newRow("no such view") << "common/NoSuchView.qml"
+                                      << "view common/NoSuchView.qml cannot build AppLabel";
+    }
+    void factoryRefusesAViewOfAnotherClass()
+    {
+#ifndef QT_NO_DEBUG
+        QSKIP("debug builds stop at the refusal");
+#endif
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QQuickItem parent;
+        if (path.contains("NoSuch")) // the component's own error comes first
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^view common/NoSuchView.qml (?!cannot build)"));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(error));
+        AppLabel *label = ViewFactory::create<AppLabel>(path, &parent);
+        QVERIFY(label);
+        QCOMPARE(label->parent(), &parent);
+        QCOMPARE(label->parentItem(), &parent);
+        QCOMPARE(parent.childItems(), QList<QQuickItem *>{label});
+    }
+    void refusedViewIsDeleted()
+    {
+#ifndef QT_NO_DEBUG
+        QSKIP("debug builds stop at the refusal");
+#endif
+        QPointer<QObject> made = ViewFactory::createView(QStringLiteral("common/AppButtonView.qml"), nullptr);
+        QVERIFY(made);
+        QTest::ignoreMessage(QtCriticalMsg, "view common/AppButtonView.qml builds AppButton where AppLabel was wanted");
+        ViewFactory::refuse(QStringLiteral("common/AppButtonView.qml"), made, AppLabel::staticMetaObject);
+        QVERIFY(!made);
     }
 };
 

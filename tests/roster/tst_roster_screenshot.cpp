@@ -62,8 +62,9 @@ private slots:
 
     void roster()
     {
-        const QImage shot = shoot(
-            ViewFactory::create<RosterHomeContentView>("screens/roster/RosterHomeContentViewView.qml"), "roster-list");
+        const QImage shot =
+            shoot(ViewFactory::create<RosterHomeContentView>("screens/roster/RosterHomeContentViewView.qml", nullptr),
+                  "roster-list");
         // A row's background below the level selector.
         QCOMPARE(QColor(shot.pixel(5, 100)), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR));
     }
@@ -71,14 +72,15 @@ private slots:
     {
         QVERIFY(fx.loadStudent(503));
         const QImage shot =
-            shoot(ViewFactory::create<RosterBasicScreen>("screens/roster/RosterBasicScreenView.qml"), "roster-basic");
+            shoot(ViewFactory::create<RosterBasicScreen>("screens/roster/RosterBasicScreenView.qml", nullptr),
+                  "roster-basic");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 300)), QColor(0x191E22)); // the info block
     }
     void proProfile()
     {
         QVERIFY(fx.loadStudent(501));
-        shoot(ViewFactory::create<ProRoster>("screens/roster/ProRosterView.qml"), "pro-roster");
+        shoot(ViewFactory::create<ProRoster>("screens/roster/ProRosterView.qml", nullptr), "pro-roster");
     }
     void mediaTabs_data()
     {
@@ -92,7 +94,7 @@ private slots:
         QFETCH(QString, tab);
         QVERIFY(fx.loadStudent(501));
         Constants::MORE_CONTENT_TAB_BAR_LABEL = tab;
-        shoot(ViewFactory::create<ProRosterMoreContent>("screens/roster/ProRosterMoreContentView.qml"),
+        shoot(ViewFactory::create<ProRosterMoreContent>("screens/roster/ProRosterMoreContentView.qml", nullptr),
               "pro-media-" + tab.toLower());
     }
 
@@ -102,7 +104,7 @@ private slots:
         QVERIFY(fx.loadStudent(501));
         QBENCHMARK
         {
-            auto *page = ViewFactory::create<ProRoster>("screens/roster/ProRosterView.qml");
+            auto *page = ViewFactory::create<ProRoster>("screens/roster/ProRosterView.qml", nullptr);
             page->setParentItem(window->contentItem());
             page->initialize();
             page->dispose();

@@ -127,6 +127,15 @@ private slots:
         Constants::INTERNAL_FOOTER = nullptr;
     }
 
+    // An error met without an exception takes the same route: logged and posted.
+    void reportedErrorsAreLoggedAndPosted()
+    {
+        UncaughtErrors::report("the list cannot be merged", "schedule answer");
+        QCOMPARE(posted, QStringList{"the list cannot be merged\n [in schedule answer]"});
+        QVERIFY(EmailableTraceTarget::getLogOutput().contains(
+            " ERROR - Main - the list cannot be merged\n[in schedule answer]"));
+    }
+
     void failingPostDoesNotEscape()
     {
         UncaughtErrors::setDiagnosticsPost([](const QString &) { throw std::logic_error("post down"); });

@@ -19,7 +19,8 @@ inline QImage shootScheduleDetail(QQuickWindow *window, int id, const QString &t
 {
     Constants::SELECTED_GAME_ID = id;
     Constants::SELECTED_SCHEDULE_TYPE = type;
-    auto *detail = ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"));
+    auto *detail =
+        ViewFactory::create<ScheduleDetail>(QStringLiteral("screens/scheduledetail/ScheduleDetailView.qml"), nullptr);
     detail->setParentItem(window->contentItem());
     detail->initialize();
     if (!QTest::qWaitFor([&] { return detail->childPage() && !Webservice::isCallFromCache; }, 10000))

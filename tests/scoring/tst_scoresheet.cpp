@@ -33,7 +33,7 @@ class TstScoreSheet : public QObject
     std::unique_ptr<GameManager> shown()
     {
         std::unique_ptr<GameManager> gm(
-            ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml")));
+            ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml"), nullptr));
         gm->setParentItem(window->contentItem());
         gm->setSize({414, 896});
         gm->initialize();

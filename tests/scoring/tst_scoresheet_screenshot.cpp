@@ -209,7 +209,7 @@ private slots:
                                  {"isCallFromCache", false}};
         QBENCHMARK
         {
-            auto *gm = ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml"));
+            auto *gm = ViewFactory::create<GameManager>(QStringLiteral("screens/scoring/GameManagerView.qml"), nullptr);
             gm->setParentItem(window->contentItem());
             gm->setSize({414, 700});
             gm->initialize();

@@ -65,21 +65,24 @@ private slots:
     void sponsorList()
     {
         QImage shot;
-        shoot(shot, ViewFactory::create<SponsorHomeContentView>("screens/sponsors/SponsorHomeContentViewView.qml"),
+        shoot(shot,
+              ViewFactory::create<SponsorHomeContentView>("screens/sponsors/SponsorHomeContentViewView.qml", nullptr),
               "sponsor-list");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
     }
     void sponsorPage()
     {
         QImage shot;
-        shoot(shot, ViewFactory::create<SponsorDetailScreen>("screens/sponsors/SponsorDetailScreenView.qml"),
+        shoot(shot, ViewFactory::create<SponsorDetailScreen>("screens/sponsors/SponsorDetailScreenView.qml", nullptr),
               "sponsor-page", "41");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1B5E20)); // the strip in the sponsor colour
     }
     void aboutSchool()
     {
         QImage shot;
-        shoot(shot, ViewFactory::create<AboutSchoolHomeContentView>("screens/about/AboutSchoolHomeContentViewView.qml"),
+        shoot(shot,
+              ViewFactory::create<AboutSchoolHomeContentView>("screens/about/AboutSchoolHomeContentViewView.qml",
+                                                              nullptr),
               "about-school");
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x0A3D57));
     }
@@ -91,7 +94,7 @@ private slots:
         Constants::BASE_URL = fx.server.baseUrl() + "?school_id=1&api_key=demo-app-key&action=";
         phone.window->setColor(QColor::fromRgb(Constants::CONFIG_BG_COLOR));
         QImage shot;
-        shoot(shot, ViewFactory::create<AboutCompanyScreen>("screens/about/AboutCompanyScreenView.qml"),
+        shoot(shot, ViewFactory::create<AboutCompanyScreen>("screens/about/AboutCompanyScreenView.qml", nullptr),
               "about-company");
         phone.window->setColor(QColor(0x1F252B));
         QCOMPARE(QColor(shot.pixel(5, 5)), QColor(0x1F252B));

@@ -44,7 +44,7 @@ private slots:
         SportsLevelsModel::getInstance().setLastSelectedLevelID(11);
         Constants::SELECTED_SPORT_ID = 1;
         Constants::SELECTED_SPORT = "Football";
-        auto *page = ViewFactory::create<SocialHome>("screens/social/SocialHomeView.qml");
+        auto *page = ViewFactory::create<SocialHome>("screens/social/SocialHomeView.qml", nullptr);
         bool loaded = false;
         bool watching = false;
         const QImage shot = phone.shoot(page, "social-tab", 896, [&] {
@@ -65,8 +65,8 @@ private slots:
         Constants::STATUS_BAR_HEIGHT = 20;
         Constants::APP_DATA =
             fx.server.getAction("getAppData").json().toObject().value("appData").toObject().toVariantMap();
-        auto *page =
-            ViewFactory::create<LiveStreamHomeContentView>("screens/livestream/LiveStreamHomeContentViewView.qml");
+        auto *page = ViewFactory::create<LiveStreamHomeContentView>(
+            "screens/livestream/LiveStreamHomeContentViewView.qml", nullptr);
         const QImage shot = phone.shoot(page, "live-stream");
         const QColor school = CommonFunctions().ParseColorValue(Constants::APP_DATA.value("background_color"));
         QCOMPARE(QColor(shot.pixel(5, 5)), school);

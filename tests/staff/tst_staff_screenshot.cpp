@@ -58,7 +58,7 @@ private slots:
         Constants::STATUS_BAR_HEIGHT = 20;
         Constants::INTERNAL_HEADER_HEIGHT = 265 * Constants::SCALE_FACTOR;
         Constants::GOOGLE_ANALYTICS_PREFIX = QStringLiteral("/harbor");
-        std::unique_ptr<StaffHome> home(ViewFactory::create<StaffHome>("screens/staff/StaffHomeView.qml"));
+        std::unique_ptr<StaffHome> home(ViewFactory::create<StaffHome>("screens/staff/StaffHomeView.qml", nullptr));
         home->setParentItem(window->contentItem());
         home->initialize();
         ScreenNavigator *nav = home->navigator();

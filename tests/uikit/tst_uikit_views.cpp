@@ -3,6 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
@@ -153,14 +154,15 @@ private slots:
     }
 
     // A tap that leads to the button's own page going (a route, a closed
-    // pop-up) deletes the button from within its touch: the app must go on.
-    void buttonDeletedByItsOwnTap()
+    // pop-up) drops the button from within its touch: the app must go on.
+    void buttonDroppedByItsOwnTap()
     {
         QPointer<AppButton> button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, "GO", "left", "OpenSansBold",
                                                                    units(60), 0xFFFFFF, "center");
         put(button, 100, 100);
         QTRY_VERIFY(button->width() > 0);
-        connect(button, &AppButton::triggered, this, [&button] { delete button.data(); });
+        // As pages drop what they no longer show: off the screen now, freed later.
+        connect(button, &AppButton::triggered, this, [&button] { releaseLater(button); });
         const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY(!button);
@@ -372,7 +374,7 @@ private slots:
         QImage red(8, 8, QImage::Format_ARGB32);
         red.fill(Qt::red);
         assets.addTexture("swapped", red);
-        auto *image = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+        auto *image = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
         image->setTextureName("swapped");
         image->setStretch(true);
         image->setSize({40, 40});

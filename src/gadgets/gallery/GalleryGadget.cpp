@@ -15,7 +15,8 @@ GalleryGadget::GalleryGadget(QQuickItem *parent)
 GalleryGadget *GalleryGadget::create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
                                      bool singleRow, const QVariantList &items, double leftPadding)
 {
-    auto *gallery = ViewFactory::create<GalleryGadget>(QStringLiteral("gadgets/gallery/GalleryGadgetView.qml"));
+    auto *gallery =
+        ViewFactory::create<GalleryGadget>(QStringLiteral("gadgets/gallery/GalleryGadgetView.qml"), nullptr);
     gallery->m_galleryWidth = galleryWidth;
     gallery->m_galleryHeight = galleryHeight;
     gallery->m_itemWidth = itemWidth;
@@ -95,9 +96,7 @@ void GalleryGadget::buildGrid()
             if (tile->hasPicture())
                 tile->setSize(itemSize);
         });
-        connect(tile, &ImageLoader::triggered, this, [this, i] {
-            UncaughtErrors::guard(QStringLiteral("GalleryGadget tile tap"), [this, i] { openTile(i); });
-        });
+        connect(tile, &ImageLoader::triggered, this, [this, i] { openTile(i); });
         tile->loadSource(m_items.at(i).toMap().value(QStringLiteral("src")));
         m_tiles.append(tile);
     }

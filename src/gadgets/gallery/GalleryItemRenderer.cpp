@@ -1,6 +1,5 @@
 #include "gadgets/gallery/GalleryItemRenderer.h"
 
-#include "core/UncaughtErrors.h"
 #include "images/AssetManager.h"
 #include "images/CacheableImageLoader.h"
 
@@ -30,10 +29,8 @@ GalleryItemRenderer::GalleryItemRenderer(double itemWidth, double itemHeight, QQ
         }
     });
     connect(m_loader, &ImageLoader::triggered, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("GalleryItemRenderer tap"), [this] {
-            if (m_tappable)
-                emit itemClick(m_item);
-        });
+        if (m_tappable)
+            emit itemClick(m_item);
     });
     applySize();
 }

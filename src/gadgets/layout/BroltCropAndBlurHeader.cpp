@@ -4,7 +4,6 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/gallery/MediaPopupRequest.h"
 #include "gadgets/layout/LayoutPlacement.h"
@@ -70,8 +69,7 @@ void BroltCropAndBlurHeader::build()
 
     m_picture->setSize(size);
     m_picture->loadSource(m_url);
-    connect(m_picture, &ImageLoader::triggered, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("BroltCropAndBlurHeader tap"), [this] { open(); }); });
+    connect(m_picture, &ImageLoader::triggered, this, [this] { open(); });
 
     m_shadeGroup = new QQuickItem(this);
     m_shade = CommonFunctions().GetIconAsImage(QStringLiteral("mediaComponentBottomShade"));

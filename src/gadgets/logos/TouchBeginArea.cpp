@@ -1,7 +1,5 @@
 #include "gadgets/logos/TouchBeginArea.h"
 
-#include "core/UncaughtErrors.h"
-
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -26,7 +24,7 @@ void TouchBeginArea::fit()
 
 void TouchBeginArea::begin()
 {
-    UncaughtErrors::guard(QStringLiteral("TouchBeginArea::began"), [&] { emit began(); });
+    emit began();
 }
 
 void TouchBeginArea::mousePressEvent(QMouseEvent *event)

@@ -19,7 +19,7 @@ MediaCardList::~MediaCardList() = default;
 
 MediaCardList *MediaCardList::create(Factory factory, double cardHeight, double spacing)
 {
-    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"));
+    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"), nullptr);
     list->setFactory(std::move(factory));
     list->setCardGeometry(cardHeight, spacing);
     return list;
@@ -138,16 +138,14 @@ MediaComponentGadget *MediaCardSlot::card() const
 
 void MediaCardSlot::refill()
 {
-    UncaughtErrors::guard(QStringLiteral("MediaCardSlot::refill"), [this] {
-        // The old card may be the one whose tap is being delivered.
-        releaseLater(m_card);
-        m_card = nullptr;
-        if (!m_list)
-            return;
-        if (MediaComponentGadget *card = m_list->makeCard(m_row)) {
-            card->setParent(this);
-            card->setParentItem(this);
-            m_card = card;
-        }
-    });
+    // The old card may be the one whose tap is being delivered.
+    releaseLater(m_card);
+    m_card = nullptr;
+    if (!m_list)
+        return;
+    if (MediaComponentGadget *card = m_list->makeCard(m_row)) {
+        card->setParent(this);
+        card->setParentItem(this);
+        m_card = card;
+    }
 }

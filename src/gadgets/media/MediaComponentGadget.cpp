@@ -2,7 +2,7 @@
 
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
-#include "common/TouchDeferral.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -79,12 +81,10 @@ MediaComponentGadget::~MediaComponentGadget()
 
 void MediaComponentGadget::setData(const QVariant &data)
 {
-    UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.data"), [&] {
-        m_data = data;
-        if (data.typeId() == QMetaType::QString)
-            m_videoAddress = data.toString();
-        emit dataChanged();
-    });
+    m_data = data;
+    if (data.typeId() == QMetaType::QString)
+        m_videoAddress = data.toString();
+    emit dataChanged();
 }
 
 void MediaComponentGadget::setDataType(const QString &type)
@@ -166,9 +166,7 @@ void MediaComponentGadget::build()
             m_cover->setSharedCache(m_pictureCache);
         connect(m_cover, &ImageLoader::complete, this, [this] { fitHeight(); });
         connect(m_cover, &ImageLoader::ioError, this, [this] { coverFailed(); });
-        connect(m_cover, &ImageLoader::triggered, this, [this] {
-            UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.triggered"), [this] { coverTapped(); });
-        });
+        connect(m_cover, &ImageLoader::triggered, this, [this] { coverTapped(); });
         loadCover();
     }
     fitHeight();
@@ -312,19 +310,16 @@ void MediaComponentGadget::setRightBottomLayout(const QString &property, double 
 
 void MediaComponentGadget::setLayout(QQuickItem *item, Anchors &anchors, const QString &property, double value)
 {
-    UncaughtErrors::guard(QStringLiteral("MediaComponentGadget.setLayout"), [&] {
-        // An anchor replaces the other anchors of its axis.
-        static const QStringList across{QStringLiteral("left"), QStringLiteral("right"),
-                                        QStringLiteral("horizontalCenter")};
-        static const QStringList down{QStringLiteral("top"), QStringLiteral("bottom"),
-                                      QStringLiteral("verticalCenter")};
-        const QStringList &axis = across.contains(property) ? across : down;
-        for (const QString &other : axis)
-            anchors.values.remove(other);
-        anchors.values.insert(property, value);
-        if (item)
-            place(item, anchors);
-    });
+    // An anchor replaces the other anchors of its axis.
+    static const QStringList across{QStringLiteral("left"), QStringLiteral("right"),
+                                    QStringLiteral("horizontalCenter")};
+    static const QStringList down{QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("verticalCenter")};
+    const QStringList &axis = across.contains(property) ? across : down;
+    for (const QString &other : axis)
+        anchors.values.remove(other);
+    anchors.values.insert(property, value);
+    if (item)
+        place(item, anchors);
 }
 
 void MediaComponentGadget::place(QQuickItem *item, const Anchors &anchors)
@@ -399,11 +394,9 @@ bool MediaComponentGadget::eventFilter(QObject *watched, QEvent *event)
 {
     const bool lifted = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
     if (lifted && m_options.listener) {
-        // Like the cover's tap: the listener may free the card's page.
-        TouchDeferral::later(this, QStringLiteral("MediaComponentGadget corner"), [this] {
-            if (m_options.listener)
-                m_options.listener(m_id);
-        });
+        // Like the cover's tap: the listener may drop the card's page, which
+        // goes once the event is delivered.
+        m_options.listener(m_id);
     }
     return QQuickItem::eventFilter(watched, event);
 }
@@ -413,5 +406,5 @@ void MediaComponentGadget::takeApart()
     m_takenApart = true;
     FrameClock::instance().cancel(m_refit);
     WebTransfer::abandon(std::exchange(m_record, nullptr));
-    delete m_group.data();
+    releaseLater(std::exchange(m_group, nullptr));
 }

@@ -41,10 +41,8 @@ RichTextNewsGadget::RichTextNewsGadget(QQuickItem *parent)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.stage"), [this] {
-                    if (window())
-                        build();
-                });
+                if (window())
+                    build();
             },
             Qt::QueuedConnection);
 }
@@ -115,9 +113,8 @@ void RichTextNewsGadget::build()
             log().error(QStringLiteral("Cannot read the news template: {0}"), file.errorString());
     }
     WebviewLocChangePrevented *view = sharedWebView();
-    m_locationConnection = connect(view, &WebviewLocChangePrevented::locationChange, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.locationChange"), [this] { onLocationChange(); });
-    });
+    m_locationConnection =
+        connect(view, &WebviewLocChangePrevented::locationChange, this, [this] { onLocationChange(); });
     // A new engine view (the web view was put on a window again) starts from
     // the template anew: the article is drawn again once it has loaded.
     m_renewConnection = connect(view, &WebSurface::viewRenewed, this, [this] {
@@ -144,9 +141,8 @@ void RichTextNewsGadget::awaitTemplate()
 {
     if (m_loadConnection)
         return;
-    m_loadConnection = connect(_webview, &WebSurface::loadFinished, this, [this](bool ok, const QUrl &) {
-        UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.loaded"), [&] { onLoadFinished(ok); });
-    });
+    m_loadConnection =
+        connect(_webview, &WebSurface::loadFinished, this, [this](bool ok, const QUrl &) { onLoadFinished(ok); });
 }
 
 void RichTextNewsGadget::onLoadFinished(bool succeeded)
@@ -162,26 +158,24 @@ void RichTextNewsGadget::onLoadFinished(bool succeeded)
 
 void RichTextNewsGadget::drawData()
 {
-    UncaughtErrors::guard(QStringLiteral("RichTextNewsGadget.drawData"), [this] {
-        if (!m_built && window())
-            build();
-        if (!_templateIsLoaded || !Toolbelt::hasValue(_content) || m_disposed || !_webview)
-            return;
-        // Replaced in the properties themselves, so a second draw finds nothing more to replace.
-        _newsTitle = escapeQuotes(text(_newsTitle));
-        _content = escapeQuotes(text(_content));
-        _author = escapeQuotes(text(_author));
-        const QString header =
-            Toolbelt::hasValue(_headerImageUrl) ? Toolbelt::toText(_headerImageUrl) : QStringLiteral("null");
-        const QString date = Toolbelt::hasValue(_date) ? Toolbelt::toText(_date) : QStringLiteral("null");
-        _webview->runJavaScript(setDataScript(_newsTitle.toString(), _content.toString(), header,
-                                              QStringLiteral("By ") + _author.toString(), date));
-        _canMakeLocationChangeRequests = true;
-        setVisible(true);
-        _webview->setParentItem(this);
-        _webview->setSize(size());
-        _webview->setPosition({0, 0});
-    });
+    if (!m_built && window())
+        build();
+    if (!_templateIsLoaded || !Toolbelt::hasValue(_content) || m_disposed || !_webview)
+        return;
+    // Replaced in the properties themselves, so a second draw finds nothing more to replace.
+    _newsTitle = escapeQuotes(text(_newsTitle));
+    _content = escapeQuotes(text(_content));
+    _author = escapeQuotes(text(_author));
+    const QString header =
+        Toolbelt::hasValue(_headerImageUrl) ? Toolbelt::toText(_headerImageUrl) : QStringLiteral("null");
+    const QString date = Toolbelt::hasValue(_date) ? Toolbelt::toText(_date) : QStringLiteral("null");
+    _webview->runJavaScript(setDataScript(_newsTitle.toString(), _content.toString(), header,
+                                          QStringLiteral("By ") + _author.toString(), date));
+    _canMakeLocationChangeRequests = true;
+    setVisible(true);
+    _webview->setParentItem(this);
+    _webview->setSize(size());
+    _webview->setPosition({0, 0});
 }
 
 void RichTextNewsGadget::onLocationChange()

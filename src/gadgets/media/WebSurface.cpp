@@ -24,7 +24,7 @@ WebSurface::~WebSurface() = default;
 
 WebSurface *WebSurface::create()
 {
-    return ViewFactory::create<WebSurface>(QStringLiteral("gadgets/media/WebSurfaceView.qml"));
+    return ViewFactory::create<WebSurface>(QStringLiteral("gadgets/media/WebSurfaceView.qml"), nullptr);
 }
 
 bool WebSurface::engineAvailable()

@@ -15,5 +15,5 @@ WebviewLocChangePrevented::WebviewLocChangePrevented(QQuickItem *parent)
 WebviewLocChangePrevented *WebviewLocChangePrevented::create()
 {
     return ViewFactory::create<WebviewLocChangePrevented>(
-        QStringLiteral("gadgets/media/WebviewLocChangePreventedView.qml"));
+        QStringLiteral("gadgets/media/WebviewLocChangePreventedView.qml"), nullptr);
 }

@@ -65,9 +65,7 @@ void ListRowCell::itemChange(ItemChange change, const ItemChangeData &value)
 
 AppLabel *ListRowCell::makeLabel(const QString &font, double designSize, quint32 color, const QString &align)
 {
-    auto *label = ViewFactory::create<AppLabel>(LABEL_VIEW);
-    label->setParent(this);
-    label->setParentItem(this);
+    auto *label = ViewFactory::create<AppLabel>(LABEL_VIEW, this);
     label->setRenderer(CommonFunctions().GenerateTextFieldTextRenderer(font, units(designSize), color, align));
     return label;
 }

@@ -3,7 +3,6 @@
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltListBgWithLineSupported.h"
 #include "gadgets/BroltTabBar.h"
@@ -102,11 +101,10 @@ void SpinnerGadget::makeList()
 {
     SpinnerList *list = nullptr;
     if (m_spinnerType == SPINNER_TYPE_JUSTIFIED_EDGES)
-        list = ViewFactory::create<CustomSpinnerList>(QStringLiteral("gadgets/selectors/CustomSpinnerListView.qml"));
+        list =
+            ViewFactory::create<CustomSpinnerList>(QStringLiteral("gadgets/selectors/CustomSpinnerListView.qml"), this);
     else
-        list = ViewFactory::create<SpinnerList>(QStringLiteral("gadgets/selectors/SpinnerListView.qml"));
-    list->setParent(this);
-    list->setParentItem(this);
+        list = ViewFactory::create<SpinnerList>(QStringLiteral("gadgets/selectors/SpinnerListView.qml"), this);
     list->setObjectName(QStringLiteral("listNormal"));
     list->setSize({Constants::STAGE_WIDTH, m_itemHeight});
     list->setPosition({0, 0});
@@ -232,49 +230,45 @@ int SpinnerGadget::getIndexFromID(const QVariant &id) const
 
 void SpinnerGadget::updateListNormal(const QVariantList &items, bool supressEvent)
 {
-    UncaughtErrors::guard(QStringLiteral("SpinnerGadget.updateListNormal"), [&] {
-        if (!m_built)
-            return;
-        // A silent update of a tab bar that stays hidden waits till it is needed,
-        // and one that replaces tabs never built does not build them first.
-        const bool defer = supressEvent && (items.size() >= STRIP_MIN_ITEMS || m_tabBarStale);
-        if (!defer)
-            flushTabBar();
-        m_eventsAreSupressed = supressEvent;
-        m_items = items;
-        m_list->setItems(items);
-        if (defer)
-            deferTabUpdate(items);
-        else
-            m_tabBar->updatedata(items);
-        if (m_isScrollable && items.size() < STRIP_MIN_ITEMS)
-            showPresentation(false);
-        else if (!m_isScrollable && items.size() >= STRIP_MIN_ITEMS)
-            showPresentation(true);
-        m_lineBottom->setZ(1);
-        m_eventsAreSupressed = false;
-        emit selectionChanged();
-    });
+    if (!m_built)
+        return;
+    // A silent update of a tab bar that stays hidden waits till it is needed,
+    // and one that replaces tabs never built does not build them first.
+    const bool defer = supressEvent && (items.size() >= STRIP_MIN_ITEMS || m_tabBarStale);
+    if (!defer)
+        flushTabBar();
+    m_eventsAreSupressed = supressEvent;
+    m_items = items;
+    m_list->setItems(items);
+    if (defer)
+        deferTabUpdate(items);
+    else
+        m_tabBar->updatedata(items);
+    if (m_isScrollable && items.size() < STRIP_MIN_ITEMS)
+        showPresentation(false);
+    else if (!m_isScrollable && items.size() >= STRIP_MIN_ITEMS)
+        showPresentation(true);
+    m_lineBottom->setZ(1);
+    m_eventsAreSupressed = false;
+    emit selectionChanged();
 }
 
 void SpinnerGadget::updateSelectedIndex(const QVariant &id, bool supressEvent)
 {
-    UncaughtErrors::guard(QStringLiteral("SpinnerGadget.updateSelectedIndex"), [&] {
-        if (!m_built)
-            return;
-        const int index = getIndexFromID(id);
-        m_eventsAreSupressed = supressEvent;
-        m_list->setSelectedIndex(index);
-        if (supressEvent) {
-            deferTabSelect(index);
-        } else {
-            flushTabBar();
-            m_tabBar->selectDefaultIndex(index);
-        }
-        m_eventsAreSupressed = false;
-        scheduleHighlight(SELECT_HIGHLIGHT_DELAY);
-        emit selectionChanged();
-    });
+    if (!m_built)
+        return;
+    const int index = getIndexFromID(id);
+    m_eventsAreSupressed = supressEvent;
+    m_list->setSelectedIndex(index);
+    if (supressEvent) {
+        deferTabSelect(index);
+    } else {
+        flushTabBar();
+        m_tabBar->selectDefaultIndex(index);
+    }
+    m_eventsAreSupressed = false;
+    scheduleHighlight(SELECT_HIGHLIGHT_DELAY);
+    emit selectionChanged();
 }
 
 void SpinnerGadget::onUpdate()

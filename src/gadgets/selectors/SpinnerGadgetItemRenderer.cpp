@@ -12,9 +12,7 @@ namespace {
 
 AppLabel *makeLabel(QQuickItem *parent)
 {
-    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
-    label->setParent(parent);
-    label->setParentItem(parent);
+    auto *label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"), parent);
     label->setWordWrap(true);
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include "constants/SportIds.h"
 #include "models/scoring/ScoreValue.h"
+#include "models/scoring/getPenaltyShotLabel.h"
 
 #include <array>
 #include <cmath>
@@ -87,15 +88,7 @@ const std::array<Group, 9> &groups()
 
 QString RootSportRoundEntry::penaltyLabel(bool abbreviated) const
 {
-    switch (penalty) {
-    case Penalty::Kicks:
-        return abbreviated ? QStringLiteral("PK") : QStringLiteral("Penalty Kicks");
-    case Penalty::Shots:
-        return abbreviated ? QStringLiteral("PS") : QStringLiteral("Penalty Shots");
-    case Penalty::None:
-        break;
-    }
-    return QStringLiteral("?");
+    return getPenaltyShotLabel(penalty, abbreviated);
 }
 
 QString RootSportRoundEntry::roundLabel(int round) const

@@ -2,7 +2,6 @@
 
 #include "constants/Constants.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "images/AssetManager.h"
 #include "screens/accounts/AccountForm.h"
 #include "services/AmplitudeAnalyticsService.h"
@@ -56,9 +55,8 @@ void forget()
 
 void listenForSessionEnd()
 {
-    Stage::instance().addEventListener(WebTransfer::SESSION_ENDED_EVENT, &listener(), [](const StageEvent &) {
-        UncaughtErrors::guard(QStringLiteral("AccountSession::onSessionEnded"), onSessionEnded);
-    });
+    Stage::instance().addEventListener(WebTransfer::SESSION_ENDED_EVENT, &listener(),
+                                       [](const StageEvent &) { onSessionEnded(); });
 }
 
 void stopListening()

@@ -1,7 +1,6 @@
 #include "screens/accounts/AccountStart.h"
 
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "models/NotificationsModel.h"
 #include "screens/accounts/AccountForm.h"
 #include "services/APIService.h"
@@ -20,9 +19,7 @@ AccountStart::AccountStart(Kind kind, QObject *parent)
     , m_kind(kind)
     , m_api(new APIService(this))
 {
-    connect(m_api, &APIService::complete, this, [this](const QVariant &answer) {
-        UncaughtErrors::guard(QStringLiteral("AccountStart::_getListAPIResponseHandler"), [&] { onList(answer); });
-    });
+    connect(m_api, &APIService::complete, this, [this](const QVariant &answer) { onList(answer); });
     connect(m_api, &APIService::failed, this, [this] {
         m_running = false;
         emit settled(Outcome::Failed);
@@ -103,7 +100,5 @@ void AccountStart::updateDrawer(bool afterEdit)
 
 void AccountStart::updateDrawerLater(bool afterEdit)
 {
-    QTimer::singleShot(DRAWER_UPDATE_MS, QCoreApplication::instance(), [afterEdit] {
-        UncaughtErrors::guard(QStringLiteral("AccountStart::openLeftDrawer"), [&] { updateDrawer(afterEdit); });
-    });
+    QTimer::singleShot(DRAWER_UPDATE_MS, QCoreApplication::instance(), [afterEdit] { updateDrawer(afterEdit); });
 }

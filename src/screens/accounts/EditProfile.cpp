@@ -4,7 +4,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "images/AssetManager.h"
 #include "models/NotificationsModel.h"
 #include "screens/accounts/AccountSession.h"
@@ -32,9 +31,7 @@ EditProfile::EditProfile(QQuickItem *parent)
 {
     m_drawerTimer.setSingleShot(true);
     m_drawerTimer.setInterval(AccountStart::DRAWER_UPDATE_MS);
-    connect(&m_drawerTimer, &QTimer::timeout, this, [] {
-        UncaughtErrors::guard(QStringLiteral("EditProfile::openLeftDrawer"), [] { AccountStart::updateDrawer(true); });
-    });
+    connect(&m_drawerTimer, &QTimer::timeout, this, [] { AccountStart::updateDrawer(true); });
 }
 
 EditProfile::~EditProfile() = default;

@@ -26,7 +26,7 @@ Login {
                 hint: "email"
                 text: root.emailText
                 onEdited: (text) => root.emailText = text
-                onAccepted: TouchDeferral.call(root, "signInHandler")
+                onAccepted: root.signInHandler()
             }
             AccountField {
                 objectName: "passwordField"
@@ -36,7 +36,7 @@ Login {
                 password: true
                 text: root.paswdText
                 onEdited: (text) => root.paswdText = text
-                onAccepted: TouchDeferral.call(root, "signInHandler")
+                onAccepted: root.signInHandler()
             }
             Item { width: 1; height: 100 * root.u }
             AccountSlot {

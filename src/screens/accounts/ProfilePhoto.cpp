@@ -4,7 +4,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/PopUpManager.h"
-#include "core/UncaughtErrors.h"
 #include "screens/accounts/AccountForm.h"
 #include "images/CacheableImageLoader.h"
 #include "views/photo/CropingTool.h"
@@ -60,7 +59,7 @@ void ProfilePhoto::showImageLoading()
 void ProfilePhoto::addCropingPopup()
 {
     closeCropingTool();
-    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
     QQuickItem *layer = PopUpManager::instance().layer();
     m_cropingTool->setParent(layer);
     m_cropingTool->setParentItem(layer);

@@ -33,15 +33,14 @@ void ContentScreen::initialize()
         Constants::currentScreenNameTextureNameArr = {};
     }
     if (!m_loader) {
-        m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
-        m_loader->setParent(this);
-        m_loader->setParentItem(this);
+        m_loader =
+            ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), this);
         m_loader->setZ(1);
         emit pullToRefreshLoaderChanged();
     }
-    UncaughtErrors::guard(m_page.id + QStringLiteral(" setup"), [this] { setupPage(); });
+    setupPage();
     if (m_page.loadsOnOpen)
-        UncaughtErrors::guard(m_page.id + QStringLiteral(" start"), [this] { startLoading(); });
+        startLoading();
 }
 
 void ContentScreen::dispose()
@@ -121,7 +120,7 @@ void ContentScreen::onResponse(const StageEvent &event)
     if (Webservice::isRefusal(event.detail)) {
         stopListening();
         endRefresh();
-        UncaughtErrors::guard(m_page.id + QStringLiteral(" refusal"), [this] { answerRefused(); });
+        answerRefused();
         Webservice::alertRefusal(event.data);
         return;
     }
@@ -145,7 +144,7 @@ void ContentScreen::onResponse(const StageEvent &event)
     m_drewCached = delivery.fromCache;
     if (delivery.unchanged && !m_page.redrawsUnchanged)
         return;
-    UncaughtErrors::guard(m_page.id + QStringLiteral(" answer"), [&] { handleAnswer(event.data, delivery); });
+    handleAnswer(event.data, delivery);
 }
 
 void ContentScreen::onFailure(const StageEvent &event)
@@ -231,8 +230,6 @@ bool ContentScreen::showsLevelSelector() const
 
 void ContentScreen::onLevelPicked(int index)
 {
-    UncaughtErrors::guard(QStringLiteral("ContentScreen::onLevelPicked"), [&] {
-        SportsLevelsModel::getInstance().setLastSelectedIndex(index);
-        load();
-    });
+    SportsLevelsModel::getInstance().setLastSelectedIndex(index);
+    load();
 }

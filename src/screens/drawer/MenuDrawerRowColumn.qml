@@ -89,7 +89,7 @@ ListView {
         }
         TapHandler {
             enabled: !row.isStrip && !row.isHeader
-            onTapped: if (row.column && row.column.drawer) TouchDeferral.call(row.column.drawer, "pickRow", [row.index])
+            onTapped: if (row.column && row.column.drawer) row.column.drawer.pickRow(row.index)
         }
     }
 }

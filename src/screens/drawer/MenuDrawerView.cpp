@@ -193,18 +193,15 @@ void MenuDrawerView::initialize()
     connect(m_panel, &QQuickItem::heightChanged, this, placeTitle);
     placeTitle();
 
-    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) {
-        UncaughtErrors::guard(QStringLiteral("MenuDrawerView::activate"), [&] { onActivated(); });
-    });
+    Stage::instance().addEventListener(AppEntry::ACTIVATE, this, [this](const StageEvent &) { onActivated(); });
 
     resetList();
 
     // A drawer made without its view gets the row column's view here.
     if (!qmlContext(this) && ViewFactory::engine()) {
-        if (auto *column = qobject_cast<QQuickItem *>(ViewFactory::createView(ROW_COLUMN_VIEW))) {
-            column->setProperty("drawer", QVariant::fromValue(this));
-            adopt(column, this);
-        }
+        auto *column = ViewFactory::create<QQuickItem>(ROW_COLUMN_VIEW, nullptr);
+        column->setProperty("drawer", QVariant::fromValue(this));
+        adopt(column, this);
     }
 }
 
@@ -361,17 +358,15 @@ void MenuDrawerView::onRowsScrolled(double scrollY)
 
 void MenuDrawerView::ResetScrollPositionToTop()
 {
-    UncaughtErrors::guard(QStringLiteral("MenuDrawerView::ResetScrollPositionToTop"), [&] {
-        stopScrollReset();
-        const double from = m_scrollY;
-        m_scrollReset = FrameClock::instance().tween(
-            Constants::OPEN_CLOSE_SCREEN_DURATION, this,
-            [this, from](double progress) {
-                m_scrollY = from * (1 - progress);
-                emit scrollRequested(m_scrollY);
-            },
-            [this] { m_scrollReset = 0; }, Easing::EaseOut);
-    });
+    stopScrollReset();
+    const double from = m_scrollY;
+    m_scrollReset = FrameClock::instance().tween(
+        Constants::OPEN_CLOSE_SCREEN_DURATION, this,
+        [this, from](double progress) {
+            m_scrollY = from * (1 - progress);
+            emit scrollRequested(m_scrollY);
+        },
+        [this] { m_scrollReset = 0; }, Easing::EaseOut);
 }
 
 void MenuDrawerView::stopScrollReset()

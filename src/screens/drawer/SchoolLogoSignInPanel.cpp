@@ -3,6 +3,7 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -17,23 +18,12 @@
 #include "utils/Shared_Object.h"
 #include "views/frame/ScreenNavigator.h"
 
+#include <utility>
+
 namespace {
 constexpr double kHeight = 460;
 constexpr quint32 kTextColour = 0xD7D7D7;
 constexpr double kSignInScale = 0.9;
-
-// Gone from the panel at once, deleted once control is back in the event loop
-// (the item may be inside its own handler).
-template <class T>
-void discard(QPointer<T> &item)
-{
-    if (!item)
-        return;
-    item->setVisible(false);
-    item->setParentItem(nullptr);
-    item->deleteLater();
-    item = nullptr;
-}
 
 QString capitalised(const char *key)
 {
@@ -88,7 +78,7 @@ QString SchoolLogoSignInPanel::userName()
 
 void SchoolLogoSignInPanel::setBackgroundColour(quint32 rgb)
 {
-    delete m_background.data();
+    releaseLater(std::exchange(m_background, nullptr));
     m_background = BroltBackground::plain(width(), height(), QColor::fromRgb(rgb & 0xFFFFFF));
     m_background->setObjectName(QStringLiteral("panelBackground"));
     m_background->setZ(-1);
@@ -121,7 +111,7 @@ void SchoolLogoSignInPanel::addSignInButton()
 
 void SchoolLogoSignInPanel::removeSignInButton()
 {
-    discard(m_signInHolder);
+    releaseLater(std::exchange(m_signInHolder, nullptr));
     m_signIn = nullptr;
 }
 
@@ -142,7 +132,7 @@ void SchoolLogoSignInPanel::setName()
 
 void SchoolLogoSignInPanel::removeName()
 {
-    discard(m_name);
+    releaseLater(std::exchange(m_name, nullptr));
 }
 
 void SchoolLogoSignInPanel::updateLogedInPanel(bool userLogedIn)

@@ -117,15 +117,13 @@ void FavoriteSportsMain::loadLogo()
         if (action.isValid() && action.toString() != SCHOOL_ACTION)
             return;
         unlisten(Webservice::RESPONSE_EVENT);
-        UncaughtErrors::guard(QStringLiteral("FavoriteSportsMain::school"), [&] {
-            if (!Toolbelt::isObject(event.data))
-                return;
-            const QVariant logo = event.data.toMap().value(QStringLiteral("school_logo"));
-            if (!Toolbelt::hasValue(logo, true))
-                return;
-            Constants::SCHOOL_LOGO_URL = logo.toString();
-            m_logo->loadSource(logo);
-        });
+        if (!Toolbelt::isObject(event.data))
+            return;
+        const QVariant logo = event.data.toMap().value(QStringLiteral("school_logo"));
+        if (!Toolbelt::hasValue(logo, true))
+            return;
+        Constants::SCHOOL_LOGO_URL = logo.toString();
+        m_logo->loadSource(logo);
     });
     Webservice::CallWebService(SCHOOL_ACTION);
 }
@@ -240,23 +238,21 @@ void FavoriteSportsMain::layoutList()
 
 void FavoriteSportsMain::onChange(const QVariantMap &data)
 {
-    UncaughtErrors::guard(QStringLiteral("FavoriteSportsMain::onChange"), [&] {
-        if (isDisposed())
-            return;
-        // A token the server does not know yet goes there (or is asked for) first.
-        if (!push().backendHasToken())
-            push().updateDeviceToken();
-        if (!data.isEmpty()) {
-            const qint32 sportId = data.value(QStringLiteral("sportId")).toInt();
-            const qint32 levelId = data.value(QStringLiteral("levelId")).toInt();
-            NotificationsModel &model = NotificationsModel::getInstance();
-            if (data.value(QStringLiteral("isInFavorites")).toBool())
-                model.setAsFavorite(sportId, levelId);
-            else
-                model.setAsUnFavorite(sportId, levelId);
-        }
-        buildList();
-    });
+    if (isDisposed())
+        return;
+    // A token the server does not know yet goes there (or is asked for) first.
+    if (!push().backendHasToken())
+        push().updateDeviceToken();
+    if (!data.isEmpty()) {
+        const qint32 sportId = data.value(QStringLiteral("sportId")).toInt();
+        const qint32 levelId = data.value(QStringLiteral("levelId")).toInt();
+        NotificationsModel &model = NotificationsModel::getInstance();
+        if (data.value(QStringLiteral("isInFavorites")).toBool())
+            model.setAsFavorite(sportId, levelId);
+        else
+            model.setAsUnFavorite(sportId, levelId);
+    }
+    buildList();
 }
 
 void FavoriteSportsMain::save()
@@ -301,16 +297,14 @@ void FavoriteSportsMain::onSaveAnswer(const StageEvent &event, bool failed)
     }
     // A failed post keeps the page, so that Save can be tried again.
     if (!failed)
-        UncaughtErrors::guard(QStringLiteral("FavoriteSportsMain::leave"), [this] { leave(); });
+        leave();
 }
 
 void FavoriteSportsMain::skip()
 {
-    UncaughtErrors::guard(QStringLiteral("FavoriteSportsMain::skip"), [this] {
-        if (m_saving || isDisposed())
-            return;
-        leave();
-    });
+    if (m_saving || isDisposed())
+        return;
+    leave();
 }
 
 void FavoriteSportsMain::leave()

@@ -7,7 +7,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "screens/notifications/ItemTree.h"
 
@@ -256,24 +255,22 @@ void FavoritesDrawerItemRenderer::animate(bool opening, double drawerSeconds)
 
 void FavoritesDrawerItemRenderer::tapPanel()
 {
-    UncaughtErrors::guard(QStringLiteral("FavoritesDrawerItemRenderer::tapPanel"), [this] {
-        if (!m_entry || m_entry->isInFavorites)
-            return;
-        const qint32 sportId = m_entry->sportId;
-        m_open = !m_open;
-        s_drawersState.insert(sportId, m_open);
-        if (m_open) {
-            setListVisible(true);
-            setListOpacity(0);
-        }
-        animate(m_open, OPEN_SECONDS);
-        // The notice and the event may rebuild the list: nothing of this row is used after them.
-        QPointer<FavoritesDrawerItemRenderer> self(this);
-        if (m_channel)
-            emit m_channel->toggled(this, m_open);
-        if (self)
-            emit open({{QStringLiteral("sportId"), sportId}});
-    });
+    if (!m_entry || m_entry->isInFavorites)
+        return;
+    const qint32 sportId = m_entry->sportId;
+    m_open = !m_open;
+    s_drawersState.insert(sportId, m_open);
+    if (m_open) {
+        setListVisible(true);
+        setListOpacity(0);
+    }
+    animate(m_open, OPEN_SECONDS);
+    // The notice and the event may rebuild the list: nothing of this row is used after them.
+    QPointer<FavoritesDrawerItemRenderer> self(this);
+    if (m_channel)
+        emit m_channel->toggled(this, m_open);
+    if (self)
+        emit open({{QStringLiteral("sportId"), sportId}});
 }
 
 void FavoritesDrawerItemRenderer::otherToggled(FavoritesDrawerItemRenderer *row, bool isOpen)
@@ -287,30 +284,26 @@ void FavoritesDrawerItemRenderer::otherToggled(FavoritesDrawerItemRenderer *row,
 
 void FavoritesDrawerItemRenderer::tapLevel(int index)
 {
-    UncaughtErrors::guard(QStringLiteral("FavoritesDrawerItemRenderer::tapLevel"), [&] {
-        if (!m_entry || index < 0 || index >= m_levels.size())
-            return;
-        const QVariantMap level = m_levels.at(index).toMap();
-        const qint32 sportId = m_entry->sportId;
-        cancelAnimations();
-        m_open = false;
-        s_drawersState.insert(sportId, false);
-        setListVisible(false);
-        setListOpacity(0);
-        setDrawerHeight(0);
-        emit change({{QStringLiteral("isInFavorites"), !level.value(QStringLiteral("isFavorite")).toBool()},
-                     {QStringLiteral("sportId"), sportId},
-                     {QStringLiteral("levelId"), level.value(QStringLiteral("levelId"))}});
-    });
+    if (!m_entry || index < 0 || index >= m_levels.size())
+        return;
+    const QVariantMap level = m_levels.at(index).toMap();
+    const qint32 sportId = m_entry->sportId;
+    cancelAnimations();
+    m_open = false;
+    s_drawersState.insert(sportId, false);
+    setListVisible(false);
+    setListOpacity(0);
+    setDrawerHeight(0);
+    emit change({{QStringLiteral("isInFavorites"), !level.value(QStringLiteral("isFavorite")).toBool()},
+                 {QStringLiteral("sportId"), sportId},
+                 {QStringLiteral("levelId"), level.value(QStringLiteral("levelId"))}});
 }
 
 void FavoritesDrawerItemRenderer::tapStar()
 {
-    UncaughtErrors::guard(QStringLiteral("FavoritesDrawerItemRenderer::tapStar"), [this] {
-        if (!m_entry || !m_entry->isInFavorites)
-            return;
-        emit change({{QStringLiteral("isInFavorites"), false},
-                     {QStringLiteral("sportId"), m_entry->sportId},
-                     {QStringLiteral("levelId"), m_entry->levelId}});
-    });
+    if (!m_entry || !m_entry->isInFavorites)
+        return;
+    emit change({{QStringLiteral("isInFavorites"), false},
+                 {QStringLiteral("sportId"), m_entry->sportId},
+                 {QStringLiteral("levelId"), m_entry->levelId}});
 }

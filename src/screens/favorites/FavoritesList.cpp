@@ -69,7 +69,7 @@ QList<FavoriteGroup> build(const QList<NotificationSportSettingsVOPtr> &sports, 
 
 AppButton *plainButton(const QString &label, const QString &font, double size, quint32 colour)
 {
-    auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+    auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), nullptr);
     button->setLabelRenderer(CommonFunctions().GenerateTextFieldTextRenderer(font, size, colour));
     button->setLabel(label);
     return button;

@@ -49,7 +49,9 @@ void EntryScreens::install()
 {
     AppEntry::setScreens({
         &buildFrame,
-        [](AppEntry &) -> QQuickItem * { return ViewFactory::create<SchoolListView>(SchoolListView::VIEW); },
+        [](AppEntry &entry) -> QQuickItem * {
+            return ViewFactory::create<SchoolListView>(SchoolListView::VIEW, &entry);
+        },
         &AccountSession::listenForSessionEnd,
         &AccountSession::stopListening,
     });

@@ -68,11 +68,7 @@ OuterFrame::OuterFrame(QQuickItem *parent)
     }
     fitToParent();
     Stage::instance().addEventListener(
-        CommonFunctions::BUTTON_CLICKED, this,
-        [this](const StageEvent &event) {
-            UncaughtErrors::guard(QStringLiteral("OuterFrame::OnClickBtn"), [&] { OnClickBtn(event); });
-        },
-        kRouterPriority);
+        CommonFunctions::BUTTON_CLICKED, this, [this](const StageEvent &event) { OnClickBtn(event); }, kRouterPriority);
 }
 
 OuterFrame::~OuterFrame()
@@ -240,38 +236,32 @@ void OuterFrame::onOverlayClick()
 
 void OuterFrame::OpenLeftDrawer(bool withAnimation)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::OpenLeftDrawer"), [&] {
-        if (!m_drawers)
-            return;
-        if (withAnimation)
-            m_drawers->toggleLeftDrawer(true);
-        else
-            m_drawers->openLeftDrawer(false);
-        syncOverlays();
-    });
+    if (!m_drawers)
+        return;
+    if (withAnimation)
+        m_drawers->toggleLeftDrawer(true);
+    else
+        m_drawers->openLeftDrawer(false);
+    syncOverlays();
 }
 
 void OuterFrame::CallOpenLeftDrawer(bool withAnimation)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::CallOpenLeftDrawer"), [&] {
-        // Acts on the frame current when it fires, also after a rebuild.
-        FrameClock::instance().delayedCall(0.6, nullptr, [withAnimation] {
-            if (Constants::openLeftDrawer_ref)
-                Constants::openLeftDrawer_ref(withAnimation);
-        });
+    // Acts on the frame current when it fires, also after a rebuild.
+    FrameClock::instance().delayedCall(0.6, nullptr, [withAnimation] {
+        if (Constants::openLeftDrawer_ref)
+            Constants::openLeftDrawer_ref(withAnimation);
     });
 }
 
 void OuterFrame::CloseLeftDrawer()
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::CloseLeftDrawer"), [&] {
-        if (AppEntryInternal::overlay)
-            AppEntryInternal::overlay->setVisible(false);
-        if (AppEntry::overlay)
-            AppEntry::overlay->setVisible(false);
-        if (m_drawers)
-            m_drawers->closeLeftDrawer(false);
-    });
+    if (AppEntryInternal::overlay)
+        AppEntryInternal::overlay->setVisible(false);
+    if (AppEntry::overlay)
+        AppEntry::overlay->setVisible(false);
+    if (m_drawers)
+        m_drawers->closeLeftDrawer(false);
 }
 
 void OuterFrame::syncOverlays()
@@ -297,24 +287,19 @@ void OuterFrame::addViewer(QQuickItem *viewer)
 
 void OuterFrame::displayVideo(const QString &url, const QString &videoType, const QString &caption, const QString &date)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayVideo"), [&] {
-        const QString level = getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID());
-        GoogleAnalyticsService::getInstance().trackScreenView(Constants::GOOGLE_ANALYTICS_PREFIX
-                                                              + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
-                                                              + QStringLiteral("/video/") + caption + QLatin1Char('/')
-                                                              + date + QLatin1Char('/') + level + QLatin1Char('/'));
-        openVideoViewer(url, videoType);
-    });
+    const QString level = getSportLevelNameFromID(SportsLevelsModel::getInstance().lastSelectedLevelID());
+    GoogleAnalyticsService::getInstance().trackScreenView(
+        Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
+        + QStringLiteral("/video/") + caption + QLatin1Char('/') + date + QLatin1Char('/') + level + QLatin1Char('/'));
+    openVideoViewer(url, videoType);
 }
 
 void OuterFrame::openVideoViewer(const QString &url, const QString &videoType)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::openVideoViewer"), [&] {
-        if (QQuickItem *viewer = m_viewers->makeVideoView(url, videoType)) {
-            addViewer(viewer);
-            m_videoView = viewer;
-        }
-    });
+    if (QQuickItem *viewer = m_viewers->makeVideoView(url, videoType)) {
+        addViewer(viewer);
+        m_videoView = viewer;
+    }
 }
 
 namespace {
@@ -338,59 +323,55 @@ QVariantMap videoRecord(const QVariant &data)
 
 void OuterFrame::displayMediaPopup(const QVariant &source)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayMediaPopup"), [&] {
-        QString dataType;
-        QVariant data;
-        QVariant firstId;
-        if (auto *direct = qobject_cast<MediaHolder *>(source.value<QObject *>())) {
-            // A holder that names its first picture itself (the media card).
-            dataType = direct->holderDataType();
-            data = direct->holderData();
-            firstId = direct->showFirstItemId();
-        } else if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
-            MediaHolder *holder = nullptr;
-            for (QQuickItem *item = image->parentItem(); item && !holder; item = item->parentItem())
-                holder = qobject_cast<MediaHolder *>(item);
-            if (!holder) {
-                log().warn(QStringLiteral("displayMediaPopup: the tapped picture has no media holder"));
-                return;
-            }
-            // Gallery pictures are named by their index; a card's picture has no name.
-            const QString name = image->objectName();
-            holder->setShowFirstItemId(name.isEmpty() ? QVariant(0) : QVariant(name));
-            dataType = holder->holderDataType();
-            data = holder->holderData();
-            firstId = holder->showFirstItemId();
-        } else if (source.typeId() == QMetaType::QVariantMap
-                   && source.toMap().value(QStringLiteral("isCustom")).toBool()) {
-            const QVariantMap record = source.toMap();
-            dataType = record.value(QStringLiteral("dataType")).toString();
-            data = record.value(QStringLiteral("data"));
-            firstId = record.value(QStringLiteral("showFirstItemId"));
-        } else {
+    QString dataType;
+    QVariant data;
+    QVariant firstId;
+    if (auto *direct = qobject_cast<MediaHolder *>(source.value<QObject *>())) {
+        // A holder that names its first picture itself (the media card).
+        dataType = direct->holderDataType();
+        data = direct->holderData();
+        firstId = direct->showFirstItemId();
+    } else if (auto *image = qobject_cast<QQuickItem *>(source.value<QObject *>())) {
+        MediaHolder *holder = nullptr;
+        for (QQuickItem *item = image->parentItem(); item && !holder; item = item->parentItem())
+            holder = qobject_cast<MediaHolder *>(item);
+        if (!holder) {
+            log().warn(QStringLiteral("displayMediaPopup: the tapped picture has no media holder"));
             return;
         }
+        // Gallery pictures are named by their index; a card's picture has no name.
+        const QString name = image->objectName();
+        holder->setShowFirstItemId(name.isEmpty() ? QVariant(0) : QVariant(name));
+        dataType = holder->holderDataType();
+        data = holder->holderData();
+        firstId = holder->showFirstItemId();
+    } else if (source.typeId() == QMetaType::QVariantMap && source.toMap().value(QStringLiteral("isCustom")).toBool()) {
+        const QVariantMap record = source.toMap();
+        dataType = record.value(QStringLiteral("dataType")).toString();
+        data = record.value(QStringLiteral("data"));
+        firstId = record.value(QStringLiteral("showFirstItemId"));
+    } else {
+        return;
+    }
 
-        if (dataType == QStringLiteral("photo")) {
-            const QVariantList photos = data.toList();
-            if (photos.isEmpty() || !usablePhoto(photos.first())) {
-                log().warn(QStringLiteral("displayMediaPopup: the first photo has no usable photo_large"));
-                return;
-            }
-            openPhotos(photos, firstId);
-        } else if (dataType == QStringLiteral("video")) {
-            const QVariantMap video = videoRecord(data);
-            displayVideo(
-                video.value(QStringLiteral("url")).toString(), video.value(QStringLiteral("video_type")).toString(),
-                video.value(QStringLiteral("caption")).toString(), video.value(QStringLiteral("date")).toString());
+    if (dataType == QStringLiteral("photo")) {
+        const QVariantList photos = data.toList();
+        if (photos.isEmpty() || !usablePhoto(photos.first())) {
+            log().warn(QStringLiteral("displayMediaPopup: the first photo has no usable photo_large"));
+            return;
         }
-    });
+        openPhotos(photos, firstId);
+    } else if (dataType == QStringLiteral("video")) {
+        const QVariantMap video = videoRecord(data);
+        displayVideo(video.value(QStringLiteral("url")).toString(),
+                     video.value(QStringLiteral("video_type")).toString(),
+                     video.value(QStringLiteral("caption")).toString(), video.value(QStringLiteral("date")).toString());
+    }
 }
 
 void OuterFrame::displayMediaPopupFromList(const QVariantList &photos, int showItemIndex)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayMediaPopupFromList"),
-                          [&] { openPhotos(photos, showItemIndex); });
+    openPhotos(photos, showItemIndex);
 }
 
 void OuterFrame::openPhotos(const QVariantList &photos, const QVariant &showFirstItemId)
@@ -403,57 +384,47 @@ void OuterFrame::openPhotos(const QVariantList &photos, const QVariant &showFirs
 
 void OuterFrame::displayNewsDetail(const QVariant &id)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetail"), [&] {
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL},
-                                                    {QStringLiteral("newsId"), id},
-                                                    {QStringLiteral("supressTabEvent"), true}});
-    });
+    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
+                                    QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL},
+                                                {QStringLiteral("newsId"), id},
+                                                {QStringLiteral("supressTabEvent"), true}});
 }
 
 void OuterFrame::displayNewsDetailFromRoster(const QVariant &id)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::displayNewsDetailFromRoster"), [&] {
-        Constants::MORE_CONTENT_TAB_BAR_LABEL = QStringLiteral("News");
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL_FROM_ROSTER},
-                                                    {QStringLiteral("newsId"), id}});
-    });
+    Constants::MORE_CONTENT_TAB_BAR_LABEL = QStringLiteral("News");
+    Stage::instance().dispatchEvent(
+        CommonFunctions::BUTTON_CLICKED,
+        QVariantMap{{QStringLiteral("btnName"), Commands::NEWS_DETAIL_FROM_ROSTER}, {QStringLiteral("newsId"), id}});
 }
 
 void OuterFrame::removeTexture(const QString &folderName)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::removeTexture"), [&] {
-        // The picture caches write their folders under the escaped name.
-        const QString folder = PathNames::safeSegment(folderName);
-        TextFileManager *files = AppEntry::textFileManager();
-        AssetManager *assets = AppEntry::assets();
-        if (files && assets && files->IfFolderExist(folder)) {
-            const QStringList names = files->GetFileNamesInAFolder(folder);
-            for (const QString &segment : names) {
-                const QString name = PathNames::fromSegment(segment);
-                if (name == Constants::userImageTexture || Constants::textureRepositorySessionImages.contains(name))
-                    continue;
-                assets->removeTexture(name);
-            }
+    // The picture caches write their folders under the escaped name.
+    const QString folder = PathNames::safeSegment(folderName);
+    TextFileManager *files = AppEntry::textFileManager();
+    AssetManager *assets = AppEntry::assets();
+    if (files && assets && files->IfFolderExist(folder)) {
+        const QStringList names = files->GetFileNamesInAFolder(folder);
+        for (const QString &segment : names) {
+            const QString name = PathNames::fromSegment(segment);
+            if (name == Constants::userImageTexture || Constants::textureRepositorySessionImages.contains(name))
+                continue;
+            assets->removeTexture(name);
         }
-        if (CommonFunctions *functions = AppEntry::commonFunctions())
-            functions->textureRepositoryClear();
-    });
+    }
+    if (CommonFunctions *functions = AppEntry::commonFunctions())
+        functions->textureRepositoryClear();
 }
 
 void OuterFrame::showMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::showMesg"), [&] {
-        if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
-            entry->showMesg(heading, mesg, btnName);
-    });
+    if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
+        entry->showMesg(heading, mesg, btnName);
 }
 
 void OuterFrame::showErrorMesg(const QString &heading, const QString &mesg, const QString &btnName)
 {
-    UncaughtErrors::guard(QStringLiteral("OuterFrame::showErrorMesg"), [&] {
-        if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
-            entry->showErrorMesg(heading, mesg, btnName);
-    });
+    if (auto *entry = qobject_cast<AppEntry *>(parentItem()))
+        entry->showErrorMesg(heading, mesg, btnName);
 }

@@ -3,6 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -13,6 +14,7 @@
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,7 +108,7 @@ void GameHeader::buildCentre()
     const GameHeaderData::Centre &centre = m_data.centre();
     if (m_data.pageKind().page != GameHeaderData::Page::PreGame || centre.kind == Kind::AtSign)
         return;
-    delete m_centerText;
+    releaseLater(std::exchange(m_centerText, nullptr));
     m_centerText = nullptr;
     double width = CENTRE_WIDTH;
     switch (centre.kind) {

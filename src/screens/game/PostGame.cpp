@@ -4,7 +4,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -80,5 +79,5 @@ void PostGame::build()
 
 void PostGame::editGameHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("PostGame::editGameHandler"), [] { GameHeaderData::handOffToScoreSheet(); });
+    GameHeaderData::handOffToScoreSheet();
 }

@@ -4,7 +4,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/TextGadget.h"
 #include "screens/scheduledetail/DescriptionField.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -150,19 +149,15 @@ void PreGame::showFollowState()
 
 void PreGame::followBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("PreGame::followBtnHandler"), [&] {
-        if (m_follow)
-            m_follow->tap();
-    });
+    if (m_follow)
+        m_follow->tap();
 }
 
 void PreGame::scoreGameBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("PreGame::scoreGameBtnHandler"), [&] {
-        if (Toolbelt::looseEqualsNumber(gameData().value(QStringLiteral("isScoreGameActive")), 0))
-            return;
-        GameHeaderData::handOffToScoreSheet();
-    });
+    if (Toolbelt::looseEqualsNumber(gameData().value(QStringLiteral("isScoreGameActive")), 0))
+        return;
+    GameHeaderData::handOffToScoreSheet();
 }
 
 void PreGame::dispose()

@@ -2,11 +2,14 @@
 
 #include "common/AppButtonFactory.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "constants/Constants.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/news/SportContentPage.h"
 #include "screens/roster/PlayerPhotos.h"
 #include "tulk/toolbelt/Toolbelt.h"
+
+#include <utility>
 
 ScheduleMoreContent::ScheduleMoreContent(QQuickItem *parent)
     : ContentScreen({.id = QStringLiteral("schedule-more-content"),
@@ -47,7 +50,7 @@ void ScheduleMoreContent::removeGrid()
     if (!m_grid)
         return;
     m_grid->dispose();
-    delete m_grid.data();
+    releaseLater(std::exchange(m_grid, nullptr));
 }
 
 void ScheduleMoreContent::build()

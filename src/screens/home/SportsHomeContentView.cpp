@@ -1,5 +1,6 @@
 #include "screens/home/SportsHomeContentView.h"
 
+#include "common/ItemRelease.h"
 #include "common/AppButton.h"
 #include "common/AppButtonFactory.h"
 #include "common/AppLabel.h"
@@ -35,8 +36,6 @@
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
-
-#include <stdexcept>
 
 namespace {
 const Logger logger("SportsHomeContentView");
@@ -232,8 +231,10 @@ void SportsHomeContentView::handleAnswer(const QVariant &answer, const Delivery 
     }
 
     QString refused;
-    if (!model.setRawData(sport.value(QStringLiteral("sport_levels")), &refused))
-        throw std::runtime_error(refused.toStdString());
+    if (!model.setRawData(sport.value(QStringLiteral("sport_levels")), &refused)) {
+        UncaughtErrors::report(refused, QStringLiteral("SportsHomeContentView answer"));
+        return;
+    }
 
     if (Toolbelt::textForm(Constants::SELECTED_SPORT_ID) != Toolbelt::textForm(Constants::PREVIOUS_SELECTED_SPORT_ID)) {
         const QString previous = Constants::PREVIOUS_SELECTED_SPORT + QLatin1Char('_')
@@ -413,10 +414,8 @@ void SportsHomeContentView::addGame(const QVariant &game, bool isLast, bool scor
     put(row, isLast ? QStringLiteral("lastGame") : QStringLiteral("nextGame"));
     const QVariantMap record = game.toMap();
     connect(list, &ExtendedListModel::selectionChanged, this, [this, list, isLast, record] {
-        UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::onGameSelected"), [&] {
-            AmplitudeAnalyticsService::getInstance().logScreenView(record.value(QStringLiteral("screen")).toString());
-            onGameSelected(list, isLast);
-        });
+        AmplitudeAnalyticsService::getInstance().logScreenView(record.value(QStringLiteral("screen")).toString());
+        onGameSelected(list, isLast);
     });
     (isLast ? m_lastGame : m_nextGame) = list;
 }
@@ -528,7 +527,7 @@ void SportsHomeContentView::put(QQuickItem *item, const QString &name)
 void SportsHomeContentView::clearColumn()
 {
     for (const QPointer<QQuickItem> &item : std::as_const(m_blocks))
-        delete item.data();
+        releaseLater(item);
     m_blocks.clear();
     delete m_lastGame.data();
     delete m_nextGame.data();
@@ -625,35 +624,31 @@ void SportsHomeContentView::setFavState(bool on)
 
 void SportsHomeContentView::favButtonRefresh()
 {
-    UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::favButtonRefresh"), [&] {
-        setFavState(NotificationsModel::getInstance().sportLevelIsFavorite(
-            Toolbelt::toInt(Constants::SELECTED_SPORT_ID), levelInViewId()));
-    });
+    setFavState(NotificationsModel::getInstance().sportLevelIsFavorite(Toolbelt::toInt(Constants::SELECTED_SPORT_ID),
+                                                                       levelInViewId()));
 }
 
 void SportsHomeContentView::favButtonHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::favButtonHandler"), [&] {
-        if (isDisposed() || !m_built)
-            return;
-        const bool previous = m_favState;
-        setFavState(!previous);
-        const QString action = previous ? QStringLiteral("unFavourite") : QStringLiteral("favourite");
-        const qint32 levelId = levelInViewId();
-        const QueryBuilder query =
-            QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-                         {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
-                         {QStringLiteral("level_id"), levelId}};
-        const QString params = query.toString();
-        // The favourite answer must never be taken for the sport's.
-        stopListening();
-        listen(Webservice::RESPONSE_EVENT, [this, action, params, previous, levelId](const StageEvent &event) {
-            onFavouriteAnswer(event, action, params, previous, levelId);
-        });
-        Webservice::CallWebService(action, query);
-        if (!previous && !PushNotificationService::getInstance().backendHasToken())
-            PushNotificationService::getInstance().updateDeviceToken();
+    if (isDisposed() || !m_built)
+        return;
+    const bool previous = m_favState;
+    setFavState(!previous);
+    const QString action = previous ? QStringLiteral("unFavourite") : QStringLiteral("favourite");
+    const qint32 levelId = levelInViewId();
+    const QueryBuilder query =
+        QueryBuilder{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                     {QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                     {QStringLiteral("level_id"), levelId}};
+    const QString params = query.toString();
+    // The favourite answer must never be taken for the sport's.
+    stopListening();
+    listen(Webservice::RESPONSE_EVENT, [this, action, params, previous, levelId](const StageEvent &event) {
+        onFavouriteAnswer(event, action, params, previous, levelId);
     });
+    Webservice::CallWebService(action, query);
+    if (!previous && !PushNotificationService::getInstance().backendHasToken())
+        PushNotificationService::getInstance().updateDeviceToken();
 }
 
 void SportsHomeContentView::onFavouriteAnswer(const StageEvent &event, const QString &action, const QString &params,
@@ -663,33 +658,29 @@ void SportsHomeContentView::onFavouriteAnswer(const StageEvent &event, const QSt
         || event.detail.value(QStringLiteral("params")).toString() != params)
         return;
     unlisten(Webservice::RESPONSE_EVENT);
-    UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::onFavouriteAnswer"), [&] {
-        const bool refused = Webservice::isRefusal(event.detail);
-        if (refused || !Toolbelt::hasValue(event.data)) {
-            // Nothing was stored: the star shows what holds.
-            setFavState(previous);
-            if (refused)
-                Webservice::alertRefusal(event.data);
-            return;
-        }
-        const qint32 sportId = Toolbelt::toInt(Constants::SELECTED_SPORT_ID);
-        if (previous)
-            NotificationsModel::getInstance().setAsUnFavorite(sportId, levelId);
-        else
-            NotificationsModel::getInstance().setAsFavorite(sportId, levelId);
-        if (QObject *drawer = Constants::MENU_DRAWER_VIEW.data())
-            QMetaObject::invokeMethod(drawer, "resetList");
-    });
+    const bool refused = Webservice::isRefusal(event.detail);
+    if (refused || !Toolbelt::hasValue(event.data)) {
+        // Nothing was stored: the star shows what holds.
+        setFavState(previous);
+        if (refused)
+            Webservice::alertRefusal(event.data);
+        return;
+    }
+    const qint32 sportId = Toolbelt::toInt(Constants::SELECTED_SPORT_ID);
+    if (previous)
+        NotificationsModel::getInstance().setAsUnFavorite(sportId, levelId);
+    else
+        NotificationsModel::getInstance().setAsFavorite(sportId, levelId);
+    if (QObject *drawer = Constants::MENU_DRAWER_VIEW.data())
+        QMetaObject::invokeMethod(drawer, "resetList");
 }
 
 void SportsHomeContentView::onLevelsGadgetChange()
 {
-    UncaughtErrors::guard(QStringLiteral("SportsHomeContentView::onLevelsGadgetChange"), [&] {
-        if (isDisposed() || !m_levelGadget || !m_levelGadget->spinnerGadget())
-            return;
-        SportsLevelsModel::getInstance().setLastSelectedIndex(m_levelGadget->spinnerGadget()->selectedIndex());
-        callGetSportAPI();
-    });
+    if (isDisposed() || !m_levelGadget || !m_levelGadget->spinnerGadget())
+        return;
+    SportsLevelsModel::getInstance().setLastSelectedIndex(m_levelGadget->spinnerGadget()->selectedIndex());
+    callGetSportAPI();
 }
 
 void SportsHomeContentView::releasePictures()

@@ -13,17 +13,6 @@
 #include "gadgets/logos/SchoolLogo_AboutSchoolAndLiveStream.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "core/Logger.h"
-
-#include <exception>
-
-namespace {
-const Logger &log()
-{
-    static const Logger logger("LiveStreamHomeContentView");
-    return logger;
-}
-} // namespace
 
 LiveStreamHomeContentView::LiveStreamHomeContentView(QQuickItem *parent)
     : InformationPage({.id = PAGE_ID, .action = QStringLiteral("getLivestream"), .answers = Answers::FirstOnly}, {},
@@ -43,26 +32,19 @@ void LiveStreamHomeContentView::setupPage()
 
 void LiveStreamHomeContentView::handleAnswer(const QVariant &answer, const Delivery &)
 {
-    // A fault here is logged only; the page stays as far as it was built.
-    try {
-        if (answer.typeId() != QMetaType::QVariantMap)
-            return;
-        const QVariantMap root = answer.toMap();
-        m_streamUrl = Toolbelt::hasValue(root.value(QStringLiteral("liveStreamUrl")))
-                          ? root.value(QStringLiteral("liveStreamUrl")).toString()
-                          : QString();
-        const QVariant next = root.value(QStringLiteral("liveStreamNextDate"));
-        m_hasNextDate = Toolbelt::hasValue(next, true);
-        m_nextStreamDate = m_hasNextDate ? next.toString() : QString();
-        setScreen();
-        if (m_description)
-            m_description->setText(Toolbelt::textForm(root.value(QStringLiteral("liveStreamDesc"))));
-        layoutColumn(units(42), 0, 0);
-    } catch (const std::exception &error) {
-        log().error(QStringLiteral("getLivestream: building the page failed: {0}"), QString::fromUtf8(error.what()));
-    } catch (...) {
-        log().error(QStringLiteral("getLivestream: building the page failed"));
-    }
+    if (answer.typeId() != QMetaType::QVariantMap)
+        return;
+    const QVariantMap root = answer.toMap();
+    m_streamUrl = Toolbelt::hasValue(root.value(QStringLiteral("liveStreamUrl")))
+                      ? root.value(QStringLiteral("liveStreamUrl")).toString()
+                      : QString();
+    const QVariant next = root.value(QStringLiteral("liveStreamNextDate"));
+    m_hasNextDate = Toolbelt::hasValue(next, true);
+    m_nextStreamDate = m_hasNextDate ? next.toString() : QString();
+    setScreen();
+    if (m_description)
+        m_description->setText(Toolbelt::textForm(root.value(QStringLiteral("liveStreamDesc"))));
+    layoutColumn(units(42), 0, 0);
 }
 
 void LiveStreamHomeContentView::setScreen()

@@ -3,12 +3,15 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <QJSValue>
+
+#include <utility>
 
 namespace {
 constexpr double SIDE = 66;
@@ -60,8 +63,8 @@ void AlbumHeading::setIconAlways(bool always)
 
 void AlbumHeading::rebuild()
 {
-    delete m_button.data();
-    delete m_date.data();
+    releaseLater(std::exchange(m_button, nullptr));
+    releaseLater(std::exchange(m_date, nullptr));
     setSize({Constants::STAGE_WIDTH, units(HEIGHT)});
     const QVariantMap header = m_header.toMap();
     if (header.isEmpty())

@@ -73,7 +73,8 @@ GalleryGroupList::GalleryGroupList(QQuickItem *parent)
 
 GalleryGroupList *GalleryGroupList::create(const QList<GalleryAlbum> &albums, const QString &headingButton)
 {
-    auto *list = ViewFactory::create<GalleryGroupList>(QStringLiteral("screens/media/GalleryGroupListView.qml"));
+    auto *list =
+        ViewFactory::create<GalleryGroupList>(QStringLiteral("screens/media/GalleryGroupListView.qml"), nullptr);
     list->setAlbums(albums, headingButton);
     return list;
 }

@@ -1,7 +1,6 @@
 #include "screens/media/GalleryItemRenderer2.h"
 
 #include "common/Units.h"
-#include "core/UncaughtErrors.h"
 #include "images/AssetManager.h"
 #include "screens/media/GalleryRows.h"
 #include "images/CacheableImageLoader.h"
@@ -94,12 +93,10 @@ void GalleryItemRenderer2::setRow(const QVariant &value)
 
 void GalleryItemRenderer2::tapCell(int cell)
 {
-    UncaughtErrors::guard(QStringLiteral("GalleryItemRenderer2 tap"), [&] {
-        const int index = cellIndex(cell);
-        if (index < 0)
-            return;
-        emit itemClick({{QStringLiteral("album"), m_album},
-                        {QStringLiteral("albumDate"), m_albumDate},
-                        {QStringLiteral("index"), index}});
-    });
+    const int index = cellIndex(cell);
+    if (index < 0)
+        return;
+    emit itemClick({{QStringLiteral("album"), m_album},
+                    {QStringLiteral("albumDate"), m_albumDate},
+                    {QStringLiteral("index"), index}});
 }

@@ -7,21 +7,13 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/layout/BroltButtonLayoutGroup.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/media/GalleryGroupList.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
-#include "core/Logger.h"
 
 namespace {
-const Logger &log()
-{
-    static const Logger logger("MediaAlbumGalleryDetailView");
-    return logger;
-}
-
 constexpr quint32 ROW_COLOR = 0x1F252B;
 // The title's text sits this much below the row's anchor.
 constexpr double TITLE_DROP = 6;
@@ -74,9 +66,7 @@ void MediaAlbumGalleryDetailView::handleAnswer(const QVariant &answer, const Del
     if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
         return;
     m_answer = answer;
-    // A fault while drawing ends the draw quietly; what is drawn stays.
-    if (!UncaughtErrors::guard(QStringLiteral("MediaAlbumGalleryDetailView draw"), [&] { draw(answer.toMap()); }))
-        log().warn(QStringLiteral("The album could not be drawn"));
+    draw(answer.toMap());
 }
 
 void MediaAlbumGalleryDetailView::clear()

@@ -4,7 +4,6 @@
 #include "common/AppButtonFactory.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
@@ -125,9 +124,7 @@ void MediaHomeContentView::handleAnswer(const QVariant &answer, const Delivery &
     if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
         return;
     Constants::SPORT_MEDIA_DATA = answer;
-    // A fault while drawing ends the draw; the page keeps what it has.
-    if (!UncaughtErrors::guard(QStringLiteral("MediaHomeContentView draw"), [this] { draw(); }))
-        log().warn(QStringLiteral("The media answer could not be drawn"));
+    draw();
 }
 
 void MediaHomeContentView::draw()
@@ -148,18 +145,16 @@ void MediaHomeContentView::draw()
 
 void MediaHomeContentView::onChange(const QVariantMap &data)
 {
-    UncaughtErrors::guard(QStringLiteral("MediaHomeContentView::onChange"), [&] {
-        if (isDisposed())
-            return;
-        const Kind &kind = kindOf(data.value(QStringLiteral("mediaType")).toString());
-        removeView();
-        const QVariantMap sport = Constants::SPORT_HOME_DATA.toMap();
-        if (sport.contains(QStringLiteral("screens")))
-            AmplitudeAnalyticsService::getInstance().logScreenView(
-                sport.value(QStringLiteral("screens")).toMap().value(kind.screenKey).toString());
-        Constants::MEDIA_LAST_TAB_SELECTED = kind.stored;
-        showKind(kind.stored);
-    });
+    if (isDisposed())
+        return;
+    const Kind &kind = kindOf(data.value(QStringLiteral("mediaType")).toString());
+    removeView();
+    const QVariantMap sport = Constants::SPORT_HOME_DATA.toMap();
+    if (sport.contains(QStringLiteral("screens")))
+        AmplitudeAnalyticsService::getInstance().logScreenView(
+            sport.value(QStringLiteral("screens")).toMap().value(kind.screenKey).toString());
+    Constants::MEDIA_LAST_TAB_SELECTED = kind.stored;
+    showKind(kind.stored);
 }
 
 void MediaHomeContentView::removeView()

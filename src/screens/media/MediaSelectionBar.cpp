@@ -5,7 +5,6 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 
 namespace {
@@ -34,10 +33,8 @@ MediaSelectionBar::MediaSelectionBar(QQuickItem *parent)
         button->setParent(this);
         button->setParentItem(this);
         connect(button, &AppButton::triggered, this, [this, type] {
-            UncaughtErrors::guard(QStringLiteral("MediaSelectionBar tap"), [&] {
-                setSelectedButton(type);
-                emit change({{QStringLiteral("mediaType"), type}});
-            });
+            setSelectedButton(type);
+            emit change({{QStringLiteral("mediaType"), type}});
         });
         connect(button, &QQuickItem::widthChanged, this, &MediaSelectionBar::layout);
         connect(button, &QQuickItem::heightChanged, this, &MediaSelectionBar::layout);

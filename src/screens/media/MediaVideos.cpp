@@ -2,7 +2,6 @@
 
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "models/SportsLevelsModel.h"
 #include "screens/roster/MediaCards.h"
 #include "screens/roster/ProfileScroller.h"
@@ -55,9 +54,7 @@ void MediaVideos::build()
                 MediaCards::videoCard(video, units(CARD_HEIGHT), QVariant(QStringLiteral("1")),
                                       analyticsDate(video.value(QStringLiteral("video_date"))));
             const QVariant id = video.value(QStringLiteral("video_id"));
-            card->setOnImageTriggered([this, id](const QVariantList &) {
-                UncaughtErrors::guard(QStringLiteral("MediaVideos tap"), [&] { onVideoTapped(id); });
-            });
+            card->setOnImageTriggered([this, id](const QVariantList &) { onVideoTapped(id); });
             return card;
         },
         units(CARD_HEIGHT), units(CARD_GAP));

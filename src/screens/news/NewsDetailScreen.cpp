@@ -2,7 +2,6 @@
 
 #include "common/AppButtonFactory.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/media/RichTextNewsGadget.h"
 #include "screens/news/SportContentPage.h"
 #include "tulk/toolbelt/Toolbelt.h"
@@ -42,7 +41,7 @@ void NewsDetailScreen::setupPage()
 
 void NewsDetailScreen::refresh()
 {
-    UncaughtErrors::guard(QStringLiteral("NewsDetailScreen::refresh"), [this] { load(); });
+    load();
 }
 
 bool NewsDetailScreen::isOwnAnswer(const QVariant &answer) const
@@ -69,9 +68,7 @@ void NewsDetailScreen::handleAnswer(const QVariant &answer, const Delivery &)
         m_view = new RichTextNewsGadget(this);
         m_view->setObjectName(QStringLiteral("newsView"));
         m_view->setWidth(Constants::STAGE_WIDTH);
-        connect(m_view, &RichTextNewsGadget::newsRefreshRequested, this, [this] {
-            UncaughtErrors::guard(QStringLiteral("NewsDetailScreen refresh"), [this] { onRefreshRequested(); });
-        });
+        connect(m_view, &RichTextNewsGadget::newsRefreshRequested, this, [this] { onRefreshRequested(); });
     }
     const auto textOf = [&](const char *field) {
         const QVariant value = article.value(QLatin1String(field));

@@ -2,7 +2,6 @@
 
 #include "common/ItemRelease.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "models/SportsLevelsModel.h"
@@ -75,10 +74,8 @@ void SportContentPage::addLevelSelector()
     m_selector->initialize();
     m_selector->setData(model.data());
     connect(m_selector, &SportsLevelsGadget::SPINNER_GADGET_PICK, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("SportContentPage level pick"), [this] {
-            if (!isDisposed() && m_selector)
-                levelPicked(m_selector->spinnerGadget()->selectedIndex());
-        });
+        if (!isDisposed() && m_selector)
+            levelPicked(m_selector->spinnerGadget()->selectedIndex());
     });
 }
 

@@ -17,5 +17,5 @@ NotificationCenterItemRenderer {
         horizontalTileMode: BorderImage.Stretch
         verticalTileMode: BorderImage.Stretch
     }
-    TapHandler { onTapped: TouchDeferral.call(root, "tap") }
+    TapHandler { onTapped: root.tap() }
 }

@@ -6,7 +6,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "services/PushNotificationService.h"
 #include "screens/notifications/ItemTree.h"
@@ -21,9 +20,7 @@ NotificationPromptScreen::NotificationPromptScreen(QQuickItem *parent)
 {
     m_delay.setSingleShot(true);
     m_delay.setInterval(NEXT_DELAY_MS);
-    connect(&m_delay, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("NotificationPromptScreen::proceed"), [this] { proceed(); });
-    });
+    connect(&m_delay, &QTimer::timeout, this, [this] { proceed(); });
 }
 
 NotificationPromptScreen::~NotificationPromptScreen()
@@ -96,19 +93,17 @@ void NotificationPromptScreen::layout()
 
 void NotificationPromptScreen::onNext()
 {
-    UncaughtErrors::guard(QStringLiteral("NotificationPromptScreen::onNext"), [this] {
-        if (m_started || isDisposed())
-            return;
-        m_started = true;
-        if (Constants::DEVICE_TYPE == QLatin1String("DESKTOP")) {
-            proceed();
-            return;
-        }
-        // Subscribe first: the service may answer inside the call.
-        m_permission = connect(&push(), &PushNotificationService::pushPermissionPromptComplete, this,
-                               &NotificationPromptScreen::permissionChecked);
-        push().requestAuthorizationIfNeeded();
-    });
+    if (m_started || isDisposed())
+        return;
+    m_started = true;
+    if (Constants::DEVICE_TYPE == QLatin1String("DESKTOP")) {
+        proceed();
+        return;
+    }
+    // Subscribe first: the service may answer inside the call.
+    m_permission = connect(&push(), &PushNotificationService::pushPermissionPromptComplete, this,
+                           &NotificationPromptScreen::permissionChecked);
+    push().requestAuthorizationIfNeeded();
 }
 
 void NotificationPromptScreen::permissionChecked()

@@ -8,7 +8,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/CustomToggleSwitch.h"
@@ -86,8 +85,7 @@ void NotificationScreen::initialize()
 
 void NotificationScreen::pauseBanners()
 {
-    UncaughtErrors::guard(QStringLiteral("NotificationScreen::pauseBanners"),
-                          [] { BannerAdsRotatorManager::getInstance().pause(); });
+    BannerAdsRotatorManager::getInstance().pause();
 }
 
 void NotificationScreen::place(QQuickItem *item, double topPadding, double bottomPadding)
@@ -207,52 +205,48 @@ int NotificationScreen::separatorCount() const
 
 void NotificationScreen::switchFlipped(const QString &uid, int flag)
 {
-    UncaughtErrors::guard(QStringLiteral("NotificationScreen::switchFlipped"), [&] {
-        if (isDisposed() || !m_settings)
+    if (isDisposed() || !m_settings)
+        return;
+    const qint32 sportId = m_settings->sportId();
+    NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag);
+    m_waiting = true;
+    const auto done = [this, sportId, uid, flag](const StageEvent &event, bool failed) {
+        const QVariant action = event.detail.value(QStringLiteral("action"));
+        if (action.isValid() && action.toString() != ACTION)
             return;
-        const qint32 sportId = m_settings->sportId();
-        NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag);
-        m_waiting = true;
-        const auto done = [this, sportId, uid, flag](const StageEvent &event, bool failed) {
-            const QVariant action = event.detail.value(QStringLiteral("action"));
-            if (action.isValid() && action.toString() != ACTION)
-                return;
-            m_waiting = false;
-            unlisten(Webservice::RESPONSE_EVENT);
-            unlisten(Webservice::FAILURE_EVENT);
-            // Not taken: the option and its switch go back (a failed transfer was told by the client).
-            const bool refused = !failed && Refusal::isRefusal(event.data, event.detail);
-            if (!failed && !refused)
-                return;
-            if (refused)
-                Refusal::show(event.data, event.detail);
-            NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag ? 0 : 1);
-            for (const auto &toggle : std::as_const(m_switches))
-                if (toggle && toggle->name() == QStringLiteral("id_") + uid)
-                    toggle->putBack(flag == 0);
-        };
-        listen(Webservice::RESPONSE_EVENT, [done](const StageEvent &event) { done(event, false); });
-        listen(Webservice::FAILURE_EVENT, [done](const StageEvent &event) { done(event, true); });
-        const QueryBuilder params{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
-                                  {QStringLiteral("sport_id"), m_settings->sportId()},
-                                  {QStringLiteral("uid"), uid},
-                                  {QStringLiteral("flag"), flag},
-                                  {QStringLiteral("level_id"), m_currentLevel}};
-        Webservice::CallWebService(ACTION, params);
-    });
+        m_waiting = false;
+        unlisten(Webservice::RESPONSE_EVENT);
+        unlisten(Webservice::FAILURE_EVENT);
+        // Not taken: the option and its switch go back (a failed transfer was told by the client).
+        const bool refused = !failed && Refusal::isRefusal(event.data, event.detail);
+        if (!failed && !refused)
+            return;
+        if (refused)
+            Refusal::show(event.data, event.detail);
+        NotificationsModel::getInstance().setOptionFlag(sportId, uid, flag ? 0 : 1);
+        for (const auto &toggle : std::as_const(m_switches))
+            if (toggle && toggle->name() == QStringLiteral("id_") + uid)
+                toggle->putBack(flag == 0);
+    };
+    listen(Webservice::RESPONSE_EVENT, [done](const StageEvent &event) { done(event, false); });
+    listen(Webservice::FAILURE_EVENT, [done](const StageEvent &event) { done(event, true); });
+    const QueryBuilder params{{QStringLiteral("user_id"), Shared_Object::getFromOther(QStringLiteral("userId"))},
+                              {QStringLiteral("sport_id"), m_settings->sportId()},
+                              {QStringLiteral("uid"), uid},
+                              {QStringLiteral("flag"), flag},
+                              {QStringLiteral("level_id"), m_currentLevel}};
+    Webservice::CallWebService(ACTION, params);
 }
 
 void NotificationScreen::modelUpdated()
 {
-    UncaughtErrors::guard(QStringLiteral("NotificationScreen::modelUpdated"), [this] {
-        if (isDisposed())
-            return;
-        const qint32 sportId = m_settings ? m_settings->sportId() : ToolbeltConstants::INTEGER_INVALID_VALUE;
-        m_settings = NotificationsModel::getInstance().getSettingsForSport(sportId);
-        emit currentSettingsChanged();
-        clear();
-        build();
-    });
+    if (isDisposed())
+        return;
+    const qint32 sportId = m_settings ? m_settings->sportId() : ToolbeltConstants::INTEGER_INVALID_VALUE;
+    m_settings = NotificationsModel::getInstance().getSettingsForSport(sportId);
+    emit currentSettingsChanged();
+    clear();
+    build();
 }
 
 void NotificationScreen::clear()

@@ -76,7 +76,7 @@ QVariantList NotificationsCenter::rowsFrom(const QList<Group> &groups)
 void NotificationsCenter::setupPage()
 {
     const CommonFunctions common;
-    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
     background->setTextureName(QStringLiteral("notificationCenterBg"));
     background->setStretch(true);
     background->setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});

@@ -3,6 +3,7 @@
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -10,6 +11,7 @@
 #include "tulk/toolbelt/Toolbelt.h"
 
 #include <cmath>
+#include <utility>
 
 DetailSectionProRoster::DetailSectionProRoster(QQuickItem *parent)
     : QQuickItem(parent)
@@ -69,8 +71,8 @@ void DetailSectionProRoster::initialize()
 void DetailSectionProRoster::dispose()
 {
     for (const QPointer<AppLabel> &line : std::exchange(m_lines, {}))
-        delete line.data();
-    delete m_background.data();
+        releaseLater(line);
+    releaseLater(std::exchange(m_background, nullptr));
 }
 
 QList<AppLabel *> DetailSectionProRoster::lines() const

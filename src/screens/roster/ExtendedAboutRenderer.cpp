@@ -5,7 +5,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/TextGadget.h"
 #include "images/AssetManager.h"
@@ -126,14 +125,12 @@ QList<AppLabel *> ExtendedAboutRenderer::lines() const
 
 void ExtendedAboutRenderer::tapPhoto()
 {
-    UncaughtErrors::guard(QStringLiteral("ExtendedAboutRenderer::tapPhoto"), [&] {
-        QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data();
-        if (!m_photoTappable || !frame)
-            return;
-        QMetaObject::invokeMethod(
-            frame, "displayMediaPopup",
-            Q_ARG(QVariant, QVariant(StudentData::onePhoto(m_item.value(QStringLiteral("playerLargeImage"))))));
-    });
+    QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data();
+    if (!m_photoTappable || !frame)
+        return;
+    QMetaObject::invokeMethod(
+        frame, "displayMediaPopup",
+        Q_ARG(QVariant, QVariant(StudentData::onePhoto(m_item.value(QStringLiteral("playerLargeImage"))))));
 }
 
 void ExtendedAboutRenderer::layout()

@@ -2,7 +2,6 @@
 
 #include "common/CommonFunctions.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/PullToRefreshLayout.h"
 #include "gadgets/media/MediaCardList.h"
 #include "screens/content/RefreshParent.h"
@@ -66,7 +65,7 @@ void PlayerMediaView::initialize()
     if (m_initialized || m_disposed)
         return;
     m_initialized = true;
-    UncaughtErrors::guard(m_pageId + QStringLiteral(" build"), [this] { build(); });
+    build();
 }
 
 void PlayerMediaView::dispose()

@@ -2,7 +2,6 @@
 
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 // The card header names its parts by forward declaration only.
 #include "common/AppLabel.h"
 #include "gadgets/TextGadget.h"

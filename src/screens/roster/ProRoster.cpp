@@ -8,7 +8,6 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "constants/NavigationNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/gallery/GalleryGadget.h"
 #include "gadgets/layout/BroltCropAndBlurHeader.h"
@@ -57,8 +56,7 @@ ProRoster::ProRoster(QQuickItem *parent)
     // A plain timer, stopped when the page leaves.
     m_rebuild.setSingleShot(true);
     m_rebuild.setInterval(REBUILD_DELAY_MS);
-    connect(&m_rebuild, &QTimer::timeout, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("ProRoster rebuild"), [this] { build(); }); });
+    connect(&m_rebuild, &QTimer::timeout, this, [this] { build(); });
 }
 
 QString ProRoster::nameLine(const QVariantMap &record)
@@ -183,13 +181,11 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
 
 void ProRoster::tapPhoto()
 {
-    UncaughtErrors::guard(QStringLiteral("ProRoster::tapPhoto"), [&] {
-        QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data();
-        if (isDisposed() || !frame)
-            return;
-        const QVariant large = StudentData::record(Constants::STUDENT_DATA).value(QStringLiteral("pro_head_photo"));
-        QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant(StudentData::onePhoto(large))));
-    });
+    QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data();
+    if (isDisposed() || !frame)
+        return;
+    const QVariant large = StudentData::record(Constants::STUDENT_DATA).value(QStringLiteral("pro_head_photo"));
+    QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant(StudentData::onePhoto(large))));
 }
 
 void ProRoster::addSection(QQuickItem *block, double &y, const QString &label, double fontSize,

@@ -6,22 +6,14 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltTabBar.h"
 #include "screens/roster/PlayerNews.h"
 #include "screens/roster/PlayerPhotos.h"
 #include "screens/roster/PlayerVideos.h"
 #include "screens/roster/StudentData.h"
-#include "core/Logger.h"
 
 namespace {
-const Logger &log()
-{
-    static const Logger logger("ProRosterMoreContent");
-    return logger;
-}
-
 QString listKey(const QString &label)
 {
     if (label == ProRosterMoreContent::PHOTOS)
@@ -109,13 +101,11 @@ void ProRosterMoreContent::layout()
 
 void ProRosterMoreContent::onTabChanged(const QVariantMap &data)
 {
-    UncaughtErrors::guard(QStringLiteral("ProRosterMoreContent::onTabChanged"), [&] {
-        if (isDisposed())
-            return;
-        const QString label = data.value(QStringLiteral("tabItem")).toMap().value(QStringLiteral("label")).toString();
-        Constants::PRO_ROSTER_MORE_LAST_TAB_SELECTED = label;
-        showView(label);
-    });
+    if (isDisposed())
+        return;
+    const QString label = data.value(QStringLiteral("tabItem")).toMap().value(QStringLiteral("label")).toString();
+    Constants::PRO_ROSTER_MORE_LAST_TAB_SELECTED = label;
+    showView(label);
 }
 
 void ProRosterMoreContent::removeView()
@@ -154,12 +144,8 @@ void ProRosterMoreContent::handleAnswer(const QVariant &answer, const Delivery &
         return;
     Constants::STUDENT_DATA = answer;
     // The tab bar and the pro sport shown stay; only the view is drawn again.
-    const bool rebuilt = UncaughtErrors::guard(QStringLiteral("ProRosterMoreContent rebuild"), [this] {
-        layout();
-        showView(Constants::PRO_ROSTER_MORE_LAST_TAB_SELECTED);
-    });
-    if (!rebuilt)
-        log().warn(QStringLiteral("The reloaded athlete could not be drawn"));
+    layout();
+    showView(Constants::PRO_ROSTER_MORE_LAST_TAB_SELECTED);
 }
 
 void ProRosterMoreContent::dispose()

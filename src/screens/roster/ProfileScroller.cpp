@@ -14,7 +14,7 @@ ProfileScroller::ProfileScroller(QQuickItem *parent)
 
 ProfileScroller *ProfileScroller::create()
 {
-    return ViewFactory::create<ProfileScroller>(QStringLiteral("screens/roster/ProfileScrollerView.qml"));
+    return ViewFactory::create<ProfileScroller>(QStringLiteral("screens/roster/ProfileScrollerView.qml"), nullptr);
 }
 
 void ProfileScroller::setScrollHost(QQuickItem *host)

@@ -6,7 +6,6 @@
 #include "constants/Constants.h"
 #include "constants/NavigationNames.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/SportsLevelsGadget.h"
 #include "gadgets/selectors/SpinnerGadget.h"
@@ -160,33 +159,29 @@ void RosterHomeContentView::onListScroll(double scrollY)
 
 void RosterHomeContentView::onLevelPick()
 {
-    UncaughtErrors::guard(QStringLiteral("RosterHomeContentView::onLevelPick"), [&] {
-        if (isDisposed() || !m_selector || !m_selector->spinnerGadget())
-            return;
-        Constants::lastScrollPosition = 0;
-        m_rows->setItems({});
-        onLevelPicked(m_selector->spinnerGadget()->selectedIndex());
-    });
+    if (isDisposed() || !m_selector || !m_selector->spinnerGadget())
+        return;
+    Constants::lastScrollPosition = 0;
+    m_rows->setItems({});
+    onLevelPicked(m_selector->spinnerGadget()->selectedIndex());
 }
 
 void RosterHomeContentView::onRowSelected()
 {
-    UncaughtErrors::guard(QStringLiteral("RosterHomeContentView::onRowSelected"), [&] {
-        const QVariantMap row = m_rows->selectedItem();
-        if (isDisposed() || !m_tapsEnabled || row.isEmpty())
-            return;
-        // One profile per tap: taps, pulls and scroll memory wait for the athlete.
-        setTapsEnabled(false);
-        m_studentPending = true;
-        m_studentParams = StudentData::requestParams(Toolbelt::textForm(row.value(QStringLiteral("id"))));
-        Stage &stage = Stage::instance();
-        stage.addEventListener(Webservice::RESPONSE_EVENT, &m_studentListener,
-                               [this](const StageEvent &event) { onStudentDelivery(event); });
-        stage.addEventListener(Webservice::FAILURE_EVENT, &m_studentListener,
-                               [this](const StageEvent &event) { onStudentFailure(event); });
-        Webservice::CallWebService(StudentData::ACTION, m_studentParams);
-        AmplitudeAnalyticsService::getInstance().logScreenView(Toolbelt::textForm(row.value(QStringLiteral("screen"))));
-    });
+    const QVariantMap row = m_rows->selectedItem();
+    if (isDisposed() || !m_tapsEnabled || row.isEmpty())
+        return;
+    // One profile per tap: taps, pulls and scroll memory wait for the athlete.
+    setTapsEnabled(false);
+    m_studentPending = true;
+    m_studentParams = StudentData::requestParams(Toolbelt::textForm(row.value(QStringLiteral("id"))));
+    Stage &stage = Stage::instance();
+    stage.addEventListener(Webservice::RESPONSE_EVENT, &m_studentListener,
+                           [this](const StageEvent &event) { onStudentDelivery(event); });
+    stage.addEventListener(Webservice::FAILURE_EVENT, &m_studentListener,
+                           [this](const StageEvent &event) { onStudentFailure(event); });
+    Webservice::CallWebService(StudentData::ACTION, m_studentParams);
+    AmplitudeAnalyticsService::getInstance().logScreenView(Toolbelt::textForm(row.value(QStringLiteral("screen"))));
 }
 
 void RosterHomeContentView::onStudentDelivery(const StageEvent &event)
@@ -197,19 +192,17 @@ void RosterHomeContentView::onStudentDelivery(const StageEvent &event)
     if (!event.detail.contains(QStringLiteral("action")) && !event.data.toMap().contains(QStringLiteral("0")))
         return;
     stopStudentRequest();
-    UncaughtErrors::guard(QStringLiteral("RosterHomeContentView student answer"), [&] {
-        const QVariantMap student = StudentData::record(event.data);
-        if (student.isEmpty()) {
-            log().warn(QStringLiteral("The athlete's answer holds no student record; no profile opens"));
-            setTapsEnabled(true);
-            return;
-        }
-        Constants::STUDENT_DATA = event.data;
-        const bool pro = Toolbelt::looseEqualsNumber(student.value(QStringLiteral("pro_flag")), 1);
-        Stage::instance().dispatchEvent(
-            CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), pro ? Commands::PRO_ROSTER : Commands::ROSTER_BASIC}});
-    });
+    const QVariantMap student = StudentData::record(event.data);
+    if (student.isEmpty()) {
+        log().warn(QStringLiteral("The athlete's answer holds no student record; no profile opens"));
+        setTapsEnabled(true);
+        return;
+    }
+    Constants::STUDENT_DATA = event.data;
+    const bool pro = Toolbelt::looseEqualsNumber(student.value(QStringLiteral("pro_flag")), 1);
+    Stage::instance().dispatchEvent(
+        CommonFunctions::BUTTON_CLICKED,
+        QVariantMap{{QStringLiteral("btnName"), pro ? Commands::PRO_ROSTER : Commands::ROSTER_BASIC}});
 }
 
 void RosterHomeContentView::onStudentFailure(const StageEvent &event)

@@ -5,7 +5,6 @@
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 
 namespace {
@@ -97,19 +96,17 @@ void ScheduleFilterSelectionBar::updateFilters()
 
 void ScheduleFilterSelectionBar::tapButton(int index)
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleFilterSelectionBar::tapButton"), [&] {
-        if (index < 0 || index >= m_filters.size() || !m_filters.at(index))
+    if (index < 0 || index >= m_filters.size() || !m_filters.at(index))
+        return;
+    const ScheduleFilterVOPtr &filter = m_filters.at(index);
+    if (filter->isSelected()) {
+        bool anotherOn = false;
+        for (const ScheduleFilterVOPtr &other : std::as_const(m_filters))
+            anotherOn = anotherOn || (other && other != filter && other->isSelected());
+        if (!anotherOn)
             return;
-        const ScheduleFilterVOPtr &filter = m_filters.at(index);
-        if (filter->isSelected()) {
-            bool anotherOn = false;
-            for (const ScheduleFilterVOPtr &other : std::as_const(m_filters))
-                anotherOn = anotherOn || (other && other != filter && other->isSelected());
-            if (!anotherOn)
-                return;
-        }
-        filter->setIsSelected(!filter->isSelected());
-        showState(index);
-        emit change(index);
-    });
+    }
+    filter->setIsSelected(!filter->isSelected());
+    showState(index);
+    emit change(index);
 }

@@ -166,7 +166,12 @@ void ScheduleHomeContentView::handleAnswer(const QVariant &answer, const Deliver
         return;
     Constants::SCHEDULE_VIEW_FROM = QString();
     QVariant data = answer;
-    ScheduleDataProcessor::getInstance().process(data);
+    QString error;
+    // A list that cannot be merged is reported; the page is not rebuilt from it.
+    if (!ScheduleDataProcessor::getInstance().process(data, &error)) {
+        UncaughtErrors::report(error, QStringLiteral("ScheduleHomeContentView answer"));
+        return;
+    }
     const QString level = levelName();
     trackScreen(Constants::GOOGLE_ANALYTICS_PREFIX + QStringLiteral("/sports/") + Constants::SELECTED_SPORT
                 + QStringLiteral("/Schedule/") + level + QLatin1Char('/'));
@@ -192,43 +197,36 @@ void ScheduleHomeContentView::fillList()
 
 void ScheduleHomeContentView::onRowSelected()
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleHomeContentView::onRowSelected"), [&] {
-        if (isDisposed() || m_rows.selectedIndex() < 0)
-            return;
-        const QVariantMap record = m_rows.selectedItem();
-        const QString command = ScheduleRowItems::commandFor(record);
-        if (command.isEmpty())
-            return;
-        Constants::SELECTED_GAME_ID = record.value(QStringLiteral("gameId"));
-        Constants::SELECTED_SCHEDULE_TYPE = record.value(QStringLiteral("scheduleType")).toString();
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), command}});
-    });
+    if (isDisposed() || m_rows.selectedIndex() < 0)
+        return;
+    const QVariantMap record = m_rows.selectedItem();
+    const QString command = ScheduleRowItems::commandFor(record);
+    if (command.isEmpty())
+        return;
+    Constants::SELECTED_GAME_ID = record.value(QStringLiteral("gameId"));
+    Constants::SELECTED_SCHEDULE_TYPE = record.value(QStringLiteral("scheduleType")).toString();
+    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, QVariantMap{{QStringLiteral("btnName"), command}});
 }
 
 void ScheduleHomeContentView::onFilterChanged()
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleHomeContentView::onFilterChanged"), [&] {
-        if (isDisposed())
-            return;
-        saveFilters();
-        fillList();
-    });
+    if (isDisposed())
+        return;
+    saveFilters();
+    fillList();
 }
 
 void ScheduleHomeContentView::onLevelPick()
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleHomeContentView::onLevelPick"), [&] {
-        if (isDisposed() || !m_levels || !m_levels->spinnerGadget())
-            return;
-        Constants::lastScrollPosition = 0;
-        SportsLevelsModel::getInstance().setLastSelectedIndex(m_levels->spinnerGadget()->selectedIndex());
-        m_rows.setItems({});
-        loadSavedFilters();
-        if (m_filterBar)
-            m_filterBar->updateFilters();
-        load();
-    });
+    if (isDisposed() || !m_levels || !m_levels->spinnerGadget())
+        return;
+    Constants::lastScrollPosition = 0;
+    SportsLevelsModel::getInstance().setLastSelectedIndex(m_levels->spinnerGadget()->selectedIndex());
+    m_rows.setItems({});
+    loadSavedFilters();
+    if (m_filterBar)
+        m_filterBar->updateFilters();
+    load();
 }
 
 void ScheduleHomeContentView::dispose()

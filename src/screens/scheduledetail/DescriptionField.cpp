@@ -39,7 +39,7 @@ DescriptionFieldFooter::DescriptionFieldFooter(const QString &title, const QStri
     , m_alignment(alignment)
     , m_text(QStringLiteral("<b><font color=\"#FFFFFF\">") + title + QStringLiteral(":</font></b> ") + time)
 {
-    m_label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
+    m_label = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"), nullptr);
     m_label->setObjectName(QStringLiteral("footerLabel"));
     m_label->setRenderer(blockFormat(alignment));
     m_label->setText(m_text);
@@ -72,12 +72,10 @@ DescriptionField::DescriptionField(const QVariantMap &record, QQuickItem *parent
 
 DescriptionField *DescriptionField::create(const QVariantMap &record)
 {
-    DescriptionField *field = nullptr;
-    if (ViewFactory::engine())
-        field = qobject_cast<DescriptionField *>(
-            ViewFactory::createView(QStringLiteral("screens/scheduledetail/DescriptionFieldView.qml")));
-    if (!field)
+    if (!ViewFactory::engine())
         return new DescriptionField(record);
+    auto *field = ViewFactory::create<DescriptionField>(
+        QStringLiteral("screens/scheduledetail/DescriptionFieldView.qml"), nullptr);
     // The view made it bare: hand it the record now.
     field->m_descriptionText = present(record, QStringLiteral("description"));
     field->m_dissmisalTime = present(record, QStringLiteral("dissmisalTime"));
@@ -156,7 +154,7 @@ void DescriptionField::build()
         }
     }
     if (!m_descriptionText.isEmpty()) {
-        m_description = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"));
+        m_description = ViewFactory::create<AppLabel>(QStringLiteral("common/AppLabelView.qml"), nullptr);
         m_description->setObjectName(QStringLiteral("description"));
         m_description->setRenderer(m_descriptionTextFormat);
         m_description->setWordWrap(true);

@@ -5,7 +5,6 @@
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/selectors/CustomSpinnerList.h"
 #include "managers/ScheduleDataProcessor.h"
 #include "models/SportsLevelsModel.h"
@@ -108,17 +107,15 @@ void ScheduleDetail::initialize()
     Constants::GAME_DATA_DATE = QVariant::fromValue(nullptr);
     setSize({Constants::STAGE_WIDTH,
              Constants::STAGE_HEIGHT - Constants::INTERNAL_FOOTER_HEIGHT - Constants::INTERNAL_HEADER_HEIGHT});
-    UncaughtErrors::guard(QStringLiteral("ScheduleDetail::initialize"), [this] {
-        if (!isItemKind(Constants::SELECTED_SCHEDULE_TYPE)) {
-            logger.warn(QStringLiteral("No page for the schedule type {0}; nothing requested"),
-                        Constants::SELECTED_SCHEDULE_TYPE);
-            return;
-        }
-        if (ScheduleDataProcessor::getInstance().listFor(SportsLevelsModel::getInstance().lastSelectedLevelID()))
-            requestItem(Wait::Open);
-        else
-            requestSchedule();
-    });
+    if (!isItemKind(Constants::SELECTED_SCHEDULE_TYPE)) {
+        logger.warn(QStringLiteral("No page for the schedule type {0}; nothing requested"),
+                    Constants::SELECTED_SCHEDULE_TYPE);
+        return;
+    }
+    if (ScheduleDataProcessor::getInstance().listFor(SportsLevelsModel::getInstance().lastSelectedLevelID()))
+        requestItem(Wait::Open);
+    else
+        requestSchedule();
 }
 
 void ScheduleDetail::requestSchedule()
@@ -161,26 +158,24 @@ void ScheduleDetail::onResponse(const StageEvent &event)
         onRefused(event.data);
         return;
     }
-    UncaughtErrors::guard(QStringLiteral("ScheduleDetail answer"), [&] {
-        switch (m_wait) {
-        case Wait::Schedule:
+    switch (m_wait) {
+    case Wait::Schedule:
+        stopWaiting();
+        onSchedule(event.data);
+        break;
+    case Wait::Open:
+    case Wait::Pick:
+        if (!fromCache)
             stopWaiting();
-            onSchedule(event.data);
-            break;
-        case Wait::Open:
-        case Wait::Pick:
-            if (!fromCache)
-                stopWaiting();
-            onItem(event.data, fromCache, event.detail.value(Webservice::UNCHANGED_DETAIL).toBool());
-            break;
-        case Wait::Refresh:
-            stopWaiting();
-            onRefresh(event.data);
-            break;
-        case Wait::None:
-            break;
-        }
-    });
+        onItem(event.data, fromCache, event.detail.value(Webservice::UNCHANGED_DETAIL).toBool());
+        break;
+    case Wait::Refresh:
+        stopWaiting();
+        onRefresh(event.data);
+        break;
+    case Wait::None:
+        break;
+    }
 }
 
 void ScheduleDetail::onFailure(const StageEvent &event)
@@ -214,12 +209,10 @@ void ScheduleDetail::onSchedule(const QVariant &answer)
     if (!Toolbelt::hasValue(answer, true) || !Toolbelt::isObject(answer))
         return;
     QVariant data = answer;
-    try {
-        ScheduleDataProcessor::getInstance().process(data);
-    } catch (const std::exception &error) {
-        // The level's list stays as it was; the item can still be shown.
-        logger.error(QStringLiteral("The schedule could not be merged: {0}"), QString::fromUtf8(error.what()));
-    }
+    QString error;
+    // The level's list stays as it was; the item can still be shown.
+    if (!ScheduleDataProcessor::getInstance().process(data, &error))
+        logger.error(QStringLiteral("The schedule could not be merged: {0}"), error);
     requestItem(Wait::Open);
 }
 
@@ -260,10 +253,8 @@ void ScheduleDetail::onRefresh(const QVariant &answer)
     cancelRebuild();
     m_rebuild = FrameClock::instance().delayedCall(REBUILD_DELAY_SECONDS, this, [this, data] {
         m_rebuild = 0;
-        UncaughtErrors::guard(QStringLiteral("ScheduleDetail rebuild"), [&] {
-            if (!isDisposed())
-                buildChild(data);
-        });
+        if (!isDisposed())
+            buildChild(data);
     });
 }
 
@@ -288,10 +279,8 @@ void ScheduleDetail::buildSelector()
     m_spinner->setParentItem(this);
     m_spinner->setZ(1);
     m_spinner->initialize();
-    connect(m_spinner, &SpinnerGadget::SPINNER_GADGET_PICK, this, [this](const QVariantMap &event) {
-        UncaughtErrors::guard(QStringLiteral("ScheduleDetail::spinnerGadgetHandler"),
-                              [&] { spinnerGadgetHandler(event); });
-    });
+    connect(m_spinner, &SpinnerGadget::SPINNER_GADGET_PICK, this,
+            [this](const QVariantMap &event) { spinnerGadgetHandler(event); });
 
     QVariantList items;
     for (const QVariant &value : entries) {
@@ -341,11 +330,9 @@ void ScheduleDetail::cancelRebuild()
 
 void ScheduleDetail::pullToRefreshLoadServiceUrl()
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleDetail::pullToRefreshLoadServiceUrl"), [this] {
-        if (isDisposed())
-            return;
-        requestItem(Wait::Refresh);
-    });
+    if (isDisposed())
+        return;
+    requestItem(Wait::Refresh);
 }
 
 void ScheduleDetail::spinnerGadgetHandler(const QVariantMap &event)

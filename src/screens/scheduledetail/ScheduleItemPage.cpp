@@ -88,7 +88,7 @@ void ScheduleItemPage::initialize()
     if (m_built || isDisposed())
         return;
     m_built = true;
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
+    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
     m_loader->setObjectName(QStringLiteral("pullToRefreshLoader"));
     adopt(m_loader.data(), this);
     m_loader->setZ(1);
@@ -100,7 +100,7 @@ void ScheduleItemPage::initialize()
     if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
         header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + m_pageId);
     layout();
-    UncaughtErrors::guard(m_pageId + QStringLiteral(" build"), [this] { build(); });
+    build();
     m_scroller->layout();
 }
 
@@ -232,15 +232,13 @@ void ScheduleItemPage::addDirections(const QVariant &address, const QVariant &im
 
 void ScheduleItemPage::openDirections()
 {
-    UncaughtErrors::guard(QStringLiteral("ScheduleItemPage::openDirections"), [this] {
-        if (isDisposed())
-            return;
-        const QUrl url = ContactLinks::directions(m_destination);
-        if (url.isEmpty())
-            return;
-        m_targetURL = url;
-        ContactLinks::open(url);
-    });
+    if (isDisposed())
+        return;
+    const QUrl url = ContactLinks::directions(m_destination);
+    if (url.isEmpty())
+        return;
+    m_targetURL = url;
+    ContactLinks::open(url);
 }
 
 void ScheduleItemPage::addMedia(const QVariant &albums, const QVariant &news, const QVariant &videos)

@@ -48,5 +48,5 @@ SchoolListItemRenderer {
             color: root.lookMap.textColor
         }
     }
-    TapHandler { onTapped: TouchDeferral.call(root, "tap") }
+    TapHandler { onTapped: root.tap() }
 }

@@ -47,12 +47,10 @@ GameManager::GameManager(QQuickItem *parent)
     m_activation.setSingleShot(true);
     m_activation.setInterval(ACTIVATION_DELAY_MS);
     connect(&m_activation, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("GameManager::activation"), [this] {
-            if (m_toOpen) {
-                m_toOpen->active(true);
-                m_toOpen->changeToUpdate();
-            }
-        });
+        if (m_toOpen) {
+            m_toOpen->active(true);
+            m_toOpen->changeToUpdate();
+        }
     });
     m_scroll.setSingleShot(true);
     m_scroll.setInterval(ACTIVATION_DELAY_MS);
@@ -107,13 +105,11 @@ QList<RoundBar *> GameManager::scoreRows() const
 void GameManager::initialize()
 {
     NavigatorScreen::initialize();
-    UncaughtErrors::guard(QStringLiteral("GameManager::initialize"), [this] {
-        Constants::GAME_MANAGER_REF = this;
-        if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
-            header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + Constants::currentScreenName);
-        buildHeader();
-        showStart();
-    });
+    Constants::GAME_MANAGER_REF = this;
+    if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
+        header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + Constants::currentScreenName);
+    buildHeader();
+    showStart();
 }
 
 void GameManager::buildHeader()
@@ -247,7 +243,7 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
     const QVariant scores = m.value(QStringLiteral("scores"));
     if (scores.isNull() || !scores.isValid() || scores.typeId() != QMetaType::QVariantList) {
         auto *overlay =
-            ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"));
+            ViewFactory::create<GameStartOverlay>(QStringLiteral("screens/scoring/GameStartOverlayView.qml"), nullptr);
         // Right under the header as it stands, a shown banner included, as the content height counts it.
         const double header =
             Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height() : Constants::INTERNAL_HEADER_HEIGHT;
@@ -407,7 +403,7 @@ void GameManager::restoreFromCaches()
 
 RoundGroup *GameManager::newGroup(QQuickItem *bar)
 {
-    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"));
+    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"), nullptr);
     g->setParent(this);
     g->setParentItem(m_groupHolder ? m_groupHolder.data() : this);
     g->setBar(bar);
@@ -424,15 +420,17 @@ RoundBar *GameManager::addRound(bool isDisable, bool isOt)
     const int T = m_model->totalRound;
     switch (m_model->rowKind) {
     case RootSportRoundEntry::RowKind::Inning:
-        bar = ViewFactory::create<RoundBarBaseball>(QStringLiteral("screens/scoring/RoundBarBaseballView.qml"));
+        bar =
+            ViewFactory::create<RoundBarBaseball>(QStringLiteral("screens/scoring/RoundBarBaseballView.qml"), nullptr);
         bar->setup(isOt ? T + m_OTCount : m_addRoundCount, isOt, false);
         break;
     case RootSportRoundEntry::RowKind::Set:
-        bar = ViewFactory::create<RoundBarVolleyball>(QStringLiteral("screens/scoring/RoundBarVolleyballView.qml"));
+        bar = ViewFactory::create<RoundBarVolleyball>(QStringLiteral("screens/scoring/RoundBarVolleyballView.qml"),
+                                                      nullptr);
         bar->setup(isOt ? T + m_OTCount : m_addRoundCount, isOt, true);
         break;
     case RootSportRoundEntry::RowKind::Timed:
-        bar = ViewFactory::create<RoundBar>(QStringLiteral("screens/scoring/RoundBarView.qml"));
+        bar = ViewFactory::create<RoundBar>(QStringLiteral("screens/scoring/RoundBarView.qml"), nullptr);
         bar->setup(isOt ? m_OTCount : m_addRoundCount, isOt, false);
         bar->setTimeIsVisible(isOt || Constants::IS_GAME_MANAGER_ACTIVE_IN_SPORT);
         break;
@@ -450,7 +448,7 @@ RoundBar *GameManager::addRound(bool isDisable, bool isOt)
 
 void GameManager::addPKBar(const QVariant &data)
 {
-    auto *bar = ViewFactory::create<PenaltyKickBar>(QStringLiteral("screens/scoring/PenaltyKickBarView.qml"));
+    auto *bar = ViewFactory::create<PenaltyKickBar>(QStringLiteral("screens/scoring/PenaltyKickBarView.qml"), nullptr);
     bar->setup(m_model->penaltyLabel(true), data);
     RoundGroup *g = newGroup(bar);
     bar->setRoundId(m_addRoundCount);
@@ -494,57 +492,51 @@ RoundGroup::Button GameManager::deleteButton(int round, bool isPk) const
 
 void GameManager::onGroupButton(RoundGroup *g, const QString &name, int round)
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::onGroupButton"), [&] {
-        const int index = [&] {
-            for (int i = 0; i < m_rounds.size(); ++i)
-                if (m_rounds.at(i).group == g)
-                    return i;
-            return -1;
-        }();
-        if (index != m_r || ScoringCalls::isWaiting(this))
-            return;
-        if (name == QLatin1String("btn-delete-round")) {
-            roundDeleteTriggered(index, round);
-            return;
-        }
-        Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED,
-                                        QVariantMap{{QStringLiteral("btnName"), name}});
-        if (name == QLatin1String("oTBtn"))
-            oTBtnHandler();
-        else if (name == QLatin1String("pkBtn"))
-            pkBtnHandler();
-        else
-            endQuarterBtnHandler(name);
-    });
+    const int index = [&] {
+        for (int i = 0; i < m_rounds.size(); ++i)
+            if (m_rounds.at(i).group == g)
+                return i;
+        return -1;
+    }();
+    if (index != m_r || ScoringCalls::isWaiting(this))
+        return;
+    if (name == QLatin1String("btn-delete-round")) {
+        roundDeleteTriggered(index, round);
+        return;
+    }
+    Stage::instance().dispatchEvent(CommonFunctions::BUTTON_CLICKED, QVariantMap{{QStringLiteral("btnName"), name}});
+    if (name == QLatin1String("oTBtn"))
+        oTBtnHandler();
+    else if (name == QLatin1String("pkBtn"))
+        pkBtnHandler();
+    else
+        endQuarterBtnHandler(name);
 }
 
 // ---------------------------------------------------------------- the game
 
 void GameManager::startBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::startBtnHandler"), [this] {
-        if (m_state != State::NotStarted || ScoringCalls::isWaiting(this))
+    if (m_state != State::NotStarted || ScoringCalls::isWaiting(this))
+        return;
+    m_isEndGame = 0;
+    QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
+                        {QStringLiteral("game_id"), Constants::SELECTED_GAME_ID}};
+    params.add(QStringLiteral("user_id"), ScoringCalls::userId());
+    ScoringCalls::send(this, kStartGame, params, [this](bool ok, const QVariant &answer) {
+        if (!ok) {
+            if (ScoringCalls::reportFailure(answer, START_FAILED))
+                reload();
             return;
-        m_isEndGame = 0;
-        QueryBuilder params{{QStringLiteral("sport_id"), Constants::SELECTED_SPORT_ID},
-                            {QStringLiteral("game_id"), Constants::SELECTED_GAME_ID}};
-        params.add(QStringLiteral("user_id"), ScoringCalls::userId());
-        ScoringCalls::send(this, kStartGame, params, [this](bool ok, const QVariant &answer) {
-            if (!ok) {
-                if (ScoringCalls::reportFailure(answer, START_FAILED))
-                    reload();
-                return;
-            }
-            // Only a game the service started is marked as under way.
-            QVariantMap game = Constants::GAME_DATA.toMap();
-            game.insert(QStringLiteral("gameFlag"), 1);
-            Constants::GAME_DATA = game;
-            hideStart();
-            setState(m_rounds.isEmpty() ? State::Loading : State::RoundInPlay);
-            if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup()
-                && currentGroup()->highlightShown())
-                setState(State::Closing);
-        });
+        }
+        // Only a game the service started is marked as under way.
+        QVariantMap game = Constants::GAME_DATA.toMap();
+        game.insert(QStringLiteral("gameFlag"), 1);
+        Constants::GAME_DATA = game;
+        hideStart();
+        setState(m_rounds.isEmpty() ? State::Loading : State::RoundInPlay);
+        if (findRecord(Constants::gmIsHighlightBoxActive) >= 0 && currentGroup() && currentGroup()->highlightShown())
+            setState(State::Closing);
     });
 }
 
@@ -629,51 +621,49 @@ void GameManager::pkBtnHandler()
 
 void GameManager::submitBtnHandler()
 {
-    UncaughtErrors::guard(QStringLiteral("GameManager::submitBtnHandler"), [this] {
-        RoundGroup *g = currentGroup();
-        if (!g || !g->submitShown() || ScoringCalls::isWaiting(this))
+    RoundGroup *g = currentGroup();
+    if (!g || !g->submitShown() || ScoringCalls::isWaiting(this))
+        return;
+    if (m_state != State::Closing && m_state != State::ClosingAfterEnd)
+        return;
+    RoundBar *bar = row(m_r);
+    QueryBuilder params;
+    if (m_isEndGame == 0 && m_penaltyKickBar) {
+        params = PenaltyKickBar::recordParams(m_penaltyKickBar->generateObj(), m_isHomeGame);
+    } else {
+        if (!bar)
             return;
-        if (m_state != State::Closing && m_state != State::ClosingAfterEnd)
-            return;
-        RoundBar *bar = row(m_r);
-        QueryBuilder params;
-        if (m_isEndGame == 0 && m_penaltyKickBar) {
-            params = PenaltyKickBar::recordParams(m_penaltyKickBar->generateObj(), m_isHomeGame);
+        m_beforeSubmit = bar->snapshot();
+        if (m_isEndGame == 1) {
+            bar->updateScoreVarsAfterGameEnd();
         } else {
-            if (!bar)
+            bar->updateScoreVars();
+            if (!bar->canUpdate()) {
+                ScoringCalls::alert(RoundBar::REFUSAL);
                 return;
-            m_beforeSubmit = bar->snapshot();
-            if (m_isEndGame == 1) {
-                bar->updateScoreVarsAfterGameEnd();
-            } else {
-                bar->updateScoreVars();
-                if (!bar->canUpdate()) {
-                    ScoringCalls::alert(RoundBar::REFUSAL);
-                    return;
-                }
             }
-            params = ScoringCalls::userSportGame();
-            params.add(QStringLiteral("round"), bar->getRoundId())
-                .add(QStringLiteral("team_a_score"), bar->getTeamAScore())
-                .add(QStringLiteral("time"), bar->getTime())
-                .add(QStringLiteral("team_b_score"), bar->getTeamBScore())
-                .add(QStringLiteral("isHomeGame"), homeText());
         }
-        const bool afterEnd = m_isEndGame == 1;
-        setState(afterEnd ? State::SendingAfterEnd : State::Sending);
-        g->showSubmit(true, false);
-        ScoringCalls::send(this, kUpdateScore, params, [this, afterEnd](bool ok, const QVariant &answer) {
-            if (!ok) {
-                if (RoundBar *sent = row(m_r); sent && !m_penaltyKickBar)
-                    sent->restore(m_beforeSubmit);
-                submitFailed(answer, RoundBar::SEND_FAILED);
-                return;
-            }
-            if (afterEnd)
-                onSubmitAnswered();
-            else
-                sendEndRound();
-        });
+        params = ScoringCalls::userSportGame();
+        params.add(QStringLiteral("round"), bar->getRoundId())
+            .add(QStringLiteral("team_a_score"), bar->getTeamAScore())
+            .add(QStringLiteral("time"), bar->getTime())
+            .add(QStringLiteral("team_b_score"), bar->getTeamBScore())
+            .add(QStringLiteral("isHomeGame"), homeText());
+    }
+    const bool afterEnd = m_isEndGame == 1;
+    setState(afterEnd ? State::SendingAfterEnd : State::Sending);
+    g->showSubmit(true, false);
+    ScoringCalls::send(this, kUpdateScore, params, [this, afterEnd](bool ok, const QVariant &answer) {
+        if (!ok) {
+            if (RoundBar *sent = row(m_r); sent && !m_penaltyKickBar)
+                sent->restore(m_beforeSubmit);
+            submitFailed(answer, RoundBar::SEND_FAILED);
+            return;
+        }
+        if (afterEnd)
+            onSubmitAnswered();
+        else
+            sendEndRound();
     });
 }
 

@@ -149,7 +149,6 @@ private:
     void removeClose();
     void openRound(bool freshFill);
     void giveButtonsByPosition(bool afterEnd);
-    void postGameButtons();
     void deleteRoundInViewAndRefresh(int index);
     void refreshRoundButtonStates();
     void sendEndRound();

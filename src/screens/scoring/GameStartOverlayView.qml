@@ -26,6 +26,6 @@ GameStartOverlay {
             font.family: "Open Sans"
             font.pixelSize: Math.max(1, (root.notched ? 73 : 56) * root.u)
         }
-        TapHandler { onTapped: TouchDeferral.call(root, "startPressed") }
+        TapHandler { onTapped: root.startPressed() }
     }
 }

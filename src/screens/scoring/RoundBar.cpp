@@ -103,12 +103,10 @@ void RoundBar::setButton(const QString &state, const QString &caption)
 
 void RoundBar::active(bool flag)
 {
-    UncaughtErrors::guard(QStringLiteral("RoundBar::active"), [&] {
-        if (!flag && m_focused >= 0)
-            fieldLeft(m_focused);
-        m_open = flag;
-        emit stateChanged();
-    });
+    if (!flag && m_focused >= 0)
+        fieldLeft(m_focused);
+    m_open = flag;
+    emit stateChanged();
 }
 
 void RoundBar::changeToUpdate()

@@ -120,8 +120,8 @@ RoundGroup {
                     }
                     // The delete button answers a completed tap, the others the touch's beginning.
                     TapHandler {
-                        onPressedChanged: if (pressed && !button.isDelete) TouchDeferral.call(button.modelData.group, "buttonPressed", [button.modelData.name])
-                        onTapped: if (button.isDelete) TouchDeferral.call(button.modelData.group, "buttonPressed", [button.modelData.name])
+                        onPressedChanged: if (pressed && !button.isDelete) button.modelData.group.buttonPressed(button.modelData.name)
+                        onTapped: if (button.isDelete) button.modelData.group.buttonPressed(button.modelData.name)
                     }
                 }
             }

@@ -1,8 +1,8 @@
 #include "screens/social/SocialHome.h"
 
 #include "common/AppButtonFactory.h"
+#include "common/ItemRelease.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BannerHeader.h"
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "gadgets/social/SocialButtonRow.h"
@@ -13,7 +13,7 @@
 #include "views/media/BroltWebView.h"
 #include "gadgets/media/WebSurface.h"
 
-#include <exception>
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -120,16 +120,9 @@ QString SocialHome::firstShown(const QVariantList &buttons)
 
 void SocialHome::handleAnswer(const QVariant &answer, const Delivery &)
 {
-    // A fault while drawing leaves the page as far as it got.
-    try {
-        if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
-            return;
-        draw(answer.toMap());
-    } catch (const std::exception &error) {
-        log().error(QStringLiteral("getSocial: drawing the answer failed: {0}"), QString::fromUtf8(error.what()));
-    } catch (...) {
-        log().error(QStringLiteral("getSocial: drawing the answer failed"));
-    }
+    if (answer.typeId() != QMetaType::QVariantMap || answer.toMap().isEmpty())
+        return;
+    draw(answer.toMap());
 }
 
 void SocialHome::draw(const QVariantMap &answer)
@@ -140,7 +133,7 @@ void SocialHome::draw(const QVariantMap &answer)
         source->setActiveScreen(bannerLabel());
     syncLevelSelector();
 
-    delete m_row.data();
+    releaseLater(std::exchange(m_row, nullptr));
     // Buttons of their own size from the left, in a stage-wide row.
     m_row = new SocialButtonRow(m_buttons, false);
     m_row->setWidth(Constants::STAGE_WIDTH);
@@ -203,19 +196,17 @@ void SocialHome::trackNetwork(const QString &name) const
 
 void SocialHome::GroupBtnTriggeredHandler(const QString &name)
 {
-    UncaughtErrors::guard(QStringLiteral("SocialHome::GroupBtnTriggeredHandler"), [&] {
-        const Report *report = reportOf(name);
-        if (isDisposed() || m_data.isEmpty() || !report)
-            return;
-        const QVariant screens = Constants::SPORT_HOME_DATA.toMap().value(QStringLiteral("screens"));
-        if (Toolbelt::isObject(screens) && !screens.toMap().isEmpty()) {
-            const QVariant screen = screens.toMap().value(QLatin1String(report->amplitudeKey));
-            if (Toolbelt::hasValue(screen, true))
-                AmplitudeAnalyticsService::getInstance().logScreenView(screen.toString());
-        }
-        trackNetwork(name);
-        viewWebView(addressOf(m_buttons, name));
-    });
+    const Report *report = reportOf(name);
+    if (isDisposed() || m_data.isEmpty() || !report)
+        return;
+    const QVariant screens = Constants::SPORT_HOME_DATA.toMap().value(QStringLiteral("screens"));
+    if (Toolbelt::isObject(screens) && !screens.toMap().isEmpty()) {
+        const QVariant screen = screens.toMap().value(QLatin1String(report->amplitudeKey));
+        if (Toolbelt::hasValue(screen, true))
+            AmplitudeAnalyticsService::getInstance().logScreenView(screen.toString());
+    }
+    trackNetwork(name);
+    viewWebView(addressOf(m_buttons, name));
 }
 
 void SocialHome::levelPicked(int index)
@@ -230,8 +221,8 @@ void SocialHome::dispose()
         return;
     if (m_web) {
         m_web->dispose();
-        delete m_web.data();
+        releaseLater(std::exchange(m_web, nullptr));
     }
-    delete m_row.data();
+    releaseLater(std::exchange(m_row, nullptr));
     SportContentPage::dispose();
 }

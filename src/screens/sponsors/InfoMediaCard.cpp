@@ -26,7 +26,7 @@ InfoMediaCard::InfoMediaCard(Kind kind, const QString &picture, double width, do
             [this] { m_picture->loadSource(QStringLiteral("defaultVideoCover")); });
     connect(m_picture, &ImageLoader::triggered, this, &InfoMediaCard::open);
 
-    auto *shade = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+    auto *shade = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
     shade->setTextureName(QStringLiteral("mediaComponentBottomShade"));
     shade->setStretch(true);
     shade->setParent(this);
@@ -34,7 +34,7 @@ InfoMediaCard::InfoMediaCard(Kind kind, const QString &picture, double width, do
     shade->setSize({width, units(241)});
     shade->setPosition({0, height - units(241)});
     if (kind == Kind::Video) {
-        auto *play = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+        auto *play = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
         play->setTextureName(QStringLiteral("playBtn"));
         play->setParent(this);
         play->setParentItem(this);

@@ -1,17 +1,19 @@
 #include "screens/sponsors/InformationPage.h"
 
+#include "common/ItemRelease.h"
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
 #include "common/CommonFunctions.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/social/SocialButtonRow.h"
 #include "utils/ContactLinks.h"
 #include "screens/sponsors/InfoMediaCard.h"
 #include "images/CacheableImageLoader.h"
+
+#include <utility>
 
 namespace {
 // The information pages' answers name the networks' fields with "_url".
@@ -68,7 +70,7 @@ QVariantList InformationPage::socialButtons(const QVariantMap &details)
 
 void InformationPage::setStatusStrip(quint32 colour)
 {
-    delete m_strip;
+    releaseLater(std::exchange(m_strip, nullptr));
     if (Constants::STATUS_BAR_HEIGHT > 0) {
         m_strip = BroltBackground::plain(Constants::STAGE_WIDTH, Constants::STATUS_BAR_HEIGHT, QColor::fromRgb(colour));
         m_strip->setObjectName(QStringLiteral("statusStrip"));
@@ -93,7 +95,7 @@ void InformationPage::removeHeader()
 {
     if (m_header) {
         m_header->dispose();
-        delete m_header;
+        releaseLater(std::exchange(m_header, nullptr));
     }
 }
 
@@ -211,7 +213,7 @@ void InformationPage::setOffset(QQuickItem *item, double before)
 void InformationPage::clearColumn()
 {
     for (const QPointer<QQuickItem> &item : std::as_const(m_items))
-        delete item.data();
+        releaseLater(item);
     m_items.clear();
     m_offsets.clear();
     m_contentHeight = 0;
@@ -248,10 +250,8 @@ void InformationPage::layoutPage()
 
 void InformationPage::onControl(const QString &name)
 {
-    UncaughtErrors::guard(QStringLiteral("InformationPage::onControl"), [&] {
-        if (!isDisposed())
-            handleControl(name);
-    });
+    if (!isDisposed())
+        handleControl(name);
 }
 
 bool InformationPage::handleControl(const QString &name)

@@ -14,8 +14,6 @@
 #include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 
-#include <stdexcept>
-
 SponsorHomeContentView::SponsorHomeContentView(QQuickItem *parent)
     : ContentScreen({QStringLiteral("sponsor-home"),
                      QStringLiteral("getSponsorList"),
@@ -62,8 +60,12 @@ void SponsorHomeContentView::handleAnswer(const QVariant &answer, const Delivery
     if (!answer.isValid() || answer.isNull())
         return;
     const QVariant list = answer.toMap().value(QStringLiteral("sponsor_list"));
-    if (list.typeId() != QMetaType::QVariantList)
-        throw std::runtime_error("the sponsor list answer has no sponsor_list");
+    if (list.typeId() != QMetaType::QVariantList) {
+        // The list keeps what it showed.
+        UncaughtErrors::report(QStringLiteral("the sponsor list answer has no sponsor_list"),
+                               QStringLiteral("SponsorHomeContentView answer"));
+        return;
+    }
     Constants::SPONSER_LIST = answer;
     QVariantList records = list.toList();
     CacheableTexture *logos = AppEntry::cacheableTexture();

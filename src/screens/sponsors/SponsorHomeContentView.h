@@ -27,7 +27,7 @@ public:
     double listHeight() const { return m_listHeight; }
     BroltInternalHeader *header() const { return m_header; }
 
-    // The list's selection moved to a row (ListChangeHandler); -1: none.
+    // The list's selection moved to a row; -1: none.
     Q_INVOKABLE void selectRow(int index);
 
 signals:

@@ -21,7 +21,7 @@ SponsorHomeContentView {
             width: ListView.view.width
             height: implicitHeight
             record: modelData
-            TapHandler { onTapped: if (row.page) TouchDeferral.call(row.page, "selectRow", [row.index]) }
+            TapHandler { onTapped: if (row.page) row.page.selectRow(row.index) }
         }
     }
     Connections {

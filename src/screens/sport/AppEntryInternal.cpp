@@ -9,7 +9,6 @@
 #include "constants/Constants.h"
 #include "constants/NavigationNames.h"
 #include "core/PopUpManager.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "gadgets/BroltTabBar.h"
 #include "gadgets/TabBarControl.h"
@@ -138,9 +137,8 @@ void AppEntryInternal::initialize()
 
     createFooterTabBar();
 
-    Stage::instance().addEventListener(CommonFunctions::BUTTON_CLICKED, this, [this](const StageEvent &event) {
-        UncaughtErrors::guard(QStringLiteral("AppEntryInternal::OnClickBtn"), [&] { OnClickBtn(event); });
-    });
+    Stage::instance().addEventListener(CommonFunctions::BUTTON_CLICKED, this,
+                                       [this](const StageEvent &event) { OnClickBtn(event); });
     m_listening = true;
 
     const double w = width() > 0 ? width() : Constants::STAGE_WIDTH;
@@ -237,9 +235,7 @@ void AppEntryInternal::createFooterTabBar()
     bar->setParent(this);
     bar->setParentItem(this);
     bar->setZ(10);
-    connect(bar, &BroltTabBar::TabChanged, this, [this](const QVariantMap &data) {
-        UncaughtErrors::guard(QStringLiteral("AppEntryInternal::onTabsChanged"), [&] { onTabsChanged(data); });
-    });
+    connect(bar, &BroltTabBar::TabChanged, this, [this](const QVariantMap &data) { onTabsChanged(data); });
     m_footer = bar;
     Constants::INTERNAL_FOOTER = bar;
     bar->tabBar()->layoutTabs();

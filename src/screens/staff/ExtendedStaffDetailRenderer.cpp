@@ -91,7 +91,7 @@ void ExtendedStaffDetailRenderer::build()
 
     m_loaderRow = new QQuickItem(m_content);
     m_loaderRow->setObjectName(QStringLiteral("loaderRow"));
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"));
+    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
     adopt(m_loader, m_loaderRow);
     connect(m_loader, &QQuickItem::visibleChanged, this, &ExtendedStaffDetailRenderer::layout);
     connect(m_loader, &QQuickItem::implicitHeightChanged, this, &ExtendedStaffDetailRenderer::layout);
@@ -208,7 +208,7 @@ void ExtendedStaffDetailRenderer::setData(const QVariantMap &data)
 {
     m_data = data;
     emit dataChanged();
-    UncaughtErrors::guard(QStringLiteral("ExtendedStaffDetailRenderer::setData"), [this] { commitData(); });
+    commitData();
 }
 
 void ExtendedStaffDetailRenderer::commitData()
@@ -248,31 +248,25 @@ void ExtendedStaffDetailRenderer::setPager(StaffDetails *pager)
 
 void ExtendedStaffDetailRenderer::tapPhoto()
 {
-    UncaughtErrors::guard(QStringLiteral("ExtendedStaffDetailRenderer::tapPhoto"), [this] {
-        if (m_photoAddress.isEmpty())
-            return;
-        const QVariantMap request{
-            {QStringLiteral("isCustom"), true},
-            {QStringLiteral("dataType"), QStringLiteral("photo")},
-            {QStringLiteral("data"),
-             QVariantList{QVariantMap{{QStringLiteral("photo_large"), m_photoAddress}, {QStringLiteral("id"), 0}}}}};
-        if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
-            QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant(request)));
-    });
+    if (m_photoAddress.isEmpty())
+        return;
+    const QVariantMap request{
+        {QStringLiteral("isCustom"), true},
+        {QStringLiteral("dataType"), QStringLiteral("photo")},
+        {QStringLiteral("data"),
+         QVariantList{QVariantMap{{QStringLiteral("photo_large"), m_photoAddress}, {QStringLiteral("id"), 0}}}}};
+    if (QObject *frame = Constants::APP_ENTRY_EXTERNAL_INSTANCE.data())
+        QMetaObject::invokeMethod(frame, "displayMediaPopup", Q_ARG(QVariant, QVariant(request)));
 }
 
 void ExtendedStaffDetailRenderer::tapEmail()
 {
-    UncaughtErrors::guard(QStringLiteral("ExtendedStaffDetailRenderer::tapEmail"), [this] {
-        ContactLinks::open(ContactLinks::mail(m_data.value(QStringLiteral("playerEmail"))));
-    });
+    ContactLinks::open(ContactLinks::mail(m_data.value(QStringLiteral("playerEmail"))));
 }
 
 void ExtendedStaffDetailRenderer::tapPhone()
 {
-    UncaughtErrors::guard(QStringLiteral("ExtendedStaffDetailRenderer::tapPhone"), [this] {
-        ContactLinks::offerCall(ContactLinks::phone(m_data.value(QStringLiteral("playerPhone"))));
-    });
+    ContactLinks::offerCall(ContactLinks::phone(m_data.value(QStringLiteral("playerPhone"))));
 }
 
 void ExtendedStaffDetailRenderer::onContentScroll(double scrollY)
@@ -315,14 +309,12 @@ void ExtendedStaffDetailRenderer::onResponse(const StageEvent &event)
 {
     if (!isStaffListDelivery(event))
         return;
-    UncaughtErrors::guard(QStringLiteral("ExtendedStaffDetailRenderer::onResponse"), [&] {
-        endReload();
-        const QVariant list = event.data.toMap().value(QStringLiteral("staff_list"));
-        if (list.typeId() != QMetaType::QVariantList)
-            return;
-        Constants::STAFF_LIST = event.data;
-        emit dataUpdated(m_data.value(QStringLiteral("id")));
-    });
+    endReload();
+    const QVariant list = event.data.toMap().value(QStringLiteral("staff_list"));
+    if (list.typeId() != QMetaType::QVariantList)
+        return;
+    Constants::STAFF_LIST = event.data;
+    emit dataUpdated(m_data.value(QStringLiteral("id")));
 }
 
 void ExtendedStaffDetailRenderer::onFailure(const StageEvent &event)

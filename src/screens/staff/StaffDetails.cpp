@@ -31,7 +31,7 @@ void StaffDetails::setStaffDetail(const QVariantMap &detail)
     m_staffDetail = detail;
     emit staffDetailChanged();
     if (m_initialized)
-        UncaughtErrors::guard(QStringLiteral("StaffDetails::setStaffDetail"), [this] { open(); });
+        open();
 }
 
 void StaffDetails::initialize()
@@ -126,9 +126,7 @@ void StaffDetails::buildArrows()
     if (m_left)
         return;
     auto make = [this](const QString &texture) {
-        auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
-        button->setParent(this);
-        button->setParentItem(this);
+        auto *button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), this);
         button->setObjectName(texture);
         button->setIconTexture(texture);
         button->setScaleWhenDown(ARROW_SCALE_DOWN);
@@ -188,37 +186,31 @@ void StaffDetails::onScrollComplete(int page)
 
 void StaffDetails::tapLeftArrow()
 {
-    UncaughtErrors::guard(QStringLiteral("StaffDetails::tapLeftArrow"), [this] {
-        if (!isDisposed() && m_pageInView > 0)
-            emit pageRequested(m_pageInView - 1, true);
-    });
+    if (!isDisposed() && m_pageInView > 0)
+        emit pageRequested(m_pageInView - 1, true);
 }
 
 void StaffDetails::tapRightArrow()
 {
-    UncaughtErrors::guard(QStringLiteral("StaffDetails::tapRightArrow"), [this] {
-        if (!isDisposed() && m_pageInView < m_pages->count() - 1)
-            emit pageRequested(m_pageInView + 1, true);
-    });
+    if (!isDisposed() && m_pageInView < m_pages->count() - 1)
+        emit pageRequested(m_pageInView + 1, true);
 }
 
 void StaffDetails::onDataUpdated(const QVariant &staffId)
 {
-    UncaughtErrors::guard(QStringLiteral("StaffDetails::onDataUpdated"), [&] {
-        if (isDisposed())
-            return;
-        const QVariantList records = staffRecords();
-        // Pages past the new list's end go; the arrows follow the new count.
-        m_pages->replaceItems(pageItems(records));
-        m_startPage = positionOf(records, staffId);
-        if (m_pages->count() == 0) {
-            updateArrows();
-            return;
-        }
-        // The page still in view settles now; the scroll's own end reports the new one.
-        const int inView = std::min(m_pageInView, m_pages->count() - 1);
-        onScrollComplete(inView);
-        if (m_startPage != inView)
-            emit pageRequested(m_startPage, true);
-    });
+    if (isDisposed())
+        return;
+    const QVariantList records = staffRecords();
+    // Pages past the new list's end go; the arrows follow the new count.
+    m_pages->replaceItems(pageItems(records));
+    m_startPage = positionOf(records, staffId);
+    if (m_pages->count() == 0) {
+        updateArrows();
+        return;
+    }
+    // The page still in view settles now; the scroll's own end reports the new one.
+    const int inView = std::min(m_pageInView, m_pages->count() - 1);
+    onScrollComplete(inView);
+    if (m_startPage != inView)
+        emit pageRequested(m_startPage, true);
 }

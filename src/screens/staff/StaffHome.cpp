@@ -7,7 +7,6 @@
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/NavigationNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "screens/staff/StaffDetails.h"
@@ -91,13 +90,11 @@ void StaffHome::hideOverlay()
 
 void StaffHome::OnClickBtn(const StageEvent &event)
 {
-    UncaughtErrors::guard(QStringLiteral("StaffHome::OnClickBtn"), [&] {
-        if (isDisposed() || !m_navigator || !m_header)
-            return;
-        const QVariantMap data = event.data.toMap();
-        if (const Command command = commands().value(data.value(QStringLiteral("btnName")).toString()))
-            command(*this, data);
-    });
+    if (isDisposed() || !m_navigator || !m_header)
+        return;
+    const QVariantMap data = event.data.toMap();
+    if (const Command command = commands().value(data.value(QStringLiteral("btnName")).toString()))
+        command(*this, data);
 }
 
 const QHash<QString, StaffHome::Command> &StaffHome::commands()

@@ -6,7 +6,6 @@
 #include "constants/Constants.h"
 #include "constants/NavigationNames.h"
 #include "core/Stage.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BannerAdsRotatorManager.h"
 #include "renderers/ExtendedListRenderer.h"
 
@@ -74,15 +73,13 @@ void StaffList::handleAnswer(const QVariant &answer, const Delivery &)
 
 void StaffList::onSelectionChanged()
 {
-    UncaughtErrors::guard(QStringLiteral("StaffList::onSelectionChanged"), [this] {
-        // Emptying the list for a refill clears the selection; that sends nothing.
-        if (isDisposed() || m_rows->selectedIndex() < 0)
-            return;
-        Stage::instance().dispatchEvent(
-            CommonFunctions::BUTTON_CLICKED,
-            QVariantMap{{QStringLiteral("btnName"), Commands::STAFF_DETAIL},
-                        {QStringLiteral("staffId"), m_rows->selectedItem().value(QStringLiteral("id"))}});
-    });
+    // Emptying the list for a refill clears the selection; that sends nothing.
+    if (isDisposed() || m_rows->selectedIndex() < 0)
+        return;
+    Stage::instance().dispatchEvent(
+        CommonFunctions::BUTTON_CLICKED,
+        QVariantMap{{QStringLiteral("btnName"), Commands::STAFF_DETAIL},
+                    {QStringLiteral("staffId"), m_rows->selectedItem().value(QStringLiteral("id"))}});
 }
 
 void StaffList::dispose()

@@ -7,7 +7,6 @@
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
-#include "core/UncaughtErrors.h"
 #include "gadgets/BroltBackground.h"
 #include "gadgets/layout/LayoutPlacement.h"
 #include "gadgets/logos/PoweredByCompanyLogo.h"
@@ -72,7 +71,7 @@ void WelcomeMain::initialize()
     m_logo->setObjectName(QStringLiteral("logoPanel"));
 
     // A plain button: its tap is the screen's own event, not a command.
-    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+    m_button = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), nullptr);
     m_button->setName(GET_STARTED);
     m_button->setObjectName(GET_STARTED);
     AssetImage *skin = functions.GetIconAsImage(QStringLiteral("getStartButtonWelcome"));
@@ -83,10 +82,7 @@ void WelcomeMain::initialize()
         FontNames::OPEN_SANS_REGULAR, units(p.buttonFontSize), 0xFFFFFF, QStringLiteral("center")));
     m_button->setLabel(QStringLiteral("GET STARTED"));
     m_button->setScaleWhenDown(p.buttonPressedScale / p.buttonScale);
-    connect(m_button, &AppButton::triggered, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("WelcomeMain::getStarted"),
-                              [&] { dispatchScreenEvent(Constants::NOTIFICATIONS_PROMPT); });
-    });
+    connect(m_button, &AppButton::triggered, this, [this] { dispatchScreenEvent(Constants::NOTIFICATIONS_PROMPT); });
     m_holder = new QQuickItem(this);
     m_holder->setObjectName(QStringLiteral("getStartedHolder"));
     m_holder->setScale(p.buttonScale);

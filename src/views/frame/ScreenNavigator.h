@@ -32,7 +32,7 @@ public:
     static ScreenNavigatorItem of(const QString &viewPath = {})
     {
         return ScreenNavigatorItem([viewPath]() -> NavigatorScreen * {
-            return viewPath.isEmpty() ? new T : ViewFactory::create<T>(viewPath);
+            return viewPath.isEmpty() ? new T : ViewFactory::create<T>(viewPath, nullptr);
         });
     }
 

@@ -1,7 +1,9 @@
 #include "views/media/BroltWebView.h"
 
-#include "core/UncaughtErrors.h"
+#include "common/ItemRelease.h"
 #include "gadgets/media/WebSurface.h"
+
+#include <utility>
 
 BroltWebView::BroltWebView(QQuickItem *parent)
     : BroltWebView(0, 0, 0, {}, parent)
@@ -25,16 +27,14 @@ BroltWebView::~BroltWebView() = default;
 
 void BroltWebView::LoadUrl(const QString &urlToLoad)
 {
-    UncaughtErrors::guard(QStringLiteral("BroltWebView.LoadUrl"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(QUrl(urlToLoad));
-    });
+    if (m_webView)
+        m_webView->loadUrl(QUrl(urlToLoad));
 }
 
 void BroltWebView::dispose()
 {
-    delete m_webView.data();
+    releaseLater(std::exchange(m_webView, nullptr));
     const QList<QQuickItem *> rest = childItems();
     for (QQuickItem *child : rest)
-        delete child;
+        releaseLater(child);
 }

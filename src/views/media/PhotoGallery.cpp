@@ -1,15 +1,15 @@
 #include "views/media/PhotoGallery.h"
 
 #include "utils/PathNames.h"
+#include "utils/WorkerResult.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThreadPool>
+#include <QtConcurrent>
 
 namespace {
 QMutex g_nameLock; // two saves at once must not pick the same free name
@@ -46,33 +46,24 @@ QString DesktopPhotoGallery::lastWrittenFile()
 void DesktopPhotoGallery::addPicture(const QImage &picture, const QString &name)
 {
     const QString dir = folder();
-    QPointer<DesktopPhotoGallery> self(this);
-    QThreadPool::globalInstance()->start([self, picture, name, dir] {
-        QString error;
-        {
-            QMutexLocker lock(&g_nameLock);
-            if (dir.isEmpty() || !QDir().mkpath(dir)) {
-                error = QStringLiteral("no pictures folder");
-            } else {
-                const QString path = freeFileName(dir, name);
-                QImageWriter writer(path, "JPEG");
-                writer.setQuality(75);
-                if (writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-                    g_lastWritten = path;
-                else
-                    error = writer.errorString();
-            }
-        }
-        QMetaObject::invokeMethod(
-            self,
-            [self, error] {
-                if (!self)
-                    return;
-                if (error.isEmpty())
-                    emit self->added();
-                else
-                    emit self->failed(error);
-            },
-            Qt::QueuedConnection);
-    });
+    // The worker sees only copies; the answer comes back here, and not at all
+    // once the gallery has gone.
+    onWorkerResult(this, QtConcurrent::run([picture, name, dir] {
+                       QMutexLocker lock(&g_nameLock);
+                       if (dir.isEmpty() || !QDir().mkpath(dir))
+                           return QStringLiteral("no pictures folder");
+                       const QString path = freeFileName(dir, name);
+                       QImageWriter writer(path, "JPEG");
+                       writer.setQuality(75);
+                       if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+                           return writer.errorString();
+                       g_lastWritten = path;
+                       return QString();
+                   }),
+                   [this](const QString &error) {
+                       if (error.isEmpty())
+                           emit added();
+                       else
+                           emit failed(error);
+                   });
 }

@@ -1,5 +1,6 @@
 #include "views/media/PhotoView.h"
 
+#include "common/ItemRelease.h"
 #include "common/AssetImage.h"
 #include "common/LoadingScreen.h"
 #include "common/Units.h"
@@ -22,6 +23,8 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 const Logger &log()
@@ -65,8 +68,7 @@ PhotoView::PhotoView(QQuickItem *parent)
     m_slotLayer = new QQuickItem(this);
     m_slotLayer->setSize(size());
     m_poll.setInterval(POLL_MS);
-    connect(&m_poll, &QTimer::timeout, this,
-            [this] { UncaughtErrors::guard(QStringLiteral("PhotoView.poll"), [this] { checkPhotoTexture(); }); });
+    connect(&m_poll, &QTimer::timeout, this, [this] { checkPhotoTexture(); });
     m_tick.setInterval(TICK_MS);
     connect(&m_tick, &QTimer::timeout, this, [this] { ++m_tickCount; });
     m_toastTimer.setSingleShot(true);
@@ -77,10 +79,8 @@ PhotoView::PhotoView(QQuickItem *parent)
     });
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(CACHE_SAVE_MS);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] {
-        UncaughtErrors::guard(QStringLiteral("PhotoView.cacheSave"),
-                              [this] { m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl); });
-    });
+    connect(&m_saveTimer, &QTimer::timeout, this,
+            [this] { m_cache->savePhotoToAppDir(m_pendingSaveBitmap, m_pendingSaveUrl); });
 }
 
 PhotoView::~PhotoView()
@@ -90,7 +90,7 @@ PhotoView::~PhotoView()
 
 PhotoView *PhotoView::create(const QVariantList &photos, const QVariant &showFirstItemId)
 {
-    PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"));
+    PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"), nullptr);
     view->open(photos, showFirstItemId);
     return view;
 }
@@ -180,15 +180,13 @@ QQuickItem *PhotoView::makeLoadingSprite()
     auto *sprite = new QQuickItem;
     sprite->setObjectName(QStringLiteral("loading"));
     sprite->setSize(size());
-    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"));
+    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
     quad->setTextureName(QStringLiteral("loadingQuad"));
     quad->setSize({quad->implicitWidth(), quad->implicitHeight()});
     quad->setParent(sprite);
     quad->setParentItem(sprite);
     quad->setPosition({(width() - quad->width()) / 2, (height() - quad->height()) / 2});
-    auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"));
-    spinner->setParent(sprite);
-    spinner->setParentItem(sprite);
+    auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), sprite);
     spinner->setFrames(LoadingScreen::frameNames());
     spinner->place(width() / 2, height() / 2 - spinner->height() / 2);
     spinner->start();
@@ -201,7 +199,7 @@ void PhotoView::clearSlots()
         m_zoom->dispose();
     m_zoom = nullptr;
     for (Slot &slot : m_slots)
-        delete slot.container.data();
+        releaseLater(std::exchange(slot.container, nullptr));
     m_slots.clear();
     m_centreItem = nullptr;
 }
@@ -289,35 +287,33 @@ void PhotoView::lookup(Slot &slot)
 
 void PhotoView::isDownloadedResponse(const QVariant &value, bool found, const QString &, quint64 serial)
 {
-    UncaughtErrors::guard(QStringLiteral("PhotoView.isDownloadedResponse"), [&] {
-        // A reply for a slot that has since been replaced is dropped.
-        Slot *slot = slotBySerial(serial);
-        if (!slot || !slot->loading)
-            return;
-        if (found) {
-            const QImage picture = assets()->texture(value.toString());
-            if (!picture.isNull())
-                showInSlot(*slot, picture, {}, {});
-            return; // a cached file that makes no picture keeps the slot loading
-        }
-        PhotoDownloadQueue *q = queue();
-        const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
-        if (at < 0) {
-            if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
-                showFailure(*slot);
-            return; // not downloaded yet: a later poll asks again
-        }
-        const QImage bitmap = q->contentArr().at(at).content;
-        const QImage picture = capped(bitmap);
-        m_known.append({picture, bitmap, value.toString(), ImageCacheFiles::plainName(value.toString())});
-        showInSlot(*slot, picture, bitmap, value.toString());
-    });
+    // A reply for a slot that has since been replaced is dropped.
+    Slot *slot = slotBySerial(serial);
+    if (!slot || !slot->loading)
+        return;
+    if (found) {
+        const QImage picture = assets()->texture(value.toString());
+        if (!picture.isNull())
+            showInSlot(*slot, picture, {}, {});
+        return; // a cached file that makes no picture keeps the slot loading
+    }
+    PhotoDownloadQueue *q = queue();
+    const qsizetype at = q && q->hasLists() ? q->contentURLArr().indexOf(value.toString()) : -1;
+    if (at < 0) {
+        if (q && q->hasLists() && q->failedURLArr().contains(slot->imgUrl))
+            showFailure(*slot);
+        return; // not downloaded yet: a later poll asks again
+    }
+    const QImage bitmap = q->contentArr().at(at).content;
+    const QImage picture = capped(bitmap);
+    m_known.append({picture, bitmap, value.toString(), ImageCacheFiles::plainName(value.toString())});
+    showInSlot(*slot, picture, bitmap, value.toString());
 }
 
 void PhotoView::showFailure(Slot &slot)
 {
     log().warn(QStringLiteral("A photo could not be loaded: {0}"), slot.imgUrl);
-    delete slot.holder.data();
+    releaseLater(std::exchange(slot.holder, nullptr));
     // As large as the stage, like the loading sprite it replaces, so it takes the swipes.
     auto *failure =
         TextGadget::create(FAILED_TEXT, width(), height(), FontNames::OPEN_SANS_REGULAR, units(50), 0xFFFFFF, 0,
@@ -332,7 +328,7 @@ void PhotoView::showFailure(Slot &slot)
 
 void PhotoView::showInSlot(Slot &slot, const QImage &picture, const QImage &bitmap, const QString &address)
 {
-    delete slot.holder.data();
+    releaseLater(std::exchange(slot.holder, nullptr));
     auto *image = new ImageLoader(assets());
     image->setFillMode(ImageLoader::Stretch);
     image->setSource(picture);
@@ -491,10 +487,8 @@ void PhotoView::slide(double centreAnchorTo, double rightTo, double leftTo, std:
         },
         [this, done] {
             m_sliding = false;
-            UncaughtErrors::guard(QStringLiteral("PhotoView.slide"), [&] {
-                if (done)
-                    done();
-            });
+            if (done)
+                done();
         });
     m_tweens.append(id);
 }
@@ -573,10 +567,8 @@ void PhotoView::saveImage(const QString &task)
         // Decoded and laid on white on the worker; a picture too large for the
         // reader comes at the largest size it allows.
         loader->setFinish(&PhotoView::onWhite);
-        connect(loader, &LoaderCustom::complete, this, [this, loader] {
-            UncaughtErrors::guard(QStringLiteral("PhotoView.download"),
-                                  [&] { imageDownloaded(loader->data().toString(), loader->image()); });
-        });
+        connect(loader, &LoaderCustom::complete, this,
+                [this, loader] { imageDownloaded(loader->data().toString(), loader->image()); });
         connect(loader, &LoaderCustom::ioError, this, [this, loader](const QString &message) {
             log().warn(QStringLiteral("Saving or sharing a photo failed: {0}"), message);
             // The download may have worked: a picture that cannot be read is no download error.

@@ -55,7 +55,7 @@ PhotoView {
     ActionButton {
         texture: "closeBtn"
         area: root.closeButtonRect
-        onTapped: TouchDeferral.call(root, "close")
+        onTapped: root.close()
     }
     Text {
         z: 10

@@ -1,7 +1,5 @@
 #include "views/media/TouchArea.h"
 
-#include "core/UncaughtErrors.h"
-
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTouchEvent>
@@ -32,12 +30,10 @@ TouchArea::TouchArea(QQuickItem *parent)
 
 void TouchArea::deliver(const TouchReport &report)
 {
-    UncaughtErrors::guard(QStringLiteral("TouchArea.touched"), [&] {
-        QPointer<TouchArea> self(this);
-        handleTouches(report);
-        if (self)
-            emit touched(report);
-    });
+    QPointer<TouchArea> self(this);
+    handleTouches(report);
+    if (self)
+        emit touched(report);
 }
 
 // Touch points carry no tap count: a second tap soon after and near the first counts as 2.

@@ -1,11 +1,14 @@
 #include "views/media/VideoView.h"
 
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/Units.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "gadgets/media/WebSurface.h"
+
+#include <utility>
 
 namespace {
 constexpr double BAND_Y = 585;
@@ -37,7 +40,7 @@ VideoView::~VideoView()
 
 VideoView *VideoView::create(const QString &url, const QString &videoType)
 {
-    VideoView *view = ViewFactory::create<VideoView>(QStringLiteral("views/media/VideoViewView.qml"));
+    VideoView *view = ViewFactory::create<VideoView>(QStringLiteral("views/media/VideoViewView.qml"), nullptr);
     view->open(url, videoType);
     return view;
 }
@@ -98,18 +101,14 @@ void VideoView::open(const QString &url, const QString &videoType)
 
 void VideoView::showVideo(const QString &url, const QString &videoType)
 {
-    UncaughtErrors::guard(QStringLiteral("VideoView.showVideo"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(playerPageUrl(url, videoType));
-    });
+    if (m_webView)
+        m_webView->loadUrl(playerPageUrl(url, videoType));
 }
 
 void VideoView::loadPage(const QString &page, const QString &id)
 {
-    UncaughtErrors::guard(QStringLiteral("VideoView.loadPage"), [&] {
-        if (m_webView)
-            m_webView->loadUrl(pageUrl(page, id));
-    });
+    if (m_webView)
+        m_webView->loadUrl(pageUrl(page, id));
 }
 
 QRectF VideoView::bandRect() const
@@ -129,7 +128,7 @@ void VideoView::dispose()
         return;
     m_disposed = true;
     FrameClock::instance().cancel(m_fade);
-    delete m_webView.data();
+    releaseLater(std::exchange(m_webView, nullptr));
 }
 
 void VideoView::close()

@@ -28,6 +28,6 @@ VideoView {
             sourceSize.height: Math.round(height * 2)
             fillMode: Image.PreserveAspectFit
         }
-        TapHandler { onTapped: TouchDeferral.call(root, "close") }
+        TapHandler { onTapped: root.close() }
     }
 }

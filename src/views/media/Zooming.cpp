@@ -1,9 +1,12 @@
 #include "views/media/Zooming.h"
 
+#include "common/ItemRelease.h"
 #include "constants/Constants.h"
 
 #include <QCursor>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 constexpr double SNAP_SECONDS = 0.2;
@@ -59,7 +62,7 @@ void Zooming::dispose()
     addEvent(false);
     FrameClock::instance().cancel(m_tween);
     m_tween = 0;
-    delete m_contents.data();
+    releaseLater(std::exchange(m_contents, nullptr));
     setParentItem(nullptr);
     deleteLater();
 }

@@ -3,13 +3,15 @@
 #include "common/AppButton.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/ItemRelease.h"
 #include "common/LoadingScreen.h"
 #include "common/ViewFactory.h"
 #include "constants/Constants.h"
-#include "core/UncaughtErrors.h"
 #include "views/photo/ZoomingWithMask.h"
 
 #include <QQuickWindow>
+
+#include <utility>
 
 CropingTool::CropingTool(QQuickItem *parent)
     : QQuickItem(parent)
@@ -74,9 +76,7 @@ void CropingTool::crop(Result result)
     m_square->setPosition({0, squareTop()});
     m_square->setSize({squareSide(), squareSide()});
 
-    m_animation = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"));
-    m_animation->setParent(this);
-    m_animation->setParentItem(this);
+    m_animation = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), this);
     m_animation->setFrames(LoadingScreen::frameNames());
     m_animation->place(width() / 2, height() / 2);
     m_animation->start();
@@ -91,7 +91,7 @@ void CropingTool::addTexture(const QImage &texture)
     m_waiting = false;
     if (m_animation) {
         m_animation->stop();
-        delete m_animation;
+        releaseLater(std::exchange(m_animation, nullptr));
     }
     m_zoom = new ZoomingWithMask(m_square);
     m_zoom->setParent(m_square);
@@ -101,18 +101,16 @@ void CropingTool::addTexture(const QImage &texture)
 
 void CropingTool::capture()
 {
-    UncaughtErrors::guard(QStringLiteral("CropingTool::capture"), [this] {
-        if (!m_zoom || m_waiting)
-            return;
-        m_zoom->setMasked(false);
-        const QImage bitmap = m_zoom->capture(contentScale());
-        m_zoom->setVisible(false);
-        const Result result = std::move(m_result);
-        const QImage texture = m_texture;
-        dispose();
-        if (result)
-            result(texture, bitmap);
-    });
+    if (!m_zoom || m_waiting)
+        return;
+    m_zoom->setMasked(false);
+    const QImage bitmap = m_zoom->capture(contentScale());
+    m_zoom->setVisible(false);
+    const Result result = std::move(m_result);
+    const QImage texture = m_texture;
+    dispose();
+    if (result)
+        result(texture, bitmap);
 }
 
 void CropingTool::close()

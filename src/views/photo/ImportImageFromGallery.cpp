@@ -3,6 +3,7 @@
 #include "constants/Constants.h"
 #include "core/UncaughtErrors.h"
 #include "core/Logger.h"
+#include "utils/WorkerResult.h"
 #include "views/photo/Base64.h"
 
 #include <QBuffer>
@@ -23,18 +24,6 @@ struct Read
     QByteArray bytes;
 };
 
-// Runs work on a worker and hands its result to done on this thread, unless
-// the importer went or a newer pick began.
-template <class T, class Work, class Done>
-void onWorker(QObject *context, Work work, Done done)
-{
-    auto *watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(work));
-}
 } // namespace
 
 ImportImageFromGallery::ImportImageFromGallery(QObject *parent)
@@ -127,32 +116,30 @@ void ImportImageFromGallery::fileSelected(const QUrl &file)
             return;
         const quint64 pick = m_pick;
         const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
-        onWorker<Read>(
-            this,
-            [path] {
-                Read read;
-                // A pipe or a device has no end to wait for; a file may grow while it is read.
-                if (!QFileInfo(path).isFile())
-                    return read;
-                QFile f(path);
-                if (f.open(QIODevice::ReadOnly)) {
-                    read.bytes = f.read(MAX_FILE_BYTES + 1);
-                    read.ok = read.bytes.size() <= MAX_FILE_BYTES && f.error() == QFileDevice::NoError;
-                }
-                if (!read.ok)
-                    read.bytes.clear();
-                return read;
-            },
-            [this, pick](const Read &read) {
-                if (pick != m_pick)
-                    return;
-                if (!read.ok)
-                    return fail();
-                m_bytes = read.bytes;
-                if (Constants::showImageLoading)
-                    Constants::showImageLoading();
-                decodeBytes(m_bytes, true);
-            });
+        onWorkerResult(this, QtConcurrent::run([path] {
+                           Read read;
+                           // A pipe or a device has no end to wait for; a file may grow while it is read.
+                           if (!QFileInfo(path).isFile())
+                               return read;
+                           QFile f(path);
+                           if (f.open(QIODevice::ReadOnly)) {
+                               read.bytes = f.read(MAX_FILE_BYTES + 1);
+                               read.ok = read.bytes.size() <= MAX_FILE_BYTES && f.error() == QFileDevice::NoError;
+                           }
+                           if (!read.ok)
+                               read.bytes.clear();
+                           return read;
+                       }),
+                       [this, pick](const Read &read) {
+                           if (pick != m_pick)
+                               return;
+                           if (!read.ok)
+                               return fail();
+                           m_bytes = read.bytes;
+                           if (Constants::showImageLoading)
+                               Constants::showImageLoading();
+                           decodeBytes(m_bytes, true);
+                       });
     });
 }
 
@@ -198,15 +185,14 @@ void ImportImageFromGallery::browseCancelled()
 void ImportImageFromGallery::decodeBytes(const QByteArray &bytes, bool onWhite)
 {
     const quint64 pick = m_pick;
-    onWorker<QImage>(
-        this, [bytes, onWhite] { return decode(bytes, onWhite); },
-        [this, pick](const QImage &image) {
-            if (pick != m_pick)
-                return;
-            if (image.isNull())
-                return fail();
-            deliver(image);
-        });
+    onWorkerResult(this, QtConcurrent::run([bytes, onWhite] { return decode(bytes, onWhite); }),
+                   [this, pick](const QImage &image) {
+                       if (pick != m_pick)
+                           return;
+                       if (image.isNull())
+                           return fail();
+                       deliver(image);
+                   });
 }
 
 QImage ImportImageFromGallery::decode(const QByteArray &bytes, bool onWhite)

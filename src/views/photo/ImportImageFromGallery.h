@@ -3,7 +3,6 @@
 #include "views/photo/DeviceGallery.h"
 
 #include <QByteArray>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 #include <QQmlEngine>
