@@ -1,11 +1,13 @@
 #include "RosterFixture.h"
 
 #include "gadgets/BroltBackground.h"
+#include "gadgets/rows/ListRowCells.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "renderers/ExtendedListRenderer.h"
 #include "screens/roster/RosterHomeContentView.h"
 #include "common/Units.h"
 #include "screens/roster/StudentData.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -148,7 +150,7 @@ private slots:
         row.setRowIndex(0);
         row.setData(item);
         row.commitData();
-        QCOMPARE(row.thumbnailGadget() != nullptr, hasPicture);
+        QCOMPARE(PointerHarness::itemIn<ThumbnailGadget>(&row, "thumbnail") != nullptr, hasPicture);
     }
 
     void positionsAreCutAndScaled_data()

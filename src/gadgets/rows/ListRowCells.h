@@ -106,8 +106,6 @@ public:
 
     bool withScore() const { return m_withScore; }
     quint32 color() const { return m_color; }
-    AppLabel *resultLabel() const { return m_result; }
-    AppLabel *resultScoreLabel() const { return m_score; }
     // The box the lines stand in, in cell coordinates.
     QRectF resultBox() const { return m_box; }
 
@@ -134,7 +132,6 @@ public:
 
     void setText(const QString &finalScoreText, const QString &finalSubScoreText);
 
-    AppLabel *scoreLabel() const { return m_score; }
     AppLabel *scoreSubLabel() const { return m_sub; }
 
 protected:
@@ -233,8 +230,6 @@ public:
     static ThumbnailGadget *create(double width = -1, double height = -1, double imageWidth = -1);
 
     void setFields(const QVariant &imgSource);
-
-    CacheableImageLoader *tnail() const { return m_picture; }
 
 protected:
     void build() override;
