@@ -12,6 +12,7 @@
 #include "screens/staff/StaffList.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
+#include "support/PointerHarness.h"
 #include "support/RecordingFrame.h"
 #include "utils/CacheableImageLoader.h"
 #include "views/AppEntry.h"
@@ -338,26 +339,29 @@ private slots:
     {
         ExtendedStaffDetailRenderer page;
         page.setData(StaffDetails::pageItem(staff.at(0).toObject().toVariantMap()));
-        QCOMPARE(page.nameLabel()->text(), name(0));
-        QCOMPARE(page.titleLabel()->text(), staff.at(0).toObject().value("staff_title").toString());
-        QVERIFY(page.bioLabel()->text().contains("has coached"));
-        QVERIFY(page.bioLabel()->text().startsWith("<font face="));
-        QCOMPARE(page.emailButton()->skin()->property("text").toString(),
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "name")->text(), name(0));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "title")->text(),
+                 staff.at(0).toObject().value("staff_title").toString());
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->text().contains("has coached"));
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->text().startsWith("<font face="));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffEmailBtn")->skin()->property("text").toString(),
                  staff.at(0).toObject().value("staff_email").toString());
         QCOMPARE(page.photo()->address(), staff.at(0).toObject().value("staff_photo").toString());
         const QList<QQuickItem *> blocks = page.blocks();
         for (int i = 1; i < blocks.size(); ++i)
             QVERIFY(blocks.at(i)->y() >= blocks.at(i - 1)->y() + blocks.at(i - 1)->height());
-        QVERIFY(page.bioLabel()->height() >= units(200) - 0.01);
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->height() >= units(200) - 0.01);
 
         // The same page given a member without those fields shows nothing of the last one.
         page.setData(StaffDetails::pageItem(
             {{"staff_id", 9}, {"staff_name", "Only Name"}, {"staff_bio", QVariant::fromValue(nullptr)}}));
-        QCOMPARE(page.nameLabel()->text(), QStringLiteral("Only Name"));
-        QCOMPARE(page.titleLabel()->text(), QString());
-        QVERIFY(!page.bioLabel()->text().contains("has coached"));
-        QCOMPARE(page.emailButton()->skin()->property("text").toString(), QString());
-        QCOMPARE(page.phoneButton()->skin()->property("text").toString(), QString());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "name")->text(), QStringLiteral("Only Name"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "title")->text(), QString());
+        QVERIFY(!PointerHarness::itemIn<AppLabel>(&page, "bio")->text().contains("has coached"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffEmailBtn")->skin()->property("text").toString(),
+                 QString());
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffPhoneBtn")->skin()->property("text").toString(),
+                 QString());
         QVERIFY(!page.photo()->hasPicture());
 
         // Tapping the photo, e-mail or number of a member without them does nothing.
@@ -428,12 +432,12 @@ private slots:
 
         Constants::BASE_URL = altBase(*alt);
         page.onContentScroll(-30); // not far enough
-        QVERIFY(!page.isReloading());
+        QVERIFY(!page.property("reloading").toBool());
         page.onContentScroll(-60);
-        QVERIFY(page.isReloading());
+        QVERIFY(page.property("reloading").toBool());
         QVERIFY(Constants::IS_PULL_TO_REFRESH);
         page.onContentScroll(-80); // no second reload meanwhile
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QCOMPARE(alt->requests("getStaffList").size(), 1);
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!page.loader()->isLoading());
@@ -452,12 +456,12 @@ private slots:
         // An empty answer only takes the indicator down.
         QVERIFY(alt->failNext("getStaffList", "null"));
         page.onContentScroll(-60);
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QCOMPARE(pager->pages()->count(), 2);
         // So does a failed transfer.
         QVERIFY(alt->failNext("getStaffList", "http500"));
         page.onContentScroll(-60);
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(pager->pages()->count(), 2);
     }
