@@ -11,6 +11,7 @@
 #include "screens/roster/ProRoster.h"
 #include "screens/roster/RosterBasicScreen.h"
 #include "screens/roster/StudentData.h"
+#include "support/PointerHarness.h"
 
 // The basic and pro athlete profiles, drawn from STUDENT_DATA of the sample
 // web service's answers and reloaded by a pull, without drawing.
@@ -18,6 +19,19 @@ class TestAthleteProfiles : public QObject
 {
     Q_OBJECT
     RosterFixture fx;
+
+    // The section buttons the page shows, top to bottom.
+    static QList<AppButton *> sectionButtons(ProRoster &page)
+    {
+        const QStringList names{ProRoster::PHOTOS_BUTTON, ProRoster::NEWS_BUTTON, ProRoster::VIDEOS_BUTTON};
+        QList<AppButton *> shown;
+        for (QQuickItem *item : PointerHarness::itemsIn(
+                 &page, {"a section button", [&](const QQuickItem *i) { return names.contains(i->objectName()); }})) {
+            if (auto *button = qobject_cast<AppButton *>(item))
+                shown << button;
+        }
+        return shown;
+    }
 
     template <class Page>
     std::unique_ptr<Page> open()
@@ -188,8 +202,9 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("pro-roster"));
         QCOMPARE(fx.banner(), QStringLiteral("Football/pro-roster"));
         QCOMPARE(fx.analytics.paths, QStringList{"/harbor/sports/football/roster/varsity/logan jensen/"});
-        QCOMPARE(page->nameLabel()->text(), QStringLiteral("1 Logan Jensen"));
-        QCOMPARE(page->measurementsLabel()->text(), QStringLiteral("5'0\" 140 lbs Senior - QB"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "nameLine")->text(), QStringLiteral("1 Logan Jensen"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "measurementsLine")->text(),
+                 QStringLiteral("5'0\" 140 lbs Senior - QB"));
         QCOMPARE(page->detailSection()->lines().size(), 1);
         QCOMPARE(page->detailSection()->height(), units(71));
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(0));
@@ -204,11 +219,11 @@ private slots:
                  units(102));
 
         QStringList names;
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             names << button->name() + ":" + button->label();
         QCOMPARE(names,
                  (QStringList{"photosBtnProRoster:Photos", "newsBtnProRoster:News", "videoBtnProRoster:Videos"}));
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             button->tap();
         QCOMPARE(fx.clicked, (QStringList{"photosBtnProRoster", "newsBtnProRoster", "videoBtnProRoster"}));
 
@@ -304,7 +319,7 @@ private slots:
         QCOMPARE(items.size(), 3);
         QCOMPARE(items.at(2)->y() - items.at(0)->height(), units(103));
         QStringList names;
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             names << button->name();
         QCOMPARE(names, (QStringList{"photosBtnProRoster", "videoBtnProRoster"}));
         QCOMPARE(page->photoStrip()->items().size(), 0);
@@ -321,11 +336,11 @@ private slots:
         QPointer<QQuickItem> cover = page->cover();
         page->scroller()->reportScroll(-60);
         page->scroller()->reportScroll(-70);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         QCOMPARE(fx.params("getStudent").size(), 2); // the fixture's and one pull
         QVERIFY(!page->isLoadingAdded());
         QCOMPARE(page->cover(), cover.data());
-        QTRY_VERIFY(!page->rebuildPending());
+        QTRY_VERIFY(!page->property("rebuildPending").toBool());
         QVERIFY(cover.isNull() && page->cover());
         QCOMPARE(fx.analytics.paths.size(), 2);
 
@@ -335,15 +350,15 @@ private slots:
         QVERIFY(fx.page.server.failNext("getStudent", "null"));
         page->scroller()->reportScroll(-60);
         QTRY_VERIFY(!page->isLoadingAdded());
-        QVERIFY(!page->rebuildPending());
+        QVERIFY(!page->property("rebuildPending").toBool());
         QCOMPARE(page->cover(), cover.data());
 
         // Leaving within the delay: no rebuild.
         FrameClock::instance().advance(0.5);
         page->scroller()->reportScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         page->dispose();
-        QVERIFY(!page->rebuildPending());
+        QVERIFY(!page->property("rebuildPending").toBool());
         QTest::qWait(400);
         QCOMPARE(page->cover(), cover.data());
     }

@@ -357,7 +357,7 @@ private slots:
 
         BroltExternalHeader *fresh = page->header();
         page->onListScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         QVERIFY(!page->isLoadingAdded());
         QCOMPARE(page->header(), fresh); // the old content stays 0.3 s
         FrameClock::instance().advance(0.35);
@@ -366,7 +366,7 @@ private slots:
         // Left within the 0.3 s: nothing is built.
         FrameClock::instance().advance(0.4);
         page->onListScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         BroltExternalHeader *last = page->header();
         page->dispose();
         FrameClock::instance().advance(0.35);
