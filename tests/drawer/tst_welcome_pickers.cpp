@@ -10,6 +10,7 @@
 #include "screens/schools/SchoolListItemRenderer.h"
 #include "screens/schools/SchoolListView.h"
 #include "screens/welcome/WelcomeMain.h"
+#include "support/PointerHarness.h"
 
 #include <QtTest>
 
@@ -136,12 +137,13 @@ private slots:
         panel.setParentItem(&parent);
         QVERIFY(panel.isBuilt());
         // Plain text: markup in a name is shown, not applied.
-        QCOMPARE(panel.nameLabel()->text(), (name + "<b>").toHtmlEscaped());
-        QCOMPARE(panel.nameLabel()->renderer().fontSize,
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->text(), (name + "<b>").toHtmlEscaped());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->renderer().fontSize,
                  SchoolLogo_WelcomeScreen::nameFontSize(name + "<b>") * Constants::SCALE_FACTOR);
-        QCOMPARE(panel.nameLabel()->width(), 414.0);
-        QVERIFY(panel.nameLabel()->wordWrap());
-        QCOMPARE(panel.logo()->y(), panel.nameLabel()->height() + 20 * Constants::SCALE_FACTOR);
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->width(), 414.0);
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&panel, "appName")->wordWrap());
+        QCOMPARE(panel.logo()->y(),
+                 PointerHarness::itemIn<AppLabel>(&panel, "appName")->height() + 20 * Constants::SCALE_FACTOR);
         QCOMPARE(panel.logo()->size(), QSizeF(414, 400 * Constants::SCALE_FACTOR));
     }
 
@@ -168,22 +170,24 @@ private slots:
         SchoolLogo_AboutSchoolAndLiveStream panel(logo, 400 * u, 1 * u, name, 10, 10);
         QCOMPARE(panel.size(), QSizeF(414, 400 * u));
         QCOMPARE(bool(panel.logo()), logo.isValid());
-        QCOMPARE(bool(panel.nameLabel()), !name.isEmpty());
+        QCOMPARE(bool(PointerHarness::itemIn<AppLabel>(&panel, "schoolName")), !name.isEmpty());
         if (panel.logo()) {
             QCOMPARE(panel.logo()->size(), QSizeF(414, 380 * u));
             QCOMPARE(panel.logo()->y(), 0.0);
         }
-        if (panel.logo() && panel.nameLabel())
-            QCOMPARE(panel.nameLabel()->y(), 380 * u + 1 * u);
+        if (panel.logo() && PointerHarness::itemIn<AppLabel>(&panel, "schoolName"))
+            QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "schoolName")->y(), 380 * u + 1 * u);
     }
 
     void liveStreamPlayButton()
     {
         LiveStreamCenterPanel panel;
-        QCOMPARE(panel.playButton()->scaleWhenDown(), 0.95);
+        QCOMPARE(
+            PointerHarness::itemIn<AppButton>(&panel, PointerHarness::button("playBtn_liveStream"))->scaleWhenDown(),
+            0.95);
         QCOMPARE(panel.label()->text(), QString("Play Stream"));
         QCOMPARE(panel.background()->textureName(), QString("centerOverlay_liveStream"));
-        panel.playButton()->tap();
+        PointerHarness::itemIn<AppButton>(&panel, PointerHarness::button("playBtn_liveStream"))->tap();
         QCOMPARE(fx.clicks, (QList<QVariantMap>{{{"btnName", "playBtn_liveStream"}}}));
     }
 

@@ -8,6 +8,7 @@
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/logos/LiveStreamCenterPanel.h"
 #include "screens/livestream/LiveStreamHomeContentView.h"
+#include "support/PointerHarness.h"
 #include "support/RecordingFrame.h"
 #include "utils/CacheableTexture.h"
 #include "views/AppEntry.h"
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("live-stream"));
         QVERIFY(!page.header()); // empty until the answer
         QTRY_VERIFY(!page.isListening());
-        QCOMPARE(page.streamUrl(), url);
+        QCOMPARE(page.property("streamUrl").toString(), url);
         QCOMPARE(names(page), (QStringList{"headingLabel", "descriptionLabel", "centerPanel", "nextStreamLabel"}));
         QCOMPARE(label(page, "headingLabel")->text(), QStringLiteral("LIVE STREAM"));
         QCOMPARE(page.descriptionLabel()->text(), answer.value("liveStreamDesc").toString());
@@ -92,7 +93,7 @@ private slots:
         // Other names are not the page's; the play button hands the address on.
         Stage::instance().dispatchEvent("buttonClicked", QVariantMap{{"btnName", "menuBtn"}});
         QVERIFY(frame.videoViewers.isEmpty());
-        page.centerPanel()->playButton()->tap();
+        PointerHarness::itemIn<AppButton>(page.centerPanel(), PointerHarness::button("playBtn_liveStream"))->tap();
         QCOMPARE(frame.videoViewers, (QList<QStringList>{{url, "liveStream"}}));
 
         // The player page carries the whole address as its one query value.
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(page.header());
         QCOMPARE(label(page, "nextStreamLabel") != nullptr, nextLine);
         QCOMPARE(page.descriptionLabel()->text(), QString()); // no description given: an empty line
-        page.centerPanel()->playButton()->tap();
+        PointerHarness::itemIn<AppButton>(page.centerPanel(), PointerHarness::button("playBtn_liveStream"))->tap();
         QCOMPARE(frame.videoViewers.size(), plays ? 1 : 0);
         page.dispose();
     }
