@@ -12,6 +12,7 @@
 #include "gadgets/layout/DateBox.h"
 #include "managers/AssetManager.h"
 #include "support/MediaPopupRecorder.h"
+#include "support/PointerHarness.h"
 #include "utils/CacheableImageLoader.h"
 
 #include <QQmlEngine>
@@ -221,7 +222,8 @@ private slots:
         QVERIFY(header->picture()->hasPicture());
         QCOMPARE(header->backing()->color(), QColor::fromRgb(0x1F252B));
         QCOMPARE(header->shade()->width(), 414.0);
-        QCOMPARE(header->shadeGroup()->y() + header->shadeGroup()->height(), header->height());
+        const QQuickItem *shade = PointerHarness::itemIn(header, "shadeGroup");
+        QCOMPARE(shade->y() + shade->height(), header->height());
 
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(header));
         QCOMPARE(m_frame->calls.size(), 1);
@@ -267,18 +269,19 @@ private slots:
         QVERIFY(!panel.isEmpty());
         QCOMPARE(box->panel()->size(), panel);
         QCOMPARE(box->size(), panel);
-        QCOMPARE(box->monthLabel()->text(), QString("NULL"));
-        QCOMPARE(box->dayLabel()->text(), QString("0"));
-        QTEST(box->monthRenderer().fontSize / units(1), "monthSize");
-        QTEST(box->dayRenderer().fontSize / units(1), "daySize");
-        QCOMPARE(box->monthLabel()->renderer().font, QString("OpenSansLight"));
-        QCOMPARE(box->dayLabel()->renderer().font, QString("OpenSans"));
-        QCOMPARE(box->dayLabel()->renderer().color, QColor::fromRgb(Constants::CONFIG_DATE_BOX_FONT_COLOR));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->text(), QString("NULL"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->text(), QString("0"));
+        QTEST(PointerHarness::itemIn<AppLabel>(box, "month")->renderer().fontSize / units(1), "monthSize");
+        QTEST(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().fontSize / units(1), "daySize");
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->renderer().font, QString("OpenSansLight"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().font, QString("OpenSans"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().color,
+                 QColor::fromRgb(Constants::CONFIG_DATE_BOX_FONT_COLOR));
         // The group is centred; the day row overlaps the month row by 12 units.
         QCOMPARE(box->group()->x() + box->group()->width() / 2, box->width() / 2);
         QCOMPARE(box->group()->y() + box->group()->height() / 2, box->height() / 2);
-        QCOMPARE(box->dayRow()->y(), units(28));
-        QCOMPARE(box->monthLabel()->width(), units(165));
+        QCOMPARE(PointerHarness::itemIn(box, "dayRow")->y(), units(28));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->width(), units(165));
     }
 
     void buttonRow_data()

@@ -74,6 +74,7 @@ void BroltCropAndBlurHeader::build()
             [this] { UncaughtErrors::guard(QStringLiteral("BroltCropAndBlurHeader tap"), [this] { open(); }); });
 
     m_shadeGroup = new QQuickItem(this);
+    m_shadeGroup->setObjectName(QStringLiteral("shadeGroup"));
     m_shade = CommonFunctions().GetIconAsImage(QStringLiteral("mediaComponentBottomShade"));
     adopt(m_shade, m_shadeGroup);
     m_shade->setStretch(true);

@@ -64,7 +64,6 @@ public:
     SpinnerList *listNormal() const { return m_list; }
     // The tab bar, brought up to date with the items first.
     BroltTabBar *tabBar() const;
-    BroltListBgWithLineSupported *lineBottom() const { return m_lineBottom; }
     bool isScrollable() const { return m_isScrollable; }
     bool eventsAreSupressed() const { return m_eventsAreSupressed; }
 
