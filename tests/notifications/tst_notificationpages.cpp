@@ -14,6 +14,7 @@
 #include "screens/notifications/NotificationScreen.h"
 #include "screens/notifications/NotificationsCenter.h"
 #include "services/PushNotificationService.h"
+#include "support/PointerHarness.h"
 #include "utils/WebTransfer.h"
 
 #include <QElapsedTimer>
@@ -182,18 +183,17 @@ private slots:
             QCOMPARE(qobject_cast<AppLabel *>(page->header()->centerItem())->text(), QStringLiteral("Notifications"));
             QCOMPARE(page->header()->bannerAdShowAttempted(), false); // no banner here
         }
+        // The rows in order, each with its level's switch.
         QStringList titles, names;
-        for (const auto &o : page->shownOptions()) {
-            titles << o->title();
-            QCOMPARE(o->levelId(), 12);
-        }
+        for (QQuickItem *title : PointerHarness::itemsIn(page.get(), "optionTitle"))
+            titles << title->property("text").toString();
         for (CustomToggleSwitch *s : page->switches()) {
             names << s->name();
             QVERIFY(s->isChecked());
         }
         QCOMPARE(titles, (QStringList{"Game Start", "Final Scores", "News Articles", "Schedule Changes"}));
         QCOMPARE(names, (QStringList{"id_12_game_start", "id_12_final_score", "id_12_news", "id_12_schedule_change"}));
-        QCOMPARE(page->separatorCount(), 3); // none under the last row
+        QCOMPARE(PointerHarness::itemsIn(page.get(), "separatorRow").size(), 3); // none under the last row
         page->dispose();
     }
 
@@ -284,7 +284,7 @@ private slots:
     {
         DemoUser::load(fx);
         auto page = settingsPage(77, 1, QStringLiteral("internal")); // a sport the model does not hold
-        QVERIFY(page->shownOptions().isEmpty());
+        QVERIFY(PointerHarness::itemsIn(page.get(), "optionRow").isEmpty());
         QCOMPARE(page->column()->childItems().size(), 1);
         QCOMPARE(page->column()->childItems().at(0)->objectName(), QStringLiteral("instruction"));
         page->dispose();
@@ -354,7 +354,7 @@ private slots:
             for (int e = 0; e < entries.size(); ++e) {
                 const QJsonValue route = entries.at(e)[QStringLiteral("route")];
                 row.setRecord(QVariant::fromValue(page.groups().at(g).entries.at(e)));
-                QCOMPARE(row.viewLabel()->isVisible(), route.isObject());
+                QCOMPARE(PointerHarness::itemIn<AppLabel>(&row, "view")->isVisible(), route.isObject());
                 row.tap();
                 if (!route.isObject())
                     continue;
@@ -515,8 +515,8 @@ private slots:
         row.setRecord(QVariant()); // reused without an entry
         QCOMPARE(row.timeLabel()->text(), QStringLiteral(" "));
         QCOMPARE(row.sportLabel()->text(), QStringLiteral(" "));
-        QCOMPARE(row.messageLabel()->text(), QStringLiteral(" "));
-        QVERIFY(!row.viewLabel()->isVisible());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&row, "message")->text(), QStringLiteral(" "));
+        QVERIFY(!PointerHarness::itemIn<AppLabel>(&row, "view")->isVisible());
 
         NotificationCenterHeaderItemRenderer heading;
         heading.setWidth(400);

@@ -12,6 +12,7 @@
 #include "screens/scheduledetail/DescriptionField.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
+#include "support/PointerHarness.h"
 #include "utils/CacheableImageLoader.h"
 
 #include <QUrlQuery>
@@ -93,17 +94,17 @@ private slots:
         const bool cut = text.size() >= DescriptionField::CUT_THRESHOLD;
         QCOMPARE(field.isTappable(), cut);
         const QString more = QStringLiteral("...<b><font color=\"#1A5FA8\"> more</font></b>");
-        QCOMPARE(field.descriptionTextCurrent(), cut ? shown + more : shown);
-        QCOMPARE(field.descriptionLabel()->text(), field.descriptionTextCurrent());
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), cut ? shown + more : shown);
+        QCOMPARE(field.descriptionLabel()->text(), field.property("descriptionTextCurrent").toString());
 
         const double before = field.height();
         field.expand();
-        QCOMPARE(field.descriptionTextCurrent(), text);
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), text);
         QVERIFY(!field.isTappable());
         if (cut)
             QVERIFY(field.height() >= before);
         field.expand(); // a second tap changes nothing
-        QCOMPARE(field.descriptionTextCurrent(), text);
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), text);
     }
 
     void footerEntriesShareTheRow_data()
@@ -133,8 +134,10 @@ private slots:
         QCOMPARE(field.footer() != nullptr, !dismissal.isEmpty() || !departure.isEmpty());
         QCOMPARE(field.descriptionLabel() != nullptr, description);
         const double inner = 414 - 2 * units(DescriptionField::PADDING_H);
-        for (auto [entry, alignment, title] : {std::tuple{field.dissmisal(), dismissal, QStringLiteral("Dismissal")},
-                                               std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
+        for (auto [entry, alignment, title] :
+             {std::tuple{PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal"), dismissal,
+                         QStringLiteral("Dismissal")},
+              std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
             QCOMPARE(entry != nullptr, !alignment.isEmpty());
             if (!entry)
                 continue;
@@ -142,8 +145,8 @@ private slots:
             QCOMPARE(entry->width(), alignment == QStringLiteral("center") ? inner : inner / 2);
             QVERIFY(entry->text().startsWith(QStringLiteral("<b><font color=\"#FFFFFF\">") + title + ":</font></b> "));
         }
-        if (field.dissmisal() && field.departure())
-            QVERIFY(field.departure()->x() > field.dissmisal()->x());
+        if (PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal") && field.departure())
+            QVERIFY(field.departure()->x() > PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")->x());
     }
 
     void recordTakesOnlyValuesWithContent()
@@ -219,10 +222,12 @@ private slots:
         auto *practice = qobject_cast<PracticeEvent *>(page.get());
         QVERIFY(practice);
         QCOMPARE(practice->icon()->textureName(), QStringLiteral("practice_icon_big"));
-        QCOMPARE(practice->titleLabel()->text(), QStringLiteral("Varsity Practice"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "title")->text(), QStringLiteral("Varsity Practice"));
         QCOMPARE(practice->dateLabel()->text(), data.value("date").toString() + ", 3:30 PM-5:30 PM");
-        QCOMPARE(practice->locationNameLabel()->text(), QStringLiteral("Heron Practice Field"));
-        QCOMPARE(practice->locationAddressLabel()->text(), QStringLiteral("100 Harbor Way, Bayview, CA"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "locationName")->text(),
+                 QStringLiteral("Heron Practice Field"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "locationAddress")->text(),
+                 QStringLiteral("100 Harbor Way, Bayview, CA"));
         QVERIFY(practice->descriptionField());
         QVERIFY(!practice->descriptionField()->footer()); // blank dismissal and departure
         QVERIFY(practice->mapImage());

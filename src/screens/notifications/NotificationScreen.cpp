@@ -186,7 +186,6 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
         bar->setX(units(70));
         adopt(m_column, separator);
         place(separator, 0, 0);
-        ++m_separators;
     }
 }
 
@@ -198,11 +197,6 @@ QList<CustomToggleSwitch *> NotificationScreen::switches() const
             out.append(toggle);
     }
     return out;
-}
-
-int NotificationScreen::separatorCount() const
-{
-    return m_separators;
 }
 
 void NotificationScreen::switchFlipped(const QString &uid, int flag)
@@ -267,7 +261,6 @@ void NotificationScreen::clear()
     m_header = nullptr;
     m_shown.clear();
     m_switches.clear();
-    m_separators = 0;
 }
 
 void NotificationScreen::dispose()
