@@ -23,6 +23,9 @@ class QQuickItem;
 class Main : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool assetLoaded READ assetLoaded)
+    Q_PROPERTY(double totalAppTime READ totalAppTime)
+
 public:
     static inline const QString VERSION_KEY = QStringLiteral("appVersionTesting");
     static inline const QString CONFIGURATION_MISSING = QStringLiteral("Configuration missing");
@@ -35,8 +38,6 @@ public:
     bool failed() const { return m_failed; }
     AppEntry *appEntry() const { return m_appEntry; }
     QQuickWindow *window() const { return m_window; }
-    bool assetLoaded() const { return m_assetLoaded; }
-    double totalAppTime() const { return m_totalAppTime; }
 
     // Milliseconds since the app started.
     static qint64 getTimer();
@@ -69,6 +70,8 @@ signals:
     void started();
 
 private:
+    double totalAppTime() const { return m_totalAppTime; }
+    bool assetLoaded() const { return m_assetLoaded; }
     void showLaunchImage();
     void onLoaderComplete();
     void LoaderInfoCompleteHandler();

@@ -68,14 +68,17 @@ private slots:
         const double u = Constants::SCALE_FACTOR;
         QCOMPARE(screen.logoPanel()->y(), expected[0] * u);
         QCOMPARE(screen.logoPanel()->width(), 414.0);
-        QQuickItem *holder = screen.buttonHolder();
+        QQuickItem *holder = PointerHarness::itemIn(&screen, "getStartedHolder");
         QCOMPARE(896 - (holder->y() + holder->height()), expected[1] * u);
         QCOMPARE(screen.poweredBy()->x(), 0.0);
         QCOMPARE(screen.poweredBy()->width(), 414.0);
         QCOMPARE(896 - (screen.poweredBy()->y() + screen.poweredBy()->height()), expected[2] * u);
-        QCOMPARE(screen.getStartedButton()->labelRenderer().fontSize, expected[3] * u);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->labelRenderer().fontSize,
+                 expected[3] * u);
         QCOMPARE(holder->scale(), expected[4]);
-        QCOMPARE(holder->scale() * screen.getStartedButton()->scaleWhenDown(), expected[5]);
+        QCOMPARE(holder->scale()
+                     * PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->scaleWhenDown(),
+                 expected[5]);
         QCOMPARE(PoweredByCompanyLogo::logoScale(), (likeX || xr) ? 0.75 : 1.0);
     }
 
@@ -83,7 +86,7 @@ private slots:
     {
         WelcomeMain screen;
         screen.initialize();
-        AppButton *button = screen.getStartedButton();
+        AppButton *button = PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED);
         QCOMPARE(button->name(), QString("getStartedBtn"));
         QCOMPARE(button->label(), QString("GET STARTED"));
         auto *skin = qobject_cast<AssetImage *>(button->skin());
@@ -113,7 +116,10 @@ private slots:
         Constants::APP_DATA.remove("school_color");
         WelcomeMain screen;
         screen.initialize();
-        QCOMPARE(qobject_cast<AssetImage *>(screen.getStartedButton()->skin())->tint(), QColor(0xFF0000));
+        QCOMPARE(
+            qobject_cast<AssetImage *>(PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->skin())
+                ->tint(),
+            QColor(0xFF0000));
     }
 
     void welcomeNameSize_data()

@@ -101,7 +101,7 @@ private slots:
         nav->clearScreen();
         QVERIFY(!nav->activeScreen());
         QCOMPARE(ProbeScreen::disposed, ProbeScreen::made);
-        QCOMPARE(nav->screenIDs(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(nav->property("screenIDs").toStringList(), (QStringList{"a", "b", "c"}));
     }
 
     void screenEventRunsTheMappingWhileTheSenderIsOnTheStack()

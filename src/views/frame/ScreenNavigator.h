@@ -64,6 +64,7 @@ class ScreenNavigator : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString activeScreenID READ activeScreenID NOTIFY activeScreenChanged)
     Q_PROPERTY(NavigatorScreen *activeScreen READ activeScreen NOTIFY activeScreenChanged)
+    Q_PROPERTY(QStringList screenIDs READ screenIDs)
 
 public:
     enum class Transition { None, SlideLeft, SlideRight };
@@ -75,7 +76,6 @@ public:
     ScreenNavigatorItem &addScreen(const QString &id, ScreenNavigatorItem item);
     ScreenNavigatorItem *getScreen(const QString &id);
     bool hasScreen(const QString &id) const { return m_items.count(id) > 0; }
-    QStringList screenIDs() const { return m_order; }
 
     // Each returns the screen now shown, or nullptr when the id is not registered
     // (nothing changes then).
@@ -101,6 +101,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    QStringList screenIDs() const { return m_order; }
     NavigatorScreen *make(const QString &id);
     // Disposes the active screen and shows `next` (which may be null).
     void show(NavigatorScreen *next, Transition transition);
