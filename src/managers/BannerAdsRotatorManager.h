@@ -21,6 +21,8 @@ class ViewsRotator;
 class BannerAdsRotatorManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString currentScreen READ currentScreen)
+
 public:
     static inline const QString AD_STATE_CHANGE = QStringLiteral("adStateChanged");
     static inline const QString ANALYTICS_CATEGORY = QStringLiteral("banner_ads");
@@ -49,7 +51,6 @@ public:
 
     // The ads of the last answer in running order (a single ad twice).
     QList<BannerAdVO> ads() const { return m_data; }
-    QString currentScreen() const { return m_currentScreen; }
 
     // A tap on a banner: reports the click and opens the ad's link.
     void reportClick(const BannerAdVO &vo, const QString &currentScreenName);
@@ -58,6 +59,7 @@ signals:
     void adStateChanged(bool hasAds);
 
 private:
+    QString currentScreen() const { return m_currentScreen; }
     BannerAdsRotatorManager();
     ~BannerAdsRotatorManager() override;
 

@@ -41,7 +41,7 @@ class TstSportsHome : public QObject
     std::unique_ptr<SportsHomeContentView> openAndWait(bool maintain = false)
     {
         auto page = open(maintain);
-        [&] { QTRY_VERIFY(!page->isListening()); }();
+        [&] { QTRY_VERIFY(!page->property("listening").toBool()); }();
         return page;
     }
     // The column's blocks, top to bottom, by objectName.
@@ -163,7 +163,7 @@ private slots:
         page->levelGadget()->spinnerGadget()->setSelectedIndex(2);
         emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 13}});
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1&level_id=13"));
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.lastParams("getSport").value("level_id").toString(), QStringLiteral("13"));
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 13);
         page->dispose();
@@ -192,10 +192,10 @@ private slots:
         auto page = open();
         QCOMPARE(Constants::HOME_PAGE.data(), page.get());
         QCOMPARE(routeClears, cleared ? 1 : 0);
-        QCOMPARE(page->isListening(), requests);
+        QCOMPARE(page->property("listening").toBool(), requests);
         // A page that loads starts from a cleared level model.
         QCOMPARE(SportsLevelsModel::getInstance().data().isEmpty(), requests);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.requestCount("getSport"), requests ? 1 : 0);
         page->dispose();
     }
@@ -236,9 +236,9 @@ private slots:
         Constants::SPORT_TIME_START = std::nullopt;
         page->initialize();
         QVERIFY(!blockNames(*page).isEmpty());
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         QVERIFY(Constants::SPORT_TIME_START.has_value());
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.analytics.screens.size(), 2);
         // The fresh build reports the short slice of the current sport.
         QCOMPARE(fx.analytics.events.size(), 1);
@@ -257,7 +257,7 @@ private slots:
         auto page = open();
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1"));
         QTRY_COMPARE(fx.requestCount("getSport"), 2);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         // The retry found no level in the model and sent none.
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1"));
         QVERIFY(!fx.lastParams("getSport").contains("level_id"));
@@ -290,10 +290,10 @@ private slots:
         Constants::PREVIOUS_SELECTED_SPORT_ID = 6;
         QVERIFY(fx.server.failNext("getSport", "delay", 1, 800));
         auto page = open();
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
         deliver(*page, answer);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QCOMPARE(Constants::SEASON_ID, season);
         QCOMPARE(Constants::SPORT_HOME_DATA.toMap(), answer);
         QVERIFY2(blockNames(*page).isEmpty(), qPrintable(blockNames(*page).join(',')));
@@ -318,7 +318,7 @@ private slots:
         Constants::PREVIOUS_SELECTED_SPORT_ID = "1";
         page->levelGadget()->spinnerGadget()->setSelectedIndex(1);
         emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 12}});
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(frame.removedTextures.size(), 2);
         page->dispose();
     }
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(page->property("favState").toBool());
         QVERIFY(Constants::ADD_FAV_BTN_STATE);
         QCOMPARE(block<AppButton>(*page, "settingBtn")->opacity(), 1.0);
-        QVERIFY(page->isListening() == false); // the sport's answer is no longer awaited
+        QVERIFY(page->property("listening").toBool() == false); // the sport's answer is no longer awaited
         QTRY_COMPARE(drawer.resets, 1);
         QCOMPARE(fx.lastParams("favourite"), (QVariantMap{{"user_id", "9002"}, {"sport_id", "1"}, {"level_id", "11"}}));
         QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
@@ -496,7 +496,7 @@ private slots:
         page->onListScroll(-60);
         QVERIFY(page->isLoadingAdded());
         QTRY_VERIFY(!page->isLoadingAdded());
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QCOMPARE(Constants::SPORT_HOME_DATA, shown);
         QVERIFY(gameList(*page, "lastGame"));
         QCOMPARE(fx.alerts.alerts.size(), 2);
@@ -513,7 +513,7 @@ private slots:
                 .value);
         Stage::instance().dispatchEvent("favButtonRefresh");
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QVERIFY(Constants::ADD_FAV_BTN_STATE); // the build read the model
         page->dispose();
     }

@@ -74,7 +74,7 @@ private slots:
         page.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("live-stream"));
         QVERIFY(!page.header()); // empty until the answer
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(page.property("streamUrl").toString(), url);
         QCOMPARE(names(page), (QStringList{"headingLabel", "descriptionLabel", "centerPanel", "nextStreamLabel"}));
         QCOMPARE(label(page, "headingLabel")->text(), QStringLiteral("LIVE STREAM"));
@@ -107,7 +107,7 @@ private slots:
         // Never cached: the next visit asks again.
         LiveStreamHomeContentView again;
         again.initialize();
-        QTRY_VERIFY(!again.isListening());
+        QTRY_VERIFY(!again.property("listening").toBool());
         QCOMPARE(fx.requestCount("getLivestream"), 2);
         again.dispose();
     }
@@ -138,7 +138,7 @@ private slots:
         LiveStreamHomeContentView page;
         page.initialize();
         deliver(answer);
-        QVERIFY(!page.isListening());
+        QVERIFY(!page.property("listening").toBool());
         QVERIFY(page.header());
         QCOMPARE(label(page, "nextStreamLabel") != nullptr, nextLine);
         QCOMPARE(page.descriptionLabel()->text(), QString()); // no description given: an empty line
@@ -152,7 +152,7 @@ private slots:
         fx.server.failNext("getLivestream", "null");
         LiveStreamHomeContentView page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(!page.header());
         QVERIFY(!page.statusStrip());
         QVERIFY(page.columnItems().isEmpty());

@@ -377,7 +377,7 @@ private slots:
 
         // A double tap at fit changes nothing; a pinch below fit snaps back in 0.2 s.
         zoom.deliver({{pt(1, TouchReport::Ended, {200, 400}, {}, 2)}});
-        QVERIFY(!zoom.isTweening());
+        QVERIFY(!zoom.property("tweening").toBool());
         zoom.deliver(
             {{pt(1, TouchReport::Moved, {187, 448}, {167, 448}), pt(2, TouchReport::Moved, {227, 448}, {247, 448})}});
         QCOMPARE(zoom.zoomScale(), 0.5);
@@ -427,7 +427,7 @@ private slots:
         QFETCH(bool, left);
         PhotoDownloadQueue queue;
         auto view = viewer(count, first, queue);
-        QCOMPARE(view->imgIndex(), index);
+        QCOMPARE(view->property("imgIndex").toInt(), index);
         QCOMPARE(bool(view->slotContainer("right")), right);
         QCOMPARE(bool(view->slotContainer("left")), left);
         QVERIFY(!view->actionsActive());
@@ -444,7 +444,7 @@ private slots:
         if (atFirst || atLast) {
             swipe(*view, 100, atFirst ? 390 : -100);
             clock.advance(0.31);
-            QCOMPARE(view->imgIndex(), index);
+            QCOMPARE(view->property("imgIndex").toInt(), index);
         }
     }
 
@@ -486,16 +486,16 @@ private slots:
         area->deliver({{pt(1, TouchReport::Began, {200, 400})}});
         area->deliver({{pt(1, TouchReport::Moved, {170, 400}, {200, 400})}});
         area->deliver({{pt(1, TouchReport::Moved, {130, 400}, {170, 400})}});
-        QTRY_VERIFY(view->tickCount() >= 5);
+        QTRY_VERIFY(view->property("tickCount").toInt() >= 5);
         area->deliver({{pt(1, TouchReport::Ended, {130, 400}, {130, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
         QCOMPARE(view->zooming()->position().x(), 200.0);
 
         // The same distance released at once changes to the next photo.
         swipe(*view, 200, 130);
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 2);
+        QCOMPARE(view->property("imgIndex").toInt(), 2);
         QCOMPARE(view->imgUrl(), m_server->url("/a/400x200-2/p2.jpg"));
 
         // A drag past half the stage changes however long it took; a tap afterwards changes nothing.
@@ -504,19 +504,19 @@ private slots:
         again->deliver({{pt(1, TouchReport::Began, {50, 400})}});
         again->deliver({{pt(1, TouchReport::Moved, {60, 400}, {50, 400})}});
         again->deliver({{pt(1, TouchReport::Moved, {300, 400}, {60, 400})}});
-        QVERIFY(view->canBeChange());
-        QTRY_VERIFY(view->tickCount() >= 5);
+        QVERIFY(view->property("canBeChange").toBool());
+        QTRY_VERIFY(view->property("tickCount").toInt() >= 5);
         again->deliver({{pt(1, TouchReport::Ended, {300, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
         // Seen before: shown at once from the viewer's own photos, and saved to the cache again.
         QVERIFY(!view->slotLoading("center"));
-        QVERIFY(view->savePending());
+        QVERIFY(view->property("savePending").toBool());
         TouchArea *tapped = qobject_cast<TouchArea *>(view->centreItem());
         tapped->deliver({{pt(1, TouchReport::Began, {200, 400})}});
         tapped->deliver({{pt(1, TouchReport::Ended, {200, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
     }
 
     void zoomedInDragsPanAndNeverChange()
@@ -534,7 +534,7 @@ private slots:
         clock.advance(0.21);
         swipe(*view, 100, 400);
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
     }
 
     void savesToThePicturesFolderAndShares()
@@ -654,8 +654,8 @@ private slots:
         raw->close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!queue.hasLists());
-        QCOMPARE(raw->knownPhotoCount(), 0);
-        QVERIFY(!raw->savePending());
+        QCOMPARE(raw->property("knownPhotoCount").toInt(), 0);
+        QVERIFY(!raw->property("savePending").toBool());
         QTRY_VERIFY(!guard);
         QVERIFY(!zoom);
     }

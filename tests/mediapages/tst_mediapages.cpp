@@ -22,6 +22,8 @@
 #include "screens/roster/PlayerPhotos.h"
 #include "screens/roster/ProfileScroller.h"
 #include "utils/CacheableImageLoader.h"
+#include "gadgets/media/MediaCardList.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -42,7 +44,7 @@ class TestMediaPages : public QObject
     template <class Page>
     static bool answered(Page *page)
     {
-        return QTest::qWaitFor([&] { return !page->isListening(); }, 10000);
+        return QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000);
     }
     static QVariantList photos(int count)
     {
@@ -268,11 +270,11 @@ private slots:
         auto page = open<MediaHomeContentView>();
         QVERIFY(answered(page.get()));
         page->onListScroll(-60); // a pull keeps the page listening
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         // An album's answer is not the page's.
         RosterFixture::deliver("getAlbum", "sport_id=1&season_id=12&album_id=901",
                                QVariantMap{{"album_name", "Home Opener"}, {"photos", photos(3)}});
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         QVERIFY(Constants::SPORT_MEDIA_DATA.toMap().contains("albums"));
         QVERIFY(answered(page.get()));
         QVERIFY(!page->isLoadingAdded());
@@ -349,7 +351,7 @@ private slots:
         twin.insert("screen", "second");
         MediaVideos view(QVariantList{video, twin}, nullptr);
         view.initialize();
-        std::unique_ptr<MediaComponentGadget> card(view.cardList()->makeCard(1));
+        std::unique_ptr<MediaComponentGadget> card(PointerHarness::itemIn<MediaCardList>(&view, "cards")->makeCard(1));
         QVERIFY(card);
         QCOMPARE(card->id().toString(), QString("1"));
         QCOMPARE(card->date(), reported);
@@ -371,7 +373,7 @@ private slots:
         QCOMPARE(params.value("season_id").toString(), QString("12"));
         QCOMPARE(params.value("sport_id").toString(), QString("1"));
         QCOMPARE(Constants::currentScreenName, before);
-        const QVariantMap answer = page->shownAnswer().toMap();
+        const QVariantMap answer = page->property("shownAnswer").toMap();
         auto *title = qobject_cast<AppButton *>(page->titleRow()->centerItem());
         QVERIFY(title);
         QCOMPARE(title->label(), answer.value("album_name").toString() + " - " + answer.value("album_date").toString());
@@ -441,7 +443,7 @@ private slots:
         Constants::GAME_DATA = QVariantMap{{listKey, QVariantList{album(1, "A", 5), album(2, "B", 3)}}};
         auto page = open<ScheduleMoreContent>();
         QCOMPARE(fx.page.requestCount("getGame"), 0);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         if (shownPhotos < 0) {
             QVERIFY(!page->grid());
             return;
@@ -463,7 +465,7 @@ private slots:
         Constants::GAME_DATA = game;
         Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = albums.at(1).toMap().value("album_id").toInt();
         auto page = open<ScheduleMoreContent>();
-        QCOMPARE(page->albumPosition(), 1);
+        QCOMPARE(page->property("albumPosition").toInt(), 1);
         page->grid()->onScroll(-60);
         QVERIFY(page->isLoadingAdded());
         page->onListScroll(-60); // a second pull while one runs does nothing

@@ -181,7 +181,7 @@ private slots:
             auto *back = qobject_cast<AppButton *>(page->header()->leftItem());
             QCOMPARE(back->name(), QStringLiteral("notificationsBackButton"));
             QCOMPARE(qobject_cast<AppLabel *>(page->header()->centerItem())->text(), QStringLiteral("Notifications"));
-            QCOMPARE(page->header()->bannerAdShowAttempted(), false); // no banner here
+            QCOMPARE(page->header()->property("bannerAdShowAttempted").toBool(), false); // no banner here
         }
         // The rows in order, each with its level's switch.
         QStringList titles, names;
@@ -306,7 +306,7 @@ private slots:
         page->initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("notifications-center"));
         QVERIFY(page->rows().isEmpty());
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(drawn.count(), 1);
         const QList<NotificationsCenter::Group> groups = page->groups();
         QVERIFY(groups.size() >= 5);
@@ -323,7 +323,8 @@ private slots:
         QCOMPARE(first.route()->levelId(), 11);
         QCOMPARE(first.route()->schoolId(), QStringLiteral("1"));
         QCOMPARE(first.route()->data().toMap().value("eventId").toInt(), 1006);
-        QCOMPARE(page->header()->lastAttemptedAdScreenName(), QStringLiteral("notifications-center"));
+        QCOMPARE(page->header()->property("lastAttemptedAdScreenName").toString(),
+                 QStringLiteral("notifications-center"));
         page->dispose();
 
         NotificationsCenter again;
@@ -340,7 +341,7 @@ private slots:
         DemoUser::load(fx);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         auto selected = hear(NotificationCenterItemRenderer::SELECTED_EVENT);
         const QJsonArray raw =
             fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
@@ -416,7 +417,7 @@ private slots:
         fx.server.failNext("getUserMessages", fault);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(page.rows().isEmpty());
         QVERIFY(page.header());
         page.dispose();
@@ -432,7 +433,7 @@ private slots:
         {
             NotificationsCenter first;
             first.initialize();
-            QTRY_VERIFY(!first.isListening());
+            QTRY_VERIFY(!first.property("listening").toBool());
             QVERIFY(!first.rows().isEmpty());
             first.dispose();
         }
@@ -446,7 +447,7 @@ private slots:
         page.initialize();
         const int drawn = int(page.rows().size());
         QVERIFY(drawn > 0);
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(page.rows().size(), drawn);
         QCOMPARE(frame.errorMesgs.size(), 1);
         QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
@@ -460,7 +461,7 @@ private slots:
         DemoUser::load(fx);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         const int before = fx.requestCount("getUserMessages");
         page.onListScroll(-60);
         QVERIFY(page.isLoadingAdded());

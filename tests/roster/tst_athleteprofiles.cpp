@@ -84,7 +84,7 @@ private slots:
                                                  line("Weight: ", "158 lbs"), line("Hometown: ", "Bayview")}));
         QCOMPARE(fx.analytics.paths, QStringList{"/harbor/sports/football/roster/varsity/taylor diaz/"});
         QCOMPARE(fx.banner(), QStringLiteral("Football/roster-main"));
-        QVERIFY(panel->photoTappable());
+        QVERIFY(panel->property("photoTappable").toBool());
         // One custom field: the paged area is the page and 40 units taller.
         QCOMPARE(page->scroller()->contentHeight(), page->scroller()->height() + units(40));
 
@@ -157,7 +157,7 @@ private slots:
                            {"student_photo", QVariant::fromValue(nullptr)}};
         Constants::STUDENT_DATA = answer(record);
         auto page = open<RosterBasicScreen>();
-        QVERIFY(!page->panel()->photoTappable());
+        QVERIFY(!page->panel()->property("photoTappable").toBool());
         page->panel()->tapPhoto();
         QVERIFY(fx.frame.mediaPopups.isEmpty());
         // No custom fields: the paged area is as tall as the page.

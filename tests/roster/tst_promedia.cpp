@@ -12,6 +12,8 @@
 #include "screens/roster/ProRosterMoreContent.h"
 #include "screens/roster/StudentData.h"
 #include "utils/CacheableImageLoader.h"
+#include "gadgets/media/MediaCardList.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("player-news"));
         QCOMPARE(fx.banner(), QStringLiteral("Football/player-news"));
         // The view is as tall as the content less the tab bar.
-        QCOMPARE(page->view()->height(), page->contentContainer()->height());
+        QCOMPARE(page->view()->height(), PointerHarness::itemIn(page.get(), "content")->height());
         page->tabBar()->selectDefaultIndex(2);
         QVERIFY(qobject_cast<PlayerVideos *>(page->view()));
         QCOMPARE(fx.analytics.paths.last(), QStringLiteral("/harbor/sports/football/videos/varsity/"));
@@ -154,7 +156,7 @@ private slots:
         QObject host;
         PlayerNews news(sport.value("news"), &host);
         news.initialize();
-        MediaCardList *cards = news.cardList();
+        MediaCardList *cards = PointerHarness::itemIn<MediaCardList>(&news, "cards");
         QCOMPARE(cards->count(), sport.value("news").toList().size());
         QCOMPARE(cards->cardHeight(), units(580));
         QCOMPARE(cards->spacing(), units(30));
@@ -170,7 +172,7 @@ private slots:
 
         PlayerVideos videos(sport.value("videos"), &host);
         videos.initialize();
-        cards = videos.cardList();
+        cards = PointerHarness::itemIn<MediaCardList>(&videos, "cards");
         QCOMPARE(cards->count(), 2);
         QCOMPARE(cards->cardHeight(), units(540));
         QCOMPARE(cards->spacing(), units(28));

@@ -26,7 +26,7 @@ class TestRosterList : public QObject
     std::unique_ptr<RosterHomeContentView> openLoaded()
     {
         auto page = open();
-        if (!QTest::qWaitFor([&] { return !page->isListening(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000))
             return nullptr;
         return page;
     }
@@ -200,7 +200,7 @@ private slots:
 
         fx.reset(4, QStringLiteral("Girls Golf"), {});
         auto none = open();
-        QTRY_VERIFY(!none->isListening());
+        QTRY_VERIFY(!none->property("listening").toBool());
         QCOMPARE(fx.params("getRoster").last().value("level_id").toString(), QStringLiteral("-9001009"));
         QCOMPARE(fx.analytics.paths.last(), QStringLiteral("/harbor/sports/girls golf/roster//"));
         QCOMPARE(fx.banner(), QStringLiteral("Girls Golf/roster-home//"));
@@ -232,7 +232,7 @@ private slots:
         spinner->setSelectedIndex(1);
         emit page->levelSelector()->SPINNER_GADGET_PICK({{"id", 12}});
         QCOMPARE(Constants::lastScrollPosition, 0.0);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.params("getRoster").last().value("level_id").toString(), QStringLiteral("12"));
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 12);
         QCOMPARE(page->rows()->count(), 5);
@@ -271,7 +271,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(fx.clicked.size(), 1);
         QCOMPARE(fx.params("getStudent").size(), 1);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         page->dispose();
     }
 
@@ -307,7 +307,7 @@ private slots:
         page->rows()->select(rowOf(*page, 503));
         RosterFixture::deliver("getStudent", StudentData::requestParams("503").toString(), answer);
         QCOMPARE(fx.clicked, sent);
-        QCOMPARE(page->isLoadingStudent(), false);
+        QCOMPARE(page->property("loadingStudent").toBool(), false);
         if (fx.clicked.isEmpty()) {
             // No profile: the list takes taps again and STUDENT_DATA is kept.
             QVERIFY(page->tapsEnabled());

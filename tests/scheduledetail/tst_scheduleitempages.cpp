@@ -313,7 +313,7 @@ private slots:
         page->directionsButton()->tap();
         QCOMPARE(opened.size(), 1);
         const QUrl url = opened.constFirst();
-        QCOMPARE(url, page->targetURL());
+        QCOMPARE(url, page->property("targetURL").toUrl());
         QCOMPARE(url.toString(QUrl::RemoveQuery), Constants::MAP_HOST);
         QVERIFY(url.fragment().isEmpty());
         const QUrlQuery query(url);

@@ -106,7 +106,7 @@ class TstScoreSheet : public QObject
         bar->fieldLeft(field);
     }
     static void tap(GameManager &gm, const QString &name) { gm.currentGroup()->buttonPressed(name); }
-    static QStringList buttons(GameManager &gm) { return gm.currentGroup()->buttonNames(); }
+    static QStringList buttons(GameManager &gm) { return gm.currentGroup()->property("buttonNames").toStringList(); }
     // Closes the current round with `name` and a highlight, and submits.
     static void closeRound(GameManager &gm, const QString &name, const QString &highlight = {})
     {

@@ -50,7 +50,7 @@ class TestSponsorPages : public QObject
     {
         auto page = make<Page>(sponsorId);
         // A busy machine may take a while; only the answer's arrival matters here.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->property("listening").toBool(), 30000);
         page->dispose();
         analytics.screens.clear();
     }
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!first.contains("texture"));
         SponsorRow row;
         row.setRecord(first);
-        QVERIFY(!row.logoFromCache());
+        QVERIFY(!row.property("logoFromCache").toBool());
         QCOMPARE(row.label()->text(), QStringLiteral("Bayview Community Bank"));
         QTRY_VERIFY(row.logo()->hasPicture()); // fetched from sponsor_logo
         // The answer started the logo cache's downloads; the next visit finds them.
@@ -119,9 +119,9 @@ private slots:
 
         auto again = make<SponsorHomeContentView>();
         QCOMPARE(again->sponsors().size(), 3); // from the cache, at once
-        QTRY_VERIFY(!again->isListening());
+        QTRY_VERIFY(!again->property("listening").toBool());
         row.setRecord(again->sponsors().at(0).toMap());
-        QVERIFY(row.logoFromCache());
+        QVERIFY(row.property("logoFromCache").toBool());
         QVERIFY(row.logo()->hasPicture());
         again->dispose();
     }
@@ -157,7 +157,7 @@ private slots:
         auto page = make<SponsorDetailScreen>("41");
         BroltExternalHeader *header = page->header();
         QVERIFY(header); // from the cached answer, at once
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QTRY_COMPARE(fx.requestCount("getSponsor"), before + 1);
         QTest::qWait(100);
         QCOMPARE(page->header(), header); // the fresh answer only renews the cache
@@ -311,7 +311,7 @@ private slots:
         BroltExternalHeader *header = page->header();
         QVERIFY(header);
         QQuickItem *firstContent = page->columnItems().value(0);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(page->header(), header);
         QVERIFY(page->columnItems().value(0) != firstContent);
         QCOMPARE(analytics.screens, (QStringList{"/harbor/aboutschool/", "/harbor/aboutschool/"}));

@@ -84,7 +84,7 @@ class TestStaff : public QObject
     {
         StaffList list;
         list.initialize();
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         list.dispose();
         analytics.screens.clear();
     }
@@ -127,7 +127,8 @@ private slots:
         StaffList list;
         list.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("staff-home"));
-        QCOMPARE(BannerAdsRotatorManager::getInstance().currentScreen(), QStringLiteral("staff-home"));
+        QCOMPARE(BannerAdsRotatorManager::getInstance().property("currentScreen").toString(),
+                 QStringLiteral("staff-home"));
         QCOMPARE(analytics.screens, QStringList{"/harbor/staff/"}); // before any answer
         QTRY_COMPARE(list.rows()->count(), int(staff.size()));
         const QVariantMap row = list.rows()->itemAt(0);
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(list.rows()->count(), int(staff.size())); // cached, at once
         list.rows()->select(1);
         list.onListScroll(120); // the user scrolls down before the fresh answer
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         // The refill clears the selection and sends no second command.
         QCOMPARE(sent.size(), 1);
         QCOMPARE(list.rows()->selectedIndex(), -1);
@@ -172,7 +173,7 @@ private slots:
         loadStaffList();
         StaffList list;
         list.initialize();
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         QVERIFY(fx.server.failNext("getStaffList", "null"));
         QCOMPARE(list.listTop(), 0.0);
         list.onListScroll(-60);
@@ -181,7 +182,7 @@ private slots:
         PullToRefreshLayout *loader = list.pullToRefreshLoader();
         QVERIFY(loader->isVisible() && loader->implicitHeight() > 0);
         QCOMPARE(list.listTop(), loader->y() + loader->implicitHeight() + units(2));
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!list.isLoadingAdded());
         FrameClock::instance().advance(2); // the indicator fades out
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(nav->activeScreenID(), QStringLiteral("staffList"));
         QCOMPARE(nav->y(), 20 + home.header()->height());
         QCOMPARE(nav->height(), Constants::STAGE_HEIGHT - 20 - home.header()->height());
-        QTRY_VERIFY(!qobject_cast<StaffList *>(nav->activeScreen())->isListening());
+        QTRY_VERIFY(!qobject_cast<StaffList *>(nav->activeScreen())->property("listening").toBool());
 
         const QVariantMap tap{{"btnName", "staffDetail"},
                               {"staffId", staff.at(1).toObject().value("staff_id").toVariant()}};
@@ -293,7 +294,8 @@ private slots:
         const int last = int(staff.size()) - 1;
         auto pager = openPager(staff.at(2).toObject().value("staff_id").toVariant());
         QCOMPARE(Constants::currentScreenName, QStringLiteral("staff-details"));
-        QCOMPARE(BannerAdsRotatorManager::getInstance().currentScreen(), QStringLiteral("staff-details"));
+        QCOMPARE(BannerAdsRotatorManager::getInstance().property("currentScreen").toString(),
+                 QStringLiteral("staff-details"));
         QCOMPARE(pager->pages()->count(), int(staff.size()));
         QCOMPARE(pager->pageInView(), 2);
         QCOMPARE(analytics.screens, (QStringList{path(name(0)), path(name(2))}));

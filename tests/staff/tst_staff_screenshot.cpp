@@ -64,7 +64,7 @@ private slots:
         ScreenNavigator *nav = home->navigator();
         auto *list = qobject_cast<StaffList *>(nav->activeScreen());
         QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(!list->isListening(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("listening").toBool(), 10000);
         const QImage listShot = shoot("list");
         QCOMPARE(QColor(listShot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
 

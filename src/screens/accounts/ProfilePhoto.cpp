@@ -61,6 +61,7 @@ void ProfilePhoto::addCropingPopup()
 {
     closeCropingTool();
     m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW);
+    m_cropingTool->setObjectName(QStringLiteral("cropingTool"));
     QQuickItem *layer = PopUpManager::instance().layer();
     m_cropingTool->setParent(layer);
     m_cropingTool->setParentItem(layer);

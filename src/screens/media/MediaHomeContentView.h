@@ -27,7 +27,6 @@ public:
 
     MediaSelectionBar *selectionBar() const { return m_bar; }
     QQuickItem *line() const { return m_line; }
-    QQuickItem *contentContainer() const { return m_content; }
     // The view shown; none before an answer or when its list is missing.
     PlayerMediaView *view() const { return m_view; }
     // Stage units left for a view.
