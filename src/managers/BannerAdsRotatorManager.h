@@ -22,6 +22,8 @@ class BannerAdsRotatorManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString currentScreen READ currentScreen)
+    // The rotator shown now, if any.
+    Q_PROPERTY(QQuickItem *viewInstance READ getViewInstance)
 
 public:
     static inline const QString AD_STATE_CHANGE = QStringLiteral("adStateChanged");
@@ -41,7 +43,6 @@ public:
     bool hasAds() const;
     // A new rotator continuing the current one; call only while hasAds().
     QQuickItem *getView();
-    QQuickItem *getViewInstance() const;
     BannerAdsRotatorManager &showView();
     BannerAdsRotatorManager &hideView();
     BannerAdsRotatorManager &setActiveScreen(const QString &screenName);
@@ -59,6 +60,7 @@ signals:
     void adStateChanged(bool hasAds);
 
 private:
+    QQuickItem *getViewInstance() const;
     QString currentScreen() const { return m_currentScreen; }
     BannerAdsRotatorManager();
     ~BannerAdsRotatorManager() override;

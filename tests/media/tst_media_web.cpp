@@ -1,3 +1,4 @@
+#include "PhotoViewItems.h"
 #include "images/PictureServer.h"
 #include "screens_sponsors/PageFixture.h"
 #include "support/SampleServer.h"
@@ -245,7 +246,7 @@ private slots:
         view->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 10000);
         QTest::qWait(200);
         save(window, "media-photoviewer-failed.png");
         // The sentence is drawn in white across the middle of the screen.

@@ -71,7 +71,7 @@ class TestSocial : public QObject
     }
     static QString loaded(const SocialHome &page)
     {
-        return page.webView() ? page.webView()->webView()->requestedUrl().path() : QString();
+        return page.webView() ? page.webView()->webView()->property("requestedUrl").toUrl().path() : QString();
     }
     // The row's buttons, left to right.
     static QList<AppButton *> rowButtons(const QQuickItem *row)

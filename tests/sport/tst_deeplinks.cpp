@@ -418,7 +418,8 @@ private slots:
         auto backKey = [&] {
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
             QVERIFY(QCoreApplication::sendEvent(&root, &back));
-            QVERIFY(waitFor([&] { return !section()->navigator()->leavingScreen(); }));
+            QVERIFY(
+                waitFor([&] { return !section()->navigator()->property("leavingScreen").value<NavigatorScreen *>(); }));
         };
         auto click = [](const QVariantMap &data) { Stage::instance().dispatchEvent("buttonClicked", data); };
 

@@ -65,6 +65,8 @@ class ScreenNavigator : public QQuickItem
     Q_PROPERTY(QString activeScreenID READ activeScreenID NOTIFY activeScreenChanged)
     Q_PROPERTY(NavigatorScreen *activeScreen READ activeScreen NOTIFY activeScreenChanged)
     Q_PROPERTY(QStringList screenIDs READ screenIDs)
+    // The screen sliding out, until its slide ends.
+    Q_PROPERTY(NavigatorScreen *leavingScreen READ leavingScreen)
 
 public:
     enum class Transition { None, SlideLeft, SlideRight };
@@ -91,8 +93,6 @@ public:
     QString activeScreenID() const { return m_stack.isEmpty() ? QString() : m_stack.constLast(); }
     NavigatorScreen *activeScreen() const { return m_active; }
     QStringList stackIDs() const { return m_stack; }
-    // The screen sliding out, until its slide ends.
-    NavigatorScreen *leavingScreen() const { return m_leaving; }
 
 signals:
     void activeScreenChanged();
@@ -102,6 +102,7 @@ protected:
 
 private:
     QStringList screenIDs() const { return m_order; }
+    NavigatorScreen *leavingScreen() const { return m_leaving; }
     NavigatorScreen *make(const QString &id);
     // Disposes the active screen and shows `next` (which may be null).
     void show(NavigatorScreen *next, Transition transition);

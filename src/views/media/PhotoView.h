@@ -39,6 +39,9 @@ class PhotoView : public QQuickItem
     Q_PROPERTY(int tickCount READ tickCount)
     Q_PROPERTY(int knownPhotoCount READ knownPhotoCount)
     Q_PROPERTY(bool savePending READ savePending)
+    // What takes the touches in the middle: the zoom container once the photo
+    // is in, else the centre slot ("centerSlot").
+    Q_PROPERTY(QQuickItem *centreItem READ centreItem)
 
 public:
     explicit PhotoView(QQuickItem *parent = nullptr);
@@ -65,13 +68,6 @@ public:
     QString toastText() const { return m_toastText; }
     bool isSwapable() const { return m_isSwapable; }
     bool isMoving() const { return m_isMoving; }
-    Zooming *zooming() const { return m_zoom; }
-    QQuickItem *centreItem() const { return m_centreItem; }
-    // The slot containers by position ("center", "right", "left"); null when there is none.
-    TouchArea *slotContainer(const QString &position) const;
-    bool slotLoading(const QString &position) const;
-    // The picture a slot shows, or a null image.
-    QImage slotPicture(const QString &position) const;
     QRectF saveButtonRect() const;
     QRectF shareButtonRect() const;
     QRectF closeButtonRect() const;
@@ -104,6 +100,7 @@ private:
     int knownPhotoCount() const { return int(m_known.size()); }
     int imgIndex() const { return m_imgIndex; }
     bool canBeChange() const { return m_canBeChange; }
+    QQuickItem *centreItem() const { return m_centreItem; }
     struct Slot
     {
         QVariant id;
