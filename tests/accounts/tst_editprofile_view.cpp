@@ -218,7 +218,7 @@ private slots:
         QTRY_VERIFY(!tool->isWaiting());
         QVERIFY(!dialog->property("visible").toBool());
         // The crop button makes it the page's photo.
-        tap(tool->cropButton());
+        tap(PointerHarness::itemIn<AppButton>(&*tool, "cropButton"));
         QTRY_VERIFY(page->photo()->hasPhoto());
         QVERIFY(!page->photo()->base64Data().isEmpty());
         page->dispose();

@@ -66,13 +66,16 @@ private slots:
         screen.setSize({414, 896});
         screen.initialize();
         const double u = Constants::SCALE_FACTOR;
-        QCOMPARE(screen.logoPanel()->y(), expected[0] * u);
-        QCOMPARE(screen.logoPanel()->width(), 414.0);
+        QCOMPARE(PointerHarness::itemIn<SchoolLogo_WelcomeScreen>(&screen, "logoPanel")->y(), expected[0] * u);
+        QCOMPARE(PointerHarness::itemIn<SchoolLogo_WelcomeScreen>(&screen, "logoPanel")->width(), 414.0);
         QQuickItem *holder = PointerHarness::itemIn(&screen, "getStartedHolder");
         QCOMPARE(896 - (holder->y() + holder->height()), expected[1] * u);
-        QCOMPARE(screen.poweredBy()->x(), 0.0);
-        QCOMPARE(screen.poweredBy()->width(), 414.0);
-        QCOMPARE(896 - (screen.poweredBy()->y() + screen.poweredBy()->height()), expected[2] * u);
+        QCOMPARE(PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->x(), 0.0);
+        QCOMPARE(PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->width(), 414.0);
+        QCOMPARE(896
+                     - (PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->y()
+                        + PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->height()),
+                 expected[2] * u);
         QCOMPARE(PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->labelRenderer().fontSize,
                  expected[3] * u);
         QCOMPARE(holder->scale(), expected[4]);
@@ -100,9 +103,9 @@ private slots:
 
         // A touch that begins on the strip opens the configured site, once per touch.
         Constants::MAKER_SITE_URL = QUrl(Constants::BASE_URL_FOR_POST).resolved(QUrl("/page/maker")).toString();
-        auto *touch = screen.poweredBy()->findChild<TouchBeginArea *>();
+        auto *touch = PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->findChild<TouchBeginArea *>();
         QVERIFY(touch);
-        QCOMPARE(touch->size(), screen.poweredBy()->size());
+        QCOMPARE(touch->size(), PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->size());
         emit touch->began();
         emit touch->began();
         const QUrl site(Constants::MAKER_SITE_URL);

@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(fx.analytics.screens, QStringList{"/harbor/sports/football/schedule/varsity/"});
         // Three levels: the selector stands above the filters.
         QVERIFY(PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels"));
-        QCOMPARE(page->filterBar()->y(), SportsLevelsGadget::HEIGHT());
+        QCOMPARE(PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->y(),
+                 SportsLevelsGadget::HEIGHT());
         page->dispose();
     }
 
@@ -97,7 +98,7 @@ private slots:
         QFETCH(bool, changed);
         Shared_Object::updateOther(ScheduleHomeContentView::filtersKey(), before);
         auto page = openAndWait();
-        ScheduleFilterSelectionBar *bar = page->filterBar();
+        ScheduleFilterSelectionBar *bar = PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar");
         const QStringList flags = before.split('_');
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bar->buttons().at(i)->isSelected(), flags.at(i) == "1");
@@ -156,7 +157,8 @@ private slots:
         QCOMPARE(page->rows()->count(), 0);
         QVERIFY(!Constants::SCHEDULE_FILTERS->filterGames()->isSelected());
         QVERIFY(Constants::SCHEDULE_FILTERS->filterPractices()->isSelected());
-        QVERIFY(!page->filterBar()->buttons().at(0)->isSelected());
+        QVERIFY(
+            !PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->buttons().at(0)->isSelected());
         QTRY_VERIFY(!page->property("listening").toBool());
         QVERIFY(page->rows()->count() > 0);
         QVERIFY(!kinds(*page).contains('g'));
@@ -254,7 +256,7 @@ private slots:
         fx.enterSport(4, "Girls Golf");
         auto page = openAndWait();
         QVERIFY(!PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels"));
-        QCOMPARE(page->filterBar()->y(), 1.0);
+        QCOMPARE(PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->y(), 1.0);
         QCOMPARE(page->listHeight(), withSelector + SportsLevelsGadget::HEIGHT());
         page->dispose();
     }

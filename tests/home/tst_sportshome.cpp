@@ -160,8 +160,8 @@ private slots:
     {
         auto page = openAndWait();
         QVERIFY(page->levelGadgetShown());
-        page->levelGadget()->spinnerGadget()->setSelectedIndex(2);
-        emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 13}});
+        PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->spinnerGadget()->setSelectedIndex(2);
+        emit PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->SPINNER_GADGET_PICK({{"id", 13}});
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1&level_id=13"));
         QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.lastParams("getSport").value("level_id").toString(), QStringLiteral("13"));
@@ -316,8 +316,8 @@ private slots:
         QCOMPARE(Constants::PREVIOUS_SELECTED_SPORT_ID, QVariant(1));
         // Another level of the same sport releases nothing; the same id as a text is the same sport.
         Constants::PREVIOUS_SELECTED_SPORT_ID = "1";
-        page->levelGadget()->spinnerGadget()->setSelectedIndex(1);
-        emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 12}});
+        PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->spinnerGadget()->setSelectedIndex(1);
+        emit PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->SPINNER_GADGET_PICK({{"id", 12}});
         QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(frame.removedTextures.size(), 2);
         page->dispose();
@@ -446,7 +446,7 @@ private slots:
         QVERIFY(!page->property("favState").toBool());
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
         QCOMPARE(block<AppButton>(*page, "settingBtn")->opacity(), 0.5);
-        QCOMPARE(page->addFavBtn()->name(), QStringLiteral("addFavBtn"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*page, "addFavBtn")->name(), QStringLiteral("addFavBtn"));
         QCOMPARE(block<AppButton>(*page, "settingBtn")->name(), QStringLiteral("settingBtn"));
 
         page->favButtonHandler();

@@ -87,13 +87,16 @@ private slots:
         QCOMPARE(page.header()->y(), 20.0);
         const QList<AppButton *> buttons = page.header()->findChildren<AppButton *>();
         QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](AppButton *b) { return b->name() == "menuBtn"; }));
-        QCOMPARE(page.centerPanel()->y() - (page.descriptionLabel()->y() + page.descriptionLabel()->height()),
+        QCOMPARE(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel")->y()
+                     - (page.descriptionLabel()->y() + page.descriptionLabel()->height()),
                  units(42));
 
         // Other names are not the page's; the play button hands the address on.
         Stage::instance().dispatchEvent("buttonClicked", QVariantMap{{"btnName", "menuBtn"}});
         QVERIFY(frame.videoViewers.isEmpty());
-        PointerHarness::itemIn<AppButton>(page.centerPanel(), PointerHarness::button("playBtn_liveStream"))->tap();
+        PointerHarness::itemIn<AppButton>(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel"),
+                                          PointerHarness::button("playBtn_liveStream"))
+            ->tap();
         QCOMPARE(frame.videoViewers, (QList<QStringList>{{url, "liveStream"}}));
 
         // The player page carries the whole address as its one query value.
@@ -142,7 +145,9 @@ private slots:
         QVERIFY(page.header());
         QCOMPARE(label(page, "nextStreamLabel") != nullptr, nextLine);
         QCOMPARE(page.descriptionLabel()->text(), QString()); // no description given: an empty line
-        PointerHarness::itemIn<AppButton>(page.centerPanel(), PointerHarness::button("playBtn_liveStream"))->tap();
+        PointerHarness::itemIn<AppButton>(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel"),
+                                          PointerHarness::button("playBtn_liveStream"))
+            ->tap();
         QCOMPARE(frame.videoViewers.size(), plays ? 1 : 0);
         page.dispose();
     }

@@ -14,6 +14,7 @@
 #include "utils/PhotoDownloadQueue.h"
 #include "views/media/PhotoView.h"
 #include "views/media/VideoView.h"
+#include "support/PointerHarness.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -109,9 +110,11 @@ private slots:
             page->setSize({414, 896});
             page->setNewsId(id);
             page->initialize();
-            QTRY_VERIFY_WITH_TIMEOUT(page->newsView() && page->newsView()->isVisible(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView")
+                                         && PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView")->isVisible(),
+                                     20000);
             WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
-            QCOMPARE(view->parentItem(), page->newsView());
+            QCOMPARE(view->parentItem(), PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView"));
             QTRY_COMPARE_WITH_TIMEOUT(
                 js(view, "document.getElementById('title') ? document.getElementById('title').textContent : 'none'")
                     .toString(),

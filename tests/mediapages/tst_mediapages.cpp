@@ -170,16 +170,18 @@ private slots:
     void mediaPageRequestsAndShowsPhotos()
     {
         auto page = open<MediaHomeContentView>();
-        QVERIFY(!page->selectionBar()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible());
         QVERIFY(answered(page.get()));
         const QJsonObject params = fx.params("getMedia").constLast();
         QCOMPARE(params.value("sport_id").toString(), QString("1"));
         QCOMPARE(params.value("season_id").toString(), QString("12"));
         QCOMPARE(params.value("student_id").toString(), QString("1"));
         QCOMPARE(params.value("level_id").toString(), QString("11"));
-        QVERIFY(page->selectionBar()->isVisible() && page->line()->isVisible());
+        QVERIFY(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible()
+                && page->line()->isVisible());
         QVERIFY(Constants::SPORT_MEDIA_DATA.toMap().contains("albums"));
-        QCOMPARE(page->selectionBar()->selectedButton(), MediaSelectionBar::MEDIA_TYPE_PHOTO);
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->selectedButton(),
+                 MediaSelectionBar::MEDIA_TYPE_PHOTO);
 
         auto *view = qobject_cast<MediaPhotos *>(page->view());
         QVERIFY(view);
@@ -248,21 +250,24 @@ private slots:
         const int requests = fx.page.requestCount("getMedia");
         const QString school = "#2E7D32";
         Constants::APP_DATA = QVariantMap{{"school_color", school}};
-        page->selectionBar()->button(mediaType)->tap();
-        page->selectionBar()->button(mediaType)->tap(); // the kind already shown builds again
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->button(mediaType)->tap();
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(mediaType)
+            ->tap(); // the kind already shown builds again
         QCOMPARE(fx.page.requestCount("getMedia"), requests);
         QCOMPARE(Constants::MEDIA_LAST_TAB_SELECTED, stored);
         QCOMPARE(fx.analytics.amplitudeScreens, QStringList({screen, screen}));
         QCOMPARE(QString(page->view()->metaObject()->className()), viewClass);
-        QCOMPARE(page->selectionBar()->tintOf(mediaType), QColor(school));
-        for (AppButton *other : page->selectionBar()->buttons())
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->tintOf(mediaType), QColor(school));
+        for (AppButton *other : PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->buttons())
             if (other->name() != mediaType)
-                QCOMPARE(page->selectionBar()->tintOf(other->name()), QColor(0x959A9D));
+                QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->tintOf(other->name()),
+                         QColor(0x959A9D));
         // Coming back from an album: a new page opens on the kind chosen.
         page.reset();
         auto again = open<MediaHomeContentView>();
         QCOMPARE(QString(again->view()->metaObject()->className()), viewClass);
-        QCOMPARE(again->selectionBar()->selectedButton(), mediaType);
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*again, "selectionBar")->selectedButton(), mediaType);
     }
 
     void missingListLeavesTheAreaEmptyAndForeignAnswersAreIgnored()
@@ -280,10 +285,14 @@ private slots:
         QVERIFY(!page->isLoadingAdded());
 
         Constants::SPORT_MEDIA_DATA = QVariantMap{{"albums", QVariantMap{{"album", QVariantList{album(1, "A", 2)}}}}};
-        page->selectionBar()->button(MediaSelectionBar::MEDIA_TYPE_VIDEO)->tap();
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(MediaSelectionBar::MEDIA_TYPE_VIDEO)
+            ->tap();
         QVERIFY(!page->view());
-        QVERIFY(page->selectionBar()->isVisible());
-        page->selectionBar()->button(MediaSelectionBar::MEDIA_TYPE_ALBUM)->tap();
+        QVERIFY(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible());
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(MediaSelectionBar::MEDIA_TYPE_ALBUM)
+            ->tap();
         QVERIFY(qobject_cast<MediaAlbums *>(page->view()));
     }
 
@@ -374,7 +383,8 @@ private slots:
         QCOMPARE(params.value("sport_id").toString(), QString("1"));
         QCOMPARE(Constants::currentScreenName, before);
         const QVariantMap answer = page->property("shownAnswer").toMap();
-        auto *title = qobject_cast<AppButton *>(page->titleRow()->centerItem());
+        auto *title =
+            qobject_cast<AppButton *>(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
         QVERIFY(title);
         QCOMPARE(title->label(), answer.value("album_name").toString() + " - " + answer.value("album_date").toString());
         QCOMPARE(page->grid()->entries().size(), 2);
@@ -406,17 +416,18 @@ private slots:
         const QString params = "sport_id=1&season_id=12&album_id=901";
         page->onListScroll(-60);
         RosterFixture::deliver("getAlbum", params, QVariantMap{{"album_name", "X"}, {"photos", photos(9)}});
-        QVERIFY(!page->titleRow()->centerItem()); // no date: an empty title row
+        QVERIFY(!PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")
+                     ->centerItem()); // no date: an empty title row
         QCOMPARE(page->grid()->entries().size(), 3);
         pullAgain(page.get());
         RosterFixture::deliver("getAlbum", params, QVariantMap{{"album_name", "X"}, {"album_date", "May 1"}});
-        QVERIFY(page->titleRow()->centerItem());
+        QVERIFY(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
         QVERIFY(!page->grid());
         // An empty answer only ends the pull.
         pullAgain(page.get());
         RosterFixture::deliver("getAlbum", params, QVariantMap{});
         QVERIFY(!page->isLoadingAdded());
-        QVERIFY(page->titleRow()->centerItem());
+        QVERIFY(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
     }
 
     // ---- a game's album page

@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("news-details"));
         QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(lastParams(fx, "getNews"), (QVariantMap{{"news_id", "801"}, {"sport_id", "1"}}));
-        RichTextNewsGadget *view = page.newsView();
+        RichTextNewsGadget *view = PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView");
         QVERIFY(view);
         QCOMPARE(view->newsTitle().toString(), QStringLiteral("Herons Roll Past Rivals"));
         QCOMPARE(view->author().toString(), QStringLiteral("Harbor Point Athletics"));
@@ -201,7 +201,7 @@ private slots:
         emit view->newsRefreshRequested(); // ignored while the reload runs
         QTRY_VERIFY(!page.isLoadingAdded());
         QCOMPARE(fx.requestCount("getNews"), before + 1);
-        QCOMPARE(page.newsView(), view);
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView"), view);
         page.dispose();
     }
 
@@ -213,8 +213,8 @@ private slots:
         const QString params = "news_id=5&sport_id=1";
         QVERIFY(page.property("listening").toBool());
         deliver("getNews", params, QVariantMap{{"news_list", QVariantMap{{"news_content", "null"}}}}, true);
-        QVERIFY(!page.newsView());                     // no content: blank
-        QVERIFY(!page.property("listening").toBool()); // the first delivery is the only one
+        QVERIFY(!PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView")); // no content: blank
+        QVERIFY(!page.property("listening").toBool());                           // the first delivery is the only one
 
         NewsDetailScreen hostile;
         hostile.setNewsId("5");
@@ -223,10 +223,10 @@ private slots:
         deliver("getNews", params,
                 QVariantMap{{"news_list",
                              QVariantMap{{"news_title", QVariant::fromValue(nullptr)}, {"news_content", content}}}});
-        QVERIFY(hostile.newsView());
-        QCOMPARE(hostile.newsView()->content().toString(), content);
-        QCOMPARE(hostile.newsView()->newsTitle().toString(), QString());
-        QCOMPARE(hostile.newsView()->author().toString(), QString());
+        QVERIFY(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView"));
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->content().toString(), content);
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->newsTitle().toString(), QString());
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->author().toString(), QString());
         page.dispose();
         hostile.dispose();
     }

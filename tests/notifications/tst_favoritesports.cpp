@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(p->groups().constLast().entries.size(), 8); // every sport of the demo school
         QCOMPARE(p->groups().constLast().hasFooter, bottomBar > 0);
         QCOMPARE(favouriteLabels(*p).size(), favourites);
-        QCOMPARE(p->leftButton()->label(), QStringLiteral("Skip"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*p, "leftButton")->label(), QStringLiteral("Skip"));
         p->dispose();
     }
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(headers(groups), QStringList{"All Sports"});
         QVERIFY(groups.at(0).entries.isEmpty());
         auto p = page(false);
-        QCOMPARE(p->leftButton()->label(), QStringLiteral("Cancel"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*p, "leftButton")->label(), QStringLiteral("Cancel"));
         p->save();
         QTRY_VERIFY(!p->property("saving").toBool());
         QCOMPARE(fx.server.requests("updateFavouriteList").last()["form"]["favorites_json"].toString(),
@@ -383,7 +383,7 @@ private slots:
         auto p = page(prompt);
         QSignalSpy events(p.get(), &NavigatorScreen::screenEvent);
         sportRow(*p, 1)->tapLevel(0);
-        p->leftButton()->tap();
+        PointerHarness::itemIn<AppButton>(&*p, "leftButton")->tap();
         QCOMPARE(drawer.resets, 1);
         QCOMPARE(events.count(), prompt ? 1 : 0);
         QCOMPARE(drawerOpened.size(), prompt ? 0 : 1);

@@ -81,8 +81,8 @@ private slots:
         page.initialize();
         QSignalSpy events(&page, &NavigatorScreen::screenEvent);
         auto clicks = hear(QStringLiteral("buttonClicked"));
-        page.nextButton()->tap();
-        page.nextButton()->tap();
+        PointerHarness::itemIn<AppButton>(&page, "nextButton")->tap();
+        PointerHarness::itemIn<AppButton>(&page, "nextButton")->tap();
         QCOMPARE(events.count(), 1);
         QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("favoriteSports"));
         QCOMPARE(events.at(0).at(1).toMap().value("isPrompt").toBool(), true);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(clicks->data.at(0).toMap().value("btnName").toString(), QStringLiteral("Next"));
         QCOMPARE(page.title()->text(), QStringLiteral("Notifications"));
         QVERIFY(page.description()->text().startsWith("Follow your favorite sports so you<br>can stay"));
-        QCOMPARE(page.nextButton()->label(), QStringLiteral("NEXT"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "nextButton")->label(), QStringLiteral("NEXT"));
         page.dispose();
     }
 

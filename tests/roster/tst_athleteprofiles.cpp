@@ -205,8 +205,8 @@ private slots:
         QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "nameLine")->text(), QStringLiteral("1 Logan Jensen"));
         QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "measurementsLine")->text(),
                  QStringLiteral("5'0\" 140 lbs Senior - QB"));
-        QCOMPARE(page->detailSection()->lines().size(), 1);
-        QCOMPARE(page->detailSection()->height(), units(71));
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->lines().size(), 1);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), units(71));
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(0));
 
         QList<QQuickItem *> items = page->scroller()->items();
@@ -228,10 +228,10 @@ private slots:
         QCOMPARE(fx.clicked, (QStringList{"photosBtnProRoster", "newsBtnProRoster", "videoBtnProRoster"}));
 
         const QVariantList photos = StudentData::proSport(Constants::STUDENT_DATA, 0).value("photos").toList();
-        QCOMPARE(page->photoStrip()->items().size(), photos.size());
-        QCOMPARE(page->photoStrip()->itemWidth(), units(340));
-        QCOMPARE(page->photoStrip()->stripHeight(), units(355));
-        page->photoStrip()->openFromStrip(2);
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->items().size(), photos.size());
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->itemWidth(), units(340));
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->stripHeight(), units(355));
+        PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->openFromStrip(2);
         QCOMPARE(fx.frame.mediaLists.size(), 1);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("list").toList(), photos);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("index").toInt(), 2);
@@ -299,8 +299,8 @@ private slots:
             answer(record, QVariantList{field("Hometown", "Bayview"), field(" ", "x"), field("Club", "Harbor")});
         Constants::ROSTER_SELECTED_SPORT = 5;
         auto page = open<ProRoster>();
-        QCOMPARE(page->detailSection()->lines().size(), 2);
-        QCOMPARE(page->detailSection()->height(), units(213));
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->lines().size(), 2);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), units(213));
         QCOMPARE(page->mediaBlock(), nullptr); // no pro sport
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(5));
         page->dispose();
@@ -313,7 +313,7 @@ private slots:
                                               {"videos", QVariantList{}}}};
         Constants::STUDENT_DATA = answer(record, QVariant(), sports);
         page = open<ProRoster>();
-        QCOMPARE(page->detailSection()->height(), 0.0);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), 0.0);
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(1));
         QList<QQuickItem *> items = page->scroller()->items();
         QCOMPARE(items.size(), 3);
@@ -322,7 +322,7 @@ private slots:
         for (AppButton *button : sectionButtons(*page))
             names << button->name();
         QCOMPARE(names, (QStringList{"photosBtnProRoster", "videoBtnProRoster"}));
-        QCOMPARE(page->photoStrip()->items().size(), 0);
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->items().size(), 0);
         QCOMPARE(page->mediaBlock()->findChild<MediaComponentGadget *>(), nullptr); // headings without cards
         // The empty photo shows the packaged picture.
         QCOMPARE(page->photo()->property("source").isValid(), true);

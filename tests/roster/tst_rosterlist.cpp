@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(fx.banner(), QStringLiteral("Football/roster-home/Varsity/"));
         // Three levels: the selector stands, and the list is the selector's height shorter.
         QVERIFY(page->levelSelector());
-        QCOMPARE(page->topLine(), nullptr);
+        QCOMPARE(PointerHarness::itemIn(&*page, "topLine"), nullptr);
         QCOMPARE(page->listTop(), page->levelSelector()->height());
         page->dispose();
     }
@@ -183,9 +183,9 @@ private slots:
         auto page = openLoaded();
         QVERIFY(page);
         QCOMPARE(page->levelSelector(), nullptr);
-        QVERIFY(page->topLine());
-        QCOMPARE(page->topLine()->height(), 1.0);
-        QCOMPARE(qobject_cast<BroltBackground *>(page->topLine())->color(), QColor(0x5E5E5E));
+        QVERIFY(PointerHarness::itemIn(&*page, "topLine"));
+        QCOMPARE(PointerHarness::itemIn(&*page, "topLine")->height(), 1.0);
+        QCOMPARE(qobject_cast<BroltBackground *>(PointerHarness::itemIn(&*page, "topLine"))->color(), QColor(0x5E5E5E));
         QCOMPARE(page->rows()->count(), 8);
         QCOMPARE(page->rows()->itemAt(0).value("serial").toString(), QString()); // "" number
         QCOMPARE(page->rows()->itemAt(0).value("pDetail").toString(), QStringLiteral("5'0\""));

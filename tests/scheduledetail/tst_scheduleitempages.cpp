@@ -137,7 +137,8 @@ private slots:
         for (auto [entry, alignment, title] :
              {std::tuple{PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal"), dismissal,
                          QStringLiteral("Dismissal")},
-              std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
+              std::tuple{PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure"), departure,
+                         QStringLiteral("Departure")}}) {
             QCOMPARE(entry != nullptr, !alignment.isEmpty());
             if (!entry)
                 continue;
@@ -145,8 +146,10 @@ private slots:
             QCOMPARE(entry->width(), alignment == QStringLiteral("center") ? inner : inner / 2);
             QVERIFY(entry->text().startsWith(QStringLiteral("<b><font color=\"#FFFFFF\">") + title + ":</font></b> "));
         }
-        if (PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal") && field.departure())
-            QVERIFY(field.departure()->x() > PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")->x());
+        if (PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")
+            && PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure"))
+            QVERIFY(PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure")->x()
+                    > PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")->x());
     }
 
     void recordTakesOnlyValuesWithContent()
@@ -228,11 +231,13 @@ private slots:
                  QStringLiteral("Heron Practice Field"));
         QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "locationAddress")->text(),
                  QStringLiteral("100 Harbor Way, Bayview, CA"));
-        QVERIFY(practice->descriptionField());
-        QVERIFY(!practice->descriptionField()->footer()); // blank dismissal and departure
-        QVERIFY(practice->mapImage());
-        QVERIFY(practice->directionsButton());
-        QCOMPARE(practice->directionsButton()->label(), QStringLiteral("GET DIRECTIONS"));
+        QVERIFY(PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField"));
+        QVERIFY(!PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField")
+                     ->footer()); // blank dismissal and departure
+        QVERIFY(PointerHarness::itemIn<CacheableImageLoader>(&*practice, "mapImage"));
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton")->label(),
+                 QStringLiteral("GET DIRECTIONS"));
         // One album strip, one news card, one video card, each under its heading.
         QCOMPARE(named<QQuickItem>(page.get(), "albumHeading").size(), 1);
         QCOMPARE(named<GalleryGadget>(page.get(), "photoStrip").size(), 1);
@@ -290,9 +295,9 @@ private slots:
         QFETCH(int, newsHeadings);
         auto page = open(Constants::SCHEDULE_TYPE_PRACTICE, data);
         auto *practice = qobject_cast<PracticeEvent *>(page.get());
-        QCOMPARE(practice->mapImage() != nullptr, map);
-        QCOMPARE(practice->directionsButton() != nullptr, directions);
-        QCOMPARE(practice->descriptionField() != nullptr, description);
+        QCOMPARE(PointerHarness::itemIn<CacheableImageLoader>(&*practice, "mapImage") != nullptr, map);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton") != nullptr, directions);
+        QCOMPARE(PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField") != nullptr, description);
         QCOMPARE(named<QQuickItem>(page.get(), "newsHeading").size(), newsHeadings);
         QCOMPARE(named<MediaComponentGadget>(page.get(), "newsCard").size(), newsHeadings);
     }
@@ -309,8 +314,8 @@ private slots:
     {
         QFETCH(QString, address);
         auto page = open(Constants::SCHEDULE_TYPE_PRACTICE, {{"location_address", address}});
-        QVERIFY(page->directionsButton());
-        page->directionsButton()->tap();
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*page, "directionsButton"));
+        PointerHarness::itemIn<AppButton>(&*page, "directionsButton")->tap();
         QCOMPARE(opened.size(), 1);
         const QUrl url = opened.constFirst();
         QCOMPARE(url, page->property("targetURL").toUrl());

@@ -56,7 +56,6 @@ public:
     double listContentHeight() const { return m_listContentHeight; }
     QQuickItem *listColumn() const { return m_listColumn; }
     BroltExternalHeader *header() const { return m_header; }
-    AppButton *leftButton() const { return m_left; }
     AppButton *saveButton() const { return m_save; }
     CacheableImageLoader *logo() const { return m_logo; }
     QList<FavoriteGroup> groups() const { return m_groups; }

@@ -68,10 +68,8 @@ public:
     void setScrollHost(QQuickItem *host);
 
     // The page's parts (none until built, or when the answer lacks them).
-    SportsLevelsGadget *levelGadget() const { return m_levelGadget; }
     bool levelGadgetShown() const;
     QQuickItem *column() const { return m_column; }
-    AppButton *addFavBtn() const { return m_addFavBtn; }
     MediaComponentGadget *videoComp() const { return m_videoComp; }
     GalleryGadget *photos() const { return m_photos; }
     // The parameters of the last "getSport" sent.

@@ -24,7 +24,6 @@ public:
 
     QString nextStreamDate() const { return m_nextStreamDate; }
     AppLabel *descriptionLabel() const { return m_description; }
-    LiveStreamCenterPanel *centerPanel() const { return m_panel; }
 
     // The app data's background colour (red when it has none).
     static quint32 backgroundColour();

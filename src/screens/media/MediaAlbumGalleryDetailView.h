@@ -26,7 +26,6 @@ public:
 
     explicit MediaAlbumGalleryDetailView(QQuickItem *parent = nullptr);
 
-    BroltButtonLayoutGroup *titleRow() const { return m_title; }
     GalleryGroupList *grid() const { return m_grid; }
     // The grid's height: the sport content less the shared tab bar.
     static double gridHeight();

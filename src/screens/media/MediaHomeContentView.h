@@ -25,7 +25,6 @@ public:
 
     explicit MediaHomeContentView(QQuickItem *parent = nullptr);
 
-    MediaSelectionBar *selectionBar() const { return m_bar; }
     QQuickItem *line() const { return m_line; }
     // The view shown; none before an answer or when its list is missing.
     PlayerMediaView *view() const { return m_view; }

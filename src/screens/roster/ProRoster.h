@@ -44,10 +44,8 @@ public:
 
     BroltCropAndBlurHeader *cover() const { return m_cover; }
     CacheableImageLoader *photo() const { return m_photo; }
-    DetailSectionProRoster *detailSection() const { return m_details; }
     // The media block (none without a pro sport for the sport in view).
     QQuickItem *mediaBlock() const { return m_media; }
-    GalleryGadget *photoStrip() const { return m_strip; }
 
     void dispose() override;
     // A tap on the athlete's photo.

@@ -53,7 +53,6 @@ public:
     int positionScaleDownCount() const { return POSITION_SCALE_DOWN_COUNT; }
     double positionScaleDownSize() const;
     SportsLevelsGadget *levelSelector() const { return m_selector; }
-    QQuickItem *topLine() const { return m_line; }
 
     void dispose() override;
     // Scrolls are ignored while an athlete loads.

@@ -83,7 +83,6 @@ public:
     TextRenderer descriptionTextFormat() const { return m_descriptionTextFormat; }
 
     QQuickItem *footer() const { return m_footer; }
-    DescriptionFieldFooter *departure() const { return m_departure; }
     AppLabel *descriptionLabel() const { return m_description; }
     QQuickItem *descriptionLabelItem() const;
 

@@ -32,7 +32,6 @@ public:
     QQuickItem *textArea() const { return m_textArea; }
     AssetImage *icon() const { return m_icon; }
     AppLabel *dateLabel() const { return m_date; }
-    DescriptionField *descriptionField() const { return m_description; }
 
 protected:
     void build() override;

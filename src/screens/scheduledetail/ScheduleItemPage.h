@@ -77,9 +77,7 @@ public:
     // The date selector's height, 0 while the detail has none.
     static double spinnerHeight();
 
-    // The directions section's parts, when shown.
-    CacheableImageLoader *mapImage() const { return m_mapImage; }
-    AppButton *directionsButton() const { return m_directions; }
+    // The directions section, when shown.
     QString destination() const { return m_destination; }
     Q_INVOKABLE void openDirections();
 

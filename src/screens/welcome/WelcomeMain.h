@@ -41,9 +41,6 @@ public:
 
     void initialize() override;
 
-    SchoolLogo_WelcomeScreen *logoPanel() const { return m_logo; }
-    PoweredByCompanyLogo *poweredBy() const { return m_poweredBy; }
-
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
