@@ -541,6 +541,7 @@ void ExtendedListRenderer::commitStaff()
         m_pName =
             TextGadget::create(text, w, h, FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR,
                                units(-6), QStringLiteral("center"), QStringLiteral("center"), QStringLiteral("middle"));
+        m_pName->setObjectName(QStringLiteral("name"));
         m_pName->setParent(this);
         m_pName->setParentItem(this);
         m_pName->textLayoutGroup()->setClip(true);
@@ -550,6 +551,7 @@ void ExtendedListRenderer::commitStaff()
 
     if (!m_arrow) {
         m_arrow = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"));
+        m_arrow->setObjectName(QStringLiteral("arrow"));
         m_arrow->setParent(this);
         m_arrow->setParentItem(this);
         m_arrow->setIconTexture(QStringLiteral("arrowBtn"));

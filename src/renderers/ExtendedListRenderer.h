@@ -88,9 +88,7 @@ public:
 
     // The cells now shown (null when the item does not call for them).
     DateScheduleGadget *dateScheduleGadget() const { return m_dateSchedule; }
-    TextGadget *pName() const { return m_pName; }
     TextGadget *pos() const { return m_pos; }
-    AppButton *arrowBtn() const { return m_arrow; }
     // The cells in the row's order, left to right.
     QList<QQuickItem *> cells() const;
 

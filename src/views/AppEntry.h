@@ -99,9 +99,8 @@ public:
     // Whether the chain has sent its first request.
     bool chainHasRun() const { return m_chainRan; }
     bool screenInitialized() const { return m_screenInitialized; }
-    // The frame while it is built, the pre-frame school picker while it is shown.
+    // The frame while it is built.
     QQuickItem *frame() const { return m_frame; }
-    QQuickItem *schoolListView() const { return m_schoolListView; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -304,7 +304,7 @@ private slots:
         fx.loadSchools();
         SchoolListContentView screen;
         screen.initialize();
-        QVERIFY(screen.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&screen, "statusStrip"));
         QCOMPARE(screen.header()->y(), 20.0);
         QCOMPARE(screen.line()->height(), 1.0);
         QCOMPARE(screen.listTop(), screen.line()->y() + 1);
@@ -315,7 +315,7 @@ private slots:
         screen.dispose(); // released once
         SchoolListView before;
         before.setSize({414, 896});
-        QVERIFY(before.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&before, "statusStrip"));
         QCOMPARE(before.head()->y(), 20.0);
         QCOMPARE(before.listTop(), 20 + 411 * Constants::SCALE_FACTOR);
     }

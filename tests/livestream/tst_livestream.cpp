@@ -159,7 +159,7 @@ private slots:
         page.initialize();
         QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(!page.header());
-        QVERIFY(!page.statusStrip());
+        QVERIFY(!PointerHarness::itemIn(&page, "statusStrip"));
         QVERIFY(page.columnItems().isEmpty());
         Stage::instance().dispatchEvent("buttonClicked", QVariantMap{{"btnName", "playBtn_liveStream"}});
         QVERIFY(frame.videoViewers.isEmpty());
@@ -200,8 +200,8 @@ private slots:
         LiveStreamHomeContentView page;
         page.initialize();
         deliver(QVariantMap{{"liveStreamUrl", "https://stream.example/x"}});
-        QCOMPARE(page.statusStrip() != nullptr, statusBar > 0);
-        if (auto *strip = qobject_cast<BroltBackground *>(page.statusStrip()))
+        QCOMPARE(PointerHarness::itemIn(&page, "statusStrip") != nullptr, statusBar > 0);
+        if (auto *strip = qobject_cast<BroltBackground *>(PointerHarness::itemIn(&page, "statusStrip")))
             QCOMPARE(strip->color(), QColor::fromRgb(colour));
         QCOMPARE(qobject_cast<BroltBackground *>(page.header()->background())->color(), QColor::fromRgb(colour));
         QCOMPARE(page.header()->y(), statusBar);

@@ -91,7 +91,9 @@ private slots:
         QCOMPARE(clicks->data.size(), 2);
         QCOMPARE(clicks->data.at(0).toMap().value("btnName").toString(), QStringLiteral("Next"));
         QCOMPARE(page.title()->text(), QStringLiteral("Notifications"));
-        QVERIFY(page.description()->text().startsWith("Follow your favorite sports so you<br>can stay"));
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "description")
+                    ->text()
+                    .startsWith("Follow your favorite sports so you<br>can stay"));
         QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "nextButton")->label(), QStringLiteral("NEXT"));
         page.dispose();
     }

@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("list").toList(), photos);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("index").toInt(), 2);
 
-        auto *news = page->mediaBlock()->findChild<MediaComponentGadget *>("newsCard");
+        auto *news = PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>("newsCard");
         QVERIFY(news);
         QCOMPARE(news->height(), units(570));
         QCOMPARE(news->id().toInt(), StudentData::proSport(Constants::STUDENT_DATA, 0)
@@ -246,7 +246,7 @@ private slots:
                                          .toMap()
                                          .value("news_id")
                                          .toInt());
-        auto *video = page->mediaBlock()->findChild<MediaComponentGadget *>("videoCard");
+        auto *video = PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>("videoCard");
         QVERIFY(video);
         QCOMPARE(video->holderDataType(), QStringLiteral("video"));
 
@@ -301,7 +301,7 @@ private slots:
         auto page = open<ProRoster>();
         QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->lines().size(), 2);
         QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), units(213));
-        QCOMPARE(page->mediaBlock(), nullptr); // no pro sport
+        QCOMPARE(PointerHarness::itemIn(&*page, "mediaBlock"), nullptr); // no pro sport
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(5));
         page->dispose();
 
@@ -323,7 +323,8 @@ private slots:
             names << button->name();
         QCOMPARE(names, (QStringList{"photosBtnProRoster", "videoBtnProRoster"}));
         QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->items().size(), 0);
-        QCOMPARE(page->mediaBlock()->findChild<MediaComponentGadget *>(), nullptr); // headings without cards
+        QCOMPARE(PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>(),
+                 nullptr); // headings without cards
         // The empty photo shows the packaged picture.
         QCOMPARE(page->photo()->property("source").isValid(), true);
         page->dispose();

@@ -446,23 +446,26 @@ private slots:
         QCOMPARE(cellNames(row),
                  (QStringList{"TextGadget", "ThumbnailGadget", "TextGadget", "TextGadget", "TextGadget"}));
         QCOMPARE(named<ThumbnailGadget>(&row, "thumbnail")->x(), named<TextGadget>(&row, "serial")->width());
-        QVERIFY(row.pName()->labelText()->text().contains(withPhoto.value("pName").toString()));
+        QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")
+                    ->labelText()
+                    ->text()
+                    .contains(withPhoto.value("pName").toString()));
         QCOMPARE(named<TextGadget>(&row, "level")->labelText()->text(), withPhoto.value("pLevel").toString());
         // The thumbnail's picture is stretched to 144 by 164 units.
         QVERIFY(near(design(named<CacheableImageLoader>(named<ThumbnailGadget>(&row, "thumbnail"), "picture")->width()),
                      144));
         QVERIFY(near(
             design(named<CacheableImageLoader>(named<ThumbnailGadget>(&row, "thumbnail"), "picture")->height()), 164));
-        const double nameWithPhoto = row.pName()->x();
+        const double nameWithPhoto = PointerHarness::itemIn<TextGadget>(&row, "name")->x();
 
         f.show(noPhoto, 1);
         QVERIFY(!named<ThumbnailGadget>(&row, "thumbnail"));
-        QVERIFY(row.pName()->x() < nameWithPhoto);
-        QCOMPARE(row.pName()->x(), named<TextGadget>(&row, "serial")->width());
+        QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")->x() < nameWithPhoto);
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&row, "name")->x(), named<TextGadget>(&row, "serial")->width());
 
         f.show(withPhoto, 2);
         QCOMPARE(cellNames(row).at(1), QStringLiteral("ThumbnailGadget"));
-        QCOMPARE(row.pName()->x(), nameWithPhoto);
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&row, "name")->x(), nameWithPhoto);
 
         QVariantMap noNumber = withPhoto;
         noNumber.insert("serial", QVariant::fromValue(nullptr));
@@ -486,13 +489,17 @@ private slots:
         row->setData(first);
         QCOMPARE(row->kind(), ExtendedListRenderer::KIND_STAFF);
         QCOMPARE(named<ThumbnailGadget>(row.get(), "thumbnail")->x(), 0.0);
-        QVERIFY(near(design(row->arrowBtn()->x() + row->arrowBtn()->width()), 1242));
-        QVERIFY(near(row->pName()->x() + row->pName()->width() / 2, row->width() / 2));
-        AppButton *arrow = row->arrowBtn();
+        QVERIFY(near(design(PointerHarness::itemIn<AppButton>(&*row, "arrow")->x()
+                            + PointerHarness::itemIn<AppButton>(&*row, "arrow")->width()),
+                     1242));
+        QVERIFY(near(PointerHarness::itemIn<TextGadget>(&*row, "name")->x()
+                         + PointerHarness::itemIn<TextGadget>(&*row, "name")->width() / 2,
+                     row->width() / 2));
+        AppButton *arrow = PointerHarness::itemIn<AppButton>(&*row, "arrow");
 
         row->setData(noTitle);
-        QCOMPARE(row->arrowBtn(), arrow); // kept
-        QCOMPARE(row->pName()->labelText()->text(),
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*row, "arrow"), arrow); // kept
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&*row, "name")->labelText()->text(),
                  TextGadget::getTextWrappedInFontTag(first.value("pName").toString(), "OpenSansSemibold", units(50),
                                                      Constants::CONFIG_CONTENT_COLOR)
                      + "<br/>" + TextGadget::getTextWrappedInFontTag("", "OpenSansLight", units(45), 0xB0B5B8));
@@ -561,7 +568,7 @@ private slots:
             QVERIFY2(label->implicitHeight() <= row.height(), qPrintable(QString::number(label->implicitHeight())));
         }
         if (text.contains("Avery"))
-            QVERIFY(row.pName()->labelText()->text().contains("Avery Q"));
+            QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")->labelText()->text().contains("Avery Q"));
     }
 
     void rowWithoutListOrItemStaysAsItWas()

@@ -21,6 +21,7 @@
 #include "utils/ImageLoader.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "views/AppEntry.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(names(*page),
                  (QStringList{"captionLabel", "detailLabel", "photoCard", "videoCard", "addressLabel", "divider",
                               "urlLabel", "divider", "emailLabel", "divider", "phoneLabel", "socialRow"}));
-        QCOMPARE(page->statusStrip(), nullptr); // no status bar on the desktop
+        QCOMPARE(PointerHarness::itemIn(&*page, "statusStrip"), nullptr); // no status bar on the desktop
         QCOMPARE(header->background()->property("color").value<QColor>(), QColor(0x1B5E20));
 
         // A pull rebuilds everything, header included, and reports the path again.

@@ -202,7 +202,7 @@ private slots:
         StaffHome home;
         home.initialize();
         QCOMPARE(Constants::INTERNAL_HEADER.data(), home.header());
-        QVERIFY(home.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&home, "statusStrip"));
         auto leftName = [&] { return qobject_cast<AppButton *>(home.header()->leftItem())->name(); };
         QCOMPARE(leftName(), QStringLiteral("menuBtn"));
         QCOMPARE(qobject_cast<AppLabel *>(home.header()->centerItem())->text(), QStringLiteral("Staff"));
@@ -302,21 +302,22 @@ private slots:
         const QVariantMap item = pager->pages()->itemAt(2);
         QCOMPARE(item.value("playerName").toString(), name(2));
         QCOMPARE(item.value("playerEmail").toString(), staff.at(2).toObject().value("staff_email").toString());
-        QVERIFY(pager->leftArrow()->isVisible() && pager->rightArrow()->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible()
+                && PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
 
         // Arrows and swipes; the arrows hide at the ends.
         analytics.screens.clear();
         pager->tapLeftArrow();
         QTRY_COMPARE(pager->pageInView(), 1);
         pager->onScrollComplete(0); // a swipe to the first page
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         QSignalSpy requests(pager.get(), &StaffDetails::pageRequested);
         pager->tapLeftArrow();
         QCOMPARE(requests.count(), 0);
         pager->onScrollComplete(last);
-        QVERIFY(pager->leftArrow()->isVisible());
-        QVERIFY(!pager->rightArrow()->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         pager->tapRightArrow();
         QCOMPARE(requests.count(), 0);
         QCOMPARE(analytics.screens, (QStringList{path(name(1)), path(name(0)), path(name(last))}));
@@ -330,8 +331,8 @@ private slots:
         Constants::STAFF_LIST = QVariantMap{{"staff_list", QVariantList{QVariantMap{{"staff_id", 5}}}}};
         auto pager = openPager(5);
         QCOMPARE(pager->pages()->count(), 1);
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(!pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         QCOMPARE(analytics.screens, QStringList{"/harbor/staff/\"\"/"});
     }
 
@@ -449,8 +450,8 @@ private slots:
         QCOMPARE(pager->pages()->count(), 2);
         QTRY_COMPARE(pager->pageInView(), 0);
         QCOMPARE(pager->pages()->itemAt(0).value("playerName").toString(), QStringLiteral("Coach \"Em\" Foster"));
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         // The page still in view (clamped to the new end) settles first, then the member's page.
         QCOMPARE(analytics.screens,
                  (QStringList{path("Coach Parker Patel"), "/harbor/staff/\"coach \\\"em\\\" foster\"/"}));

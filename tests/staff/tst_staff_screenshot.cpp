@@ -13,6 +13,7 @@
 #include "utils/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
+#include "support/PointerHarness.h"
 
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -77,7 +78,7 @@ private slots:
         // The right arrow scrolls the drawn pager, which reports the settled page.
         analytics.screens.clear();
         QTest::qWait(500);
-        pager->rightArrow()->tap();
+        PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->tap();
         QTRY_COMPARE(pager->pageInView(), 2);
         QCOMPARE(analytics.screens.size(), 1);
         shoot("profile");

@@ -199,11 +199,11 @@ private slots:
         Constants::SCHOOL_ID = QString();
         Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
         start();
-        QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+        QVERIFY(waitFor([&] { return PointerHarness::itemIn(&*entry, "schoolListView") != nullptr; }));
         QCOMPARE(actions(), QStringList{"getSchools"});
         QVERIFY(!loadingUp());
         QVERIFY(Constants::SCHOOL_LIST_DATA.has_value());
-        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(qobject_cast<SchoolListView *>(PointerHarness::itemIn(&*entry, "schoolListView")));
 
         // An activation while the picker waits asks nothing.
         deactivate();
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(actions(), (QStringList{"getSchools", "getAppData", "deviceRegister", "getList"}));
         QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1"));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
-        QVERIFY(!entry->schoolListView());
+        QVERIFY(!PointerHarness::itemIn(&*entry, "schoolListView"));
     }
 
     // Every way the sample service fails, at every step: the step either
@@ -551,21 +551,21 @@ private slots:
             QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
             outer()->navigator()->showRootScreen("schoolsList");
         } else {
-            QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+            QVERIFY(waitFor([&] { return PointerHarness::itemIn(&*entry, "schoolListView") != nullptr; }));
         }
-        QPointer<QQuickItem> picker = entry->schoolListView();
+        QPointer<QQuickItem> picker = PointerHarness::itemIn(&*entry, "schoolListView");
 
         const int before = server.requests(refused).size();
         Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "3"}});
         QVERIFY(loadingUp());
         // The pre-frame picker waits beneath the loading screen.
-        QCOMPARE(entry->schoolListView(), picker.data());
+        QCOMPARE(PointerHarness::itemIn(&*entry, "schoolListView"), picker.data());
         QVERIFY(waitFor([&] { return !loadingUp(); }));
         QCOMPARE(server.requests(refused).size(), before + 1);
         QCOMPARE(lastParams(refused).value("school_id").toString(), QString("3"));
         QVERIFY(!alerts.alerts.isEmpty());
         QVERIFY(!entry->screenInitialized());
-        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(qobject_cast<SchoolListView *>(PointerHarness::itemIn(&*entry, "schoolListView")));
         QVERIFY(!Toolbelt::hasValue(Constants::SCHOOL_ID, true));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), fromFrame ? QString("1") : QString());
         if (signedIn)
@@ -579,7 +579,7 @@ private slots:
         QVERIFY(!loadingUp());
         Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1"}});
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
-        QVERIFY(!entry->schoolListView());
+        QVERIFY(!PointerHarness::itemIn(&*entry, "schoolListView"));
         QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
         if (signedIn)

@@ -44,8 +44,6 @@ public:
 
     BroltCropAndBlurHeader *cover() const { return m_cover; }
     CacheableImageLoader *photo() const { return m_photo; }
-    // The media block (none without a pro sport for the sport in view).
-    QQuickItem *mediaBlock() const { return m_media; }
 
     void dispose() override;
     // A tap on the athlete's photo.

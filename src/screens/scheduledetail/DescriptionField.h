@@ -75,7 +75,6 @@ public:
     // The cut form shown until the first tap.
     static QString cutText(const QString &text, const QString &schoolColour);
 
-    QString description() const { return m_descriptionText; }
     QString dissmisalTime() const { return m_dissmisalTime; }
     QString departureTime() const { return m_departureTime; }
     bool descriptionExpanded() const { return m_descriptionExpanded; }

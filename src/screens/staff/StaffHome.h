@@ -28,7 +28,6 @@ public:
 
     BroltInternalHeader *header() const { return m_header; }
     ScreenNavigator *navigator() const { return m_navigator; }
-    QQuickItem *statusStrip() const { return m_strip; }
 
 private:
     void OnClickBtn(const StageEvent &event);
