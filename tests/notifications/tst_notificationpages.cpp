@@ -49,6 +49,16 @@ class TestNotificationPages : public QObject
                                                       group);
     }
 
+    // The rows' switches, top to bottom.
+    static QList<CustomToggleSwitch *> switches(NotificationScreen &page)
+    {
+        QList<CustomToggleSwitch *> shown;
+        for (QQuickItem *item : PointerHarness::itemsIn(&page, "optionSwitch")) {
+            if (auto *toggle = qobject_cast<CustomToggleSwitch *>(item))
+                shown << toggle;
+        }
+        return shown;
+    }
     std::unique_ptr<NotificationScreen> settingsPage(qint32 sportId, int level, const QString &openFrom)
     {
         Constants::NotificationOpenFrom = openFrom;
@@ -189,7 +199,7 @@ private slots:
         QStringList titles, names;
         for (QQuickItem *title : PointerHarness::itemsIn(page.get(), "optionTitle"))
             titles << title->property("text").toString();
-        for (CustomToggleSwitch *s : page->switches()) {
+        for (CustomToggleSwitch *s : switches(*page)) {
             names << s->name();
             QVERIFY(s->isChecked());
         }
@@ -204,7 +214,7 @@ private slots:
         const QString user = DemoUser::load(fx);
         auto page = settingsPage(1, 12, QStringLiteral("external"));
         auto answers = hear(Webservice::RESPONSE_EVENT);
-        CustomToggleSwitch *finals = page->switches().at(1);
+        CustomToggleSwitch *finals = switches(*page).at(1);
         finals->toggle();
         // The model holds the new state before the request goes.
         for (const auto &o : NotificationsModel::getInstance().getSettingsForSport(1)->notificationOptions())
@@ -213,17 +223,17 @@ private slots:
         QTRY_VERIFY(!page->isWaiting());
         QCOMPARE(answers->detail.last().value("params").toString(),
                  "user_id=" + user + "&sport_id=1&uid=12_final_score&flag=0&level_id=12");
-        page->switches().at(1)->toggle();
+        switches(*page).at(1)->toggle();
         QTRY_VERIFY(!page->isWaiting());
         QCOMPARE(answers->detail.last().value("params").toString(),
                  "user_id=" + user + "&sport_id=1&uid=12_final_score&flag=1&level_id=12");
-        page->switches().at(2)->toggle(); // news off, on the server too
+        switches(*page).at(2)->toggle(); // news off, on the server too
 
         QTRY_VERIFY(!page->isWaiting());
         DemoUser::load(fx, user.toLongLong()); // a "getList" answer while the page is shown
-        QTRY_COMPARE(page->switches().size(), 4);
+        QTRY_COMPARE(switches(*page).size(), 4);
         QList<bool> states;
-        for (CustomToggleSwitch *s : page->switches())
+        for (CustomToggleSwitch *s : switches(*page))
             states << s->isChecked();
         QCOMPARE(states, (QList<bool>{true, true, false, true}));
         QVERIFY(page->header()); // rebuilt with the page
@@ -254,7 +264,7 @@ private slots:
         RecordingFrame frame;
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         auto page = settingsPage(1, 12, QStringLiteral("external"));
-        CustomToggleSwitch *finals = page->switches().at(1);
+        CustomToggleSwitch *finals = switches(*page).at(1);
         QVERIFY(finals->isChecked());
         finals->toggle();
         QTRY_VERIFY(!page->isWaiting());

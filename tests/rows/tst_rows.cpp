@@ -340,9 +340,9 @@ private slots:
         std::unique_ptr<SchedulePracticeEventLabelGadget> cell(SchedulePracticeEventLabelGadget::create("event_icon"));
         cell->setHeight(units(145));
         cell->setFields("Picture day");
-        QVERIFY(!cell->wraps());
+        QVERIFY(!cell->property("wraps").toBool());
         cell->setFields("Senior night ceremony and team banquet at the hall");
-        QVERIFY(cell->wraps());
+        QVERIFY(cell->property("wraps").toBool());
         // A wrapped title stays within the cell beside the icon.
         QVERIFY(cell->text()->x() + cell->text()->width() <= cell->width() + 0.01);
         QVERIFY(cell->text()->x() >= cell->icon()->x() + cell->icon()->width());

@@ -100,7 +100,8 @@ private slots:
         SpinnerGadget *spinner = detail->spinnerGadget();
         QVERIFY(spinner);
         QVERIFY(spinner->isScrollable());
-        QCOMPARE(spinner->dataProvider().value(spinner->selectedIndex()).toMap().value("id").toInt(), 2001);
+        QCOMPARE(spinner->property("dataProvider").toList().value(spinner->selectedIndex()).toMap().value("id").toInt(),
+                 2001);
         QVERIFY(qobject_cast<PracticeEvent *>(detail->childPage()));
         QCOMPARE(detail->childPage()->y(), spinner->height());
         QCOMPARE(Constants::CURRENT_ROOT_SPORT, 6);

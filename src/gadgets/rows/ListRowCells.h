@@ -196,6 +196,8 @@ class SchedulePracticeEventLabelGadget : public ListRowCell
 {
     Q_OBJECT
     QML_ELEMENT
+    // The title is too wide for one line and runs onto a second.
+    Q_PROPERTY(bool wraps READ wraps)
 public:
     explicit SchedulePracticeEventLabelGadget(QQuickItem *parent = nullptr);
     static SchedulePracticeEventLabelGadget *create(const QString &iconName);
@@ -205,12 +207,12 @@ public:
     QString iconName() const { return m_iconName; }
     AssetImage *icon() const { return m_icon; }
     AppLabel *text() const { return m_text; }
-    bool wraps() const { return m_wraps; }
 
 protected:
     void build() override;
 
 private:
+    bool wraps() const { return m_wraps; }
     void layout();
 
     QString m_iconName;

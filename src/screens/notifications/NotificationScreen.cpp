@@ -162,6 +162,7 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
     const QString uid = option->uid();
     CustomToggleSwitch *toggle =
         CustomToggleSwitch::create(QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); });
+    toggle->setObjectName(QStringLiteral("optionSwitch"));
     toggle->setBtnState(option->flag() == 1);
     if (notched())
         toggle->setScale(0.8);
@@ -187,16 +188,6 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
         adopt(m_column, separator);
         place(separator, 0, 0);
     }
-}
-
-QList<CustomToggleSwitch *> NotificationScreen::switches() const
-{
-    QList<CustomToggleSwitch *> out;
-    for (const auto &toggle : m_switches) {
-        if (toggle)
-            out.append(toggle);
-    }
-    return out;
 }
 
 void NotificationScreen::switchFlipped(const QString &uid, int flag)

@@ -48,7 +48,6 @@ public:
     QQuickItem *column() const { return m_column; }
     double contentHeight() const { return m_contentHeight; }
     BroltExternalHeader *header() const { return m_header; }
-    QList<CustomToggleSwitch *> switches() const;
     // A flip's request is on its way.
     bool isWaiting() const { return m_waiting; }
 
