@@ -14,6 +14,7 @@
 #include "support/MediaPopupRecorder.h"
 #include "support/PointerHarness.h"
 #include "utils/CacheableImageLoader.h"
+#include "support/GalleryTiles.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -171,7 +172,7 @@ private slots:
         gallery->setDataType("photo");
         show(gallery);
         QCOMPARE(gallery->size(), QSizeF(414, 2 * units(278)));
-        const QList<CacheableImageLoader *> tiles = gallery->tiles();
+        const QList<CacheableImageLoader *> tiles = galleryTiles(gallery);
         QCOMPARE(tiles.size(), 5);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(tiles.at(i)->objectName(), QString::number(i));
@@ -239,7 +240,7 @@ private slots:
         GalleryGadget *gallery = GalleryGadget::create(414, units(278), units(270), units(270), false, thumbnails(1));
         show(gallery);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No application frame"));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(gallery->tiles().at(0)));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(galleryTiles(gallery).at(0)));
         QVERIFY(m_frame->calls.isEmpty());
     }
 

@@ -14,6 +14,7 @@
 #include "utils/CacheableImageLoader.h"
 #include "gadgets/media/MediaCardList.h"
 #include "support/PointerHarness.h"
+#include "support/GalleryTiles.h"
 
 #include <QSignalSpy>
 
@@ -135,12 +136,12 @@ private slots:
         QCOMPARE(view.pageId(), QStringLiteral("player-photos"));
         QVERIFY(view.grid());
         QCOMPARE(view.grid()->height(), units(height));
-        QCOMPARE(view.grid()->tiles().size(), count);
+        QCOMPARE(galleryTiles(view.grid()).size(), count);
         if (count > 5) {
             QCOMPARE(view.grid()->tilePosition(5), QPointF(units(65) + units(278), units(278)));
             view.grid()->openTile(5);
             QCOMPARE(fx.frame.mediaPopups.size(), 1);
-            QCOMPARE(fx.frame.mediaPopups.at(0).value<QObject *>(), view.grid()->tiles().at(5));
+            QCOMPARE(fx.frame.mediaPopups.at(0).value<QObject *>(), galleryTiles(view.grid()).at(5));
             QCOMPARE(view.grid()->holderData(), photos(count));
             QCOMPARE(view.grid()->holderDataType(), QStringLiteral("photo"));
         }
