@@ -855,7 +855,6 @@ void AppEntry::SetupSchoolListView()
     hideLoading();
     // The picker is this entry's child, at its size.
     auto *picker = ViewFactory::create<SchoolListView>(SchoolListView::VIEW);
-    picker->setObjectName(QStringLiteral("schoolListView"));
     picker->setParent(this);
     picker->setParentItem(this);
     picker->setSize(size());
