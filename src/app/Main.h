@@ -25,6 +25,8 @@ class Main : public QObject
     Q_OBJECT
     // For the layers below, which reach the start-up object as Constants::MAIN_CLASS.
     Q_PROPERTY(AppEntry *appEntry READ appEntry)
+    Q_PROPERTY(bool assetLoaded READ assetLoaded)
+    Q_PROPERTY(double totalAppTime READ totalAppTime)
 
 public:
     static inline const QString VERSION_KEY = QStringLiteral("appVersionTesting");
@@ -38,8 +40,6 @@ public:
     bool failed() const { return m_failed; }
     AppEntry *appEntry() const { return m_appEntry; }
     QQuickWindow *window() const { return m_window; }
-    bool assetLoaded() const { return m_assetLoaded; }
-    double totalAppTime() const { return m_totalAppTime; }
 
     // Milliseconds since the app started.
     static qint64 getTimer();
@@ -72,6 +72,8 @@ signals:
     void started();
 
 private:
+    double totalAppTime() const { return m_totalAppTime; }
+    bool assetLoaded() const { return m_assetLoaded; }
     void showLaunchImage();
     void onLoaderComplete();
     void LoaderInfoCompleteHandler();

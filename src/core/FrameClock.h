@@ -19,6 +19,8 @@ enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
 class FrameClock : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool tweening READ isTweening)
+
 public:
     using Id = quint64;
     using Easing = ::Easing;
@@ -36,7 +38,6 @@ public:
     bool isPending(Id id) const;
     // A tween runs or a call is due within the next tick: something moves.
     bool isAnimating() const;
-    bool isTweening() const;
 
     bool isActive() const { return m_active; }
     void setActive(bool active);
@@ -51,6 +52,7 @@ signals:
     void activeChanged(bool active);
 
 private:
+    bool isTweening() const;
     explicit FrameClock(QObject *parent = nullptr);
 
     struct Entry

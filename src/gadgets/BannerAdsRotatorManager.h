@@ -21,6 +21,10 @@ class ViewsRotator;
 class BannerAdsRotatorManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString currentScreen READ currentScreen)
+    // The rotator shown now, if any.
+    Q_PROPERTY(QQuickItem *viewInstance READ getViewInstance)
+
 public:
     static inline const QString AD_STATE_CHANGE = QStringLiteral("adStateChanged");
     static inline const QString ANALYTICS_CATEGORY = QStringLiteral("banner_ads");
@@ -39,7 +43,6 @@ public:
     bool hasAds() const;
     // A new rotator continuing the current one; call only while hasAds().
     QQuickItem *getView();
-    QQuickItem *getViewInstance() const;
     BannerAdsRotatorManager &showView();
     BannerAdsRotatorManager &hideView();
     BannerAdsRotatorManager &setActiveScreen(const QString &screenName);
@@ -49,7 +52,6 @@ public:
 
     // The ads of the last answer in running order (a single ad twice).
     QList<BannerAdVO> ads() const { return m_data; }
-    QString currentScreen() const { return m_currentScreen; }
 
     // A tap on a banner: reports the click and opens the ad's link.
     void reportClick(const BannerAdVO &vo, const QString &currentScreenName);
@@ -58,6 +60,8 @@ signals:
     void adStateChanged(bool hasAds);
 
 private:
+    QQuickItem *getViewInstance() const;
+    QString currentScreen() const { return m_currentScreen; }
     BannerAdsRotatorManager();
     ~BannerAdsRotatorManager() override;
 

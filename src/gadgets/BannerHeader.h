@@ -31,6 +31,8 @@ class BannerHeader : public QQuickItem
     Q_OBJECT
     Q_PROPERTY(QQuickItem *adGroup READ adGroup CONSTANT)
     Q_PROPERTY(QColor bgColor READ bgColor NOTIFY bgColorChanged)
+    Q_PROPERTY(bool bannerAdShowAttempted READ bannerAdShowAttempted)
+    Q_PROPERTY(QString lastAttemptedAdScreenName READ lastAttemptedAdScreenName)
 
 public:
     explicit BannerHeader(QQuickItem *parent = nullptr);
@@ -40,8 +42,6 @@ public:
 
     QQuickItem *adGroup() const { return m_adGroup; }
     QQuickItem *adView() const { return m_adView; }
-    bool bannerAdShowAttempted() const { return m_bannerAdShowAttempted; }
-    QString lastAttemptedAdScreenName() const { return m_lastAttemptedAdScreenName; }
     // Whether the banner slot is shown and takes room in the layout.
     bool bannerSlotShown() const { return m_slotShown; }
     QColor bgColor() const { return m_bgColor; }
@@ -71,6 +71,8 @@ protected:
     void updatePolish() override;
 
 private:
+    QString lastAttemptedAdScreenName() const { return m_lastAttemptedAdScreenName; }
+    bool bannerAdShowAttempted() const { return m_bannerAdShowAttempted; }
     void onAdStateChanged(bool hasAds);
 
     QQuickItem *m_adGroup = nullptr;

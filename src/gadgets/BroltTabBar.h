@@ -19,6 +19,8 @@ class BroltTabBar : public QQuickItem
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     // The footer's shadow, which the score sheet hides with the bar while a field is typed in.
     Q_PROPERTY(QQuickItem *shadowRef READ shadowItem CONSTANT)
+    // The data of the last "TabChanged" (kept while the loading screen is up).
+    Q_PROPERTY(QVariantMap eventData READ eventData)
 
 public:
     static inline const QString TAB_CHANGED = QStringLiteral("TabChanged");
@@ -41,8 +43,6 @@ public:
     TabBarControl *tabBar() const { return m_tabBar; }
     QQuickItem *background() const { return m_background; }
     int selectedIndex() const;
-    // The data of the last "TabChanged" (kept while the loading screen is up).
-    QVariantMap eventData() const { return m_eventData; }
 
     QPointer<QQuickItem> shadowRef;
     QQuickItem *shadowItem() const { return shadowRef; }
@@ -56,6 +56,7 @@ signals:
     void selectionChanged();
 
 private:
+    QVariantMap eventData() const { return m_eventData; }
     void onSelectionChanged();
     void buildTabs(const QVariantList &items);
 

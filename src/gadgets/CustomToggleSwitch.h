@@ -32,7 +32,6 @@ public:
     double onTrackOpacity() const { return m_onOpacity; }
     double offTrackOpacity() const { return m_offOpacity; }
     double switchWidth() const { return 61; }
-    bool isListening() const { return m_listening; }
 
     void setBtnState(bool flag);
     // Back to a state without reporting it (a change that was not taken).

@@ -17,6 +17,7 @@ class TabBarControl : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    Q_PROPERTY(bool building READ isBuilding)
 
 public:
     explicit TabBarControl(QQuickItem *parent = nullptr);
@@ -30,7 +31,6 @@ public:
     // The tabs built so far: all of them, but for a bar of more than
     // BUILT_AT_ONCE, whose further tabs follow on the next turns of the event loop.
     const QList<QPointer<AppButton>> &tabs() const { return m_tabs; }
-    bool isBuilding() const;
     static constexpr int BUILT_AT_ONCE = 8;
 
     using TabMaker = std::function<AppButton *(const QVariantMap &item)>;
@@ -46,6 +46,7 @@ signals:
     void tabsBuilt();
 
 private:
+    bool isBuilding() const;
     void addTab(AppButton *tab);
     void placeTab(int i, double width, double height);
     // Tabs share the width by the item count, built or not.

@@ -300,6 +300,7 @@ void ExtendedListRenderer::commitGame()
     const QVariant sublabel = d.value(QStringLiteral("sublabel"));
     if (present(label) && present(sublabel)) {
         m_day = place(DayGadget::create(QStringLiteral("arrow")), x);
+        m_day->setObjectName(QStringLiteral("day"));
         m_day->setText(label.toString(), sublabel.toString());
     }
 
@@ -307,6 +308,7 @@ void ExtendedListRenderer::commitGame()
     const QVariant name = d.value(QStringLiteral("teamName"));
     if (filled(logo) || filled(name)) {
         m_team = place(new TeamLogoNameGadget, x);
+        m_team->setObjectName(QStringLiteral("team"));
         m_team->setFields(logo, textOf(name));
     }
 
@@ -316,6 +318,7 @@ void ExtendedListRenderer::commitGame()
         const QVariant record = d.value(QStringLiteral("score"));
         const bool withScore = present(record) && !record.toString().isEmpty();
         m_result = place(ResultGadget::create(withScore), x);
+        m_result->setObjectName(QStringLiteral("result"));
         m_result->setText(status.toString(), withScore ? record.toString() : QString());
     }
 
@@ -325,12 +328,14 @@ void ExtendedListRenderer::commitGame()
         auto *cell = new ScoreGadget;
         cell->setWidth(qMax(0.0, Constants::STAGE_WIDTH - x));
         m_score = place(cell, x);
+        m_score->setObjectName(QStringLiteral("score"));
         m_score->setText(finalScore.toString(), finalSubScore.toString());
     }
 
     const QString dateTime = gameDateTimeText(d.value(QStringLiteral("day")), d.value(QStringLiteral("time")));
     if (!dateTime.isEmpty()) {
         m_dateLocation = place(DateLocationGadget::create(textOf(d.value(QStringLiteral("rendererOwner")))), x);
+        m_dateLocation->setObjectName(QStringLiteral("dateLocation"));
         m_dateLocation->setText(dateTime);
     }
 
@@ -355,6 +360,7 @@ void ExtendedListRenderer::commitPracticeEvent(bool isPractice)
     auto *day = DayGadget::create();
     day->setHeight(h);
     m_day = place(day, x);
+    m_day->setObjectName(QStringLiteral("day"));
     m_day->setText(tag(textOf(d.value(QStringLiteral("label"))), FontNames::OPEN_SANS_LIGHT, 44, colour),
                    tag(textOf(d.value(QStringLiteral("sublabel"))), FontNames::OPEN_SANS_SEMIBOLD, 85, colour));
 
@@ -362,12 +368,14 @@ void ExtendedListRenderer::commitPracticeEvent(bool isPractice)
                                                                       : QStringLiteral("event_icon"));
     title->setHeight(h);
     m_practiceLabel = place(title, x);
+    m_practiceLabel->setObjectName(QStringLiteral("title"));
     m_practiceLabel->setFields(tag(Toolbelt::stringTruncate(TITLE_MAX, textOf(d.value(QStringLiteral("title")))),
                                    FontNames::OPEN_SANS_SEMIBOLD, 45, colour));
 
     auto *when = new DateScheduleGadget;
     when->setHeight(h);
     m_dateSchedule = place(when, x);
+    m_dateSchedule->setObjectName(QStringLiteral("when"));
     m_dateSchedule->setText(tag(textOf(d.value(QStringLiteral("day"))), FontNames::OPEN_SANS_LIGHT, 45, colour),
                             tag(textOf(d.value(QStringLiteral("time"))), FontNames::OPEN_SANS_SEMIBOLD, 45, colour));
 
@@ -389,6 +397,7 @@ void ExtendedListRenderer::showThumbnail(const QVariant &photo, double cellWidth
     if (!m_thumbnail) {
         // Both lists stretch the photo to 144 by 164 units.
         m_thumbnail = ThumbnailGadget::create(cellWidth, 164, 144);
+        m_thumbnail->setObjectName(QStringLiteral("thumbnail"));
         m_thumbnail->setParent(this);
         m_thumbnail->setParentItem(this);
     } else {
@@ -416,9 +425,10 @@ void ExtendedListRenderer::commitRoster()
     const double fixed = (present(serial) ? units(SERIAL_WIDTH) : 0) + (m_thumbnail ? m_thumbnail->width() : 0);
     const double rest = qMax(0.0, Constants::STAGE_WIDTH - fixed);
     const double nameWidth = rest * 0.56, positionWidth = rest * 0.25, levelWidth = rest * 0.15;
-    const auto cell = [this, h](QPointer<TextGadget> &block, double width, auto make) {
+    const auto cell = [this, h](QPointer<TextGadget> &block, const QString &name, double width, auto make) {
         if (!block) {
             block = make();
+            block->setObjectName(name);
             block->setParent(this);
             block->setParentItem(this);
             // The gadget is as tall as its text; its layout group is the cell.
@@ -432,7 +442,7 @@ void ExtendedListRenderer::commitRoster()
     if (!present(serial)) {
         dispose(m_sNo);
     } else {
-        cell(m_sNo, units(SERIAL_WIDTH), [&] {
+        cell(m_sNo, QStringLiteral("serial"), units(SERIAL_WIDTH), [&] {
             TextGadget *made = TextGadget::create({}, units(SERIAL_WIDTH), h, FontNames::OPEN_SANS_SEMIBOLD, units(45),
                                                   content, 0, QStringLiteral("left"), QStringLiteral("left"),
                                                   QStringLiteral("middle"), 0, 0, 0, units(SERIAL_LEFT));
@@ -456,7 +466,7 @@ void ExtendedListRenderer::commitRoster()
             + TextGadget::getTextWrappedInFontTag(RowText::fitted(RowText::plain(d.value(QStringLiteral("pDetail"))),
                                                                   FontNames::OPEN_SANS_LIGHT, units(40), lineWidth),
                                                   FontNames::OPEN_SANS_LIGHT, units(40), 0xB0B5B8);
-        cell(m_pName, nameWidth, [&] {
+        cell(m_pName, QStringLiteral("name"), nameWidth, [&] {
             return TextGadget::create({}, nameWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), 0xFFFFFF, -2,
                                       QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"), 0,
                                       units(20), 0, units(NAME_LEFT));
@@ -469,7 +479,7 @@ void ExtendedListRenderer::commitRoster()
         dispose(m_pos);
     } else {
         const QString text = positionText(RowText::plain(position));
-        cell(m_pos, positionWidth, [&] {
+        cell(m_pos, QStringLiteral("position"), positionWidth, [&] {
             return TextGadget::create({}, positionWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
                                       QStringLiteral("left"), QStringLiteral("left"), QStringLiteral("middle"));
         });
@@ -482,7 +492,7 @@ void ExtendedListRenderer::commitRoster()
     if (!present(level)) {
         dispose(m_lev);
     } else {
-        cell(m_lev, levelWidth, [&] {
+        cell(m_lev, QStringLiteral("level"), levelWidth, [&] {
             return TextGadget::create({}, levelWidth, h, FontNames::OPEN_SANS_SEMIBOLD, units(45), content, 0,
                                       QStringLiteral("right"), QStringLiteral("right"), QStringLiteral("middle"));
         });
@@ -532,6 +542,7 @@ void ExtendedListRenderer::commitStaff()
         m_pName =
             TextGadget::create(text, w, h, FontNames::OPEN_SANS_SEMIBOLD, units(50), Constants::CONFIG_CONTENT_COLOR,
                                units(-6), QStringLiteral("center"), QStringLiteral("center"), QStringLiteral("middle"));
+        m_pName->setObjectName(QStringLiteral("name"));
         m_pName->setParent(this);
         m_pName->setParentItem(this);
         m_pName->textLayoutGroup()->setClip(true);
@@ -541,6 +552,7 @@ void ExtendedListRenderer::commitStaff()
 
     if (!m_arrow) {
         m_arrow = ViewFactory::create<AppButton>(QStringLiteral("common/AppButtonView.qml"), this);
+        m_arrow->setObjectName(QStringLiteral("arrow"));
         m_arrow->setIconTexture(QStringLiteral("arrowBtn"));
         m_arrow->setSize({units(155), h});
         // No action of its own: a tap on it is a tap on the row.

@@ -87,19 +87,8 @@ public:
     static QString gameDateTimeText(const QVariant &day, const QVariant &time);
 
     // The cells now shown (null when the item does not call for them).
-    DayGadget *dayGadget() const { return m_day; }
-    TeamLogoNameGadget *teamGadget() const { return m_team; }
-    ResultGadget *resultGadget() const { return m_result; }
-    ScoreGadget *scoreGadget() const { return m_score; }
-    DateLocationGadget *dateLocationGadget() const { return m_dateLocation; }
-    SchedulePracticeEventLabelGadget *schedulePracticeEventLabelGadget() const { return m_practiceLabel; }
     DateScheduleGadget *dateScheduleGadget() const { return m_dateSchedule; }
-    ThumbnailGadget *thumbnailGadget() const { return m_thumbnail; }
-    TextGadget *sNo() const { return m_sNo; }
-    TextGadget *pName() const { return m_pName; }
     TextGadget *pos() const { return m_pos; }
-    TextGadget *lev() const { return m_lev; }
-    AppButton *arrowBtn() const { return m_arrow; }
     // The cells in the row's order, left to right.
     QList<QQuickItem *> cells() const;
 

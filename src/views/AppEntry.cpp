@@ -590,11 +590,6 @@ void AppEntry::showRetry()
     m_retryView = retry;
 }
 
-StartRetry *AppEntry::retryView() const
-{
-    return qobject_cast<StartRetry *>(m_retryView.data());
-}
-
 void AppEntry::removeRetry()
 {
     if (m_retryView)

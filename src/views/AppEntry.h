@@ -15,7 +15,6 @@ class AssetManager;
 class CacheableTexture;
 class CommonFunctions;
 class LoadingScreen;
-class StartRetry;
 class TextFileManager;
 class TextureCache;
 struct StageEvent;
@@ -35,6 +34,10 @@ class AppEntry : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    // The time spent in the sport shown last, in seconds.
+    Q_PROPERTY(double totalSportTime READ totalSportTime)
+    // The number the alert's "Call" option dials.
+    Q_PROPERTY(QString callNo READ callNo)
 
 public:
     // The steps of the chain, in order.
@@ -84,7 +87,6 @@ public:
 
     // The time spent in the sport shown last, reported to analytics.
     void calculateSportTime();
-    double totalSportTime() const { return m_totalSportTime; }
 
     // A pick of the school pickers, or a route's school: data holds `id`
     // (or `data` holding `id`).
@@ -97,12 +99,8 @@ public:
     // Whether the chain has sent its first request.
     bool chainHasRun() const { return m_chainRan; }
     bool screenInitialized() const { return m_screenInitialized; }
-    // The frame while it is built, the pre-frame school picker while it is shown.
+    // The frame while it is built.
     QQuickItem *frame() const { return m_frame; }
-    QQuickItem *schoolListView() const { return m_schoolListView; }
-    // What a failed step leaves on screen until the start goes on.
-    StartRetry *retryView() const;
-    QString callNo() const { return m_callNo; }
 
     // What the chain and the back key ask of the frame; the frame's builder fills it.
     struct FrameHooks
@@ -139,6 +137,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    double totalSportTime() const { return m_totalSportTime; }
+    QString callNo() const { return m_callNo; }
+
     void createSharedServices(AssetManager *assets);
     void writeGeometry();
 

@@ -31,7 +31,6 @@ public:
     // Where the message ends, above the button.
     double messageBottom() const;
     double messageFontSize() const;
-    AppButton *retryButton() const { return m_button; }
 
 signals:
     void retryRequested();

@@ -267,7 +267,7 @@ private slots:
         login->setPaswdText(kFanPassword);
         login->signInHandler();
         QTRY_COMPARE_WITH_TIMEOUT(fixture.requestCount("getList"), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!login->accountStart()->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!login->findChild<AccountStart *>()->isRunning(), 10000);
         QCOMPARE(frame.errorMesgs.size(), alerts);
         if (alerts)
             QCOMPARE(frame.errorMesgs.first().mesg, AccountForm::SOMETHING_WRONG);
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(edit->emailText(), kFan);
         edit->saveHandler();
         waitIdle(edit);
-        QVERIFY(edit->isDrawerUpdatePending());
+        QVERIFY(edit->property("drawerUpdatePending").toBool());
         const QJsonObject plain = lastForm(QStringLiteral("editProfile"));
         QVERIFY(!plain.contains(QStringLiteral("old_paswd")) && !plain.contains(QStringLiteral("new_paswd")));
         QVERIFY(!plain.contains(QStringLiteral("user_image")));
@@ -467,7 +467,7 @@ private slots:
         edit->saveHandler();
         waitIdle(edit);
         QCOMPARE(stored("firstName").toString(), QStringLiteral("Kept"));
-        QVERIFY(!edit->isDrawerUpdatePending());
+        QVERIFY(!edit->property("drawerUpdatePending").toBool());
     }
 
     void cancelClosesThePasswordSectionFirst()

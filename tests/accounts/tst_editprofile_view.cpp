@@ -9,6 +9,7 @@
 #include "screens/accounts/EditProfile.h"
 #include "views/photo/CropingTool.h"
 #include "views/photo/ImportImageFromGallery.h"
+#include "support/PointerHarness.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(!dialog->property("visible").toBool());
         QCOMPARE(frame.errorMesgs.size(), 1);
         QCOMPARE(frame.errorMesgs.first().mesg, ImportImageFromGallery::NO_FILE_DIALOG);
-        QVERIFY(!page->importImageFromGallery()->isPicking());
+        QVERIFY(!page->importImageFromGallery()->property("picking").toBool());
         page->dispose();
         delete page;
         ViewFactory::setEngine(&fx.engine);
@@ -212,12 +213,12 @@ private slots:
         });
         QVERIFY(open);
         tap(open);
-        QTRY_VERIFY(page->photo()->cropingTool());
-        CropingTool *tool = page->photo()->cropingTool();
+        QTRY_VERIFY(PointerHarness::itemIn<CropingTool>(PopUpManager::instance().layer(), "cropingTool"));
+        CropingTool *tool = PointerHarness::itemIn<CropingTool>(PopUpManager::instance().layer(), "cropingTool");
         QTRY_VERIFY(!tool->isWaiting());
         QVERIFY(!dialog->property("visible").toBool());
         // The crop button makes it the page's photo.
-        tap(tool->cropButton());
+        tap(PointerHarness::itemIn<AppButton>(&*tool, "cropButton"));
         QTRY_VERIFY(page->photo()->hasPhoto());
         QVERIFY(!page->photo()->base64Data().isEmpty());
         page->dispose();

@@ -34,6 +34,46 @@ void useSport(int rootSport)
     CommonFunctions().setActiveSport();
 }
 
+QQuickItem *row(const std::unique_ptr<BoxScoreGadget> &gadget, const char *name)
+{
+    return gadget->findChild<QQuickItem *>(name);
+}
+
+// The row's own items of that name, left to right.
+template <typename T = AppLabel>
+QList<T *> inRow(QQuickItem *row, const char *name)
+{
+    QList<T *> items;
+    for (QQuickItem *child : row->childItems()) {
+        if (auto *item = qobject_cast<T *>(child); item && item->objectName() == QLatin1String(name))
+            items << item;
+    }
+    std::stable_sort(items.begin(), items.end(), [](const T *a, const T *b) { return a->x() < b->x(); });
+    return items;
+}
+
+// Per row: the titles or scores of the round columns, then the totals cell.
+QList<AppLabel *> headerCells(const std::unique_ptr<BoxScoreGadget> &gadget)
+{
+    return inRow(row(gadget, "headerRow"), "title");
+}
+QList<AppLabel *> topCells(const std::unique_ptr<BoxScoreGadget> &gadget)
+{
+    return inRow(row(gadget, "topRow"), "score");
+}
+QList<AppLabel *> bottomCells(const std::unique_ptr<BoxScoreGadget> &gadget)
+{
+    return inRow(row(gadget, "bottomRow"), "score");
+}
+AppLabel *teamName(const std::unique_ptr<BoxScoreGadget> &gadget, const char *rowName)
+{
+    return inRow(row(gadget, rowName), "teamName").value(0);
+}
+AssetImage *arrow(const std::unique_ptr<BoxScoreGadget> &gadget, const char *rowName)
+{
+    return inRow<AssetImage>(row(gadget, rowName), "winnerArrow").value(0);
+}
+
 std::unique_ptr<BoxScoreGadget> built(const QVariantMap &data, bool isGameEnd)
 {
     std::unique_ptr<BoxScoreGadget> gadget(BoxScoreGadget::create(data, isGameEnd));
@@ -124,19 +164,23 @@ private slots:
 
         // Cells: each round column and the totals column, in every row.
         const double width = n ? units((lastLine - firstLine) / n) : 0;
-        QCOMPARE(gadget->headerCells().size(), n + 1);
+        const QList<AppLabel *> header = headerCells(gadget);
+        const QList<AppLabel *> top = topCells(gadget);
+        QCOMPARE(header.size(), n + 1);
+        QCOMPARE(top.size(), n + 1);
+        QCOMPARE(bottomCells(gadget).size(), n + 1);
         for (int i = 0; i < n; ++i) {
-            for (const auto &cells : {gadget->headerCells(), gadget->topCells(), gadget->bottomCells()}) {
+            for (const QList<AppLabel *> &cells : {header, top, bottomCells(gadget)}) {
                 QCOMPARE(cells.at(i)->x(), units(firstLine) + i * width);
                 QCOMPARE(cells.at(i)->width(), width);
             }
-            QCOMPARE(gadget->headerCells().at(i)->text(), expectedTitles.at(i).toString());
-            QCOMPARE(gadget->topCells().at(i)->text(), expectedScores.value(i).toString());
+            QCOMPARE(header.at(i)->text(), expectedTitles.at(i).toString());
+            QCOMPARE(top.at(i)->text(), expectedScores.value(i).toString());
         }
-        AppLabel *total = gadget->topCells().last();
+        AppLabel *total = top.last();
         QCOMPARE(total->x(), units(lastLine));
         QCOMPARE(total->x() + total->width(), Constants::STAGE_WIDTH);
-        QCOMPARE(gadget->headerCells().last()->text(), QString("Total"));
+        QCOMPARE(header.last()->text(), QString("Total"));
 
         // Lines: two horizontal, then the first line, one between each two columns, the last line.
         const QList<BroltBackground *> lines = gadget->lines();
@@ -158,23 +202,24 @@ private slots:
         useSport(2);
         const auto gadget = built(record({1, 2, 3, 4}), false);
         QCOMPARE(gadget->size(), QSizeF(414, units(300)));
-        QCOMPARE(gadget->headerRow()->y(), 0.0);
-        QCOMPARE(gadget->topRow()->y(), units(100));
-        QCOMPARE(gadget->bottomRow()->y(), units(200));
-        for (QQuickItem *row : {gadget->headerRow(), gadget->topRow(), gadget->bottomRow()})
-            QCOMPARE(row->height(), units(100));
-        QCOMPARE(gadget->team1NameLabel()->parentItem(), gadget->topRow());
-        QCOMPARE(gadget->team2NameLabel()->parentItem(), gadget->bottomRow());
-        QCOMPARE(gadget->team1NameLabel()->x(), units(50));
-        QCOMPARE(gadget->team1NameLabel()->text(), QString("Central"));
-        QCOMPARE(gadget->team2NameLabel()->text(), QString("Westfield"));
-        QCOMPARE(gadget->team1NameLabel()->wordWrap(), false);
-        QCOMPARE(gadget->team1NameLabel()->renderer().font, QString("OpenSansLight"));
-        QCOMPARE(gadget->team1NameLabel()->renderer().fontSize, units(40));
-        QCOMPARE(gadget->headerCells().first()->renderer().font, QString("OpenSansSemibold"));
-        QCOMPARE(gadget->headerCells().first()->renderer().fontSize, units(35));
-        QCOMPARE(gadget->topCells().last()->renderer().font, QString("OpenSans"));
-        QCOMPARE(gadget->topCells().last()->renderer().fontSize, units(50));
+        QCOMPARE(row(gadget, "headerRow")->y(), 0.0);
+        QCOMPARE(row(gadget, "topRow")->y(), units(100));
+        QCOMPARE(row(gadget, "bottomRow")->y(), units(200));
+        for (const char *name : {"headerRow", "topRow", "bottomRow"})
+            QCOMPARE(row(gadget, name)->height(), units(100));
+        AppLabel *team1 = teamName(gadget, "topRow");
+        AppLabel *team2 = teamName(gadget, "bottomRow");
+        QVERIFY(team1 && team2);
+        QCOMPARE(team1->x(), units(50));
+        QCOMPARE(team1->text(), QString("Central"));
+        QCOMPARE(team2->text(), QString("Westfield"));
+        QCOMPARE(team1->wordWrap(), false);
+        QCOMPARE(team1->renderer().font, QString("OpenSansLight"));
+        QCOMPARE(team1->renderer().fontSize, units(40));
+        QCOMPARE(headerCells(gadget).first()->renderer().font, QString("OpenSansSemibold"));
+        QCOMPARE(headerCells(gadget).first()->renderer().fontSize, units(35));
+        QCOMPARE(topCells(gadget).last()->renderer().font, QString("OpenSans"));
+        QCOMPARE(topCells(gadget).last()->renderer().fontSize, units(50));
     }
 
     void winnerArrow_data()
@@ -199,12 +244,13 @@ private slots:
         QFETCH(QVariant, total2);
         useSport(2);
         const auto gadget = built(record({1, 2, 3, 4}, {}, {}, total1, total2), isGameEnd);
-        QTEST(gadget->arrowImg1()->isVisible(), "upper");
-        QTEST(gadget->arrowImg2()->isVisible(), "lower");
-        QCOMPARE(gadget->arrowImg1()->textureName(), QString("winnerArrow"));
-        QCOMPARE(gadget->arrowImg1()->parentItem(), gadget->topRow());
-        QCOMPARE(gadget->arrowImg2()->parentItem(), gadget->bottomRow());
-        QCOMPARE(gadget->arrowImg2()->x() + gadget->arrowImg2()->width(), 414 - units(5));
+        AssetImage *upper = arrow(gadget, "topRow");
+        AssetImage *lower = arrow(gadget, "bottomRow");
+        QVERIFY(upper && lower);
+        QTEST(upper->isVisible(), "upper");
+        QTEST(lower->isVisible(), "lower");
+        QCOMPARE(upper->textureName(), QString("winnerArrow"));
+        QCOMPARE(lower->x() + lower->width(), 414 - units(5));
     }
 
     // The table is built on first display, from the root sport of that moment.
@@ -213,7 +259,7 @@ private slots:
         useSport(2);
         std::unique_ptr<BoxScoreGadget> gadget(BoxScoreGadget::create(record({}), false));
         QCOMPARE(gadget->totalRound(), -1);
-        QVERIFY(!gadget->headerRow());
+        QVERIFY(!row(gadget, "headerRow"));
         useSport(1);
         QQuickWindow window;
         gadget->setParentItem(window.contentItem());
@@ -235,27 +281,31 @@ private slots:
         useSport(1);
         const auto gadget = built(record(titles, scores1, scores2, 9, 4), true);
         QCOMPARE(gadget->numOfColumns(), 300);
-        QVERIFY(gadget->isBuilding());
-        QVERIFY(gadget->headerCells().size() < 301);
-        QCOMPARE(gadget->headerCells().last()->text(), QString("Total"));
-        QVERIFY(gadget->arrowImg1()->isVisible());
+        QVERIFY(gadget->property("building").toBool());
+        QVERIFY(headerCells(gadget).size() < 301);
+        QCOMPARE(headerCells(gadget).last()->text(), QString("Total"));
+        QVERIFY(arrow(gadget, "topRow")->isVisible());
         QSignalSpy done(gadget.get(), &BoxScoreGadget::columnsBuilt);
         QVERIFY(done.wait(10000));
-        QCOMPARE(gadget->headerCells().size(), 301);
-        QCOMPARE(gadget->topCells().size(), 301);
-        QCOMPARE(gadget->bottomCells().size(), 301);
+        QVERIFY(!gadget->property("building").toBool());
+        const QList<AppLabel *> header = headerCells(gadget);
+        const QList<AppLabel *> top = topCells(gadget);
+        const QList<AppLabel *> bottom = bottomCells(gadget);
+        QCOMPARE(header.size(), 301);
+        QCOMPARE(top.size(), 301);
+        QCOMPARE(bottom.size(), 301);
         QCOMPARE(gadget->lines().size(), 2 + 300 + 1);
         const BoxScoreGadget::Grid grid = BoxScoreGadget::gridFor(300);
         for (int i = 0; i < 300; ++i) {
             const double left = units(grid.firstLine) + i * units(grid.columnWidth);
-            QCOMPARE(gadget->headerCells().at(i)->text(), QString::number(i + 1));
-            QCOMPARE(gadget->topCells().at(i)->text(), QString::number((i + 1) % 10));
-            QCOMPARE(gadget->bottomCells().at(i)->text(), QString::number(i + 1));
-            QCOMPARE(gadget->bottomCells().at(i)->x(), left);
+            QCOMPARE(header.at(i)->text(), QString::number(i + 1));
+            QCOMPARE(top.at(i)->text(), QString::number((i + 1) % 10));
+            QCOMPARE(bottom.at(i)->text(), QString::number(i + 1));
+            QCOMPARE(bottom.at(i)->x(), left);
             QCOMPARE(gadget->lines().at(2 + i)->x(), left);
         }
         QCOMPARE(gadget->lines().last()->x(), units(grid.lastLine));
-        QCOMPARE(gadget->topCells().last()->text(), QString("9"));
+        QCOMPARE(top.last()->text(), QString("9"));
     }
 
     void buildHeaviestFromCachedRecord()

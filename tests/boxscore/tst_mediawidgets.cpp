@@ -12,7 +12,9 @@
 #include "gadgets/layout/DateBox.h"
 #include "images/AssetManager.h"
 #include "support/MediaPopupRecorder.h"
+#include "support/PointerHarness.h"
 #include "images/CacheableImageLoader.h"
+#include "support/GalleryTiles.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -170,7 +172,7 @@ private slots:
         gallery->setDataType("photo");
         show(gallery);
         QCOMPARE(gallery->size(), QSizeF(414, 2 * units(278)));
-        const QList<CacheableImageLoader *> tiles = gallery->tiles();
+        const QList<CacheableImageLoader *> tiles = galleryTiles(gallery);
         QCOMPARE(tiles.size(), 5);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(tiles.at(i)->objectName(), QString::number(i));
@@ -221,7 +223,8 @@ private slots:
         QVERIFY(header->picture()->hasPicture());
         QCOMPARE(header->backing()->color(), QColor::fromRgb(0x1F252B));
         QCOMPARE(header->shade()->width(), 414.0);
-        QCOMPARE(header->shadeGroup()->y() + header->shadeGroup()->height(), header->height());
+        const QQuickItem *shade = PointerHarness::itemIn(header, "shadeGroup");
+        QCOMPARE(shade->y() + shade->height(), header->height());
 
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(header));
         QCOMPARE(m_frame->calls.size(), 1);
@@ -237,7 +240,7 @@ private slots:
         GalleryGadget *gallery = GalleryGadget::create(414, units(278), units(270), units(270), false, thumbnails(1));
         show(gallery);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No application frame"));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(gallery->tiles().at(0)));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(galleryTiles(gallery).at(0)));
         QVERIFY(m_frame->calls.isEmpty());
     }
 
@@ -267,18 +270,19 @@ private slots:
         QVERIFY(!panel.isEmpty());
         QCOMPARE(box->panel()->size(), panel);
         QCOMPARE(box->size(), panel);
-        QCOMPARE(box->monthLabel()->text(), QString("NULL"));
-        QCOMPARE(box->dayLabel()->text(), QString("0"));
-        QTEST(box->monthRenderer().fontSize / units(1), "monthSize");
-        QTEST(box->dayRenderer().fontSize / units(1), "daySize");
-        QCOMPARE(box->monthLabel()->renderer().font, QString("OpenSansLight"));
-        QCOMPARE(box->dayLabel()->renderer().font, QString("OpenSans"));
-        QCOMPARE(box->dayLabel()->renderer().color, QColor::fromRgb(Constants::CONFIG_DATE_BOX_FONT_COLOR));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->text(), QString("NULL"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->text(), QString("0"));
+        QTEST(PointerHarness::itemIn<AppLabel>(box, "month")->renderer().fontSize / units(1), "monthSize");
+        QTEST(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().fontSize / units(1), "daySize");
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->renderer().font, QString("OpenSansLight"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().font, QString("OpenSans"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "day")->renderer().color,
+                 QColor::fromRgb(Constants::CONFIG_DATE_BOX_FONT_COLOR));
         // The group is centred; the day row overlaps the month row by 12 units.
         QCOMPARE(box->group()->x() + box->group()->width() / 2, box->width() / 2);
         QCOMPARE(box->group()->y() + box->group()->height() / 2, box->height() / 2);
-        QCOMPARE(box->dayRow()->y(), units(28));
-        QCOMPARE(box->monthLabel()->width(), units(165));
+        QCOMPARE(PointerHarness::itemIn(box, "dayRow")->y(), units(28));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(box, "month")->width(), units(165));
     }
 
     void buttonRow_data()

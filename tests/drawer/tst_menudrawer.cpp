@@ -9,6 +9,7 @@
 #include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
+#include "support/PointerHarness.h"
 
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -290,7 +291,7 @@ private slots:
         build();
         SchoolLogoSignInPanel *panel = drawer->panel();
         QCOMPARE(Constants::signInPanel_ref.data(), static_cast<QQuickItem *>(panel));
-        QVERIFY(panel->signInButton() && !panel->nameText());
+        QVERIFY(panel->signInButton() && !PointerHarness::itemIn<TextGadget>(panel, "userName"));
         QCOMPARE(panel->signInButton()->name(), QString("signInBtn"));
         QCOMPARE(panel->signInButton()->label(), QString("Sign In"));
 
@@ -299,22 +300,22 @@ private slots:
         Shared_Object::updateOther("lastName", last);
         QMetaObject::invokeMethod(panel, "updateLogedInPanel");
         QVERIFY(!panel->signInButton());
-        QVERIFY(panel->nameText());
-        QCOMPARE(panel->nameText()->labelText()->text(), shown);
+        QVERIFY(PointerHarness::itemIn<TextGadget>(panel, "userName"));
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(panel, "userName")->labelText()->text(), shown);
 
         Shared_Object::updateOther("firstName", "Alex");
         Shared_Object::updateOther("lastName", "Kim");
         panel->updateLogedInPanelAfterEdit();
-        QCOMPARE(panel->nameText()->labelText()->text(), QString("ALEX KIM"));
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(panel, "userName")->labelText()->text(), QString("ALEX KIM"));
 
         Shared_Object::updateOther("isLogin", QVariant());
         panel->updateLogedInPanel(false);
-        QVERIFY(!panel->nameText());
+        QVERIFY(!PointerHarness::itemIn<TextGadget>(panel, "userName"));
         QVERIFY(panel->signInButton());
         // A signed-in drawer starts with the name.
         Shared_Object::updateOther("isLogin", true);
         build();
-        QVERIFY(drawer->panel()->nameText() && !drawer->panel()->signInButton());
+        QVERIFY(PointerHarness::itemIn<TextGadget>(drawer->panel(), "userName") && !drawer->panel()->signInButton());
     }
 
     // Names are drawn as they are, markup characters and all.
@@ -324,7 +325,7 @@ private slots:
         Shared_Object::updateOther("firstName", "<b>Bold</b>");
         Shared_Object::updateOther("lastName", "O'Neil & <i>Co");
         build();
-        AppLabel *label = drawer->panel()->nameText()->labelText();
+        AppLabel *label = PointerHarness::itemIn<TextGadget>(drawer->panel(), "userName")->labelText();
         QCOMPARE(QTextDocumentFragment::fromHtml(label->styledText()).toPlainText(),
                  QString("<B>BOLD</B> O'NEIL & <I>CO"));
         drawer->panel()->updateLogedInPanelAfterEdit();
@@ -355,7 +356,7 @@ private slots:
         if (!signedIn)
             Shared_Object::updateOther("isLogin", QVariant());
 
-        QQuickItem *name = drawer->panel()->nameText();
+        QQuickItem *name = PointerHarness::itemIn<TextGadget>(drawer->panel(), "userName");
         auto *touch = name->findChild<QQuickItem *>("touchBeginArea");
         QVERIFY(touch);
         QCOMPARE(touch->size(), name->size());

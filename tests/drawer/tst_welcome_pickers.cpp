@@ -10,6 +10,7 @@
 #include "screens/schools/SchoolListItemRenderer.h"
 #include "screens/schools/SchoolListView.h"
 #include "screens/welcome/WelcomeMain.h"
+#include "support/PointerHarness.h"
 
 #include <QtTest>
 
@@ -65,16 +66,22 @@ private slots:
         screen.setSize({414, 896});
         screen.initialize();
         const double u = Constants::SCALE_FACTOR;
-        QCOMPARE(screen.logoPanel()->y(), expected[0] * u);
-        QCOMPARE(screen.logoPanel()->width(), 414.0);
-        QQuickItem *holder = screen.buttonHolder();
+        QCOMPARE(PointerHarness::itemIn<SchoolLogo_WelcomeScreen>(&screen, "logoPanel")->y(), expected[0] * u);
+        QCOMPARE(PointerHarness::itemIn<SchoolLogo_WelcomeScreen>(&screen, "logoPanel")->width(), 414.0);
+        QQuickItem *holder = PointerHarness::itemIn(&screen, "getStartedHolder");
         QCOMPARE(896 - (holder->y() + holder->height()), expected[1] * u);
-        QCOMPARE(screen.poweredBy()->x(), 0.0);
-        QCOMPARE(screen.poweredBy()->width(), 414.0);
-        QCOMPARE(896 - (screen.poweredBy()->y() + screen.poweredBy()->height()), expected[2] * u);
-        QCOMPARE(screen.getStartedButton()->labelRenderer().fontSize, expected[3] * u);
+        QCOMPARE(PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->x(), 0.0);
+        QCOMPARE(PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->width(), 414.0);
+        QCOMPARE(896
+                     - (PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->y()
+                        + PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->height()),
+                 expected[2] * u);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->labelRenderer().fontSize,
+                 expected[3] * u);
         QCOMPARE(holder->scale(), expected[4]);
-        QCOMPARE(holder->scale() * screen.getStartedButton()->scaleWhenDown(), expected[5]);
+        QCOMPARE(holder->scale()
+                     * PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->scaleWhenDown(),
+                 expected[5]);
         QCOMPARE(PoweredByCompanyLogo::logoScale(), (likeX || xr) ? 0.75 : 1.0);
     }
 
@@ -82,7 +89,7 @@ private slots:
     {
         WelcomeMain screen;
         screen.initialize();
-        AppButton *button = screen.getStartedButton();
+        AppButton *button = PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED);
         QCOMPARE(button->name(), QString("getStartedBtn"));
         QCOMPARE(button->label(), QString("GET STARTED"));
         auto *skin = qobject_cast<AssetImage *>(button->skin());
@@ -96,9 +103,9 @@ private slots:
 
         // A touch that begins on the strip opens the configured site, once per touch.
         Constants::MAKER_SITE_URL = QUrl(Constants::BASE_URL_FOR_POST).resolved(QUrl("/page/maker")).toString();
-        auto *touch = screen.poweredBy()->findChild<TouchBeginArea *>();
+        auto *touch = PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->findChild<TouchBeginArea *>();
         QVERIFY(touch);
-        QCOMPARE(touch->size(), screen.poweredBy()->size());
+        QCOMPARE(touch->size(), PointerHarness::itemIn<PoweredByCompanyLogo>(&screen, "poweredBy")->size());
         emit touch->began();
         emit touch->began();
         const QUrl site(Constants::MAKER_SITE_URL);
@@ -112,7 +119,10 @@ private slots:
         Constants::APP_DATA.remove("school_color");
         WelcomeMain screen;
         screen.initialize();
-        QCOMPARE(qobject_cast<AssetImage *>(screen.getStartedButton()->skin())->tint(), QColor(0xFF0000));
+        QCOMPARE(
+            qobject_cast<AssetImage *>(PointerHarness::itemIn<AppButton>(&screen, WelcomeMain::GET_STARTED)->skin())
+                ->tint(),
+            QColor(0xFF0000));
     }
 
     void welcomeNameSize_data()
@@ -136,12 +146,13 @@ private slots:
         panel.setParentItem(&parent);
         QVERIFY(panel.isBuilt());
         // Plain text: markup in a name is shown, not applied.
-        QCOMPARE(panel.nameLabel()->text(), (name + "<b>").toHtmlEscaped());
-        QCOMPARE(panel.nameLabel()->renderer().fontSize,
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->text(), (name + "<b>").toHtmlEscaped());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->renderer().fontSize,
                  SchoolLogo_WelcomeScreen::nameFontSize(name + "<b>") * Constants::SCALE_FACTOR);
-        QCOMPARE(panel.nameLabel()->width(), 414.0);
-        QVERIFY(panel.nameLabel()->wordWrap());
-        QCOMPARE(panel.logo()->y(), panel.nameLabel()->height() + 20 * Constants::SCALE_FACTOR);
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "appName")->width(), 414.0);
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&panel, "appName")->wordWrap());
+        QCOMPARE(panel.logo()->y(),
+                 PointerHarness::itemIn<AppLabel>(&panel, "appName")->height() + 20 * Constants::SCALE_FACTOR);
         QCOMPARE(panel.logo()->size(), QSizeF(414, 400 * Constants::SCALE_FACTOR));
     }
 
@@ -168,22 +179,24 @@ private slots:
         SchoolLogo_AboutSchoolAndLiveStream panel(logo, 400 * u, 1 * u, name, 10, 10);
         QCOMPARE(panel.size(), QSizeF(414, 400 * u));
         QCOMPARE(bool(panel.logo()), logo.isValid());
-        QCOMPARE(bool(panel.nameLabel()), !name.isEmpty());
+        QCOMPARE(bool(PointerHarness::itemIn<AppLabel>(&panel, "schoolName")), !name.isEmpty());
         if (panel.logo()) {
             QCOMPARE(panel.logo()->size(), QSizeF(414, 380 * u));
             QCOMPARE(panel.logo()->y(), 0.0);
         }
-        if (panel.logo() && panel.nameLabel())
-            QCOMPARE(panel.nameLabel()->y(), 380 * u + 1 * u);
+        if (panel.logo() && PointerHarness::itemIn<AppLabel>(&panel, "schoolName"))
+            QCOMPARE(PointerHarness::itemIn<AppLabel>(&panel, "schoolName")->y(), 380 * u + 1 * u);
     }
 
     void liveStreamPlayButton()
     {
         LiveStreamCenterPanel panel;
-        QCOMPARE(panel.playButton()->scaleWhenDown(), 0.95);
+        QCOMPARE(
+            PointerHarness::itemIn<AppButton>(&panel, PointerHarness::button("playBtn_liveStream"))->scaleWhenDown(),
+            0.95);
         QCOMPARE(panel.label()->text(), QString("Play Stream"));
         QCOMPARE(panel.background()->textureName(), QString("centerOverlay_liveStream"));
-        panel.playButton()->tap();
+        PointerHarness::itemIn<AppButton>(&panel, PointerHarness::button("playBtn_liveStream"))->tap();
         QCOMPARE(fx.clicks, (QList<QVariantMap>{{{"btnName", "playBtn_liveStream"}}}));
     }
 
@@ -291,7 +304,7 @@ private slots:
         fx.loadSchools();
         SchoolListContentView screen;
         screen.initialize();
-        QVERIFY(screen.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&screen, "statusStrip"));
         QCOMPARE(screen.header()->y(), 20.0);
         QCOMPARE(screen.line()->height(), 1.0);
         QCOMPARE(screen.listTop(), screen.line()->y() + 1);
@@ -302,7 +315,7 @@ private slots:
         screen.dispose(); // released once
         SchoolListView before;
         before.setSize({414, 896});
-        QVERIFY(before.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&before, "statusStrip"));
         QCOMPARE(before.head()->y(), 20.0);
         QCOMPARE(before.listTop(), 20 + 411 * Constants::SCALE_FACTOR);
     }

@@ -74,16 +74,16 @@ private slots:
         QCOMPARE(pushed->x(), 400.0);
         FrameClock::instance().advance(0.15);
         QVERIFY(pushed->x() > 0 && pushed->x() < 400);
-        QVERIFY(nav->leavingScreen()->x() < 0);
+        QVERIFY(nav->property("leavingScreen").value<NavigatorScreen *>()->x() < 0);
         // A second change while sliding ends the first slide at once.
-        QPointer<NavigatorScreen> firstLeaving = nav->leavingScreen();
+        QPointer<NavigatorScreen> firstLeaving = nav->property("leavingScreen").value<NavigatorScreen *>();
         auto *popped = nav->popScreen();
         QCOMPARE(popped->x(), -400.0);
         flushDeletes();
         QVERIFY(!firstLeaving);
         FrameClock::instance().advance(0.31);
         QCOMPARE(popped->x(), 0.0);
-        QVERIFY(!nav->leavingScreen());
+        QVERIFY(!nav->property("leavingScreen").value<NavigatorScreen *>());
     }
 
     void replaceRootAndUnknownIds()
@@ -101,7 +101,7 @@ private slots:
         nav->clearScreen();
         QVERIFY(!nav->activeScreen());
         QCOMPARE(ProbeScreen::disposed, ProbeScreen::made);
-        QCOMPARE(nav->screenIDs(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(nav->property("screenIDs").toStringList(), (QStringList{"a", "b", "c"}));
     }
 
     void screenEventRunsTheMappingWhileTheSenderIsOnTheStack()

@@ -17,6 +17,7 @@
 #include "services/GoogleAnalyticsService.h"
 #include "support/FrameFakes.h"
 #include "support/FrameFixture.h"
+#include "support/PointerHarness.h"
 #include "utils/Shared_Object.h"
 #include "utils/TextFileManager.h"
 #include "views/AppEntry.h"
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(Constants::EXTERNAL_NAVIGATOR.data(), nav());
         QCOMPARE(Constants::APP_ENTRY_EXTERNAL_INSTANCE.data(), frame.data());
         QVERIFY(Constants::MENU_DRAWER_VIEW);
-        QCOMPARE(nav()->screenIDs().size(), 17);
+        QCOMPARE(nav()->property("screenIDs").toStringList().size(), 17);
         // The overlay covers the strip beside the open drawer.
         QCOMPARE(AppEntry::overlay->x(), 0.8 * 414);
         QCOMPARE(AppEntry::overlay->width(), 414 - 0.8 * 414);
@@ -126,7 +127,7 @@ private slots:
         entry->setParentItem(window.contentItem());
         build(QVariant(), false);
         QCOMPARE(nav()->stackIDs(), QStringList{"welcomeScreen"});
-        auto *drawer = qobject_cast<MenuDrawerView *>(frame->drawers()->leftDrawer());
+        auto *drawer = PointerHarness::itemIn<MenuDrawerView>(frame->drawers(), "leftDrawer");
         QVERIFY(drawer);
         const auto built = [drawer] {
             return Constants::MENU_DRAWER_VIEW.data() == drawer && drawer->findChild<QQuickItem *>("schoolTitle");
@@ -172,7 +173,7 @@ private slots:
         build(QVariant(), false);
         auto *welcome = qobject_cast<WelcomeMain *>(nav()->activeScreen());
         QVERIFY(welcome);
-        welcome->getStartedButton()->tap();
+        PointerHarness::itemIn<AppButton>(welcome, WelcomeMain::GET_STARTED)->tap();
         QCOMPARE(nav()->activeScreenID(), QString("notificationsPrompt"));
         qobject_cast<NotificationPromptScreen *>(nav()->activeScreen())->onNext();
         QTRY_VERIFY(qobject_cast<FavoriteSportsMain *>(nav()->activeScreen()));
@@ -377,7 +378,7 @@ private slots:
         flushDeletes();
         build(QVariant(false), false);
         QCOMPARE(AppEntry::overlay.data(), overlay.data());
-        QCOMPARE(nav()->screenIDs().size(), 17);
+        QCOMPARE(nav()->property("screenIDs").toStringList().size(), 17);
         QVERIFY(drawerOpen());
     }
 
@@ -409,7 +410,7 @@ private slots:
         QCOMPARE(opened[0].kind, QString("photo"));
         QCOMPARE(opened[0].photos, photos);
         QCOMPARE(opened[0].first.toString(), QString("3"));
-        QVERIFY(frame->photoViewer());
+        QVERIFY(PointerHarness::itemIn(frame, "photoViewer"));
 
         // Unusable first photos open nothing.
         for (const QVariant &large : {QVariant("undefined"), QVariant(), QVariant::fromValue(nullptr)}) {

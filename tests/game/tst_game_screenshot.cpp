@@ -10,6 +10,7 @@
 #include "support/PhoneShotWindow.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
+#include "support/PointerHarness.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -98,8 +99,8 @@ private slots:
               [coach](ScheduleItemPage *page) {
                   auto *pre = qobject_cast<PreGame *>(page);
                   QVERIFY(pre);
-                  QCOMPARE(pre->scoreGameBtn() != nullptr, coach);
-                  QVERIFY(pre->followBtn());
+                  QCOMPARE(PointerHarness::itemIn<AppButton>(&*pre, "scoreGameBtn") != nullptr, coach);
+                  QVERIFY(PointerHarness::itemIn<AppButton>(&*pre, "followBtn"));
               });
     }
 
@@ -134,7 +135,7 @@ private slots:
                       auto *post = qobject_cast<PostGame *>(page);
                       QVERIFY(post);
                       QCOMPARE(post->header()->boxScore() != nullptr, scored);
-                      QCOMPARE(post->editGame() != nullptr, scored);
+                      QCOMPARE(PointerHarness::itemIn<AppButton>(&*post, "editGame") != nullptr, scored);
                       // The first row fully in view below the date selector.
                       for (QQuickItem *row : named(page, "albumHeading")) {
                           const QRect at = row->mapRectToScene(row->boundingRect()).toRect();

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(s->navigator()->activeScreenID(), QString("scheduleDetail"));
         QPointer<QQuickItem> detailBack = s->header()->leftItem();
         QVERIFY(detailBack);
-        QVERIFY(detailBack != s->menuButton());
+        QVERIFY(detailBack->objectName() != QStringLiteral("sectionMenuButton"));
 
         Constants::GAME_DATA = QVariantMap{{"school_name", "Harbor Point"},
                                            {"opp_name", "Lakeshore"},

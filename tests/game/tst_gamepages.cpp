@@ -9,6 +9,7 @@
 #include "services/PushNotificationService.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
+#include "support/PointerHarness.h"
 
 #include <QtTest>
 
@@ -59,7 +60,7 @@ private slots:
         page->initialize();
         QVERIFY(page->header()->boxScore());
         QCOMPARE(page->header()->data().centre().firstLine, QString("Final"));
-        QVERIFY(page->editGame());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*page, "editGame"));
         page->reportScreenView();
         QVERIFY(f.analytics.screens.last().contains("post-game"));
 
@@ -67,7 +68,7 @@ private slots:
         PostGame bare(data);
         bare.initialize();
         QVERIFY(!bare.header()->boxScore());
-        QVERIFY(!bare.editGame());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&bare, "editGame"));
         QCOMPARE(bare.header()->data().rightTeam().score.toString(), QString("21"));
     }
 
@@ -85,7 +86,7 @@ private slots:
         PreGame page(event(1006, userId));
         page.initialize();
         QFETCH(bool, offered);
-        QCOMPARE(page.scoreGameBtn() != nullptr, offered);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "scoreGameBtn") != nullptr, offered);
         QVERIFY(!page.header()->boxScore());
         QCOMPARE(page.header()->data().centre().firstLine, QString("@"));
     }
@@ -96,13 +97,13 @@ private slots:
         Shared_Object::updateOther(FollowGame::FIRST_FOLLOW_KEY, QVariant());
         PreGame page(event(1006, 9002));
         page.initialize();
-        QVERIFY(page.followBtn());
-        QCOMPARE(page.followBtn()->label(), QString("FOLLOW GAME"));
+        QVERIFY(PointerHarness::itemIn<AppButton>(&page, "followBtn"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->label(), QString("FOLLOW GAME"));
         page.followBtnHandler();
-        QCOMPARE(page.followBtn()->label(), QString("UNFOLLOW"));
-        QCOMPARE(page.followBtn()->opacity(), 0.5);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->label(), QString("UNFOLLOW"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->opacity(), 0.5);
         QTRY_VERIFY(page.follow()->answering());
-        QCOMPARE(page.followBtn()->label(), QString("UNFOLLOW"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->label(), QString("UNFOLLOW"));
         const QVariantMap sent = f.lastParams("followGame");
         QCOMPARE(sent.value("follow").toString(), QString("1"));
         QCOMPARE(sent.value("device_token").toString(), QString());
@@ -144,8 +145,8 @@ private slots:
         f.server.failNext("followGame", "null");
         page.followBtnHandler();
         QTRY_VERIFY(page.follow()->answering());
-        QCOMPARE(page.followBtn()->label(), QString("FOLLOW GAME"));
-        QCOMPARE(page.followBtn()->opacity(), 1.0);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->label(), QString("FOLLOW GAME"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "followBtn")->opacity(), 1.0);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/Json.h"
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
+#include "support/PointerHarness.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ class TstScheduleHome : public QObject
     std::unique_ptr<ScheduleHomeContentView> openAndWait()
     {
         auto page = open();
-        [&] { QTRY_VERIFY(!page->isListening()); }();
+        [&] { QTRY_VERIFY(!page->property("listening").toBool()); }();
         return page;
     }
     // Kinds of the rows shown, in order ("g", "p", "e").
@@ -71,8 +72,9 @@ private slots:
                  QStringLiteral("sport_id=1&level_id=11&season_id=12"));
         QCOMPARE(fx.analytics.screens, QStringList{"/harbor/sports/football/schedule/varsity/"});
         // Three levels: the selector stands above the filters.
-        QVERIFY(page->levelsGadget());
-        QCOMPARE(page->filterBar()->y(), SportsLevelsGadget::HEIGHT());
+        QVERIFY(PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels"));
+        QCOMPARE(PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->y(),
+                 SportsLevelsGadget::HEIGHT());
         page->dispose();
     }
 
@@ -96,7 +98,7 @@ private slots:
         QFETCH(bool, changed);
         Shared_Object::updateOther(ScheduleHomeContentView::filtersKey(), before);
         auto page = openAndWait();
-        ScheduleFilterSelectionBar *bar = page->filterBar();
+        ScheduleFilterSelectionBar *bar = PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar");
         const QStringList flags = before.split('_');
         for (int i = 0; i < 3; ++i)
             QCOMPARE(bar->buttons().at(i)->isSelected(), flags.at(i) == "1");
@@ -147,25 +149,26 @@ private slots:
         auto page = openAndWait();
         QVERIFY(page->rows()->count() > 0);
         Constants::lastScrollPosition = 300;
-        SpinnerGadget *spinner = page->levelsGadget()->spinnerGadget();
+        SpinnerGadget *spinner = PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels")->spinnerGadget();
         spinner->setSelectedIndex(1);
-        emit page->levelsGadget()->SPINNER_GADGET_PICK({{"id", 12}});
+        emit PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels")->SPINNER_GADGET_PICK({{"id", 12}});
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 12);
         QCOMPARE(Constants::lastScrollPosition, 0.0);
         QCOMPARE(page->rows()->count(), 0);
         QVERIFY(!Constants::SCHEDULE_FILTERS->filterGames()->isSelected());
         QVERIFY(Constants::SCHEDULE_FILTERS->filterPractices()->isSelected());
-        QVERIFY(!page->filterBar()->buttons().at(0)->isSelected());
-        QTRY_VERIFY(!page->isListening());
+        QVERIFY(
+            !PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->buttons().at(0)->isSelected());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QVERIFY(page->rows()->count() > 0);
         QVERIFY(!kinds(*page).contains('g'));
         QCOMPARE(fx.lastParams("getEventList").value("level_id").toString(), QStringLiteral("12"));
 
         // A level never opened before gets the default.
         spinner->setSelectedIndex(2);
-        emit page->levelsGadget()->SPINNER_GADGET_PICK({{"id", 13}});
+        emit PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels")->SPINNER_GADGET_PICK({{"id", 13}});
         QCOMPARE(Shared_Object::getFromOther("filters_1_1_13").toString(), QStringLiteral("1_0_0"));
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         page->dispose();
     }
 
@@ -181,8 +184,8 @@ private slots:
         QVERIFY(page->rows()->count() > 0);
         QCOMPARE(jumps.count(), 1);
         QCOMPARE(jumps.at(0).at(0).toDouble(), 120.0);
-        QVERIFY(page->isListening());
-        QTRY_VERIFY(!page->isListening());
+        QVERIFY(page->property("listening").toBool());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.analytics.screens.size(), 2);
         QCOMPARE(jumps.count(), 2);
 
@@ -252,8 +255,8 @@ private slots:
         three->dispose();
         fx.enterSport(4, "Girls Golf");
         auto page = openAndWait();
-        QVERIFY(!page->levelsGadget());
-        QCOMPARE(page->filterBar()->y(), 1.0);
+        QVERIFY(!PointerHarness::itemIn<SportsLevelsGadget>(page.get(), "levels"));
+        QCOMPARE(PointerHarness::itemIn<ScheduleFilterSelectionBar>(&*page, "filterBar")->y(), 1.0);
         QCOMPARE(page->listHeight(), withSelector + SportsLevelsGadget::HEIGHT());
         page->dispose();
     }

@@ -10,6 +10,9 @@
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "screens/home/PendingRoute.h"
 #include "screens/home/SportsHomeContentView.h"
+#include "renderers/ExtendedListModel.h"
+#include "renderers/ExtendedListRenderer.h"
+#include "support/PointerHarness.h"
 #include "support/RecordingSportFrame.h"
 #include "core/Json.h"
 #include "utils/Shared_Object.h"
@@ -38,8 +41,29 @@ class TstSportsHome : public QObject
     std::unique_ptr<SportsHomeContentView> openAndWait(bool maintain = false)
     {
         auto page = open(maintain);
-        [&] { QTRY_VERIFY(!page->isListening()); }();
+        [&] { QTRY_VERIFY(!page->property("listening").toBool()); }();
         return page;
+    }
+    // The column's blocks, top to bottom, by objectName.
+    static QStringList blockNames(SportsHomeContentView &page)
+    {
+        QStringList names;
+        if (QQuickItem *column = PointerHarness::itemIn(&page, "column")) {
+            for (const QQuickItem *block : column->childItems())
+                names << block->objectName();
+        }
+        return names;
+    }
+    template <typename T>
+    static T *block(SportsHomeContentView &page, const char *name)
+    {
+        return PointerHarness::itemIn<T>(&page, name);
+    }
+    // The list of the "lastGame" or "nextGame" row.
+    static ExtendedListModel *gameList(SportsHomeContentView &page, const char *name)
+    {
+        auto *row = block<ExtendedListRenderer>(page, name);
+        return row ? row->owner() : nullptr;
     }
     static void varsityNotAFavourite()
     {
@@ -136,10 +160,10 @@ private slots:
     {
         auto page = openAndWait();
         QVERIFY(page->levelGadgetShown());
-        page->levelGadget()->spinnerGadget()->setSelectedIndex(2);
-        emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 13}});
+        PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->spinnerGadget()->setSelectedIndex(2);
+        emit PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->SPINNER_GADGET_PICK({{"id", 13}});
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1&level_id=13"));
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.lastParams("getSport").value("level_id").toString(), QStringLiteral("13"));
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 13);
         page->dispose();
@@ -168,10 +192,10 @@ private slots:
         auto page = open();
         QCOMPARE(Constants::HOME_PAGE.data(), page.get());
         QCOMPARE(routeClears, cleared ? 1 : 0);
-        QCOMPARE(page->isListening(), requests);
+        QCOMPARE(page->property("listening").toBool(), requests);
         // A page that loads starts from a cleared level model.
         QCOMPARE(SportsLevelsModel::getInstance().data().isEmpty(), requests);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.requestCount("getSport"), requests ? 1 : 0);
         page->dispose();
     }
@@ -184,14 +208,14 @@ private slots:
         QCOMPARE(Constants::SEASON_ID, QStringLiteral("12"));
         QCOMPARE(Constants::SPORT_HOME_DATA.toMap().value("sport_name").toString(), QStringLiteral("Football"));
         QCOMPARE(SportsLevelsModel::getInstance().data().size(), 3);
-        QCOMPARE(page->blockNames(),
+        QCOMPARE(blockNames(*page),
                  (QStringList{"sportCard", "lastGameHeading", "lastGame", "nextGameHeading", "nextGame", "videoHeading",
                               "videoCard", "strip", "newsHeading", "newsCard", "photosHeading", "photos"}));
         QVERIFY(page->levelGadgetShown());
         QCOMPARE(page->contentTop(), SportsLevelsGadget::HEIGHT());
-        page->mediaComp()->build();
-        QVERIFY(page->mediaComp()->captionShown().startsWith("Record: "));
-        const QVariantMap last = page->listLastGame()->itemAt(0);
+        block<MediaComponentGadget>(*page, "sportCard")->build();
+        QVERIFY(block<MediaComponentGadget>(*page, "sportCard")->captionShown().startsWith("Record: "));
+        const QVariantMap last = gameList(*page, "lastGame")->itemAt(0);
         QVERIFY(last.contains("finalScore") && !last.contains("day") && !last.contains("time"));
         QCOMPARE(fx.analytics.screens, QStringList{"/harbor/sports/football/varsity/"});
         QCOMPARE(Constants::PREVIOUS_SELECTED_SPORT, QStringLiteral("Football"));
@@ -211,10 +235,10 @@ private slots:
         page->setParentItem(&entry);
         Constants::SPORT_TIME_START = std::nullopt;
         page->initialize();
-        QVERIFY(!page->blockNames().isEmpty());
-        QVERIFY(page->isListening());
+        QVERIFY(!blockNames(*page).isEmpty());
+        QVERIFY(page->property("listening").toBool());
         QVERIFY(Constants::SPORT_TIME_START.has_value());
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.analytics.screens.size(), 2);
         // The fresh build reports the short slice of the current sport.
         QCOMPARE(fx.analytics.events.size(), 1);
@@ -233,12 +257,12 @@ private slots:
         auto page = open();
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1"));
         QTRY_COMPARE(fx.requestCount("getSport"), 2);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         // The retry found no level in the model and sent none.
         QCOMPARE(page->sentParams(), QStringLiteral("sport_id=1"));
         QVERIFY(!fx.lastParams("getSport").contains("level_id"));
         QVERIFY(SportsLevelsModel::getInstance().data().isEmpty());
-        QVERIFY(!page->blockNames().isEmpty()); // the cached build stays
+        QVERIFY(!blockNames(*page).isEmpty()); // the cached build stays
         QCOMPARE(fx.requestCount("getSport"), 2);
         page->dispose();
     }
@@ -266,13 +290,13 @@ private slots:
         Constants::PREVIOUS_SELECTED_SPORT_ID = 6;
         QVERIFY(fx.server.failNext("getSport", "delay", 1, 800));
         auto page = open();
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(logged));
         deliver(*page, answer);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QCOMPARE(Constants::SEASON_ID, season);
         QCOMPARE(Constants::SPORT_HOME_DATA.toMap(), answer);
-        QVERIFY2(page->blockNames().isEmpty(), qPrintable(page->blockNames().join(',')));
+        QVERIFY2(blockNames(*page).isEmpty(), qPrintable(blockNames(*page).join(',')));
         QVERIFY(frame.removedTextures.isEmpty());
         QCOMPARE(Constants::PREVIOUS_SELECTED_SPORT, QStringLiteral("Baseball"));
         page->dispose();
@@ -292,9 +316,9 @@ private slots:
         QCOMPARE(Constants::PREVIOUS_SELECTED_SPORT_ID, QVariant(1));
         // Another level of the same sport releases nothing; the same id as a text is the same sport.
         Constants::PREVIOUS_SELECTED_SPORT_ID = "1";
-        page->levelGadget()->spinnerGadget()->setSelectedIndex(1);
-        emit page->levelGadget()->SPINNER_GADGET_PICK({{"id", 12}});
-        QTRY_VERIFY(!page->isListening());
+        PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->spinnerGadget()->setSelectedIndex(1);
+        emit PointerHarness::itemIn<SportsLevelsGadget>(&*page, "levelGadget")->SPINNER_GADGET_PICK({{"id", 12}});
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(frame.removedTextures.size(), 2);
         page->dispose();
     }
@@ -323,11 +347,11 @@ private slots:
         QCOMPARE(page->contentTop(), selector ? SportsLevelsGadget::HEIGHT() : 0.0);
         const double full = getCalculatedSportsContentHeight(false);
         QCOMPARE(page->contentHeight(), selector ? full - SportsLevelsGadget::HEIGHT() : full);
-        page->mediaComp()->build();
-        QCOMPARE(page->mediaComp()->captionShown().isEmpty(), !record);
-        QVERIFY(page->blockNames().contains("strip"));
-        if (page->listLastGame()) {
-            const QVariantMap last = page->listLastGame()->itemAt(0);
+        block<MediaComponentGadget>(*page, "sportCard")->build();
+        QCOMPARE(block<MediaComponentGadget>(*page, "sportCard")->captionShown().isEmpty(), !record);
+        QVERIFY(blockNames(*page).contains("strip"));
+        if (gameList(*page, "lastGame")) {
+            const QVariantMap last = gameList(*page, "lastGame")->itemAt(0);
             QCOMPARE(last.value("isScoringEnabled").toBool(), record);
             QCOMPARE(last.contains("day"), !record);
             QCOMPARE(last.contains("time"), !record);
@@ -398,7 +422,7 @@ private slots:
         auto page = openAndWait();
         QVariant held = json(R"({"game_list":[],"event_list":[],"practice_list":[]})");
         ScheduleDataProcessor::getInstance().process(held);
-        ExtendedListModel *list = isLast ? page->listLastGame() : page->listNextGame();
+        ExtendedListModel *list = isLast ? gameList(*page, "lastGame") : gameList(*page, "nextGame");
         QVERIFY(list);
         const QVariantMap row = list->itemAt(0);
         SportsLevelsModel::getInstance().setLastSelectedLevelID(13);
@@ -419,23 +443,23 @@ private slots:
     {
         varsityNotAFavourite();
         auto page = openAndWait();
-        QVERIFY(!page->favState());
+        QVERIFY(!page->property("favState").toBool());
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
-        QCOMPARE(page->settingsBtn()->opacity(), 0.5);
-        QCOMPARE(page->addFavBtn()->name(), QStringLiteral("addFavBtn"));
-        QCOMPARE(page->settingsBtn()->name(), QStringLiteral("settingBtn"));
+        QCOMPARE(block<AppButton>(*page, "settingBtn")->opacity(), 0.5);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*page, "addFavBtn")->name(), QStringLiteral("addFavBtn"));
+        QCOMPARE(block<AppButton>(*page, "settingBtn")->name(), QStringLiteral("settingBtn"));
 
         page->favButtonHandler();
-        QVERIFY(page->favState());
+        QVERIFY(page->property("favState").toBool());
         QVERIFY(Constants::ADD_FAV_BTN_STATE);
-        QCOMPARE(page->settingsBtn()->opacity(), 1.0);
-        QVERIFY(page->isListening() == false); // the sport's answer is no longer awaited
+        QCOMPARE(block<AppButton>(*page, "settingBtn")->opacity(), 1.0);
+        QVERIFY(page->property("listening").toBool() == false); // the sport's answer is no longer awaited
         QTRY_COMPARE(drawer.resets, 1);
         QCOMPARE(fx.lastParams("favourite"), (QVariantMap{{"user_id", "9002"}, {"sport_id", "1"}, {"level_id", "11"}}));
         QVERIFY(NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
 
         page->favButtonHandler();
-        QVERIFY(!page->favState());
+        QVERIFY(!page->property("favState").toBool());
         QTRY_COMPARE(drawer.resets, 2);
         QCOMPARE(fx.requestCount("unFavourite"), 1);
         QVERIFY(!NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
@@ -444,9 +468,9 @@ private slots:
         QVERIFY(fx.server.failNext("favourite", "null"));
         page->favButtonHandler();
         QVERIFY(Constants::ADD_FAV_BTN_STATE);
-        QTRY_VERIFY(!page->favState());
+        QTRY_VERIFY(!page->property("favState").toBool());
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
-        QCOMPARE(page->settingsBtn()->opacity(), 0.5);
+        QCOMPARE(block<AppButton>(*page, "settingBtn")->opacity(), 0.5);
         QCOMPARE(drawer.resets, 2);
         QVERIFY(!NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
         page->dispose();
@@ -460,7 +484,7 @@ private slots:
         auto page = openAndWait();
         QVERIFY(fx.server.failNext("favourite", "http500"));
         page->favButtonHandler();
-        QTRY_VERIFY(!page->favState());
+        QTRY_VERIFY(!page->property("favState").toBool());
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
         QVERIFY(!NotificationsModel::getInstance().sportLevelIsFavorite(1, 11));
         QCOMPARE(drawer.resets, 0);
@@ -472,9 +496,9 @@ private slots:
         page->onListScroll(-60);
         QVERIFY(page->isLoadingAdded());
         QTRY_VERIFY(!page->isLoadingAdded());
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QCOMPARE(Constants::SPORT_HOME_DATA, shown);
-        QVERIFY(page->listLastGame());
+        QVERIFY(gameList(*page, "lastGame"));
         QCOMPARE(fx.alerts.alerts.size(), 2);
         page->dispose();
     }
@@ -489,7 +513,7 @@ private slots:
                 .value);
         Stage::instance().dispatchEvent("favButtonRefresh");
         QVERIFY(!Constants::ADD_FAV_BTN_STATE);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QVERIFY(Constants::ADD_FAV_BTN_STATE); // the build read the model
         page->dispose();
     }
@@ -497,9 +521,9 @@ private slots:
     void newsCardOpensTheArticle()
     {
         auto page = openAndWait();
-        QVERIFY(page->newsComp());
-        page->newsComp()->build();
-        emit page->newsComp()->cover()->triggered();
+        QVERIFY(block<MediaComponentGadget>(*page, "newsCard"));
+        block<MediaComponentGadget>(*page, "newsCard")->build();
+        emit block<MediaComponentGadget>(*page, "newsCard")->cover()->triggered();
         QCOMPARE(frame.newsOpened.size(), 1);
         QCOMPARE(frame.newsOpened.at(0),
                  Constants::SPORT_HOME_DATA.toMap().value("latest_news").toMap().value("news_id"));

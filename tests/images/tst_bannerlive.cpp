@@ -66,7 +66,7 @@ private slots:
         QTRY_VERIFY(header.adView());
         auto *rotator = qobject_cast<ViewsRotator *>(header.adView());
         QVERIFY(rotator);
-        QCOMPARE(rotator, manager.getViewInstance());
+        QCOMPARE(rotator, manager.property("viewInstance").value<QQuickItem *>());
         QVERIFY(header.bannerSlotShown());
         QCOMPARE(titles(rotator), (QStringList{"Harbor Pizza", "Bayview Community Bank", "Tide Sporting Goods"}));
         QCOMPARE(rotator->childAt(0)->property("currentScreenName").toString(), QStringLiteral("Football/sports-home"));

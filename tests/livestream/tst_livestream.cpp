@@ -8,6 +8,7 @@
 #include "gadgets/BroltExternalHeader.h"
 #include "gadgets/logos/LiveStreamCenterPanel.h"
 #include "screens/livestream/LiveStreamHomeContentView.h"
+#include "support/PointerHarness.h"
 #include "support/RecordingFrame.h"
 #include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
@@ -73,8 +74,8 @@ private slots:
         page.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("live-stream"));
         QVERIFY(!page.header()); // empty until the answer
-        QTRY_VERIFY(!page.isListening());
-        QCOMPARE(page.streamUrl(), url);
+        QTRY_VERIFY(!page.property("listening").toBool());
+        QCOMPARE(page.property("streamUrl").toString(), url);
         QCOMPARE(names(page), (QStringList{"headingLabel", "descriptionLabel", "centerPanel", "nextStreamLabel"}));
         QCOMPARE(label(page, "headingLabel")->text(), QStringLiteral("LIVE STREAM"));
         QCOMPARE(page.descriptionLabel()->text(), answer.value("liveStreamDesc").toString());
@@ -86,13 +87,16 @@ private slots:
         QCOMPARE(page.header()->y(), 20.0);
         const QList<AppButton *> buttons = page.header()->findChildren<AppButton *>();
         QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](AppButton *b) { return b->name() == "menuBtn"; }));
-        QCOMPARE(page.centerPanel()->y() - (page.descriptionLabel()->y() + page.descriptionLabel()->height()),
+        QCOMPARE(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel")->y()
+                     - (page.descriptionLabel()->y() + page.descriptionLabel()->height()),
                  units(42));
 
         // Other names are not the page's; the play button hands the address on.
         Stage::instance().dispatchEvent("buttonClicked", QVariantMap{{"btnName", "menuBtn"}});
         QVERIFY(frame.videoViewers.isEmpty());
-        page.centerPanel()->playButton()->tap();
+        PointerHarness::itemIn<AppButton>(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel"),
+                                          PointerHarness::button("playBtn_liveStream"))
+            ->tap();
         QCOMPARE(frame.videoViewers, (QList<QStringList>{{url, "liveStream"}}));
 
         // The player page carries the whole address as its one query value.
@@ -106,7 +110,7 @@ private slots:
         // Never cached: the next visit asks again.
         LiveStreamHomeContentView again;
         again.initialize();
-        QTRY_VERIFY(!again.isListening());
+        QTRY_VERIFY(!again.property("listening").toBool());
         QCOMPARE(fx.requestCount("getLivestream"), 2);
         again.dispose();
     }
@@ -137,11 +141,13 @@ private slots:
         LiveStreamHomeContentView page;
         page.initialize();
         deliver(answer);
-        QVERIFY(!page.isListening());
+        QVERIFY(!page.property("listening").toBool());
         QVERIFY(page.header());
         QCOMPARE(label(page, "nextStreamLabel") != nullptr, nextLine);
         QCOMPARE(page.descriptionLabel()->text(), QString()); // no description given: an empty line
-        page.centerPanel()->playButton()->tap();
+        PointerHarness::itemIn<AppButton>(PointerHarness::itemIn<LiveStreamCenterPanel>(&page, "centerPanel"),
+                                          PointerHarness::button("playBtn_liveStream"))
+            ->tap();
         QCOMPARE(frame.videoViewers.size(), plays ? 1 : 0);
         page.dispose();
     }
@@ -151,9 +157,9 @@ private slots:
         fx.server.failNext("getLivestream", "null");
         LiveStreamHomeContentView page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(!page.header());
-        QVERIFY(!page.statusStrip());
+        QVERIFY(!PointerHarness::itemIn(&page, "statusStrip"));
         QVERIFY(page.columnItems().isEmpty());
         Stage::instance().dispatchEvent("buttonClicked", QVariantMap{{"btnName", "playBtn_liveStream"}});
         QVERIFY(frame.videoViewers.isEmpty());
@@ -194,8 +200,8 @@ private slots:
         LiveStreamHomeContentView page;
         page.initialize();
         deliver(QVariantMap{{"liveStreamUrl", "https://stream.example/x"}});
-        QCOMPARE(page.statusStrip() != nullptr, statusBar > 0);
-        if (auto *strip = qobject_cast<BroltBackground *>(page.statusStrip()))
+        QCOMPARE(PointerHarness::itemIn(&page, "statusStrip") != nullptr, statusBar > 0);
+        if (auto *strip = qobject_cast<BroltBackground *>(PointerHarness::itemIn(&page, "statusStrip")))
             QCOMPARE(strip->color(), QColor::fromRgb(colour));
         QCOMPARE(qobject_cast<BroltBackground *>(page.header()->background())->color(), QColor::fromRgb(colour));
         QCOMPARE(page.header()->y(), statusBar);

@@ -1,3 +1,4 @@
+#include "PhotoViewItems.h"
 #include "images/CacheFixture.h"
 #include "support/SampleServer.h"
 
@@ -86,7 +87,7 @@ class TestMedia : public CacheFixture
 
     void swipe(PhotoView &view, double fromX, double toX, int steps = 4)
     {
-        QQuickItem *over = view.centreItem();
+        QQuickItem *over = PhotoViewItems::centre(view);
         TouchArea *area = qobject_cast<TouchArea *>(over);
         const double y = 400;
         area->deliver({{pt(1, TouchReport::Began, {fromX, y})}});
@@ -310,7 +311,7 @@ private slots:
         Constants::PLAYER_HOST = "https://players.example.com"; // from the configuration
         view = VideoView::create("https://youtu.be/abc", "youtube");
         guard = view;
-        QCOMPARE(view->webView()->requestedUrl().path(), QStringLiteral("/players/youtube.php"));
+        QCOMPARE(view->webView()->property("requestedUrl").toUrl().path(), QStringLiteral("/players/youtube.php"));
         QCOMPARE(view->webView()->scale(), 0.95);
         clock.advance(0.5);
         QVERIFY(view->overlayAlpha() > 0 && view->overlayAlpha() < 1);
@@ -325,7 +326,7 @@ private slots:
     void webViewLoadsOnlyWebAddresses()
     {
         BroltWebView page(414, 600, 50, "https://social.example/feed");
-        QCOMPARE(page.webView()->requestedUrl(), QUrl("https://social.example/feed"));
+        QCOMPARE(page.webView()->property("requestedUrl").toUrl(), QUrl("https://social.example/feed"));
         QCOMPARE(page.webView()->y(), 50.0);
         QSignalSpy requested(page.webView(), &WebSurface::loadUrlRequested);
         page.webView()->viewReady(); // the address asked for before the view existed is sent now
@@ -393,7 +394,7 @@ private slots:
 
         // A double tap at fit changes nothing; a pinch below fit snaps back in 0.2 s.
         zoom.deliver({{pt(1, TouchReport::Ended, {200, 400}, {}, 2)}});
-        QVERIFY(!zoom.isTweening());
+        QVERIFY(!zoom.property("tweening").toBool());
         zoom.deliver(
             {{pt(1, TouchReport::Moved, {187, 448}, {167, 448}), pt(2, TouchReport::Moved, {227, 448}, {247, 448})}});
         QCOMPARE(zoom.zoomScale(), 0.5);
@@ -443,15 +444,15 @@ private slots:
         QFETCH(bool, left);
         PhotoDownloadQueue queue;
         auto view = viewer(count, first, queue);
-        QCOMPARE(view->imgIndex(), index);
-        QCOMPARE(bool(view->slotContainer("right")), right);
-        QCOMPARE(bool(view->slotContainer("left")), left);
+        QCOMPARE(view->property("imgIndex").toInt(), index);
+        QCOMPARE(bool(PhotoViewItems::slot(*view, "right")), right);
+        QCOMPARE(bool(PhotoViewItems::slot(*view, "left")), left);
         QVERIFY(!view->actionsActive());
         // The centre photo is put in front of the queue and shown once it arrives.
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 5000);
-        QCOMPARE(view->slotPicture("center").size(), QSize(400, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 5000);
+        QCOMPARE(PhotoViewItems::picture(*view, "center").size(), QSize(400, 200));
         QVERIFY(view->actionsActive());
-        QVERIFY(view->zooming());
+        QVERIFY(PhotoViewItems::zooming(*view));
         QCOMPARE(m_server->requests().value(count > 2 && index > 0 ? 1 : 0),
                  QStringLiteral("/a/400x200-%1/p%1.jpg").arg(index));
         // Swiping past either end slides back.
@@ -460,7 +461,7 @@ private slots:
         if (atFirst || atLast) {
             swipe(*view, 100, atFirst ? 390 : -100);
             clock.advance(0.31);
-            QCOMPARE(view->imgIndex(), index);
+            QCOMPARE(view->property("imgIndex").toInt(), index);
         }
     }
 
@@ -482,75 +483,76 @@ private slots:
         PhotoView view;
         PhotoView::setAssets(m_assets);
         view.open({QVariantMap{{"photo_id", 7}, {"photo_large", address}}}, 0);
-        QVERIFY(view.slotLoading("center"));
-        QTRY_VERIFY_WITH_TIMEOUT(!view.slotLoading("center"), 5000);
-        auto *failure = view.slotContainer("center")->findChild<TextGadget *>("failed");
+        QVERIFY(PhotoViewItems::loading(view, "center"));
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(view, "center"), 5000);
+        auto *failure = PhotoViewItems::slot(view, "center")->findChild<TextGadget *>("failed");
         QVERIFY(failure);
         QVERIFY(failure->labelText()->text().contains(PhotoView::FAILED_TEXT));
         QVERIFY(!view.findChild<QQuickItem *>("loading"));
         QVERIFY(!view.actionsActive());
-        QVERIFY(view.slotPicture("center").isNull());
+        QVERIFY(PhotoViewItems::picture(view, "center").isNull());
     }
 
     void swipeAndFlickThresholds()
     {
         PhotoDownloadQueue queue;
         auto view = viewer(3, 1, queue);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center") && !view->slotLoading("right"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center") && !PhotoViewItems::loading(*view, "right"),
+                                 5000);
         // A slow short drag slides back: the flick needs the fifth tick not to have come.
-        TouchArea *area = view->zooming();
+        TouchArea *area = PhotoViewItems::zooming(*view);
         area->deliver({{pt(1, TouchReport::Began, {200, 400})}});
         area->deliver({{pt(1, TouchReport::Moved, {170, 400}, {200, 400})}});
         area->deliver({{pt(1, TouchReport::Moved, {130, 400}, {170, 400})}});
-        QTRY_VERIFY(view->tickCount() >= 5);
+        QTRY_VERIFY(view->property("tickCount").toInt() >= 5);
         area->deliver({{pt(1, TouchReport::Ended, {130, 400}, {130, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
-        QCOMPARE(view->zooming()->position().x(), 200.0);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
+        QCOMPARE(PhotoViewItems::zooming(*view)->position().x(), 200.0);
 
         // The same distance released at once changes to the next photo.
         swipe(*view, 200, 130);
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 2);
+        QCOMPARE(view->property("imgIndex").toInt(), 2);
         QCOMPARE(view->imgUrl(), m_server->url("/a/400x200-2/p2.jpg"));
 
         // A drag past half the stage changes however long it took; a tap afterwards changes nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 5000);
-        TouchArea *again = qobject_cast<TouchArea *>(view->centreItem());
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 5000);
+        TouchArea *again = qobject_cast<TouchArea *>(PhotoViewItems::centre(*view));
         again->deliver({{pt(1, TouchReport::Began, {50, 400})}});
         again->deliver({{pt(1, TouchReport::Moved, {60, 400}, {50, 400})}});
         again->deliver({{pt(1, TouchReport::Moved, {300, 400}, {60, 400})}});
-        QVERIFY(view->canBeChange());
-        QTRY_VERIFY(view->tickCount() >= 5);
+        QVERIFY(view->property("canBeChange").toBool());
+        QTRY_VERIFY(view->property("tickCount").toInt() >= 5);
         again->deliver({{pt(1, TouchReport::Ended, {300, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
         // Seen before: shown at once from the viewer's own photos, and saved to the cache again.
-        QVERIFY(!view->slotLoading("center"));
-        QVERIFY(view->savePending());
-        TouchArea *tapped = qobject_cast<TouchArea *>(view->centreItem());
+        QVERIFY(!PhotoViewItems::loading(*view, "center"));
+        QVERIFY(view->property("savePending").toBool());
+        TouchArea *tapped = qobject_cast<TouchArea *>(PhotoViewItems::centre(*view));
         tapped->deliver({{pt(1, TouchReport::Began, {200, 400})}});
         tapped->deliver({{pt(1, TouchReport::Ended, {200, 400})}});
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
     }
 
     void zoomedInDragsPanAndNeverChange()
     {
         PhotoDownloadQueue queue;
         auto view = viewer(3, 1, queue);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 5000);
-        Zooming *zoom = view->zooming();
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 5000);
+        Zooming *zoom = PhotoViewItems::zooming(*view);
         zoom->deliver(
             {{pt(1, TouchReport::Moved, {180, 448}, {200, 448}), pt(2, TouchReport::Moved, {240, 448}, {220, 448})}});
         QVERIFY(!view->isSwapable());
         clock.advance(0.11);
-        QCOMPARE(view->slotContainer("right")->opacity(), 0.0);
+        QCOMPARE(PhotoViewItems::slot(*view, "right")->opacity(), 0.0);
         zoom->deliver({{pt(1, TouchReport::Ended, {180, 448})}});
         clock.advance(0.21);
         swipe(*view, 100, 400);
         clock.advance(0.31);
-        QCOMPARE(view->imgIndex(), 1);
+        QCOMPARE(view->property("imgIndex").toInt(), 1);
     }
 
     void savesToThePicturesFolderAndShares()
@@ -679,16 +681,16 @@ private slots:
     {
         PhotoDownloadQueue queue;
         auto view = viewer(4, 1, queue);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 5000);
-        QPointer<Zooming> zoom = view->zooming();
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 5000);
+        QPointer<Zooming> zoom = PhotoViewItems::zooming(*view);
         QSignalSpy closed(view.get(), &PhotoView::closed);
         PhotoView *raw = view.release();
         QPointer<PhotoView> guard(raw);
         raw->close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!queue.hasLists());
-        QCOMPARE(raw->knownPhotoCount(), 0);
-        QVERIFY(!raw->savePending());
+        QCOMPARE(raw->property("knownPhotoCount").toInt(), 0);
+        QVERIFY(!raw->property("savePending").toBool());
         QTRY_VERIFY(!guard);
         QVERIFY(!zoom);
     }

@@ -1,3 +1,4 @@
+#include "PhotoViewItems.h"
 #include "images/PictureServer.h"
 #include "screens_sponsors/PageFixture.h"
 #include "support/SampleServer.h"
@@ -13,6 +14,7 @@
 #include "utils/PhotoDownloadQueue.h"
 #include "views/media/PhotoView.h"
 #include "views/media/VideoView.h"
+#include "support/PointerHarness.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -108,9 +110,11 @@ private slots:
             page->setSize({414, 896});
             page->setNewsId(id);
             page->initialize();
-            QTRY_VERIFY_WITH_TIMEOUT(page->newsView() && page->newsView()->isVisible(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView")
+                                         && PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView")->isVisible(),
+                                     20000);
             WebviewLocChangePrevented *view = RichTextNewsGadget::sharedWebView();
-            QCOMPARE(view->parentItem(), page->newsView());
+            QCOMPARE(view->parentItem(), PointerHarness::itemIn<RichTextNewsGadget>(&*page, "newsView"));
             QTRY_COMPARE_WITH_TIMEOUT(
                 js(view, "document.getElementById('title') ? document.getElementById('title').textContent : 'none'")
                     .toString(),
@@ -245,7 +249,7 @@ private slots:
         view->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(!view->slotLoading("center"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PhotoViewItems::loading(*view, "center"), 10000);
         QTest::qWait(200);
         save(window, "media-photoviewer-failed.png");
         // The sentence is drawn in white across the middle of the screen.

@@ -24,7 +24,7 @@ class TestMediaScreenshot : public QObject
         page->setParentItem(phone.window->contentItem());
         page->setSize({414, 896});
         page->initialize();
-        if (!QTest::qWaitFor([&] { return !page->isListening(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000))
             qWarning("no answer for %s", qPrintable(name));
         QTest::qWait(1500); // pictures
         const QImage shot = phone.window->grabWindow();
@@ -96,7 +96,7 @@ private slots:
         {
             auto *page = mediaPage();
             page->initialize();
-            QVERIFY(QTest::qWaitFor([&] { return !page->isListening(); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000));
             page->dispose();
             delete page;
         }

@@ -22,6 +22,8 @@
 #include "screens/roster/PlayerPhotos.h"
 #include "screens/roster/ProfileScroller.h"
 #include "images/CacheableImageLoader.h"
+#include "gadgets/media/MediaCardList.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -42,7 +44,7 @@ class TestMediaPages : public QObject
     template <class Page>
     static bool answered(Page *page)
     {
-        return QTest::qWaitFor([&] { return !page->isListening(); }, 10000);
+        return QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000);
     }
     static QVariantList photos(int count)
     {
@@ -168,16 +170,18 @@ private slots:
     void mediaPageRequestsAndShowsPhotos()
     {
         auto page = open<MediaHomeContentView>();
-        QVERIFY(!page->selectionBar()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible());
         QVERIFY(answered(page.get()));
         const QJsonObject params = fx.params("getMedia").constLast();
         QCOMPARE(params.value("sport_id").toString(), QString("1"));
         QCOMPARE(params.value("season_id").toString(), QString("12"));
         QCOMPARE(params.value("student_id").toString(), QString("1"));
         QCOMPARE(params.value("level_id").toString(), QString("11"));
-        QVERIFY(page->selectionBar()->isVisible() && page->line()->isVisible());
+        QVERIFY(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible()
+                && page->line()->isVisible());
         QVERIFY(Constants::SPORT_MEDIA_DATA.toMap().contains("albums"));
-        QCOMPARE(page->selectionBar()->selectedButton(), MediaSelectionBar::MEDIA_TYPE_PHOTO);
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->selectedButton(),
+                 MediaSelectionBar::MEDIA_TYPE_PHOTO);
 
         auto *view = qobject_cast<MediaPhotos *>(page->view());
         QVERIFY(view);
@@ -246,21 +250,24 @@ private slots:
         const int requests = fx.page.requestCount("getMedia");
         const QString school = "#2E7D32";
         Constants::APP_DATA = QVariantMap{{"school_color", school}};
-        page->selectionBar()->button(mediaType)->tap();
-        page->selectionBar()->button(mediaType)->tap(); // the kind already shown builds again
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->button(mediaType)->tap();
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(mediaType)
+            ->tap(); // the kind already shown builds again
         QCOMPARE(fx.page.requestCount("getMedia"), requests);
         QCOMPARE(Constants::MEDIA_LAST_TAB_SELECTED, stored);
         QCOMPARE(fx.analytics.amplitudeScreens, QStringList({screen, screen}));
         QCOMPARE(QString(page->view()->metaObject()->className()), viewClass);
-        QCOMPARE(page->selectionBar()->tintOf(mediaType), QColor(school));
-        for (AppButton *other : page->selectionBar()->buttons())
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->tintOf(mediaType), QColor(school));
+        for (AppButton *other : PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->buttons())
             if (other->name() != mediaType)
-                QCOMPARE(page->selectionBar()->tintOf(other->name()), QColor(0x959A9D));
+                QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->tintOf(other->name()),
+                         QColor(0x959A9D));
         // Coming back from an album: a new page opens on the kind chosen.
         page.reset();
         auto again = open<MediaHomeContentView>();
         QCOMPARE(QString(again->view()->metaObject()->className()), viewClass);
-        QCOMPARE(again->selectionBar()->selectedButton(), mediaType);
+        QCOMPARE(PointerHarness::itemIn<MediaSelectionBar>(&*again, "selectionBar")->selectedButton(), mediaType);
     }
 
     void missingListLeavesTheAreaEmptyAndForeignAnswersAreIgnored()
@@ -268,20 +275,24 @@ private slots:
         auto page = open<MediaHomeContentView>();
         QVERIFY(answered(page.get()));
         page->onListScroll(-60); // a pull keeps the page listening
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         // An album's answer is not the page's.
         RosterFixture::deliver("getAlbum", "sport_id=1&season_id=12&album_id=901",
                                QVariantMap{{"album_name", "Home Opener"}, {"photos", photos(3)}});
-        QVERIFY(page->isListening());
+        QVERIFY(page->property("listening").toBool());
         QVERIFY(Constants::SPORT_MEDIA_DATA.toMap().contains("albums"));
         QVERIFY(answered(page.get()));
         QVERIFY(!page->isLoadingAdded());
 
         Constants::SPORT_MEDIA_DATA = QVariantMap{{"albums", QVariantMap{{"album", QVariantList{album(1, "A", 2)}}}}};
-        page->selectionBar()->button(MediaSelectionBar::MEDIA_TYPE_VIDEO)->tap();
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(MediaSelectionBar::MEDIA_TYPE_VIDEO)
+            ->tap();
         QVERIFY(!page->view());
-        QVERIFY(page->selectionBar()->isVisible());
-        page->selectionBar()->button(MediaSelectionBar::MEDIA_TYPE_ALBUM)->tap();
+        QVERIFY(PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")->isVisible());
+        PointerHarness::itemIn<MediaSelectionBar>(&*page, "selectionBar")
+            ->button(MediaSelectionBar::MEDIA_TYPE_ALBUM)
+            ->tap();
         QVERIFY(qobject_cast<MediaAlbums *>(page->view()));
     }
 
@@ -349,7 +360,7 @@ private slots:
         twin.insert("screen", "second");
         MediaVideos view(QVariantList{video, twin}, nullptr);
         view.initialize();
-        std::unique_ptr<MediaComponentGadget> card(view.cardList()->makeCard(1));
+        std::unique_ptr<MediaComponentGadget> card(PointerHarness::itemIn<MediaCardList>(&view, "cards")->makeCard(1));
         QVERIFY(card);
         QCOMPARE(card->id().toString(), QString("1"));
         QCOMPARE(card->date(), reported);
@@ -371,8 +382,9 @@ private slots:
         QCOMPARE(params.value("season_id").toString(), QString("12"));
         QCOMPARE(params.value("sport_id").toString(), QString("1"));
         QCOMPARE(Constants::currentScreenName, before);
-        const QVariantMap answer = page->shownAnswer().toMap();
-        auto *title = qobject_cast<AppButton *>(page->titleRow()->centerItem());
+        const QVariantMap answer = page->property("shownAnswer").toMap();
+        auto *title =
+            qobject_cast<AppButton *>(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
         QVERIFY(title);
         QCOMPARE(title->label(), answer.value("album_name").toString() + " - " + answer.value("album_date").toString());
         QCOMPARE(page->grid()->entries().size(), 2);
@@ -404,17 +416,18 @@ private slots:
         const QString params = "sport_id=1&season_id=12&album_id=901";
         page->onListScroll(-60);
         RosterFixture::deliver("getAlbum", params, QVariantMap{{"album_name", "X"}, {"photos", photos(9)}});
-        QVERIFY(!page->titleRow()->centerItem()); // no date: an empty title row
+        QVERIFY(!PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")
+                     ->centerItem()); // no date: an empty title row
         QCOMPARE(page->grid()->entries().size(), 3);
         pullAgain(page.get());
         RosterFixture::deliver("getAlbum", params, QVariantMap{{"album_name", "X"}, {"album_date", "May 1"}});
-        QVERIFY(page->titleRow()->centerItem());
+        QVERIFY(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
         QVERIFY(!page->grid());
         // An empty answer only ends the pull.
         pullAgain(page.get());
         RosterFixture::deliver("getAlbum", params, QVariantMap{});
         QVERIFY(!page->isLoadingAdded());
-        QVERIFY(page->titleRow()->centerItem());
+        QVERIFY(PointerHarness::itemIn<BroltButtonLayoutGroup>(&*page, "titleRow")->centerItem());
     }
 
     // ---- a game's album page
@@ -441,7 +454,7 @@ private slots:
         Constants::GAME_DATA = QVariantMap{{listKey, QVariantList{album(1, "A", 5), album(2, "B", 3)}}};
         auto page = open<ScheduleMoreContent>();
         QCOMPARE(fx.page.requestCount("getGame"), 0);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         if (shownPhotos < 0) {
             QVERIFY(!page->grid());
             return;
@@ -463,7 +476,7 @@ private slots:
         Constants::GAME_DATA = game;
         Constants::SCHEDULE_SELECTED_PHOTO_ALBUM_ID = albums.at(1).toMap().value("album_id").toInt();
         auto page = open<ScheduleMoreContent>();
-        QCOMPARE(page->albumPosition(), 1);
+        QCOMPARE(page->property("albumPosition").toInt(), 1);
         page->grid()->onScroll(-60);
         QVERIFY(page->isLoadingAdded());
         page->onListScroll(-60); // a second pull while one runs does nothing

@@ -9,6 +9,7 @@
 #include "screens/roster/PlayerNews.h"
 #include "support/PhoneShotWindow.h"
 #include "images/CacheableImageLoader.h"
+#include "support/PointerHarness.h"
 
 #include <QFile>
 #include <QtQml/qqmlextensionplugin.h>
@@ -98,7 +99,7 @@ private slots:
     void newRecordsTakeTheAskedPosition()
     {
         auto page = shown("news", records("news", 3));
-        MediaCardList *cards = page->cardList();
+        MediaCardList *cards = PointerHarness::itemIn<MediaCardList>(page.get(), "cards");
         QQuickItem *view = cards->childItems().value(0);
         QVERIFY(view);
         const auto position = [view] {
@@ -125,11 +126,12 @@ private slots:
         const QVariantList list = records(kind, 1000);
         pictures.clear();
         auto page = shown(kind, list);
-        MediaCardList *cards = page->cardList();
+        MediaCardList *cards = PointerHarness::itemIn<MediaCardList>(page.get(), "cards");
         QVERIFY(cards);
         QCOMPARE(cards->count(), 1000);
         QTRY_VERIFY(!cards->shownCards().isEmpty() && cards->shownCards().constFirst()->cover()->hasPicture());
-        QVERIFY2(cards->cardsMade() <= 8, qPrintable(QString::number(cards->cardsMade())));
+        QVERIFY2(cards->property("cardsMade").toInt() <= 8,
+                 qPrintable(QString::number(cards->property("cardsMade").toInt())));
 
         // Cards of one address share one picture, decoded for the card's box.
         QTRY_VERIFY(cards->shownCards().size() >= 2 && cards->shownCards().at(1)->cover()->hasPicture());
@@ -150,7 +152,8 @@ private slots:
         QTRY_VERIFY(!cards->shownCards().isEmpty() && cards->shownCards().constLast()->captionShown() == last);
         cards->scrollTo(0);
         QTRY_VERIFY(!cards->shownCards().isEmpty() && cards->shownCards().constFirst()->cover()->hasPicture());
-        QVERIFY2(cards->cardsMade() <= 8, qPrintable(QString::number(cards->cardsMade())));
+        QVERIFY2(cards->property("cardsMade").toInt() <= 8,
+                 qPrintable(QString::number(cards->property("cardsMade").toInt())));
         QCOMPARE(pictures.count("/p/2400x1600-0/photo.jpg"), 1);
         const qint64 resident = residentBytes();
         QVERIFY2(resident > 0 && resident < 300LL * 1024 * 1024, qPrintable(QString::number(resident)));

@@ -17,6 +17,8 @@
 #include "services/GoogleAnalyticsService.h"
 #include "support/FrameFakes.h"
 #include "support/NewsFrameRecorder.h"
+#include "gadgets/media/MediaCardList.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -52,7 +54,8 @@ class TestNewsPages : public QObject
     // The card a row of the page's list shows, built.
     static std::unique_ptr<MediaComponentGadget> cardAt(NewsHomeContentView &page, int row)
     {
-        std::unique_ptr<MediaComponentGadget> card(page.cardList()->makeCard(row));
+        std::unique_ptr<MediaComponentGadget> card(
+            PointerHarness::itemIn<MediaCardList>(&page, "cards")->makeCard(row));
         if (card)
             card->build();
         return card;
@@ -87,18 +90,18 @@ private slots:
         page.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("news-home"));
         QVERIFY(page.levelSelector());
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(lastParams(fx, "getNewsList"),
                  (QVariantMap{{"sport_id", "1"}, {"level_id", "11"}, {"season_id", "12"}}));
         const QVariantList articles = Constants::NEWS_DATA.toMap().value("news_list").toList();
         QVERIFY(!articles.isEmpty());
-        QCOMPARE(page.cardList()->count(), articles.size());
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->count(), articles.size());
         const QVariantMap first = articles.at(0).toMap();
         const auto card = cardAt(page, 0);
         QCOMPARE(card->id().toString(), first.value("news_id").toString());
         QCOMPARE(card->height(), units(580));
-        QCOMPARE(page.cardList()->cardHeight(), units(580));
-        QCOMPARE(page.cardList()->spacing(), units(30));
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->cardHeight(), units(580));
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->spacing(), units(30));
         const QVariantMap date = CommonFunctions().dateFormated(first.value("news_date"));
         auto *badge = qobject_cast<DateBox *>(card->findChild<DateBox *>());
         QVERIFY(badge);
@@ -137,14 +140,14 @@ private slots:
             QVariantMap{{"news_id", 5}, {"news_title", QString(81, 'x')}, {"news_date", "08/05/2017"}},
             QVariantMap{{"news_id", 6}, {"news_date", QVariant::fromValue(nullptr)}}};
         deliver("getNewsList", params, QVariantMap{{"news_list", two}}, true);
-        QCOMPARE(page.cardList()->count(), 2);
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->count(), 2);
         QCOMPARE(cardAt(page, 0)->captionShown(), QString(80, 'x') + "...");
         QCOMPARE(cardAt(page, 0)->findChild<DateBox *>()->month(), QStringLiteral("AUG"));
         QCOMPARE(cardAt(page, 0)->findChild<DateBox *>()->day(), QStringLiteral("05"));
         QCOMPARE(cardAt(page, 1)->findChild<DateBox *>()->month(), QStringLiteral("NULL"));
-        QVERIFY(page.isListening()); // a cached delivery waits for the fresh one
+        QVERIFY(page.property("listening").toBool()); // a cached delivery waits for the fresh one
         deliver("getNewsList", params, answer);
-        QCOMPARE(page.cardList()->count(), cards);
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->count(), cards);
         page.dispose();
     }
 
@@ -152,7 +155,7 @@ private slots:
     {
         NewsHomeContentView page;
         page.initialize();
-        deliver("getNewsList", page.isListening() ? "sport_id=1&level_id=11&season_id=12" : QString(),
+        deliver("getNewsList", page.property("listening").toBool() ? "sport_id=1&level_id=11&season_id=12" : QString(),
                 QVariantMap{{"news_list", QVariantList{QVariantMap{{"news_id", 7}, {"screen", "A"}},
                                                        QVariantMap{{"news_id", "7"}, {"screen", "B"}}}}});
         page.onCardTapped("7");
@@ -164,13 +167,13 @@ private slots:
     {
         NewsHomeContentView page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         Constants::lastScrollPosition = 300;
         page.levelSelector()->spinnerGadget()->setSelectedIndex(1);
         emit page.levelSelector()->SPINNER_GADGET_PICK({});
         QCOMPARE(Constants::lastScrollPosition, 0.0);
-        QCOMPARE(page.cardList()->count(), 0);
-        QTRY_VERIFY(!page.isListening());
+        QCOMPARE(PointerHarness::itemIn<MediaCardList>(&page, "cards")->count(), 0);
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(lastParams(fx, "getNewsList").value("level_id").toString(), QStringLiteral("12"));
         QCOMPARE(analytics.paths.last(), QStringLiteral("/harbor/sports/football/news/jv/"));
         page.dispose();
@@ -182,9 +185,9 @@ private slots:
         page.setNewsId("801");
         page.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("news-details"));
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(lastParams(fx, "getNews"), (QVariantMap{{"news_id", "801"}, {"sport_id", "1"}}));
-        RichTextNewsGadget *view = page.newsView();
+        RichTextNewsGadget *view = PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView");
         QVERIFY(view);
         QCOMPARE(view->newsTitle().toString(), QStringLiteral("Herons Roll Past Rivals"));
         QCOMPARE(view->author().toString(), QStringLiteral("Harbor Point Athletics"));
@@ -198,7 +201,7 @@ private slots:
         emit view->newsRefreshRequested(); // ignored while the reload runs
         QTRY_VERIFY(!page.isLoadingAdded());
         QCOMPARE(fx.requestCount("getNews"), before + 1);
-        QCOMPARE(page.newsView(), view);
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView"), view);
         page.dispose();
     }
 
@@ -208,10 +211,10 @@ private slots:
         page.setNewsId("5");
         page.initialize();
         const QString params = "news_id=5&sport_id=1";
-        QVERIFY(page.isListening());
+        QVERIFY(page.property("listening").toBool());
         deliver("getNews", params, QVariantMap{{"news_list", QVariantMap{{"news_content", "null"}}}}, true);
-        QVERIFY(!page.newsView());    // no content: blank
-        QVERIFY(!page.isListening()); // the first delivery is the only one
+        QVERIFY(!PointerHarness::itemIn<RichTextNewsGadget>(&page, "newsView")); // no content: blank
+        QVERIFY(!page.property("listening").toBool());                           // the first delivery is the only one
 
         NewsDetailScreen hostile;
         hostile.setNewsId("5");
@@ -220,10 +223,10 @@ private slots:
         deliver("getNews", params,
                 QVariantMap{{"news_list",
                              QVariantMap{{"news_title", QVariant::fromValue(nullptr)}, {"news_content", content}}}});
-        QVERIFY(hostile.newsView());
-        QCOMPARE(hostile.newsView()->content().toString(), content);
-        QCOMPARE(hostile.newsView()->newsTitle().toString(), QString());
-        QCOMPARE(hostile.newsView()->author().toString(), QString());
+        QVERIFY(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView"));
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->content().toString(), content);
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->newsTitle().toString(), QString());
+        QCOMPARE(PointerHarness::itemIn<RichTextNewsGadget>(&hostile, "newsView")->author().toString(), QString());
         page.dispose();
         hostile.dispose();
     }

@@ -7,6 +7,7 @@
 #include "screens/favorites/FavoriteSportsMain.h"
 #include "screens/favorites/FavoritesDrawerItemRenderer.h"
 #include "services/PushNotificationService.h"
+#include "support/PointerHarness.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
 
@@ -47,6 +48,12 @@ class TestFavoriteSports : public QObject
                 return row;
         return nullptr;
     }
+    // The row's level list as it stands: the drawer that shows it, and the list.
+    static double drawerHeight(FavoritesDrawerItemRenderer *row)
+    {
+        return PointerHarness::itemIn(row, "drawer")->height();
+    }
+    static QQuickItem *levelList(FavoritesDrawerItemRenderer *row) { return PointerHarness::itemIn(row, "levelList"); }
     static QStringList favouriteLabels(FavoriteSportsMain &p)
     {
         QStringList out;
@@ -116,7 +123,7 @@ private slots:
         QCOMPARE(p->groups().constLast().entries.size(), 8); // every sport of the demo school
         QCOMPARE(p->groups().constLast().hasFooter, bottomBar > 0);
         QCOMPARE(favouriteLabels(*p).size(), favourites);
-        QCOMPARE(p->leftButton()->label(), QStringLiteral("Skip"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*p, "leftButton")->label(), QStringLiteral("Skip"));
         p->dispose();
     }
 
@@ -128,9 +135,9 @@ private slots:
         QCOMPARE(headers(groups), QStringList{"All Sports"});
         QVERIFY(groups.at(0).entries.isEmpty());
         auto p = page(false);
-        QCOMPARE(p->leftButton()->label(), QStringLiteral("Cancel"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*p, "leftButton")->label(), QStringLiteral("Cancel"));
         p->save();
-        QTRY_VERIFY(!p->isSaving());
+        QTRY_VERIFY(!p->property("saving").toBool());
         QCOMPARE(fx.server.requests("updateFavouriteList").last()["form"]["favorites_json"].toString(),
                  QStringLiteral("[]"));
         p->dispose();
@@ -142,11 +149,11 @@ private slots:
         auto p = page(false);
         QCOMPARE(favouriteLabels(*p), (QStringList{"Football (Varsity) ", "Girls Volleyball (Varsity) "}));
         FavoritesDrawerItemRenderer *row = p->rows().at(0);
-        QVERIFY(row->star()->isVisible() && row->editButton()->isVisible());
+        QVERIFY(row->star()->isVisible() && PointerHarness::itemIn<AppButton>(row, "edit")->isVisible());
         QVariantList sent;
         QObject listener;
         Stage::instance().addEventListener("buttonClicked", &listener, [&](const StageEvent &e) { sent << e.data; });
-        row->editButton()->tap();
+        PointerHarness::itemIn<AppButton>(row, "edit")->tap();
         QCOMPARE(sent.size(), 1);
         const QVariantMap data = sent.at(0).toMap();
         QCOMPARE(data.value("btnName").toString(), QStringLiteral("drawerItemFavoriteEditButton"));
@@ -155,7 +162,7 @@ private slots:
                  NotificationsModel::getInstance().getSettingsForSport(1));
         // A sport row has neither.
         FavoritesDrawerItemRenderer *sport = sportRow(*p, 2);
-        QVERIFY(!sport->star()->isVisible() && !sport->editButton()->isVisible());
+        QVERIFY(!sport->star()->isVisible() && !PointerHarness::itemIn<AppButton>(sport, "edit")->isVisible());
         QCOMPARE(sport->label()->text(), QStringLiteral("Boys Soccer"));
         // Tapping a favourite row's panel does nothing.
         row->tapPanel();
@@ -169,27 +176,27 @@ private slots:
         auto p = page(true);
         FavoritesDrawerItemRenderer *football = sportRow(*p, 1);
         FavoritesDrawerItemRenderer *soccer = sportRow(*p, 2);
-        QCOMPARE(football->drawerHeight(), 0.0);
-        QVERIFY(!football->listVisible());
+        QCOMPARE(drawerHeight(football), 0.0);
+        QVERIFY(!levelList(football)->isVisible());
         const double rowHeight = football->height();
         football->tapPanel();
         QCOMPARE(p->lastExpandedSportId(), 1);
-        QVERIFY(football->listVisible());
-        QCOMPARE(football->listOpacity(), 0.0);
+        QVERIFY(levelList(football)->isVisible());
+        QCOMPARE(levelList(football)->opacity(), 0.0);
         FrameClock::instance().advance(0.1);
-        QVERIFY(football->drawerHeight() > 0 && football->drawerHeight() < football->levelListHeight());
+        QVERIFY(drawerHeight(football) > 0 && drawerHeight(football) < levelList(football)->height());
         settle();
-        QCOMPARE(football->drawerHeight(), football->levelListHeight());
-        QCOMPARE(football->listOpacity(), 1.0);
-        QCOMPARE(football->height(), rowHeight + football->levelListHeight());
+        QCOMPARE(drawerHeight(football), levelList(football)->height());
+        QCOMPARE(levelList(football)->opacity(), 1.0);
+        QCOMPARE(football->height(), rowHeight + levelList(football)->height());
         QCOMPARE(football->levels().size(), 3);
         QVERIFY(FavoritesDrawerItemRenderer::drawerOpen(1));
 
         soccer->tapPanel();
         settle();
         QVERIFY(!football->isOpen());
-        QCOMPARE(football->drawerHeight(), 0.0);
-        QVERIFY(!football->listVisible());
+        QCOMPARE(drawerHeight(football), 0.0);
+        QVERIFY(!levelList(football)->isVisible());
         QVERIFY(!FavoritesDrawerItemRenderer::drawerOpen(1));
         QVERIFY(soccer->isOpen());
         QCOMPARE(p->lastExpandedSportId(), 2);
@@ -197,7 +204,7 @@ private slots:
         QCOMPARE(p->listContentHeight(), p->listColumn()->height());
         soccer->tapPanel(); // closes again
         settle();
-        QCOMPARE(soccer->drawerHeight(), 0.0);
+        QCOMPARE(drawerHeight(soccer), 0.0);
         p->dispose();
     }
 
@@ -215,7 +222,7 @@ private slots:
         QCOMPARE(favouriteLabels(*p), QStringList{"Boys Soccer (JV) "});
         FavoritesDrawerItemRenderer *soccer = sportRow(*p, 2);
         QVERIFY(soccer->isOpen()); // toggled last on this page
-        QCOMPARE(soccer->drawerHeight(), soccer->levelListHeight());
+        QCOMPARE(drawerHeight(soccer), levelList(soccer)->height());
         QCOMPARE(soccer->levels().at(1).toMap().value("thumbnail").toString(), QStringLiteral("starYellow"));
         QVERIFY(!FavoritesDrawerItemRenderer::drawerOpen(2));
 
@@ -273,8 +280,8 @@ private slots:
         const QString expected = NotificationsModel::getInstance().sportLevelFavoriteStatesToJSONString();
         p->save();
         p->save(); // the button does nothing while the post is out
-        QVERIFY(p->isSaving());
-        QTRY_VERIFY(!p->isSaving());
+        QVERIFY(p->property("saving").toBool());
+        QTRY_VERIFY(!p->property("saving").toBool());
         const QJsonArray posts = fx.server.requests("updateFavouriteList");
         QCOMPARE(posts.size(), 1);
         const QJsonObject form = posts.at(0)["form"].toObject();
@@ -331,7 +338,7 @@ private slots:
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         auto p = page(false);
         p->save();
-        QTRY_VERIFY(!p->isSaving());
+        QTRY_VERIFY(!p->property("saving").toBool());
         QCOMPARE(fx.requestCount("updateFavouriteList"), 1);
         QCOMPARE(drawer.resets, 0);
         QVERIFY(drawerOpened.isEmpty());
@@ -352,13 +359,13 @@ private slots:
         // The client gives up on the post (a transfer error it does not retry).
         Stage::instance().dispatchEvent(Webservice::FAILURE_EVENT, {},
                                         {{"action", "updateFavouriteList"}, {"method", "POST"}});
-        QVERIFY(!p->isSaving());
+        QVERIFY(!p->property("saving").toBool());
         QCOMPARE(drawer.resets, 0);
         QVERIFY(drawerOpened.isEmpty());
         QTest::qWait(1700); // the late answer of the abandoned post changes nothing
         QVERIFY(drawerOpened.isEmpty());
         p->save();
-        QTRY_VERIFY(!p->isSaving());
+        QTRY_VERIFY(!p->property("saving").toBool());
         QCOMPARE(drawerOpened, QList<bool>{true});
         p->dispose();
     }
@@ -376,7 +383,7 @@ private slots:
         auto p = page(prompt);
         QSignalSpy events(p.get(), &NavigatorScreen::screenEvent);
         sportRow(*p, 1)->tapLevel(0);
-        p->leftButton()->tap();
+        PointerHarness::itemIn<AppButton>(&*p, "leftButton")->tap();
         QCOMPARE(drawer.resets, 1);
         QCOMPARE(events.count(), prompt ? 1 : 0);
         QCOMPARE(drawerOpened.size(), prompt ? 0 : 1);

@@ -14,6 +14,7 @@
 #include "screens/notifications/NotificationScreen.h"
 #include "screens/notifications/NotificationsCenter.h"
 #include "services/PushNotificationService.h"
+#include "support/PointerHarness.h"
 #include "utils/WebTransfer.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,16 @@ class TestNotificationPages : public QObject
                                                       group);
     }
 
+    // The rows' switches, top to bottom.
+    static QList<CustomToggleSwitch *> switches(NotificationScreen &page)
+    {
+        QList<CustomToggleSwitch *> shown;
+        for (QQuickItem *item : PointerHarness::itemsIn(&page, "optionSwitch")) {
+            if (auto *toggle = qobject_cast<CustomToggleSwitch *>(item))
+                shown << toggle;
+        }
+        return shown;
+    }
     std::unique_ptr<NotificationScreen> settingsPage(qint32 sportId, int level, const QString &openFrom)
     {
         Constants::NotificationOpenFrom = openFrom;
@@ -80,8 +91,8 @@ private slots:
         page.initialize();
         QSignalSpy events(&page, &NavigatorScreen::screenEvent);
         auto clicks = hear(QStringLiteral("buttonClicked"));
-        page.nextButton()->tap();
-        page.nextButton()->tap();
+        PointerHarness::itemIn<AppButton>(&page, "nextButton")->tap();
+        PointerHarness::itemIn<AppButton>(&page, "nextButton")->tap();
         QCOMPARE(events.count(), 1);
         QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("favoriteSports"));
         QCOMPARE(events.at(0).at(1).toMap().value("isPrompt").toBool(), true);
@@ -90,8 +101,10 @@ private slots:
         QCOMPARE(clicks->data.size(), 2);
         QCOMPARE(clicks->data.at(0).toMap().value("btnName").toString(), QStringLiteral("Next"));
         QCOMPARE(page.title()->text(), QStringLiteral("Notifications"));
-        QVERIFY(page.description()->text().startsWith("Follow your favorite sports so you<br>can stay"));
-        QCOMPARE(page.nextButton()->label(), QStringLiteral("NEXT"));
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "description")
+                    ->text()
+                    .startsWith("Follow your favorite sports so you<br>can stay"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "nextButton")->label(), QStringLiteral("NEXT"));
         page.dispose();
     }
 
@@ -180,20 +193,19 @@ private slots:
             auto *back = qobject_cast<AppButton *>(page->header()->leftItem());
             QCOMPARE(back->name(), QStringLiteral("notificationsBackButton"));
             QCOMPARE(qobject_cast<AppLabel *>(page->header()->centerItem())->text(), QStringLiteral("Notifications"));
-            QCOMPARE(page->header()->bannerAdShowAttempted(), false); // no banner here
+            QCOMPARE(page->header()->property("bannerAdShowAttempted").toBool(), false); // no banner here
         }
+        // The rows in order, each with its level's switch.
         QStringList titles, names;
-        for (const auto &o : page->shownOptions()) {
-            titles << o->title();
-            QCOMPARE(o->levelId(), 12);
-        }
-        for (CustomToggleSwitch *s : page->switches()) {
+        for (QQuickItem *title : PointerHarness::itemsIn(page.get(), "optionTitle"))
+            titles << title->property("text").toString();
+        for (CustomToggleSwitch *s : switches(*page)) {
             names << s->name();
             QVERIFY(s->isChecked());
         }
         QCOMPARE(titles, (QStringList{"Game Start", "Final Scores", "News Articles", "Schedule Changes"}));
         QCOMPARE(names, (QStringList{"id_12_game_start", "id_12_final_score", "id_12_news", "id_12_schedule_change"}));
-        QCOMPARE(page->separatorCount(), 3); // none under the last row
+        QCOMPARE(PointerHarness::itemsIn(page.get(), "separatorRow").size(), 3); // none under the last row
         page->dispose();
     }
 
@@ -202,7 +214,7 @@ private slots:
         const QString user = DemoUser::load(fx);
         auto page = settingsPage(1, 12, QStringLiteral("external"));
         auto answers = hear(Webservice::RESPONSE_EVENT);
-        CustomToggleSwitch *finals = page->switches().at(1);
+        CustomToggleSwitch *finals = switches(*page).at(1);
         finals->toggle();
         // The model holds the new state before the request goes.
         for (const auto &o : NotificationsModel::getInstance().getSettingsForSport(1)->notificationOptions())
@@ -211,17 +223,17 @@ private slots:
         QTRY_VERIFY(!page->isWaiting());
         QCOMPARE(answers->detail.last().value("params").toString(),
                  "user_id=" + user + "&sport_id=1&uid=12_final_score&flag=0&level_id=12");
-        page->switches().at(1)->toggle();
+        switches(*page).at(1)->toggle();
         QTRY_VERIFY(!page->isWaiting());
         QCOMPARE(answers->detail.last().value("params").toString(),
                  "user_id=" + user + "&sport_id=1&uid=12_final_score&flag=1&level_id=12");
-        page->switches().at(2)->toggle(); // news off, on the server too
+        switches(*page).at(2)->toggle(); // news off, on the server too
 
         QTRY_VERIFY(!page->isWaiting());
         DemoUser::load(fx, user.toLongLong()); // a "getList" answer while the page is shown
-        QTRY_COMPARE(page->switches().size(), 4);
+        QTRY_COMPARE(switches(*page).size(), 4);
         QList<bool> states;
-        for (CustomToggleSwitch *s : page->switches())
+        for (CustomToggleSwitch *s : switches(*page))
             states << s->isChecked();
         QCOMPARE(states, (QList<bool>{true, true, false, true}));
         QVERIFY(page->header()); // rebuilt with the page
@@ -252,7 +264,7 @@ private slots:
         RecordingFrame frame;
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
         auto page = settingsPage(1, 12, QStringLiteral("external"));
-        CustomToggleSwitch *finals = page->switches().at(1);
+        CustomToggleSwitch *finals = switches(*page).at(1);
         QVERIFY(finals->isChecked());
         finals->toggle();
         QTRY_VERIFY(!page->isWaiting());
@@ -284,7 +296,7 @@ private slots:
     {
         DemoUser::load(fx);
         auto page = settingsPage(77, 1, QStringLiteral("internal")); // a sport the model does not hold
-        QVERIFY(page->shownOptions().isEmpty());
+        QVERIFY(PointerHarness::itemsIn(page.get(), "optionRow").isEmpty());
         QCOMPARE(page->column()->childItems().size(), 1);
         QCOMPARE(page->column()->childItems().at(0)->objectName(), QStringLiteral("instruction"));
         page->dispose();
@@ -306,7 +318,7 @@ private slots:
         page->initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("notifications-center"));
         QVERIFY(page->rows().isEmpty());
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(drawn.count(), 1);
         const QList<NotificationsCenter::Group> groups = page->groups();
         QVERIFY(groups.size() >= 5);
@@ -323,7 +335,8 @@ private slots:
         QCOMPARE(first.route()->levelId(), 11);
         QCOMPARE(first.route()->schoolId(), QStringLiteral("1"));
         QCOMPARE(first.route()->data().toMap().value("eventId").toInt(), 1006);
-        QCOMPARE(page->header()->lastAttemptedAdScreenName(), QStringLiteral("notifications-center"));
+        QCOMPARE(page->header()->property("lastAttemptedAdScreenName").toString(),
+                 QStringLiteral("notifications-center"));
         page->dispose();
 
         NotificationsCenter again;
@@ -340,7 +353,7 @@ private slots:
         DemoUser::load(fx);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         auto selected = hear(NotificationCenterItemRenderer::SELECTED_EVENT);
         const QJsonArray raw =
             fx.server.getAction("getUserMessages", "user_id=" + Shared_Object::getFromOther("userId").toString())
@@ -354,7 +367,7 @@ private slots:
             for (int e = 0; e < entries.size(); ++e) {
                 const QJsonValue route = entries.at(e)[QStringLiteral("route")];
                 row.setRecord(QVariant::fromValue(page.groups().at(g).entries.at(e)));
-                QCOMPARE(row.viewLabel()->isVisible(), route.isObject());
+                QCOMPARE(PointerHarness::itemIn<AppLabel>(&row, "view")->isVisible(), route.isObject());
                 row.tap();
                 if (!route.isObject())
                     continue;
@@ -416,7 +429,7 @@ private slots:
         fx.server.failNext("getUserMessages", fault);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(page.rows().isEmpty());
         QVERIFY(page.header());
         page.dispose();
@@ -432,7 +445,7 @@ private slots:
         {
             NotificationsCenter first;
             first.initialize();
-            QTRY_VERIFY(!first.isListening());
+            QTRY_VERIFY(!first.property("listening").toBool());
             QVERIFY(!first.rows().isEmpty());
             first.dispose();
         }
@@ -446,7 +459,7 @@ private slots:
         page.initialize();
         const int drawn = int(page.rows().size());
         QVERIFY(drawn > 0);
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(page.rows().size(), drawn);
         QCOMPARE(frame.errorMesgs.size(), 1);
         QCOMPARE(frame.errorMesgs.first().mesg, AccountSession::SIGN_IN_AGAIN);
@@ -460,7 +473,7 @@ private slots:
         DemoUser::load(fx);
         NotificationsCenter page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         const int before = fx.requestCount("getUserMessages");
         page.onListScroll(-60);
         QVERIFY(page.isLoadingAdded());
@@ -515,8 +528,8 @@ private slots:
         row.setRecord(QVariant()); // reused without an entry
         QCOMPARE(row.timeLabel()->text(), QStringLiteral(" "));
         QCOMPARE(row.sportLabel()->text(), QStringLiteral(" "));
-        QCOMPARE(row.messageLabel()->text(), QStringLiteral(" "));
-        QVERIFY(!row.viewLabel()->isVisible());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&row, "message")->text(), QStringLiteral(" "));
+        QVERIFY(!PointerHarness::itemIn<AppLabel>(&row, "view")->isVisible());
 
         NotificationCenterHeaderItemRenderer heading;
         heading.setWidth(400);

@@ -53,7 +53,8 @@ QStringList titles(const QList<BannerAdVO> &ads)
 
 ViewsRotator *rotator()
 {
-    return qobject_cast<ViewsRotator *>(BannerAdsRotatorManager::getInstance().getViewInstance());
+    return qobject_cast<ViewsRotator *>(
+        BannerAdsRotatorManager::getInstance().property("viewInstance").value<QQuickItem *>());
 }
 
 void advance(double seconds)
@@ -220,7 +221,7 @@ private slots:
 
         auto *next = qobject_cast<ViewsRotator *>(manager.getView());
         QVERIFY(next && next != old);
-        QCOMPARE(manager.getViewInstance(), next);
+        QCOMPARE(manager.property("viewInstance").value<QQuickItem *>(), next);
         QVERIFY(!old->isRunning());
         QCOMPARE(next->currentIndex(), 0);
         manager.showView().setActiveScreen(QStringLiteral("newsHome")).resume();

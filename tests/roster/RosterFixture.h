@@ -67,7 +67,7 @@ struct RosterFixture
         clicked.clear();
     }
 
-    QString banner() const { return header->lastAttemptedAdScreenName(); }
+    QString banner() const { return header->property("lastAttemptedAdScreenName").toString(); }
 
     // The parameters of the action's requests the server received, oldest first.
     QList<QJsonObject> params(const QString &action)

@@ -3,6 +3,7 @@
 #include "common/AppButton.h"
 #include "common/AppLabel.h"
 #include "common/Units.h"
+#include "constants/NavigationNames.h"
 #include "gadgets/TextGadget.h"
 #include "gadgets/media/MediaComponentGadget.h"
 #include "gadgets/gallery/GalleryGadget.h"
@@ -11,6 +12,7 @@
 #include "screens/roster/ProRoster.h"
 #include "screens/roster/RosterBasicScreen.h"
 #include "screens/roster/StudentData.h"
+#include "support/PointerHarness.h"
 
 // The basic and pro athlete profiles, drawn from STUDENT_DATA of the sample
 // web service's answers and reloaded by a pull, without drawing.
@@ -18,6 +20,19 @@ class TestAthleteProfiles : public QObject
 {
     Q_OBJECT
     RosterFixture fx;
+
+    // The section buttons the page shows, top to bottom.
+    static QList<AppButton *> sectionButtons(ProRoster &page)
+    {
+        const QStringList names{Commands::PRO_ROSTER_PHOTOS, Commands::PRO_ROSTER_NEWS, Commands::PRO_ROSTER_VIDEOS};
+        QList<AppButton *> shown;
+        for (QQuickItem *item : PointerHarness::itemsIn(
+                 &page, {"a section button", [&](const QQuickItem *i) { return names.contains(i->objectName()); }})) {
+            if (auto *button = qobject_cast<AppButton *>(item))
+                shown << button;
+        }
+        return shown;
+    }
 
     template <class Page>
     std::unique_ptr<Page> open()
@@ -70,7 +85,7 @@ private slots:
                                                  line("Weight: ", "158 lbs"), line("Hometown: ", "Bayview")}));
         QCOMPARE(fx.analytics.paths, QStringList{"/harbor/sports/football/roster/varsity/taylor diaz/"});
         QCOMPARE(fx.banner(), QStringLiteral("Football/roster-main"));
-        QVERIFY(panel->photoTappable());
+        QVERIFY(panel->property("photoTappable").toBool());
         // One custom field: the paged area is the page and 40 units taller.
         QCOMPARE(page->scroller()->contentHeight(), page->scroller()->height() + units(40));
 
@@ -143,7 +158,7 @@ private slots:
                            {"student_photo", QVariant::fromValue(nullptr)}};
         Constants::STUDENT_DATA = answer(record);
         auto page = open<RosterBasicScreen>();
-        QVERIFY(!page->panel()->photoTappable());
+        QVERIFY(!page->panel()->property("photoTappable").toBool());
         page->panel()->tapPhoto();
         QVERIFY(fx.frame.mediaPopups.isEmpty());
         // No custom fields: the paged area is as tall as the page.
@@ -188,10 +203,11 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("pro-roster"));
         QCOMPARE(fx.banner(), QStringLiteral("Football/pro-roster"));
         QCOMPARE(fx.analytics.paths, QStringList{"/harbor/sports/football/roster/varsity/logan jensen/"});
-        QCOMPARE(page->nameLabel()->text(), QStringLiteral("1 Logan Jensen"));
-        QCOMPARE(page->measurementsLabel()->text(), QStringLiteral("5'0\" 140 lbs Senior - QB"));
-        QCOMPARE(page->detailSection()->lines().size(), 1);
-        QCOMPARE(page->detailSection()->height(), units(71));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "nameLine")->text(), QStringLiteral("1 Logan Jensen"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(page.get(), "measurementsLine")->text(),
+                 QStringLiteral("5'0\" 140 lbs Senior - QB"));
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->lines().size(), 1);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), units(71));
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(0));
 
         QList<QQuickItem *> items = page->scroller()->items();
@@ -204,24 +220,24 @@ private slots:
                  units(102));
 
         QStringList names;
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             names << button->name() + ":" + button->label();
         QCOMPARE(names,
                  (QStringList{"photosBtnProRoster:Photos", "newsBtnProRoster:News", "videoBtnProRoster:Videos"}));
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             button->tap();
         QCOMPARE(fx.clicked, (QStringList{"photosBtnProRoster", "newsBtnProRoster", "videoBtnProRoster"}));
 
         const QVariantList photos = StudentData::proSport(Constants::STUDENT_DATA, 0).value("photos").toList();
-        QCOMPARE(page->photoStrip()->items().size(), photos.size());
-        QCOMPARE(page->photoStrip()->itemWidth(), units(340));
-        QCOMPARE(page->photoStrip()->stripHeight(), units(355));
-        page->photoStrip()->openFromStrip(2);
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->items().size(), photos.size());
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->itemWidth(), units(340));
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->stripHeight(), units(355));
+        PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->openFromStrip(2);
         QCOMPARE(fx.frame.mediaLists.size(), 1);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("list").toList(), photos);
         QCOMPARE(fx.frame.mediaLists.at(0).toMap().value("index").toInt(), 2);
 
-        auto *news = page->mediaBlock()->findChild<MediaComponentGadget *>("newsCard");
+        auto *news = PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>("newsCard");
         QVERIFY(news);
         QCOMPARE(news->height(), units(570));
         QCOMPARE(news->id().toInt(), StudentData::proSport(Constants::STUDENT_DATA, 0)
@@ -231,7 +247,7 @@ private slots:
                                          .toMap()
                                          .value("news_id")
                                          .toInt());
-        auto *video = page->mediaBlock()->findChild<MediaComponentGadget *>("videoCard");
+        auto *video = PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>("videoCard");
         QVERIFY(video);
         QCOMPARE(video->holderDataType(), QStringLiteral("video"));
 
@@ -284,9 +300,9 @@ private slots:
             answer(record, QVariantList{field("Hometown", "Bayview"), field(" ", "x"), field("Club", "Harbor")});
         Constants::ROSTER_SELECTED_SPORT = 5;
         auto page = open<ProRoster>();
-        QCOMPARE(page->detailSection()->lines().size(), 2);
-        QCOMPARE(page->detailSection()->height(), units(213));
-        QCOMPARE(page->mediaBlock(), nullptr); // no pro sport
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->lines().size(), 2);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), units(213));
+        QCOMPARE(PointerHarness::itemIn(&*page, "mediaBlock"), nullptr); // no pro sport
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(5));
         page->dispose();
 
@@ -298,17 +314,18 @@ private slots:
                                               {"videos", QVariantList{}}}};
         Constants::STUDENT_DATA = answer(record, QVariant(), sports);
         page = open<ProRoster>();
-        QCOMPARE(page->detailSection()->height(), 0.0);
+        QCOMPARE(PointerHarness::itemIn<DetailSectionProRoster>(&*page, "detailSection")->height(), 0.0);
         QCOMPARE(Constants::ROSTER_SELECTED_SPORT, std::optional<int>(1));
         QList<QQuickItem *> items = page->scroller()->items();
         QCOMPARE(items.size(), 3);
         QCOMPARE(items.at(2)->y() - items.at(0)->height(), units(103));
         QStringList names;
-        for (AppButton *button : page->sectionButtons())
+        for (AppButton *button : sectionButtons(*page))
             names << button->name();
         QCOMPARE(names, (QStringList{"photosBtnProRoster", "videoBtnProRoster"}));
-        QCOMPARE(page->photoStrip()->items().size(), 0);
-        QCOMPARE(page->mediaBlock()->findChild<MediaComponentGadget *>(), nullptr); // headings without cards
+        QCOMPARE(PointerHarness::itemIn<GalleryGadget>(&*page, "photoStrip")->items().size(), 0);
+        QCOMPARE(PointerHarness::itemIn(&*page, "mediaBlock")->findChild<MediaComponentGadget *>(),
+                 nullptr); // headings without cards
         // The empty photo shows the packaged picture.
         QCOMPARE(page->photo()->property("source").isValid(), true);
         page->dispose();
@@ -321,11 +338,11 @@ private slots:
         QPointer<QQuickItem> cover = page->cover();
         page->scroller()->reportScroll(-60);
         page->scroller()->reportScroll(-70);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         QCOMPARE(fx.params("getStudent").size(), 2); // the fixture's and one pull
         QVERIFY(!page->isLoadingAdded());
         QCOMPARE(page->cover(), cover.data());
-        QTRY_VERIFY(!page->rebuildPending());
+        QTRY_VERIFY(!page->property("rebuildPending").toBool());
         QVERIFY(cover.isNull() && page->cover());
         QCOMPARE(fx.analytics.paths.size(), 2);
 
@@ -335,15 +352,15 @@ private slots:
         QVERIFY(fx.page.server.failNext("getStudent", "null"));
         page->scroller()->reportScroll(-60);
         QTRY_VERIFY(!page->isLoadingAdded());
-        QVERIFY(!page->rebuildPending());
+        QVERIFY(!page->property("rebuildPending").toBool());
         QCOMPARE(page->cover(), cover.data());
 
         // Leaving within the delay: no rebuild.
         FrameClock::instance().advance(0.5);
         page->scroller()->reportScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         page->dispose();
-        QVERIFY(!page->rebuildPending());
+        QVERIFY(!page->property("rebuildPending").toBool());
         QTest::qWait(400);
         QCOMPARE(page->cover(), cover.data());
     }

@@ -12,6 +12,9 @@
 #include "screens/roster/ProRosterMoreContent.h"
 #include "screens/roster/StudentData.h"
 #include "images/CacheableImageLoader.h"
+#include "gadgets/media/MediaCardList.h"
+#include "support/PointerHarness.h"
+#include "support/GalleryTiles.h"
 
 #include <QSignalSpy>
 
@@ -108,7 +111,7 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("player-news"));
         QCOMPARE(fx.banner(), QStringLiteral("Football/player-news"));
         // The view is as tall as the content less the tab bar.
-        QCOMPARE(page->view()->height(), page->contentContainer()->height());
+        QCOMPARE(page->view()->height(), PointerHarness::itemIn(page.get(), "content")->height());
         page->tabBar()->selectDefaultIndex(2);
         QVERIFY(qobject_cast<PlayerVideos *>(page->view()));
         QCOMPARE(fx.analytics.paths.last(), QStringLiteral("/harbor/sports/football/videos/varsity/"));
@@ -133,12 +136,12 @@ private slots:
         QCOMPARE(view.pageId(), QStringLiteral("player-photos"));
         QVERIFY(view.grid());
         QCOMPARE(view.grid()->height(), units(height));
-        QCOMPARE(view.grid()->tiles().size(), count);
+        QCOMPARE(galleryTiles(view.grid()).size(), count);
         if (count > 5) {
             QCOMPARE(view.grid()->tilePosition(5), QPointF(units(65) + units(278), units(278)));
             view.grid()->openTile(5);
             QCOMPARE(fx.frame.mediaPopups.size(), 1);
-            QCOMPARE(fx.frame.mediaPopups.at(0).value<QObject *>(), view.grid()->tiles().at(5));
+            QCOMPARE(fx.frame.mediaPopups.at(0).value<QObject *>(), galleryTiles(view.grid()).at(5));
             QCOMPARE(view.grid()->holderData(), photos(count));
             QCOMPARE(view.grid()->holderDataType(), QStringLiteral("photo"));
         }
@@ -154,7 +157,7 @@ private slots:
         QObject host;
         PlayerNews news(sport.value("news"), &host);
         news.initialize();
-        MediaCardList *cards = news.cardList();
+        MediaCardList *cards = PointerHarness::itemIn<MediaCardList>(&news, "cards");
         QCOMPARE(cards->count(), sport.value("news").toList().size());
         QCOMPARE(cards->cardHeight(), units(580));
         QCOMPARE(cards->spacing(), units(30));
@@ -170,7 +173,7 @@ private slots:
 
         PlayerVideos videos(sport.value("videos"), &host);
         videos.initialize();
-        cards = videos.cardList();
+        cards = PointerHarness::itemIn<MediaCardList>(&videos, "cards");
         QCOMPARE(cards->count(), 2);
         QCOMPARE(cards->cardHeight(), units(540));
         QCOMPARE(cards->spacing(), units(28));

@@ -32,7 +32,7 @@ class TestRosterScreenshot : public QObject
         page->setParentItem(window->contentItem());
         page->setSize({414, 896});
         page->initialize();
-        if (!QTest::qWaitFor([&] { return !page->isListening(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000))
             qWarning("no answer for %s", qPrintable(name));
         QTest::qWait(1500); // pictures
         const QImage shot = window->grabWindow();

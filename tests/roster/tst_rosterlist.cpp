@@ -1,11 +1,13 @@
 #include "RosterFixture.h"
 
 #include "gadgets/BroltBackground.h"
+#include "gadgets/rows/ListRowCells.h"
 #include "gadgets/selectors/SpinnerGadget.h"
 #include "renderers/ExtendedListRenderer.h"
 #include "screens/roster/RosterHomeContentView.h"
 #include "common/Units.h"
 #include "screens/roster/StudentData.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -24,7 +26,7 @@ class TestRosterList : public QObject
     std::unique_ptr<RosterHomeContentView> openLoaded()
     {
         auto page = open();
-        if (!QTest::qWaitFor([&] { return !page->isListening(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !page->property("listening").toBool(); }, 10000))
             return nullptr;
         return page;
     }
@@ -69,7 +71,7 @@ private slots:
         QCOMPARE(fx.banner(), QStringLiteral("Football/roster-home/Varsity/"));
         // Three levels: the selector stands, and the list is the selector's height shorter.
         QVERIFY(page->levelSelector());
-        QCOMPARE(page->topLine(), nullptr);
+        QCOMPARE(PointerHarness::itemIn(&*page, "topLine"), nullptr);
         QCOMPARE(page->listTop(), page->levelSelector()->height());
         page->dispose();
     }
@@ -148,7 +150,7 @@ private slots:
         row.setRowIndex(0);
         row.setData(item);
         row.commitData();
-        QCOMPARE(row.thumbnailGadget() != nullptr, hasPicture);
+        QCOMPARE(PointerHarness::itemIn<ThumbnailGadget>(&row, "thumbnail") != nullptr, hasPicture);
     }
 
     void positionsAreCutAndScaled_data()
@@ -181,9 +183,9 @@ private slots:
         auto page = openLoaded();
         QVERIFY(page);
         QCOMPARE(page->levelSelector(), nullptr);
-        QVERIFY(page->topLine());
-        QCOMPARE(page->topLine()->height(), 1.0);
-        QCOMPARE(qobject_cast<BroltBackground *>(page->topLine())->color(), QColor(0x5E5E5E));
+        QVERIFY(PointerHarness::itemIn(&*page, "topLine"));
+        QCOMPARE(PointerHarness::itemIn(&*page, "topLine")->height(), 1.0);
+        QCOMPARE(qobject_cast<BroltBackground *>(PointerHarness::itemIn(&*page, "topLine"))->color(), QColor(0x5E5E5E));
         QCOMPARE(page->rows()->count(), 8);
         QCOMPARE(page->rows()->itemAt(0).value("serial").toString(), QString()); // "" number
         QCOMPARE(page->rows()->itemAt(0).value("pDetail").toString(), QStringLiteral("5'0\""));
@@ -198,7 +200,7 @@ private slots:
 
         fx.reset(4, QStringLiteral("Girls Golf"), {});
         auto none = open();
-        QTRY_VERIFY(!none->isListening());
+        QTRY_VERIFY(!none->property("listening").toBool());
         QCOMPARE(fx.params("getRoster").last().value("level_id").toString(), QStringLiteral("-9001009"));
         QCOMPARE(fx.analytics.paths.last(), QStringLiteral("/harbor/sports/girls golf/roster//"));
         QCOMPARE(fx.banner(), QStringLiteral("Girls Golf/roster-home//"));
@@ -230,7 +232,7 @@ private slots:
         spinner->setSelectedIndex(1);
         emit page->levelSelector()->SPINNER_GADGET_PICK({{"id", 12}});
         QCOMPARE(Constants::lastScrollPosition, 0.0);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(fx.params("getRoster").last().value("level_id").toString(), QStringLiteral("12"));
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 12);
         QCOMPARE(page->rows()->count(), 5);
@@ -269,7 +271,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(fx.clicked.size(), 1);
         QCOMPARE(fx.params("getStudent").size(), 1);
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         page->dispose();
     }
 
@@ -305,7 +307,7 @@ private slots:
         page->rows()->select(rowOf(*page, 503));
         RosterFixture::deliver("getStudent", StudentData::requestParams("503").toString(), answer);
         QCOMPARE(fx.clicked, sent);
-        QCOMPARE(page->isLoadingStudent(), false);
+        QCOMPARE(page->property("loadingStudent").toBool(), false);
         if (fx.clicked.isEmpty()) {
             // No profile: the list takes taps again and STUDENT_DATA is kept.
             QVERIFY(page->tapsEnabled());

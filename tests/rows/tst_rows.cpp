@@ -1,4 +1,5 @@
 #include "RowItems.h"
+#include "support/PointerHarness.h"
 #include "support/SampleServer.h"
 
 #include "common/AppButton.h"
@@ -27,6 +28,13 @@ QStringList cellNames(const ExtendedListRenderer &row)
     for (QQuickItem *cell : row.cells())
         names << QString::fromLatin1(cell->metaObject()->className());
     return names;
+}
+
+// The item of that name and type under `root`, while it shows one.
+template <typename T>
+T *named(QQuickItem *root, const char *name)
+{
+    return PointerHarness::itemIn<T>(root, name);
 }
 
 // Design units of a stage-unit length.
@@ -158,14 +166,14 @@ private slots:
         }
         QVERIFY(near(design(row.height()), 214));
         QCOMPARE(row.backgroundColor(), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR));
-        if (row.dateLocationGadget())
-            QCOMPARE(row.dateLocationGadget()->dateLabel()->text(), dateTime);
-        if (ResultGadget *result = row.resultGadget()) {
+        if (named<DateLocationGadget>(&row, "dateLocation"))
+            QCOMPARE(named<DateLocationGadget>(&row, "dateLocation")->dateLabel()->text(), dateTime);
+        if (ResultGadget *result = named<ResultGadget>(&row, "result")) {
             const bool withRecord = !item.value("score").toString().isEmpty();
             QCOMPARE(result->withScore(), withRecord);
-            QCOMPARE(result->resultScoreLabel() != nullptr, withRecord);
+            QCOMPARE(named<AppLabel>(result, "resultRecord") != nullptr, withRecord);
             // The score takes the rest of the row: 285 units after 311, 436 and 210.
-            QVERIFY(near(design(row.scoreGadget()->width()), 285));
+            QVERIFY(near(design(named<ScoreGadget>(&row, "score")->width()), 285));
         }
     }
 
@@ -197,7 +205,7 @@ private slots:
         std::unique_ptr<ResultGadget> cell(ResultGadget::create(true));
         cell->setText(status, "(1-0)");
         QCOMPARE(cell->color(), colour);
-        QCOMPARE(cell->resultLabel()->renderer().color, QColor::fromRgb(colour));
+        QCOMPARE(named<AppLabel>(cell.get(), "resultLetter")->renderer().color, QColor::fromRgb(colour));
     }
 
     void resultLetterPlacement()
@@ -205,13 +213,14 @@ private slots:
         // Alone, the letter is centred in 214 units; with a record, the pair rests on a 185-unit box.
         std::unique_ptr<ResultGadget> alone(ResultGadget::create(false));
         alone->setText("W", "");
-        const AppLabel *letter = alone->resultLabel();
+        const AppLabel *letter = named<AppLabel>(alone.get(), "resultLetter");
         QVERIFY(near(letter->y() + letter->height() / 2, alone->height() / 2));
         std::unique_ptr<ResultGadget> paired(ResultGadget::create(true));
         paired->setText("L", "(2-3)");
-        const AppLabel *record = paired->resultScoreLabel();
+        const AppLabel *record = named<AppLabel>(paired.get(), "resultRecord");
         QVERIFY(near(design(record->y() + record->height()), 185));
-        QVERIFY(record->y() < paired->resultLabel()->y() + paired->resultLabel()->height());
+        QVERIFY(record->y() < named<AppLabel>(paired.get(), "resultLetter")->y()
+                                  + named<AppLabel>(paired.get(), "resultLetter")->height());
     }
 
     void cellWidths_data()
@@ -264,8 +273,8 @@ private slots:
                                                 {"day", "Sat"},
                                                 {"time", "7:00 PM"},
                                                 {"rendererOwner", owner}});
-            const AppLabel *text = row.dateLocationGadget()->dateLabel();
-            const double end = row.dateLocationGadget()->x() + text->x() + text->width();
+            const AppLabel *text = named<DateLocationGadget>(&row, "dateLocation")->dateLabel();
+            const double end = named<DateLocationGadget>(&row, "dateLocation")->x() + text->x() + text->width();
             QVERIFY2(near(design(row.width() - end), fromRight),
                      qPrintable(QString::number(design(row.width() - end))));
             QCOMPARE(text->renderer().alignment, QStringLiteral("right"));
@@ -316,14 +325,14 @@ private slots:
             QVERIFY(near(design(cell->height()), 145));
         QCOMPARE(row.backgroundColor(), QColor::fromRgb(background));
         const quint32 dark = Constants::CONFIG_SCHEDULE_PRACTICE_FONT_COLOR;
-        QCOMPARE(row.schedulePracticeEventLabelGadget()->text()->text(),
+        QCOMPARE(named<SchedulePracticeEventLabelGadget>(&row, "title")->text()->text(),
                  TextGadget::getTextWrappedInFontTag(shown, "OpenSansSemibold", 15, dark));
-        QCOMPARE(row.schedulePracticeEventLabelGadget()->iconName(), scheduleType == "scheduleTypePractice"
-                                                                         ? QStringLiteral("practice_icon")
-                                                                         : QStringLiteral("event_icon"));
-        QCOMPARE(row.dayGadget()->sublabel()->text(),
+        QCOMPARE(named<SchedulePracticeEventLabelGadget>(&row, "title")->iconName(),
+                 scheduleType == "scheduleTypePractice" ? QStringLiteral("practice_icon")
+                                                        : QStringLiteral("event_icon"));
+        QCOMPARE(named<DayGadget>(&row, "day")->sublabel()->text(),
                  TextGadget::getTextWrappedInFontTag("14", "OpenSansSemibold", 28, dark));
-        QVERIFY(!row.dayGadget()->skin());
+        QVERIFY(!named<DayGadget>(&row, "day")->skin());
     }
 
     void practiceTitleWraps()
@@ -331,9 +340,9 @@ private slots:
         std::unique_ptr<SchedulePracticeEventLabelGadget> cell(SchedulePracticeEventLabelGadget::create("event_icon"));
         cell->setHeight(units(145));
         cell->setFields("Picture day");
-        QVERIFY(!cell->wraps());
+        QVERIFY(!cell->property("wraps").toBool());
         cell->setFields("Senior night ceremony and team banquet at the hall");
-        QVERIFY(cell->wraps());
+        QVERIFY(cell->property("wraps").toBool());
         // A wrapped title stays within the cell beside the icon.
         QVERIFY(cell->text()->x() + cell->text()->width() <= cell->width() + 0.01);
         QVERIFY(cell->text()->x() >= cell->icon()->x() + cell->icon()->width());
@@ -364,14 +373,16 @@ private slots:
                     QCOMPARE(row.backgroundColor(), QColor::fromRgb(Constants::CONFIG_LIST_BG_COLOR));
                     const bool final = item.contains("finalScore");
                     sawFinal |= final;
-                    QCOMPARE(row.scoreGadget() != nullptr, final);
-                    QCOMPARE(row.dateLocationGadget() != nullptr, !final);
-                    QVERIFY(!row.schedulePracticeEventLabelGadget());
+                    QCOMPARE(named<ScoreGadget>(&row, "score") != nullptr, final);
+                    QCOMPARE(named<DateLocationGadget>(&row, "dateLocation") != nullptr, !final);
+                    QVERIFY(!named<SchedulePracticeEventLabelGadget>(&row, "title"));
                     if (final)
-                        QCOMPARE(row.scoreGadget()->scoreLabel()->text(), item.value("finalScore").toString());
+                        QCOMPARE(named<AppLabel>(named<ScoreGadget>(&row, "score"), "finalScore")->text(),
+                                 item.value("finalScore").toString());
                 } else {
                     QVERIFY(near(design(row.height()), 145));
-                    QVERIFY(!row.teamGadget() && !row.dateLocationGadget() && !row.scoreGadget());
+                    QVERIFY(!named<TeamLogoNameGadget>(&row, "team") && !named<DateLocationGadget>(&row, "dateLocation")
+                            && !named<ScoreGadget>(&row, "score"));
                     QCOMPARE(row.kind(), type == "scheduleTypePractice" ? ExtendedListRenderer::KIND_PRACTICE
                                                                         : ExtendedListRenderer::KIND_EVENT);
                 }
@@ -434,28 +445,33 @@ private slots:
         QCOMPARE(row.kind(), ExtendedListRenderer::KIND_ROSTER);
         QCOMPARE(cellNames(row),
                  (QStringList{"TextGadget", "ThumbnailGadget", "TextGadget", "TextGadget", "TextGadget"}));
-        QCOMPARE(row.thumbnailGadget()->x(), row.sNo()->width());
-        QVERIFY(row.pName()->labelText()->text().contains(withPhoto.value("pName").toString()));
-        QCOMPARE(row.lev()->labelText()->text(), withPhoto.value("pLevel").toString());
+        QCOMPARE(named<ThumbnailGadget>(&row, "thumbnail")->x(), named<TextGadget>(&row, "serial")->width());
+        QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")
+                    ->labelText()
+                    ->text()
+                    .contains(withPhoto.value("pName").toString()));
+        QCOMPARE(named<TextGadget>(&row, "level")->labelText()->text(), withPhoto.value("pLevel").toString());
         // The thumbnail's picture is stretched to 144 by 164 units.
-        QVERIFY(near(design(row.thumbnailGadget()->tnail()->width()), 144));
-        QVERIFY(near(design(row.thumbnailGadget()->tnail()->height()), 164));
-        const double nameWithPhoto = row.pName()->x();
+        QVERIFY(near(design(named<CacheableImageLoader>(named<ThumbnailGadget>(&row, "thumbnail"), "picture")->width()),
+                     144));
+        QVERIFY(near(
+            design(named<CacheableImageLoader>(named<ThumbnailGadget>(&row, "thumbnail"), "picture")->height()), 164));
+        const double nameWithPhoto = PointerHarness::itemIn<TextGadget>(&row, "name")->x();
 
         f.show(noPhoto, 1);
-        QVERIFY(!row.thumbnailGadget());
-        QVERIFY(row.pName()->x() < nameWithPhoto);
-        QCOMPARE(row.pName()->x(), row.sNo()->width());
+        QVERIFY(!named<ThumbnailGadget>(&row, "thumbnail"));
+        QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")->x() < nameWithPhoto);
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&row, "name")->x(), named<TextGadget>(&row, "serial")->width());
 
         f.show(withPhoto, 2);
         QCOMPARE(cellNames(row).at(1), QStringLiteral("ThumbnailGadget"));
-        QCOMPARE(row.pName()->x(), nameWithPhoto);
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&row, "name")->x(), nameWithPhoto);
 
         QVariantMap noNumber = withPhoto;
         noNumber.insert("serial", QVariant::fromValue(nullptr));
         f.show(noNumber, 3);
-        QVERIFY(!row.sNo());
-        QCOMPARE(row.thumbnailGadget()->x(), 0.0);
+        QVERIFY(!named<TextGadget>(&row, "serial"));
+        QCOMPARE(named<ThumbnailGadget>(&row, "thumbnail")->x(), 0.0);
     }
 
     void staffRowsFromSampleService()
@@ -472,14 +488,18 @@ private slots:
         row->setRowIndex(1);
         row->setData(first);
         QCOMPARE(row->kind(), ExtendedListRenderer::KIND_STAFF);
-        QCOMPARE(row->thumbnailGadget()->x(), 0.0);
-        QVERIFY(near(design(row->arrowBtn()->x() + row->arrowBtn()->width()), 1242));
-        QVERIFY(near(row->pName()->x() + row->pName()->width() / 2, row->width() / 2));
-        AppButton *arrow = row->arrowBtn();
+        QCOMPARE(named<ThumbnailGadget>(row.get(), "thumbnail")->x(), 0.0);
+        QVERIFY(near(design(PointerHarness::itemIn<AppButton>(&*row, "arrow")->x()
+                            + PointerHarness::itemIn<AppButton>(&*row, "arrow")->width()),
+                     1242));
+        QVERIFY(near(PointerHarness::itemIn<TextGadget>(&*row, "name")->x()
+                         + PointerHarness::itemIn<TextGadget>(&*row, "name")->width() / 2,
+                     row->width() / 2));
+        AppButton *arrow = PointerHarness::itemIn<AppButton>(&*row, "arrow");
 
         row->setData(noTitle);
-        QCOMPARE(row->arrowBtn(), arrow); // kept
-        QCOMPARE(row->pName()->labelText()->text(),
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*row, "arrow"), arrow); // kept
+        QCOMPARE(PointerHarness::itemIn<TextGadget>(&*row, "name")->labelText()->text(),
                  TextGadget::getTextWrappedInFontTag(first.value("pName").toString(), "OpenSansSemibold", units(50),
                                                      Constants::CONFIG_CONTENT_COLOR)
                      + "<br/>" + TextGadget::getTextWrappedInFontTag("", "OpenSansLight", units(45), 0xB0B5B8));
@@ -548,7 +568,7 @@ private slots:
             QVERIFY2(label->implicitHeight() <= row.height(), qPrintable(QString::number(label->implicitHeight())));
         }
         if (text.contains("Avery"))
-            QVERIFY(row.pName()->labelText()->text().contains("Avery Q"));
+            QVERIFY(PointerHarness::itemIn<TextGadget>(&row, "name")->labelText()->text().contains("Avery Q"));
     }
 
     void rowWithoutListOrItemStaysAsItWas()
@@ -561,7 +581,7 @@ private slots:
         QCOMPARE(row->kind(), ExtendedListRenderer::KIND_GAME);
         row->setData({{"scheduleType", "somethingElse"}, {"teamName", "Other"}});
         QCOMPARE(row->kind(), ExtendedListRenderer::KIND_GAME);
-        QCOMPARE(row->teamGadget()->teamName()->text(), QStringLiteral("Lincoln"));
+        QCOMPARE(named<TeamLogoNameGadget>(row.get(), "team")->teamName()->text(), QStringLiteral("Lincoln"));
     }
 
     void callerBackgroundStays()

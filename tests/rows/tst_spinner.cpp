@@ -8,6 +8,7 @@
 #include "gadgets/selectors/SportsLevelsGadget.h"
 #include "images/AssetManager.h"
 #include "common/AppLabel.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +30,19 @@ QVariantList itemsOf(int n)
     for (int i = 0; i < n; ++i)
         items << QVariantMap{{"id", 100 + i}, {"label", QStringLiteral("Item %1").arg(i)}, {"extra", i}};
     return items;
+}
+
+// An item's label ("inactiveLabel" or "activeLabel"), made now if it is not yet.
+AppLabel *label(SpinnerGadgetItemRenderer *item, const char *name)
+{
+    item->realise();
+    return PointerHarness::itemIn<AppLabel>(item, name);
+}
+
+// The item has its labels.
+bool realised(SpinnerGadgetItemRenderer *item)
+{
+    return PointerHarness::itemIn<AppLabel>(item, "inactiveLabel");
 }
 
 std::unique_ptr<SpinnerGadget> makeSpinner(int n, const QString &type = SpinnerGadget::SPINNER_TYPE_JUSTIFIED_EDGES)
@@ -160,8 +174,9 @@ private slots:
         QVERIFY(!g->isScrollable());
         QCOMPARE(g->listNormal()->count(), 4);
         // The bottom line lies along the foot, above both presentations.
-        QVERIFY(g->lineBottom()->z() > g->tabBar()->z() && g->lineBottom()->z() > g->listNormal()->z());
-        QCOMPARE(g->lineBottom()->y(), g->height() - 0.5);
+        QVERIFY(PointerHarness::itemIn(g.get(), "lineBottom")->z() > g->tabBar()->z()
+                && PointerHarness::itemIn(g.get(), "lineBottom")->z() > g->listNormal()->z());
+        QCOMPARE(PointerHarness::itemIn(g.get(), "lineBottom")->y(), g->height() - 0.5);
     }
 
     void selectionByCodeIsSilent()
@@ -230,22 +245,22 @@ private slots:
         auto g = makeSpinner(30, SpinnerGadget::SPINNER_TYPE_CENTERED_EDGES);
         SpinnerList *strip = g->listNormal();
         const QList<SpinnerGadgetItemRenderer *> &items = strip->renderers();
-        QVERIFY(items.at(0)->isRealised() && items.at(1)->isRealised());
-        QVERIFY(!items.at(20)->isRealised() && !items.at(29)->isRealised());
+        QVERIFY(realised(items.at(0)) && realised(items.at(1)));
+        QVERIFY(!realised(items.at(20)) && !realised(items.at(29)));
 
         g->setSelectedIndex(20);
         settle();
         SpinnerGadgetItemRenderer *far = items.at(20);
-        QVERIFY(far->isRealised());
+        QVERIFY(realised(far));
         QVERIFY(far->isHighlighted());
-        QCOMPARE(far->inactiveLabel()->text(), QStringLiteral("Item 20"));
-        QCOMPARE(far->activeLabel()->text(), QStringLiteral("Item 20"));
-        QCOMPARE(far->activeLabel()->opacity(), 1.0);
-        QCOMPARE(far->inactiveLabel()->opacity(), 0.0);
-        QCOMPARE(far->inactiveLabel()->width(), far->width());
+        QCOMPARE(label(far, "inactiveLabel")->text(), QStringLiteral("Item 20"));
+        QCOMPARE(label(far, "activeLabel")->text(), QStringLiteral("Item 20"));
+        QCOMPARE(label(far, "activeLabel")->opacity(), 1.0);
+        QCOMPARE(label(far, "inactiveLabel")->opacity(), 0.0);
+        QCOMPARE(label(far, "inactiveLabel")->width(), far->width());
         // Asked for, an item's labels are there wherever it is.
-        QCOMPARE(items.at(29)->inactiveLabel()->text(), QStringLiteral("Item 29"));
-        QCOMPARE(items.at(29)->inactiveLabel()->opacity(), 1.0);
+        QCOMPARE(label(items.at(29), "inactiveLabel")->text(), QStringLiteral("Item 29"));
+        QCOMPARE(label(items.at(29), "inactiveLabel")->opacity(), 1.0);
     }
 
     // A level name too long for its item is drawn smaller, inside the strip's height.
@@ -259,14 +274,14 @@ private slots:
         g->initialize();
         SpinnerGadgetItemRenderer *item = g->listNormal()->renderers().at(1);
         QCOMPARE(item->height(), 48.0);
-        for (AppLabel *label : {item->inactiveLabel(), item->activeLabel()}) {
-            QVERIFY2(label->implicitHeight() <= item->height() && label->y() >= 0,
-                     qPrintable(QStringLiteral("%1 high at %2").arg(label->implicitHeight()).arg(label->y())));
-            QCOMPARE(label->width(), item->width());
+        for (AppLabel *shown : {label(item, "inactiveLabel"), label(item, "activeLabel")}) {
+            QVERIFY2(shown->implicitHeight() <= item->height() && shown->y() >= 0,
+                     qPrintable(QStringLiteral("%1 high at %2").arg(shown->implicitHeight()).arg(shown->y())));
+            QCOMPARE(shown->width(), item->width());
         }
         // Short names keep their size.
         SpinnerGadgetItemRenderer *shortItem = g->listNormal()->renderers().at(0);
-        QVERIFY(shortItem->inactiveLabel()->pixelSize() > item->inactiveLabel()->pixelSize());
+        QVERIFY(label(shortItem, "inactiveLabel")->pixelSize() > label(item, "inactiveLabel")->pixelSize());
     }
 
     // A silent change from a long strip to a few items builds only the tabs shown.
@@ -339,7 +354,7 @@ private slots:
         // The selected item again: no pick, but the throw still happens.
         strip->tapItem(3);
         QCOMPARE(picks.size(), 1);
-        QCOMPARE(strip->currentPage(), 3);
+        QCOMPARE(strip->property("currentPage").toInt(), 3);
 
         strip->tapItem(0);
         settle();

@@ -100,7 +100,8 @@ private slots:
         SpinnerGadget *spinner = detail->spinnerGadget();
         QVERIFY(spinner);
         QVERIFY(spinner->isScrollable());
-        QCOMPARE(spinner->dataProvider().value(spinner->selectedIndex()).toMap().value("id").toInt(), 2001);
+        QCOMPARE(spinner->property("dataProvider").toList().value(spinner->selectedIndex()).toMap().value("id").toInt(),
+                 2001);
         QVERIFY(qobject_cast<PracticeEvent *>(detail->childPage()));
         QCOMPARE(detail->childPage()->y(), spinner->height());
         QCOMPARE(Constants::CURRENT_ROOT_SPORT, 6);
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(eventRequests(), 2);
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(detail->childPage(), page.data());
-        QVERIFY(detail->rebuildPending());
+        QVERIFY(detail->property("rebuildPending").toBool());
         FrameClock::instance().advance(ScheduleDetail::REBUILD_DELAY_SECONDS);
         QVERIFY(detail->childPage());
         QVERIFY(detail->childPage() != page.data());
@@ -322,9 +323,9 @@ private slots:
         QVERIFY(waitForPage(detail.get()));
         QTRY_COMPARE(eventRequests(), 1);
         detail->childPage()->onListScroll(-60);
-        QTRY_VERIFY(detail->rebuildPending());
+        QTRY_VERIFY(detail->property("rebuildPending").toBool());
         detail->dispose();
-        QVERIFY(!detail->rebuildPending());
+        QVERIFY(!detail->property("rebuildPending").toBool());
         FrameClock::instance().advance(1);
         QVERIFY(!detail->childPage());
     }
@@ -350,7 +351,7 @@ private slots:
         page->onListScroll(-60);
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingAdded(), 10000);
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
-        QVERIFY(!detail->rebuildPending());
+        QVERIFY(!detail->property("rebuildPending").toBool());
         QCOMPARE(detail->childPage(), page);
         QCOMPARE(Constants::GAME_DATA, shown);
         QCOMPARE(fx.page.alerts.alerts.size(), 1);

@@ -12,6 +12,7 @@
 #include "screens/scheduledetail/DescriptionField.h"
 #include "screens/scheduledetail/PracticeEvent.h"
 #include "screens/scheduledetail/ScheduleItemPage.h"
+#include "support/PointerHarness.h"
 #include "images/CacheableImageLoader.h"
 
 #include <QUrlQuery>
@@ -93,17 +94,17 @@ private slots:
         const bool cut = text.size() >= DescriptionField::CUT_THRESHOLD;
         QCOMPARE(field.isTappable(), cut);
         const QString more = QStringLiteral("...<b><font color=\"#1A5FA8\"> more</font></b>");
-        QCOMPARE(field.descriptionTextCurrent(), cut ? shown + more : shown);
-        QCOMPARE(field.descriptionLabel()->text(), field.descriptionTextCurrent());
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), cut ? shown + more : shown);
+        QCOMPARE(field.descriptionLabel()->text(), field.property("descriptionTextCurrent").toString());
 
         const double before = field.height();
         field.expand();
-        QCOMPARE(field.descriptionTextCurrent(), text);
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), text);
         QVERIFY(!field.isTappable());
         if (cut)
             QVERIFY(field.height() >= before);
         field.expand(); // a second tap changes nothing
-        QCOMPARE(field.descriptionTextCurrent(), text);
+        QCOMPARE(field.property("descriptionTextCurrent").toString(), text);
     }
 
     void footerEntriesShareTheRow_data()
@@ -133,8 +134,11 @@ private slots:
         QCOMPARE(field.footer() != nullptr, !dismissal.isEmpty() || !departure.isEmpty());
         QCOMPARE(field.descriptionLabel() != nullptr, description);
         const double inner = 414 - 2 * units(DescriptionField::PADDING_H);
-        for (auto [entry, alignment, title] : {std::tuple{field.dissmisal(), dismissal, QStringLiteral("Dismissal")},
-                                               std::tuple{field.departure(), departure, QStringLiteral("Departure")}}) {
+        for (auto [entry, alignment, title] :
+             {std::tuple{PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal"), dismissal,
+                         QStringLiteral("Dismissal")},
+              std::tuple{PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure"), departure,
+                         QStringLiteral("Departure")}}) {
             QCOMPARE(entry != nullptr, !alignment.isEmpty());
             if (!entry)
                 continue;
@@ -142,8 +146,10 @@ private slots:
             QCOMPARE(entry->width(), alignment == QStringLiteral("center") ? inner : inner / 2);
             QVERIFY(entry->text().startsWith(QStringLiteral("<b><font color=\"#FFFFFF\">") + title + ":</font></b> "));
         }
-        if (field.dissmisal() && field.departure())
-            QVERIFY(field.departure()->x() > field.dissmisal()->x());
+        if (PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")
+            && PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure"))
+            QVERIFY(PointerHarness::itemIn<DescriptionFieldFooter>(&field, "departure")->x()
+                    > PointerHarness::itemIn<DescriptionFieldFooter>(&field, "dismissal")->x());
     }
 
     void recordTakesOnlyValuesWithContent()
@@ -219,15 +225,19 @@ private slots:
         auto *practice = qobject_cast<PracticeEvent *>(page.get());
         QVERIFY(practice);
         QCOMPARE(practice->icon()->textureName(), QStringLiteral("practice_icon_big"));
-        QCOMPARE(practice->titleLabel()->text(), QStringLiteral("Varsity Practice"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "title")->text(), QStringLiteral("Varsity Practice"));
         QCOMPARE(practice->dateLabel()->text(), data.value("date").toString() + ", 3:30 PM-5:30 PM");
-        QCOMPARE(practice->locationNameLabel()->text(), QStringLiteral("Heron Practice Field"));
-        QCOMPARE(practice->locationAddressLabel()->text(), QStringLiteral("100 Harbor Way, Bayview, CA"));
-        QVERIFY(practice->descriptionField());
-        QVERIFY(!practice->descriptionField()->footer()); // blank dismissal and departure
-        QVERIFY(practice->mapImage());
-        QVERIFY(practice->directionsButton());
-        QCOMPARE(practice->directionsButton()->label(), QStringLiteral("GET DIRECTIONS"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "locationName")->text(),
+                 QStringLiteral("Heron Practice Field"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(practice, "locationAddress")->text(),
+                 QStringLiteral("100 Harbor Way, Bayview, CA"));
+        QVERIFY(PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField"));
+        QVERIFY(!PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField")
+                     ->footer()); // blank dismissal and departure
+        QVERIFY(PointerHarness::itemIn<CacheableImageLoader>(&*practice, "mapImage"));
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton")->label(),
+                 QStringLiteral("GET DIRECTIONS"));
         // One album strip, one news card, one video card, each under its heading.
         QCOMPARE(named<QQuickItem>(page.get(), "albumHeading").size(), 1);
         QCOMPARE(named<GalleryGadget>(page.get(), "photoStrip").size(), 1);
@@ -285,9 +295,9 @@ private slots:
         QFETCH(int, newsHeadings);
         auto page = open(Constants::SCHEDULE_TYPE_PRACTICE, data);
         auto *practice = qobject_cast<PracticeEvent *>(page.get());
-        QCOMPARE(practice->mapImage() != nullptr, map);
-        QCOMPARE(practice->directionsButton() != nullptr, directions);
-        QCOMPARE(practice->descriptionField() != nullptr, description);
+        QCOMPARE(PointerHarness::itemIn<CacheableImageLoader>(&*practice, "mapImage") != nullptr, map);
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&*practice, "directionsButton") != nullptr, directions);
+        QCOMPARE(PointerHarness::itemIn<DescriptionField>(&*practice, "descriptionField") != nullptr, description);
         QCOMPARE(named<QQuickItem>(page.get(), "newsHeading").size(), newsHeadings);
         QCOMPARE(named<MediaComponentGadget>(page.get(), "newsCard").size(), newsHeadings);
     }
@@ -304,11 +314,11 @@ private slots:
     {
         QFETCH(QString, address);
         auto page = open(Constants::SCHEDULE_TYPE_PRACTICE, {{"location_address", address}});
-        QVERIFY(page->directionsButton());
-        page->directionsButton()->tap();
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*page, "directionsButton"));
+        PointerHarness::itemIn<AppButton>(&*page, "directionsButton")->tap();
         QCOMPARE(opened.size(), 1);
         const QUrl url = opened.constFirst();
-        QCOMPARE(url, page->targetURL());
+        QCOMPARE(url, page->property("targetURL").toUrl());
         QCOMPARE(url.toString(QUrl::RemoveQuery), Constants::MAP_HOST);
         QVERIFY(url.fragment().isEmpty());
         const QUrlQuery query(url);

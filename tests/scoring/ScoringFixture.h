@@ -5,12 +5,15 @@
 #include "constants/Constants.h"
 #include "core/Stage.h"
 #include "screens/scoring/GameManager.h"
+#include "screens/scoring/PenaltyKickBar.h"
 #include "screens/scoring/ScoringCalls.h"
 #include "utils/Shared_Object.h"
 #include "utils/WebTransfer.h"
+#include "support/PointerHarness.h"
 #include "utils/Webservice.h"
 
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QStringList>
 
 // The sample service, a signed-in user and the game the game pages would
@@ -92,3 +95,16 @@ struct ScoringFixture : PageFixture
         return out;
     }
 };
+
+// Where the sheet says the game stands.
+inline GameManager::State sheetState(const GameManager &gm)
+{
+    const QByteArray key = gm.property("state").toString().toLatin1();
+    return GameManager::State(QMetaEnum::fromType<GameManager::State>().keyToValue(key.constData()));
+}
+
+// The sheet's penalty row, while it has one.
+inline PenaltyKickBar *penaltyRow(GameManager &gm)
+{
+    return PointerHarness::itemIn<PenaltyKickBar>(&gm, "penaltyKickBar");
+}

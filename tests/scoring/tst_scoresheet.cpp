@@ -37,7 +37,7 @@ class TstScoreSheet : public QObject
         gm->setParentItem(window->contentItem());
         gm->setSize({414, 896});
         gm->initialize();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(gm->stateValue() != State::Loading, 10000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(sheetState(*gm) != State::Loading, 10000); }();
         return gm;
     }
     // The visible item of that name under `root`.
@@ -51,6 +51,17 @@ class TstScoreSheet : public QObject
         }
         return nullptr;
     }
+    // A team's total in the result box (its blocks join the box once it is built).
+    static TextGadget *score(GameManager &gm, const char *name)
+    {
+        for (QQuickItem *team : {gm.leftTeam(), gm.rightTeam()}) {
+            if (auto *found = PointerHarness::itemIn<TextGadget>(team, name))
+                return found;
+        }
+        return nullptr;
+    }
+    // The cover that offers to start the game, on the pop-up layer.
+    QQuickItem *startOverlay() { return PointerHarness::itemIn(&fx.layer, "gameStartOverlay"); }
     // A finger's press and release at the item's centre, through the window.
     void press(QQuickItem *target)
     {
@@ -85,8 +96,8 @@ class TstScoreSheet : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!ScoringCalls::isWaiting(&gm) && !Webservice::isLoaderUp(), 10000);
         for (RoundBar *bar : gm.scoreRows())
             QTRY_VERIFY_WITH_TIMEOUT(!bar->isSending(), 10000);
-        if (gm.penaltyKickBar())
-            QTRY_VERIFY_WITH_TIMEOUT(!gm.penaltyKickBar()->isSending(), 10000);
+        if (penaltyRow(gm))
+            QTRY_VERIFY_WITH_TIMEOUT(!penaltyRow(gm)->isSending(), 10000);
     }
     static void type(RoundBar *bar, int field, const QString &text)
     {
@@ -95,7 +106,7 @@ class TstScoreSheet : public QObject
         bar->fieldLeft(field);
     }
     static void tap(GameManager &gm, const QString &name) { gm.currentGroup()->buttonPressed(name); }
-    static QStringList buttons(GameManager &gm) { return gm.currentGroup()->buttonNames(); }
+    static QStringList buttons(GameManager &gm) { return gm.currentGroup()->property("buttonNames").toStringList(); }
     // Closes the current round with `name` and a highlight, and submits.
     static void closeRound(GameManager &gm, const QString &name, const QString &highlight = {})
     {
@@ -136,30 +147,31 @@ private slots:
     void quarterGameFromNotStartedIntoOvertimeAndEnd()
     {
         auto gm = open();
-        QCOMPARE(gm->stateValue(), State::NotStarted);
-        QVERIFY(gm->startOverlay());
-        QCOMPARE(Constants::ACTIVE_POPUP.data(), gm->startOverlay());
+        QCOMPARE(sheetState(*gm), State::NotStarted);
+        QVERIFY(startOverlay());
+        QCOMPARE(Constants::ACTIVE_POPUP.data(), startOverlay());
         QCOMPARE(fx.sentOf("boxScore"), QStringList{"sport_id=1&game_id=1006"});
         QCOMPARE(gm->columnHeading(), QStringLiteral("TIME"));
-        QCOMPARE(gm->roundCount(), 4);
+        QCOMPARE(gm->property("roundCount").toInt(), 4);
         QCOMPARE(buttons(*gm), QStringList{"endQuarterBtn"});
         QCOMPARE(gm->currentGroup()->buttons().first().toMap().value("label").toString(),
                  QStringLiteral("END QUARTER"));
         for (int i = 1; i < 4; ++i)
             QVERIFY(!gm->row(i)->isBarActive());
-        QCOMPARE(gm->teamAScoreTxt(), QStringLiteral("0"));
-        QCOMPARE(gm->rightName(), Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty()
-                                      ? QString()
-                                      : gm->rightName());
+        QCOMPARE(gm->property("teamAScoreTxt").toString(), QStringLiteral("0"));
+        QCOMPARE(gm->property("rightName").toString(),
+                 Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty()
+                     ? QString()
+                     : gm->property("rightName").toString());
         QVERIFY(gm->isHomeGame());
-        QCOMPARE(gm->dateDay(), QStringLiteral("TUE"));
+        QCOMPARE(gm->property("dateDay").toString(), QStringLiteral("TUE"));
         QTRY_VERIFY(gm->row(0)->isOpen());
         QCOMPARE(gm->row(0)->caption(), QStringLiteral("update"));
 
         gm->startBtnHandler();
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("startGame"), QStringList{"sport_id=1&game_id=1006&user_id=9001"});
-        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QCOMPARE(sheetState(*gm), State::RoundInPlay);
         QVERIFY(!Constants::ACTIVE_POPUP);
         QCOMPARE(Constants::GAME_DATA.toMap().value("gameFlag").toInt(), 1);
 
@@ -173,12 +185,12 @@ private slots:
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("updateScore").last(),
                  foot + "&team_a_score=7&time=1%3A23&team_b_score=3&round=1&isHomeGame=true");
-        QCOMPARE(gm->teamAScore(), 7);
-        QCOMPARE(gm->teamBScore(), 3);
+        QCOMPARE(gm->property("teamAScore").toInt(), 7);
+        QCOMPARE(gm->property("teamBScore").toInt(), 3);
 
         // END QUARTER: the highlight goes encoded, as typed.
         tap(*gm, "endQuarterBtn");
-        QCOMPARE(gm->stateValue(), State::Closing);
+        QCOMPARE(sheetState(*gm), State::Closing);
         QCOMPARE(gm->currentGroup()->highlightPrompt(), QStringLiteral("Enter in quarter highlight"));
         gm->currentGroup()->highlightEdited("Drive & score=7");
         gm->currentGroup()->submitPressed();
@@ -186,8 +198,8 @@ private slots:
         QCOMPARE(fx.sentOf("updateScore").last(),
                  foot + "&round=1&team_a_score=7&time=1%3A23&team_b_score=3&isHomeGame=true");
         QCOMPARE(fx.sentOf("endRound"), QStringList{foot + "&round=1&highlight=Drive%20%26%20score%3D7"});
-        QCOMPARE(gm->stateValue(), State::RoundInPlay);
-        QCOMPARE(gm->roundBarIndex(), 1);
+        QCOMPARE(sheetState(*gm), State::RoundInPlay);
+        QCOMPARE(gm->property("roundBarIndex").toInt(), 1);
         RoundBar *q2 = gm->row(1);
         QVERIFY(q2->isBarActive());
         QCOMPARE((QStringList{q2->input1(), q2->input2(), q2->input3()}), (QStringList{"7", "00:00", "3"}));
@@ -204,27 +216,27 @@ private slots:
         QVERIFY(!fx.alerts.alerts.isEmpty());
         QCOMPARE(fx.alerts.alerts.last().message, RoundBar::REFUSAL);
         QCOMPARE(fx.sentOf("updateScore").size(), before);
-        QCOMPARE(gm->stateValue(), State::Closing);
+        QCOMPARE(sheetState(*gm), State::Closing);
         type(q2, 0, "14");
         gm->currentGroup()->submitPressed();
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("updateScore").last(),
                  foot + "&round=2&team_a_score=7&time=00%3A00&team_b_score=7&isHomeGame=true");
-        QCOMPARE(gm->teamAScore(), 14);
-        QCOMPARE(gm->teamBScore(), 10);
+        QCOMPARE(gm->property("teamAScore").toInt(), 14);
+        QCOMPARE(gm->property("teamBScore").toInt(), 10);
 
         closeRound(*gm, "endQuarterBtn");
         // The fourth quarter offers overtime and the end.
-        QCOMPARE(gm->roundBarIndex(), 3);
+        QCOMPARE(gm->property("roundBarIndex").toInt(), 3);
         QCOMPARE(buttons(*gm), (QStringList{"oTBtn", "endBtn"}));
         tap(*gm, "oTBtn");
-        QCOMPARE(gm->roundCount(), 5);
+        QCOMPARE(gm->property("roundCount").toInt(), 5);
         QVERIFY(!gm->row(4)->isBarActive());
         QCOMPARE(gm->row(4)->numberText(), QStringLiteral("OT"));
         gm->currentGroup()->submitPressed();
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=4&highlight=");
-        QCOMPARE(gm->roundBarIndex(), 4);
+        QCOMPARE(gm->property("roundBarIndex").toInt(), 4);
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn", "endBtn"}));
         QCOMPARE(gm->currentGroup()->deleteButton()->round, 5);
 
@@ -235,7 +247,7 @@ private slots:
 
         closeRound(*gm, "endBtn", "Final");
         QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=6&highlight=Final&isEndGame=true");
-        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(sheetState(*gm), State::Ended);
         QCOMPARE(buttons(*gm), QStringList{"btn-delete-round"});
         QCOMPARE(direct("boxScore", "sport_id=1&game_id=1006")["isEndGame"].toInt(), 1);
         gm->dispose();
@@ -265,7 +277,7 @@ private slots:
         const QString opponent = Toolbelt::stringMax(data.value("opp_name"), data.value("opp_nick"), 15);
         auto gm = open();
         QCOMPARE(gm->isHomeGame(), home);
-        ScheduleResultBox *box = gm->resultBox();
+        ScheduleResultBox *box = PointerHarness::itemIn<ScheduleResultBox>(gm.get(), "resultBox");
         QVERIFY(box);
         QCOMPARE(box->parentItem(), gm.get());
         QCOMPARE(box->height(), units(280));
@@ -280,11 +292,12 @@ private slots:
         const QString record = data.value("record").toString().isEmpty() ? "(0-0-0)" : data.value("record").toString();
         QCOMPARE(text(home ? gm->rightTeam() : gm->leftTeam(), IconWithTextGadget::BottomText), record);
         QCOMPARE(text(home ? gm->leftTeam() : gm->rightTeam(), IconWithTextGadget::BottomText), QString());
-        QCOMPARE(gm->leftTeam()->text(IconWithTextGadget::RightText), gm->leftScore());
-        QCOMPARE(gm->rightTeam()->text(IconWithTextGadget::LeftText), gm->rightScore());
+        QCOMPARE(gm->leftTeam()->text(IconWithTextGadget::RightText), score(*gm, "leftScore"));
+        QCOMPARE(gm->rightTeam()->text(IconWithTextGadget::LeftText), score(*gm, "rightScore"));
         QVERIFY(!gm->leftTeam()->text(IconWithTextGadget::LeftText));
-        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("0"));
-        QCOMPARE(gm->dateText()->labelText()->text(), QStringLiteral("TUE<br><b>") + gm->dateMonthDay() + "</b>");
+        QCOMPARE(score(*gm, "leftScore")->labelText()->text(), QStringLiteral("0"));
+        QCOMPARE(gm->dateText()->labelText()->text(),
+                 QStringLiteral("TUE<br><b>") + gm->property("dateMonthDay").toString() + "</b>");
         QCOMPARE(box->centerText(), gm->dateText());
     }
 
@@ -303,11 +316,11 @@ private slots:
                                    .arg(r == 4 ? "&isEndGame=true" : ""));
         }
         auto gm = open();
-        QCOMPARE(gm->stateValue(), State::Ended);
-        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("1011"));
-        QCOMPARE(gm->rightScore()->labelText()->text(), QStringLiteral("12"));
-        for (TextGadget *score : {gm->leftScore(), gm->rightScore()})
-            QCOMPARE(score->labelText()->renderer().fontSize, std::round(units(70)));
+        QCOMPARE(sheetState(*gm), State::Ended);
+        QCOMPARE(score(*gm, "leftScore")->labelText()->text(), QStringLiteral("1011"));
+        QCOMPARE(score(*gm, "rightScore")->labelText()->text(), QStringLiteral("12"));
+        for (TextGadget *total : {score(*gm, "leftScore"), score(*gm, "rightScore")})
+            QCOMPARE(total->labelText()->renderer().fontSize, std::round(units(70)));
         // Editing the last quarter back under 1000 keeps the smaller size.
         RoundBar *q4 = gm->row(3);
         q4->buttonPressed();
@@ -315,8 +328,8 @@ private slots:
         type(q4, 0, "9");
         q4->buttonPressed();
         waitIdle(*gm);
-        QCOMPARE(gm->leftScore()->labelText()->text(), QStringLiteral("30"));
-        QCOMPARE(gm->leftScore()->labelText()->renderer().fontSize, std::round(units(70)));
+        QCOMPARE(score(*gm, "leftScore")->labelText()->text(), QStringLiteral("30"));
+        QCOMPARE(score(*gm, "leftScore")->labelText()->renderer().fontSize, std::round(units(70)));
     }
 
     // Rounds out of the fields' range, as another service might send them,
@@ -337,13 +350,13 @@ private slots:
                                          {"method", "GET"},
                                          {"isCallFromCache", false},
                                          {"httpStatus", 200}});
-        QCOMPARE(gm.stateValue(), State::RoundInPlay);
+        QCOMPARE(sheetState(gm), State::RoundInPlay);
         QCOMPARE(gm.row(0)->getTeamAScore(), 999);
         QCOMPARE(gm.row(1)->getTeamAScore(), 999);
         QCOMPARE(gm.row(1)->getTeamBScore(), 0);
         QCOMPARE(gm.row(1)->input1(), QStringLiteral("1998"));
-        QCOMPARE(gm.teamAScoreTxt(), QStringLiteral("1998"));
-        QCOMPARE(gm.teamBScoreTxt(), QStringLiteral("0"));
+        QCOMPARE(gm.property("teamAScoreTxt").toString(), QStringLiteral("1998"));
+        QCOMPARE(gm.property("teamBScoreTxt").toString(), QStringLiteral("0"));
         gm.dispose();
     }
 
@@ -370,16 +383,16 @@ private slots:
                              + "%5D%7D";
         closeRound(*gm, "pkBtn");
         QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=4&highlight=&isOT=true&addPK=true");
-        QCOMPARE(gm->stateValue(), State::PenaltyInPlay);
-        QVERIFY(gm->penaltyKickBar());
+        QCOMPARE(sheetState(*gm), State::PenaltyInPlay);
+        QVERIFY(penaltyRow(*gm));
         QCOMPARE(fx.sentOf("updateScore").last(),
                  soccer + "&team_a_score=0&time=0&team_b_score=0&panelty_kick=" + none + "&isHomeGame=false");
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "endBtn"}));
         QCOMPARE(gm->currentGroup()->deleteButton()->label, QStringLiteral("Delete<br>PK"));
 
         // The school's third kick (the lower toggle) is team_a_flag.
-        gm->penaltyKickBar()->togglePressed(5);
-        gm->penaltyKickBar()->buttonPressed();
+        penaltyRow(*gm)->togglePressed(5);
+        penaltyRow(*gm)->buttonPressed();
         waitIdle(*gm);
         QVERIFY(
             fx.sentOf("updateScore")
@@ -395,14 +408,14 @@ private slots:
 
         closeRound(*gm, "endBtn");
         QCOMPARE(fx.sentOf("endRound").last(), soccer + "&round=5&highlight=&isEndGame=true");
-        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(sheetState(*gm), State::Ended);
         QCOMPARE(buttons(*gm), QStringList{"btn-delete-round"});
 
         gm->currentGroup()->buttonPressed("btn-delete-round");
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("deleteRound"), QStringList{soccer + "&round=5&isOT=true&penalty_kick=true"});
-        QVERIFY(!gm->penaltyKickBar());
-        QCOMPARE(gm->roundCount(), 4);
+        QVERIFY(!penaltyRow(*gm));
+        QCOMPARE(gm->property("roundCount").toInt(), 4);
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "pkBtn", "saveBtn"}));
         QVERIFY(!direct("boxScore", "sport_id=2&game_id=1025")["scores"].toArray().last().toObject().contains(
             "panelty_kick"));
@@ -417,14 +430,14 @@ private slots:
                                    .arg(r)
                                    .arg(r == 4 ? "&isEndGame=true" : ""));
         auto gm = open();
-        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(sheetState(*gm), State::Ended);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(gm->row(i)->buttonState(), QStringLiteral("edit"));
         QCOMPARE(buttons(*gm), QStringList{"oTBtn"});
         QVERIFY(!gm->currentGroup()->addButton()->small);
 
         tap(*gm, "oTBtn");
-        QCOMPARE(gm->stateValue(), State::AddedAfterEnd);
+        QCOMPARE(sheetState(*gm), State::AddedAfterEnd);
         RoundBar *ot = gm->row(4);
         QCOMPARE((QStringList{ot->input1(), ot->input2(), ot->input3()}), (QStringList{"0", "00:00", "0"}));
         QCOMPARE(buttons(*gm), (QStringList{"oTBtn", "saveBtn"}));
@@ -435,16 +448,16 @@ private slots:
         QCOMPARE(fx.sentOf("updateScore"),
                  QStringList{foot + "&round=5&team_a_score=0&time=00%3A00&team_b_score=6&isHomeGame=true"});
         QVERIFY(fx.sentOf("endRound").isEmpty());
-        QCOMPARE(gm->stateValue(), State::Ended);
+        QCOMPARE(sheetState(*gm), State::Ended);
         QCOMPARE(buttons(*gm), (QStringList{"btn-delete-round", "oTBtn"}));
 
         // Deleting the only overtime leaves the last quarter with "Add Overtime" alone.
         gm->currentGroup()->buttonPressed("btn-delete-round");
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("deleteRound"), QStringList{foot + "&round=5&isOT=true"});
-        QCOMPARE(gm->roundCount(), 4);
+        QCOMPARE(gm->property("roundCount").toInt(), 4);
         QCOMPARE(buttons(*gm), QStringList{"oTBtn"});
-        QVERIFY(!gm->isActivationPending());
+        QVERIFY(!gm->property("activationPending").toBool());
         QCOMPARE(direct("boxScore", "sport_id=1&game_id=1006")["scores"].toArray().size(), 4);
         gm->dispose();
     }
@@ -453,7 +466,7 @@ private slots:
     {
         direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
         auto gm = open();
-        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QCOMPARE(sheetState(*gm), State::RoundInPlay);
         QTRY_VERIFY(gm->row(0)->isOpen());
         type(gm->row(0), 0, "21");
         tap(*gm, "endQuarterBtn");
@@ -462,7 +475,7 @@ private slots:
         gm.reset();
 
         auto again = open();
-        QCOMPARE(again->stateValue(), State::Closing);
+        QCOMPARE(sheetState(*again), State::Closing);
         QVERIFY(again->currentGroup()->highlightShown());
         QCOMPARE(again->currentGroup()->highlightText(), QStringLiteral("Pick six"));
         QVERIFY(again->currentGroup()->submitShown());
@@ -502,7 +515,7 @@ private slots:
         QVERIFY(fx.server.failNext(action, mode));
         gm->currentGroup()->submitPressed();
         waitIdle(*gm);
-        QCOMPARE(gm->stateValue(), State::Closing);
+        QCOMPARE(sheetState(*gm), State::Closing);
         QVERIFY(gm->currentGroup()->highlightShown());
         QCOMPARE(gm->currentGroup()->highlightText(), QStringLiteral("Kick"));
         QVERIFY(gm->currentGroup()->submitActive());
@@ -518,7 +531,7 @@ private slots:
         waitIdle(*gm);
         QCOMPARE(fx.sentOf("updateScore").size(), updates + 1);
         QCOMPARE(fx.sentOf("endRound").last(), foot + "&round=1&highlight=Kick");
-        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QCOMPARE(sheetState(*gm), State::RoundInPlay);
         gm->dispose();
     }
 
@@ -528,12 +541,12 @@ private slots:
         for (int r = 1; r <= 4; ++r)
             direct("endRound", QStringLiteral("user_id=9001&sport_id=1&game_id=1006&round=%1&highlight=").arg(r));
         auto gm = open();
-        QCOMPARE(gm->roundBarIndex(), 4);
+        QCOMPARE(gm->property("roundBarIndex").toInt(), 4);
         QTRY_VERIFY(gm->row(4)->isOpen());
         QVERIFY(fx.server.failNext("deleteRound", "http500"));
         gm->currentGroup()->buttonPressed("btn-delete-round");
         waitIdle(*gm);
-        QCOMPARE(gm->roundCount(), 5);
+        QCOMPARE(gm->property("roundCount").toInt(), 5);
         QCOMPARE(fx.alerts.alerts.size(), 1);
 
         // The refusal rebuilt the sheet from the service's state.
@@ -565,11 +578,11 @@ private slots:
         else
             Shared_Object::updateOther(WebTransfer::SESSION_TOKEN_KEY, QString());
         auto gm = open();
-        QCOMPARE(gm->stateValue(), State::NotStarted);
+        QCOMPARE(sheetState(*gm), State::NotStarted);
         gm->startBtnHandler();
         waitIdle(*gm);
-        QCOMPARE(gm->stateValue(), State::NotStarted);
-        QVERIFY(gm->startOverlay());
+        QCOMPARE(sheetState(*gm), State::NotStarted);
+        QVERIFY(startOverlay());
         QCOMPARE(fx.alerts.alerts.size(), 1);
         QVERIFY(fx.server.requests("startGame").size() == 1);
         fx.signInCoach();
@@ -583,7 +596,7 @@ private slots:
     {
         fx.pickGame(6, 61, 1104, "Baseball");
         auto gm = shown();
-        QCOMPARE(gm->stateValue(), State::RoundInPlay);
+        QCOMPARE(sheetState(*gm), State::RoundInPlay);
         RoundBar *third = gm->row(2);
         QTRY_VERIFY(third->isOpen());
         QCOMPARE(third->arrowDirection(), QStringLiteral("top"));
@@ -599,7 +612,7 @@ private slots:
         press(*gm, "submitBtn");
         waitIdle(*gm);
         RoundBar *fourth = gm->row(3);
-        QCOMPARE(gm->roundBarIndex(), 3);
+        QCOMPARE(gm->property("roundBarIndex").toInt(), 3);
         QTRY_VERIFY(fourth->isOpen());
         typeKeys(fourth, 2, "2");
         press(item(fourth, "updateEditButton"));
@@ -663,8 +676,8 @@ private slots:
         if (change == "start") {
             direct("startGame", "sport_id=1&game_id=1006&user_id=9001");
             direct("updateScore", update.arg(6).arg(2));
-            QCOMPARE(gm->stateValue(), State::NotStarted);
-            press(item(gm->startOverlay(), "gameManagerStartBtn"));
+            QCOMPARE(sheetState(*gm), State::NotStarted);
+            press(item(startOverlay(), "gameManagerStartBtn"));
         } else {
             direct("endRound", foot + "&round=1&highlight=Over&isEndGame=true");
             QTRY_VERIFY(gm->row(0)->isOpen());
@@ -676,8 +689,8 @@ private slots:
         QCOMPARE(fx.alerts.alerts.size(), 1);
         QCOMPARE(fx.server.requests("boxScore").size(), 2);
         const QJsonArray rounds = boxScoreRounds();
-        QCOMPARE(gm->stateValue(), change == "start" ? State::RoundInPlay : State::Ended);
-        QVERIFY(!gm->startOverlay());
+        QCOMPARE(sheetState(*gm), change == "start" ? State::RoundInPlay : State::Ended);
+        QVERIFY(!startOverlay());
         QCOMPARE(gm->row(0)->getTeamAScore(), rounds.at(0)["team_a_score"].toInt());
         QCOMPARE(gm->row(0)->getTeamBScore(), rounds.at(0)["team_b_score"].toInt());
         QCOMPARE(direct("getEvent", "user_id=9001&sport_id=1&level_id=11&season_id=12&event_id=1006")["highlights"]
@@ -701,11 +714,11 @@ private slots:
                 QVERIFY(fx.server.failNext(action, "delay", 1, 1500));
         };
         auto gm = shown();
-        QCOMPARE(gm->stateValue(), State::NotStarted);
+        QCOMPARE(sheetState(*gm), State::NotStarted);
         lose({"startGame"});
-        press(item(gm->startOverlay(), "gameManagerStartBtn"));
+        press(item(startOverlay(), "gameManagerStartBtn"));
         waitIdle(*gm);
-        QTRY_COMPARE(gm->stateValue(), State::RoundInPlay);
+        QTRY_COMPARE(sheetState(*gm), State::RoundInPlay);
 
         RoundBar *q1 = gm->row(0);
         QTRY_VERIFY(q1->isOpen());
@@ -726,25 +739,25 @@ private slots:
             lose({"updateScore", "endRound"});
             press(*gm, "submitBtn");
             waitIdle(*gm);
-            QTRY_COMPARE(gm->roundBarIndex(), quarter + 1);
+            QTRY_COMPARE(gm->property("roundBarIndex").toInt(), quarter + 1);
         }
         QTRY_VERIFY(gm->row(3)->isOpen());
         press(*gm, "oTBtn");
         lose({"updateScore", "endRound"});
         press(*gm, "submitBtn");
         waitIdle(*gm);
-        QTRY_COMPARE(gm->roundBarIndex(), 4);
+        QTRY_COMPARE(gm->property("roundBarIndex").toInt(), 4);
         lose({"deleteRound"});
         press(*gm, "btn-delete-round");
         waitIdle(*gm);
-        QTRY_COMPARE(gm->roundCount(), 4);
+        QTRY_COMPARE(gm->property("roundCount").toInt(), 4);
         QTRY_VERIFY(gm->row(3)->isOpen());
         typeKeys(gm->row(3), 2, "13");
         press(*gm, "endBtn");
         lose({"updateScore", "endRound"});
         press(*gm, "submitBtn");
         waitIdle(*gm);
-        QTRY_COMPARE(gm->stateValue(), State::Ended);
+        QTRY_COMPARE(sheetState(*gm), State::Ended);
 
         // Each request went twice: lost, then sent again by the bar.
         QCOMPARE(fx.server.requests("startGame").size(), 2);
@@ -753,13 +766,13 @@ private slots:
         const QJsonValue box = direct("boxScore", "sport_id=1&game_id=1006");
         QCOMPARE(box["isEndGame"].toInt(), 1);
         const QJsonArray rounds = box["scores"].toArray();
-        QCOMPARE(rounds.size(), gm->roundCount());
+        QCOMPARE(rounds.size(), gm->property("roundCount").toInt());
         for (int i = 0; i < rounds.size(); ++i) {
             QCOMPARE(gm->row(i)->getTeamAScore(), rounds.at(i)["team_a_score"].toInt());
             QCOMPARE(gm->row(i)->getTeamBScore(), rounds.at(i)["team_b_score"].toInt());
         }
-        QCOMPARE(gm->teamAScore(), 17);
-        QCOMPARE(gm->teamBScore(), 13);
+        QCOMPARE(gm->property("teamAScore").toInt(), 17);
+        QCOMPARE(gm->property("teamBScore").toInt(), 13);
         gm->dispose();
     }
 
@@ -773,7 +786,7 @@ private slots:
         gm->dispose();
         QVERIFY(!Constants::GAME_MANAGER_REF);
         QVERIFY(!ScoringCalls::isWaiting(gm.get()));
-        QVERIFY(!gm->isActivationPending());
+        QVERIFY(!gm->property("activationPending").toBool());
         gm.reset();
         QTest::qWait(200);
     }

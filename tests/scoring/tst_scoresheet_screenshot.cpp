@@ -66,7 +66,7 @@ class TstScoreSheetScreenshot : public QObject
         }
         return QTest::qWaitFor(
             [&] {
-                return sheet->stateValue() != GameManager::State::Loading && !ScoringCalls::isWaiting(sheet)
+                return sheetState(*sheet) != GameManager::State::Loading && !ScoringCalls::isWaiting(sheet)
                        && !Webservice::isLoaderUp();
             },
             10000);
@@ -87,7 +87,7 @@ class TstScoreSheetScreenshot : public QObject
                 for (RoundBar *bar : sheet->scoreRows())
                     if (bar->isSending())
                         return false;
-                return !sheet->penaltyKickBar() || !sheet->penaltyKickBar()->isSending();
+                return !penaltyRow(*sheet) || !penaltyRow(*sheet)->isSending();
             },
             10000);
     }
@@ -123,7 +123,7 @@ private slots:
     void notStarted()
     {
         QVERIFY(open(1, 11, 1006, "Football"));
-        QCOMPARE(sheet->stateValue(), GameManager::State::NotStarted);
+        QCOMPARE(sheetState(*sheet), GameManager::State::NotStarted);
         const QImage shot = shoot("scoresheet-not-started");
         QVERIFY(!shot.isNull());
         // The dark cover lies over the column, not over the section's header or footer.
@@ -153,7 +153,7 @@ private slots:
         type(q2, 2, "10");
         shoot("scoresheet-in-play");
         // Each group holds its row and, below it, its buttons; groups follow one another.
-        for (int i = 0; i < sheet->roundCount(); ++i) {
+        for (int i = 0; i < sheet->property("roundCount").toInt(); ++i) {
             RoundGroup *g = sheet->group(i);
             QVERIFY(g->bar()->height() > 0);
             QVERIFY(g->height() >= g->bar()->height());
@@ -165,7 +165,7 @@ private slots:
 
         sheet->currentGroup()->buttonPressed("endQuarterBtn");
         sheet->currentGroup()->highlightEdited("Herons score on a long drive");
-        QCOMPARE(sheet->stateValue(), GameManager::State::Closing);
+        QCOMPARE(sheetState(*sheet), GameManager::State::Closing);
         shoot("scoresheet-closing");
     }
 
@@ -185,14 +185,14 @@ private slots:
                                        .arg(r == 4 ? "&isEndGame=true" : ""));
             }
         }));
-        QCOMPARE(sheet->stateValue(), GameManager::State::Ended);
+        QCOMPARE(sheetState(*sheet), GameManager::State::Ended);
         shoot("scoresheet-ended");
     }
 
     void soccerWithPenalties()
     {
         QVERIFY(open(2, 21, 1021, "Boys Soccer"));
-        QVERIFY(sheet->penaltyKickBar());
+        QVERIFY(penaltyRow(*sheet));
         shoot("scoresheet-penalties");
     }
 
@@ -214,7 +214,7 @@ private slots:
             gm->setSize({414, 700});
             gm->initialize();
             Stage::instance().dispatchEvent(Webservice::RESPONSE_EVENT, answer, detail);
-            QVERIFY(gm->penaltyKickBar());
+            QVERIFY(penaltyRow(*gm));
             gm->dispose();
             delete gm;
         }

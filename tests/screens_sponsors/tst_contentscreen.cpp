@@ -49,7 +49,7 @@ private slots:
         QTRY_COMPARE(page.seen.size(), 1);
         QVERIFY(!page.seen.at(0).delivery.fromCache);
         QVERIFY(page.seen.at(0).answer.toMap().contains("sponsor_list"));
-        QVERIFY(!page.isListening());
+        QVERIFY(!page.property("listening").toBool());
     }
 
     // A fresh answer is drawn after the cached one, marked when it equals it;
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(page.seen.size(), 1);
         QVERIFY(page.seen.at(0).delivery.fromCache);
         QTRY_COMPARE(fx.requestCount("getSponsorList"), before + 1);
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         if (draws == 2) {
             QTRY_COMPARE(page.seen.size(), 2);
             QVERIFY(!page.seen.at(1).delivery.fromCache);
@@ -114,12 +114,12 @@ private slots:
         stage.dispatchEvent(Webservice::RESPONSE_EVENT, QVariantMap{{"school_name", "x"}});
         stage.dispatchEvent(Webservice::FAILURE_EVENT, {}, {{"action", "getSchool"}, {"params", "x=1"}});
         QCOMPARE(page.seen.size(), 1);
-        QVERIFY(page.isListening());
+        QVERIFY(page.property("listening").toBool());
         // Its own named answer without the fields ends the wait but draws nothing.
         stage.dispatchEvent(Webservice::RESPONSE_EVENT, QVariantMap{{"other", 1}},
                             {{"action", "getSponsorList"}, {"params", "x=1"}, {"isCallFromCache", false}});
         QCOMPARE(page.seen.size(), 1);
-        QVERIFY(!page.isListening());
+        QVERIFY(!page.property("listening").toBool());
         page.dispose();
     }
 

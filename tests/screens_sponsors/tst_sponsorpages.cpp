@@ -21,6 +21,7 @@
 #include "images/ImageLoader.h"
 #include "gadgets/BroltInternalHeader.h"
 #include "views/AppEntry.h"
+#include "support/PointerHarness.h"
 
 #include <QSignalSpy>
 
@@ -50,7 +51,7 @@ class TestSponsorPages : public QObject
     {
         auto page = make<Page>(sponsorId);
         // A busy machine may take a while; only the answer's arrival matters here.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isListening(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->property("listening").toBool(), 30000);
         page->dispose();
         analytics.screens.clear();
     }
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(!first.contains("texture"));
         SponsorRow row;
         row.setRecord(first);
-        QVERIFY(!row.logoFromCache());
+        QVERIFY(!row.property("logoFromCache").toBool());
         QCOMPARE(row.label()->text(), QStringLiteral("Bayview Community Bank"));
         QTRY_VERIFY(row.logo()->hasPicture()); // fetched from sponsor_logo
         // The answer started the logo cache's downloads; the next visit finds them.
@@ -119,9 +120,9 @@ private slots:
 
         auto again = make<SponsorHomeContentView>();
         QCOMPARE(again->sponsors().size(), 3); // from the cache, at once
-        QTRY_VERIFY(!again->isListening());
+        QTRY_VERIFY(!again->property("listening").toBool());
         row.setRecord(again->sponsors().at(0).toMap());
-        QVERIFY(row.logoFromCache());
+        QVERIFY(row.property("logoFromCache").toBool());
         QVERIFY(row.logo()->hasPicture());
         again->dispose();
     }
@@ -157,7 +158,7 @@ private slots:
         auto page = make<SponsorDetailScreen>("41");
         BroltExternalHeader *header = page->header();
         QVERIFY(header); // from the cached answer, at once
-        QVERIFY(!page->isListening());
+        QVERIFY(!page->property("listening").toBool());
         QTRY_COMPARE(fx.requestCount("getSponsor"), before + 1);
         QTest::qWait(100);
         QCOMPARE(page->header(), header); // the fresh answer only renews the cache
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(names(*page),
                  (QStringList{"captionLabel", "detailLabel", "photoCard", "videoCard", "addressLabel", "divider",
                               "urlLabel", "divider", "emailLabel", "divider", "phoneLabel", "socialRow"}));
-        QCOMPARE(page->statusStrip(), nullptr); // no status bar on the desktop
+        QCOMPARE(PointerHarness::itemIn(&*page, "statusStrip"), nullptr); // no status bar on the desktop
         QCOMPARE(header->background()->property("color").value<QColor>(), QColor(0x1B5E20));
 
         // A pull rebuilds everything, header included, and reports the path again.
@@ -311,7 +312,7 @@ private slots:
         BroltExternalHeader *header = page->header();
         QVERIFY(header);
         QQuickItem *firstContent = page->columnItems().value(0);
-        QTRY_VERIFY(!page->isListening());
+        QTRY_VERIFY(!page->property("listening").toBool());
         QCOMPARE(page->header(), header);
         QVERIFY(page->columnItems().value(0) != firstContent);
         QCOMPARE(analytics.screens, (QStringList{"/harbor/aboutschool/", "/harbor/aboutschool/"}));
@@ -357,7 +358,7 @@ private slots:
 
         BroltExternalHeader *fresh = page->header();
         page->onListScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         QVERIFY(!page->isLoadingAdded());
         QCOMPARE(page->header(), fresh); // the old content stays 0.3 s
         FrameClock::instance().advance(0.35);
@@ -366,7 +367,7 @@ private slots:
         // Left within the 0.3 s: nothing is built.
         FrameClock::instance().advance(0.4);
         page->onListScroll(-60);
-        QTRY_VERIFY(page->rebuildPending());
+        QTRY_VERIFY(page->property("rebuildPending").toBool());
         BroltExternalHeader *last = page->header();
         page->dispose();
         FrameClock::instance().advance(0.35);

@@ -71,13 +71,23 @@ class TestSocial : public QObject
     }
     static QString loaded(const SocialHome &page)
     {
-        return page.webView() ? page.webView()->webView()->requestedUrl().path() : QString();
+        return page.webView() ? page.webView()->webView()->property("requestedUrl").toUrl().path() : QString();
+    }
+    // The row's buttons, left to right.
+    static QList<AppButton *> rowButtons(const QQuickItem *row)
+    {
+        QList<AppButton *> out;
+        for (QQuickItem *child : row->childItems()) {
+            if (auto *button = qobject_cast<AppButton *>(child))
+                out << button;
+        }
+        return out;
     }
     static QStringList labels(const SocialHome &page)
     {
         QStringList out;
         if (page.buttonRow())
-            for (AppButton *button : page.buttonRow()->rowButtons())
+            for (AppButton *button : rowButtons(page.buttonRow()))
                 out << button->label();
         return out;
     }
@@ -85,13 +95,13 @@ class TestSocial : public QObject
     {
         QList<quint32> out;
         if (page.buttonRow())
-            for (AppButton *button : page.buttonRow()->rowButtons())
+            for (AppButton *button : rowButtons(page.buttonRow()))
                 out << qobject_cast<BroltBackground *>(button->skin())->color().rgb() % 0x1000000;
         return out;
     }
     static AppButton *button(const SocialHome &page, const QString &name)
     {
-        for (AppButton *b : page.buttonRow()->rowButtons())
+        for (AppButton *b : rowButtons(page.buttonRow()))
             if (b->objectName() == name)
                 return b;
         return nullptr;
@@ -163,7 +173,7 @@ private slots:
         QCOMPARE(Constants::currentScreenName, QStringLiteral("social-home"));
         // The tab's path goes out as the page is built, before any answer.
         QCOMPARE(analytics.paths, QStringList{"/harbor/sports/football/social/varsity/"});
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         const QJsonObject params = alt->requests("getSocial").last().toObject().value("params").toObject();
         QCOMPARE(params.value("sport_id").toString(), QString::number(sport));
         QCOMPARE(params.value("level_id").toString(), QStringLiteral("11"));
@@ -173,7 +183,7 @@ private slots:
         QCOMPARE(TestSocial::colours(page), colours);
         // Each button is 414 by 150 units, side by side from the left, however many there are.
         double x = 0;
-        for (AppButton *b : page.buttonRow()->rowButtons()) {
+        for (AppButton *b : rowButtons(page.buttonRow())) {
             QCOMPARE(b->skin()->width(), units(414));
             QCOMPARE(b->skin()->height(), units(150));
             QCOMPARE(b->x(), x);
@@ -206,7 +216,7 @@ private slots:
             alt->failNext("getSocial", fault);
         SocialHome page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(!page.buttonRow());
         QVERIFY(!page.webView());
         // Taps before an answer with data do nothing.
@@ -221,7 +231,7 @@ private slots:
         Constants::SELECTED_SPORT_ID = 4;
         SocialHome page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QVERIFY(!page.webView());
         analytics.paths.clear();
 
@@ -275,18 +285,18 @@ private slots:
     {
         SocialHome page;
         page.initialize();
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         SocialButtonRow *oldRow = page.buttonRow();
         BroltWebView *view = page.webView();
         Constants::lastScrollPosition = 300;
 
         page.levelSelector()->spinnerGadget()->setSelectedIndex(1);
         emit page.levelSelector()->SPINNER_GADGET_PICK({});
-        QVERIFY(page.isListening());
+        QVERIFY(page.property("listening").toBool());
         QCOMPARE(Constants::lastScrollPosition, 0.0);
         QCOMPARE(SportsLevelsModel::getInstance().lastSelectedLevelID(), 12);
         QCOMPARE(page.buttonRow(), oldRow); // stays until the answer
-        QTRY_VERIFY(!page.isListening());
+        QTRY_VERIFY(!page.property("listening").toBool());
         QCOMPARE(alt->requests("getSocial").last().toObject().value("params").toObject().value("level_id").toString(),
                  QStringLiteral("12"));
         QVERIFY(page.buttonRow() != oldRow);
@@ -301,8 +311,8 @@ private slots:
         Stage::instance().dispatchEvent(
             Webservice::RESPONSE_EVENT, QVariantMap{{"facebook", none}, {"twitter", none}, {"instagram", none}},
             {{"action", "getSocial"}, {"params", "sport_id=1&level_id=11"}, {"isCallFromCache", false}});
-        QVERIFY(!page.isListening());
-        QVERIFY(page.buttonRow()->rowButtons().isEmpty());
+        QVERIFY(!page.property("listening").toBool());
+        QVERIFY(rowButtons(page.buttonRow()).isEmpty());
         QCOMPARE(loaded(page), QStringLiteral("/social/facebook/herons-football"));
         QCOMPARE(page.webView()->y(), SportsLevelsGadget::HEIGHT());
         QCOMPARE(page.webView()->webView()->height(), getCalculatedSportsContentHeight(true));

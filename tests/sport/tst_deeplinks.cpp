@@ -411,12 +411,15 @@ private slots:
         QCOMPARE(innerStack(), (QStringList{"rosterList", "proRoster"}));
         auto leftName = [&] {
             auto *button = qobject_cast<AppButton *>(section()->header()->leftItem());
-            return button == section()->menuButton() ? QString("menu") : button ? button->name() : QString();
+            return !button                                                      ? QString()
+                   : button->objectName() == QLatin1String("sectionMenuButton") ? QString("menu")
+                                                                                : button->name();
         };
         auto backKey = [&] {
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
             QVERIFY(QCoreApplication::sendEvent(&root, &back));
-            QVERIFY(waitFor([&] { return !section()->navigator()->leavingScreen(); }));
+            QVERIFY(
+                waitFor([&] { return !section()->navigator()->property("leavingScreen").value<NavigatorScreen *>(); }));
         };
         auto click = [](const QVariantMap &data) { Stage::instance().dispatchEvent("buttonClicked", data); };
 

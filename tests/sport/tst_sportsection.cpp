@@ -67,13 +67,13 @@ private slots:
     void freshSection()
     {
         QCOMPARE(inner()->stackIDs(), QStringList{"sportsHome"});
-        QCOMPARE(inner()->screenIDs(),
+        QCOMPARE(inner()->property("screenIDs").toStringList(),
                  (QStringList{"sportsHome", "scheduleHome", "rosterList", "rosterBasic", "proRoster",
                               "proRosterMoreContent", "scheduleMoreContent", "newsHome", "newsDetail", "sportMediaHome",
                               "mediaAlbumGalleryDetailView", "social_home", "gameManager", "notification",
                               "scheduleDetail"}));
         QCOMPARE(tab(), -1);
-        QCOMPARE(s->prevIndex(), -1);
+        QCOMPARE(s->property("prevIndex").toInt(), -1);
         QCOMPARE(Constants::INTERNAL_NAVIGATOR.data(), inner());
         QCOMPARE(Constants::INTERNAL_HEADER.data(), s->header());
         QCOMPARE(Constants::INTERNAL_FOOTER.data(), s->footer());
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(inner()->activeScreenID(), AppEntryInternal::tabs().at(lastTab).screenId);
         // A push-like slide brings the new screen in from the right.
         QCOMPARE(inner()->activeScreen()->x() > 0, fromRight);
-        QCOMPARE(s->prevIndex(), lastTab);
+        QCOMPARE(s->property("prevIndex").toInt(), lastTab);
         QCOMPARE(leftName(), QString("menuBtn"));
         QCOMPARE(Constants::lastClickedBtn, AppEntryInternal::tabs().at(lastTab).screenId);
     }
@@ -549,7 +549,7 @@ private slots:
         QCOMPARE(s->footer()->shadowRef->parentItem(), s.data());
         QCOMPARE(Constants::INTERNAL_FOOTER.data(), s->footer());
         // Rebuilding leaves the slide memory as it was.
-        QCOMPARE(s->prevIndex(), 3);
+        QCOMPARE(s->property("prevIndex").toInt(), 3);
     }
 
     // A section built for a pending route: the tab replaces the sports home,

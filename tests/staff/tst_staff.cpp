@@ -12,6 +12,7 @@
 #include "screens/staff/StaffList.h"
 #include "services/GoogleAnalyticsService.h"
 #include "support/AnalyticsRecorders.h"
+#include "support/PointerHarness.h"
 #include "support/RecordingFrame.h"
 #include "images/CacheableImageLoader.h"
 #include "views/AppEntry.h"
@@ -83,7 +84,7 @@ class TestStaff : public QObject
     {
         StaffList list;
         list.initialize();
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         list.dispose();
         analytics.screens.clear();
     }
@@ -126,7 +127,8 @@ private slots:
         StaffList list;
         list.initialize();
         QCOMPARE(Constants::currentScreenName, QStringLiteral("staff-home"));
-        QCOMPARE(BannerAdsRotatorManager::getInstance().currentScreen(), QStringLiteral("staff-home"));
+        QCOMPARE(BannerAdsRotatorManager::getInstance().property("currentScreen").toString(),
+                 QStringLiteral("staff-home"));
         QCOMPARE(analytics.screens, QStringList{"/harbor/staff/"}); // before any answer
         QTRY_COMPARE(list.rows()->count(), int(staff.size()));
         const QVariantMap row = list.rows()->itemAt(0);
@@ -158,7 +160,7 @@ private slots:
         QCOMPARE(list.rows()->count(), int(staff.size())); // cached, at once
         list.rows()->select(1);
         list.onListScroll(120); // the user scrolls down before the fresh answer
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         // The refill clears the selection and sends no second command.
         QCOMPARE(sent.size(), 1);
         QCOMPARE(list.rows()->selectedIndex(), -1);
@@ -171,7 +173,7 @@ private slots:
         loadStaffList();
         StaffList list;
         list.initialize();
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         QVERIFY(fx.server.failNext("getStaffList", "null"));
         QCOMPARE(list.listTop(), 0.0);
         list.onListScroll(-60);
@@ -180,7 +182,7 @@ private slots:
         PullToRefreshLayout *loader = list.pullToRefreshLoader();
         QVERIFY(loader->isVisible() && loader->implicitHeight() > 0);
         QCOMPARE(list.listTop(), loader->y() + loader->implicitHeight() + units(2));
-        QTRY_VERIFY(!list.isListening());
+        QTRY_VERIFY(!list.property("listening").toBool());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!list.isLoadingAdded());
         FrameClock::instance().advance(2); // the indicator fades out
@@ -200,7 +202,7 @@ private slots:
         StaffHome home;
         home.initialize();
         QCOMPARE(Constants::INTERNAL_HEADER.data(), home.header());
-        QVERIFY(home.statusStrip());
+        QVERIFY(PointerHarness::itemIn(&home, "statusStrip"));
         auto leftName = [&] { return qobject_cast<AppButton *>(home.header()->leftItem())->name(); };
         QCOMPARE(leftName(), QStringLiteral("menuBtn"));
         QCOMPARE(qobject_cast<AppLabel *>(home.header()->centerItem())->text(), QStringLiteral("Staff"));
@@ -208,7 +210,7 @@ private slots:
         QCOMPARE(nav->activeScreenID(), QStringLiteral("staffList"));
         QCOMPARE(nav->y(), 20 + home.header()->height());
         QCOMPARE(nav->height(), Constants::STAGE_HEIGHT - 20 - home.header()->height());
-        QTRY_VERIFY(!qobject_cast<StaffList *>(nav->activeScreen())->isListening());
+        QTRY_VERIFY(!qobject_cast<StaffList *>(nav->activeScreen())->property("listening").toBool());
 
         const QVariantMap tap{{"btnName", "staffDetail"},
                               {"staffId", staff.at(1).toObject().value("staff_id").toVariant()}};
@@ -292,28 +294,30 @@ private slots:
         const int last = int(staff.size()) - 1;
         auto pager = openPager(staff.at(2).toObject().value("staff_id").toVariant());
         QCOMPARE(Constants::currentScreenName, QStringLiteral("staff-details"));
-        QCOMPARE(BannerAdsRotatorManager::getInstance().currentScreen(), QStringLiteral("staff-details"));
+        QCOMPARE(BannerAdsRotatorManager::getInstance().property("currentScreen").toString(),
+                 QStringLiteral("staff-details"));
         QCOMPARE(pager->pages()->count(), int(staff.size()));
         QCOMPARE(pager->pageInView(), 2);
         QCOMPARE(analytics.screens, (QStringList{path(name(0)), path(name(2))}));
         const QVariantMap item = pager->pages()->itemAt(2);
         QCOMPARE(item.value("playerName").toString(), name(2));
         QCOMPARE(item.value("playerEmail").toString(), staff.at(2).toObject().value("staff_email").toString());
-        QVERIFY(pager->leftArrow()->isVisible() && pager->rightArrow()->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible()
+                && PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
 
         // Arrows and swipes; the arrows hide at the ends.
         analytics.screens.clear();
         pager->tapLeftArrow();
         QTRY_COMPARE(pager->pageInView(), 1);
         pager->onScrollComplete(0); // a swipe to the first page
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         QSignalSpy requests(pager.get(), &StaffDetails::pageRequested);
         pager->tapLeftArrow();
         QCOMPARE(requests.count(), 0);
         pager->onScrollComplete(last);
-        QVERIFY(pager->leftArrow()->isVisible());
-        QVERIFY(!pager->rightArrow()->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         pager->tapRightArrow();
         QCOMPARE(requests.count(), 0);
         QCOMPARE(analytics.screens, (QStringList{path(name(1)), path(name(0)), path(name(last))}));
@@ -327,8 +331,8 @@ private slots:
         Constants::STAFF_LIST = QVariantMap{{"staff_list", QVariantList{QVariantMap{{"staff_id", 5}}}}};
         auto pager = openPager(5);
         QCOMPARE(pager->pages()->count(), 1);
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(!pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         QCOMPARE(analytics.screens, QStringList{"/harbor/staff/\"\"/"});
     }
 
@@ -338,26 +342,29 @@ private slots:
     {
         ExtendedStaffDetailRenderer page;
         page.setData(StaffDetails::pageItem(staff.at(0).toObject().toVariantMap()));
-        QCOMPARE(page.nameLabel()->text(), name(0));
-        QCOMPARE(page.titleLabel()->text(), staff.at(0).toObject().value("staff_title").toString());
-        QVERIFY(page.bioLabel()->text().contains("has coached"));
-        QVERIFY(page.bioLabel()->text().startsWith("<font face="));
-        QCOMPARE(page.emailButton()->skin()->property("text").toString(),
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "name")->text(), name(0));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "title")->text(),
+                 staff.at(0).toObject().value("staff_title").toString());
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->text().contains("has coached"));
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->text().startsWith("<font face="));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffEmailBtn")->skin()->property("text").toString(),
                  staff.at(0).toObject().value("staff_email").toString());
         QCOMPARE(page.photo()->address(), staff.at(0).toObject().value("staff_photo").toString());
         const QList<QQuickItem *> blocks = page.blocks();
         for (int i = 1; i < blocks.size(); ++i)
             QVERIFY(blocks.at(i)->y() >= blocks.at(i - 1)->y() + blocks.at(i - 1)->height());
-        QVERIFY(page.bioLabel()->height() >= units(200) - 0.01);
+        QVERIFY(PointerHarness::itemIn<AppLabel>(&page, "bio")->height() >= units(200) - 0.01);
 
         // The same page given a member without those fields shows nothing of the last one.
         page.setData(StaffDetails::pageItem(
             {{"staff_id", 9}, {"staff_name", "Only Name"}, {"staff_bio", QVariant::fromValue(nullptr)}}));
-        QCOMPARE(page.nameLabel()->text(), QStringLiteral("Only Name"));
-        QCOMPARE(page.titleLabel()->text(), QString());
-        QVERIFY(!page.bioLabel()->text().contains("has coached"));
-        QCOMPARE(page.emailButton()->skin()->property("text").toString(), QString());
-        QCOMPARE(page.phoneButton()->skin()->property("text").toString(), QString());
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "name")->text(), QStringLiteral("Only Name"));
+        QCOMPARE(PointerHarness::itemIn<AppLabel>(&page, "title")->text(), QString());
+        QVERIFY(!PointerHarness::itemIn<AppLabel>(&page, "bio")->text().contains("has coached"));
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffEmailBtn")->skin()->property("text").toString(),
+                 QString());
+        QCOMPARE(PointerHarness::itemIn<AppButton>(&page, "staffPhoneBtn")->skin()->property("text").toString(),
+                 QString());
         QVERIFY(!page.photo()->hasPicture());
 
         // Tapping the photo, e-mail or number of a member without them does nothing.
@@ -428,12 +435,12 @@ private slots:
 
         Constants::BASE_URL = altBase(*alt);
         page.onContentScroll(-30); // not far enough
-        QVERIFY(!page.isReloading());
+        QVERIFY(!page.property("reloading").toBool());
         page.onContentScroll(-60);
-        QVERIFY(page.isReloading());
+        QVERIFY(page.property("reloading").toBool());
         QVERIFY(Constants::IS_PULL_TO_REFRESH);
         page.onContentScroll(-80); // no second reload meanwhile
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QCOMPARE(alt->requests("getStaffList").size(), 1);
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QVERIFY(!page.loader()->isLoading());
@@ -443,8 +450,8 @@ private slots:
         QCOMPARE(pager->pages()->count(), 2);
         QTRY_COMPARE(pager->pageInView(), 0);
         QCOMPARE(pager->pages()->itemAt(0).value("playerName").toString(), QStringLiteral("Coach \"Em\" Foster"));
-        QVERIFY(!pager->leftArrow()->isVisible());
-        QVERIFY(pager->rightArrow()->isVisible());
+        QVERIFY(!PointerHarness::itemIn<AppButton>(&*pager, "leftArrow")->isVisible());
+        QVERIFY(PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->isVisible());
         // The page still in view (clamped to the new end) settles first, then the member's page.
         QCOMPARE(analytics.screens,
                  (QStringList{path("Coach Parker Patel"), "/harbor/staff/\"coach \\\"em\\\" foster\"/"}));
@@ -452,12 +459,12 @@ private slots:
         // An empty answer only takes the indicator down.
         QVERIFY(alt->failNext("getStaffList", "null"));
         page.onContentScroll(-60);
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QCOMPARE(pager->pages()->count(), 2);
         // So does a failed transfer.
         QVERIFY(alt->failNext("getStaffList", "http500"));
         page.onContentScroll(-60);
-        QTRY_VERIFY(!page.isReloading());
+        QTRY_VERIFY(!page.property("reloading").toBool());
         QVERIFY(!Constants::IS_PULL_TO_REFRESH);
         QCOMPARE(pager->pages()->count(), 2);
     }

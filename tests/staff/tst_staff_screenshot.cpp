@@ -13,6 +13,7 @@
 #include "images/CacheableTexture.h"
 #include "views/AppEntry.h"
 #include "views/frame/ScreenNavigator.h"
+#include "support/PointerHarness.h"
 
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -64,7 +65,7 @@ private slots:
         ScreenNavigator *nav = home->navigator();
         auto *list = qobject_cast<StaffList *>(nav->activeScreen());
         QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(!list->isListening(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("listening").toBool(), 10000);
         const QImage listShot = shoot("list");
         QCOMPARE(QColor(listShot.pixel(5, 5)), QColor::fromRgb(Constants::CONFIG_HEADER_BG_COLOR));
 
@@ -77,7 +78,7 @@ private slots:
         // The right arrow scrolls the drawn pager, which reports the settled page.
         analytics.screens.clear();
         QTest::qWait(500);
-        pager->rightArrow()->tap();
+        PointerHarness::itemIn<AppButton>(&*pager, "rightArrow")->tap();
         QTRY_COMPARE(pager->pageInView(), 2);
         QCOMPARE(analytics.screens.size(), 1);
         shoot("profile");

@@ -18,6 +18,7 @@
 #include "services/GoogleAnalyticsService.h"
 #include "support/AlertRecorder.h"
 #include "support/AnalyticsRecorders.h"
+#include "support/PointerHarness.h"
 #include "support/SampleServer.h"
 #include "support/ScreenshotStage.h"
 #include "support/StartupFixture.h"
@@ -43,6 +44,20 @@ Q_IMPORT_QML_PLUGIN(AthleticsPlugin)
 // The bootstrap chain against the sample web service: which requests go out in
 // which order, where it stops when a step fails, how the next activation picks
 // it up, the change of school, the back key and the two dialogs.
+namespace {
+
+// What a failed step leaves on screen until the start goes on, and its button.
+StartRetry *retryView(QQuickItem *entry)
+{
+    return PointerHarness::itemIn<StartRetry>(entry, "startRetry");
+}
+AppButton *retryButton(StartRetry *retry)
+{
+    return PointerHarness::itemIn<AppButton>(retry, StartRetry::RETRY_BUTTON);
+}
+
+} // namespace
+
 class TestBootstrap : public QObject, StartupFixture
 {
     Q_OBJECT
@@ -184,11 +199,11 @@ private slots:
         Constants::SCHOOL_ID = QString();
         Constants::BASE_URL = ConfigReader::baseUrlWithoutSchool();
         start();
-        QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+        QVERIFY(waitFor([&] { return PointerHarness::itemIn(&*entry, "schoolListView") != nullptr; }));
         QCOMPARE(actions(), QStringList{"getSchools"});
         QVERIFY(!loadingUp());
         QVERIFY(Constants::SCHOOL_LIST_DATA.has_value());
-        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(qobject_cast<SchoolListView *>(PointerHarness::itemIn(&*entry, "schoolListView")));
 
         // An activation while the picker waits asks nothing.
         deactivate();
@@ -202,7 +217,7 @@ private slots:
         QCOMPARE(actions(), (QStringList{"getSchools", "getAppData", "deviceRegister", "getList"}));
         QCOMPARE(lastParams("getAppData").value("school_id").toString(), QString("1"));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
-        QVERIFY(!entry->schoolListView());
+        QVERIFY(!PointerHarness::itemIn(&*entry, "schoolListView"));
     }
 
     // Every way the sample service fails, at every step: the step either
@@ -253,12 +268,12 @@ private slots:
         const int sent = server.requests(action).size();
 
         // Beneath the alert the start offers to try again.
-        StartRetry *retry = entry->retryView();
-        QVERIFY(retry && retry->isVisible() && retry->retryButton());
+        StartRetry *retry = retryView(entry);
+        QVERIFY(retry && retry->isVisible() && retryButton(retry));
         QVERIFY(!retry->findChild<QQuickItem *>("retryMessage")->property("text").toString().isEmpty());
-        press(retry->retryButton());
+        press(retryButton(retry));
         QVERIFY(loadingUp());
-        QTRY_VERIFY(!entry->retryView());
+        QTRY_VERIFY(!retryView(entry));
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         QCOMPARE(server.requests(action).size(), sent + 1);
         QVERIFY(!loadingUp());
@@ -274,8 +289,8 @@ private slots:
         Constants::CONFIG_ABOUT_INNER_BUTTON_COLOR = 0x2A3139;
         QVERIFY(server.failNext("getAppData", "html", 1));
         start();
-        QVERIFY(waitFor([&] { return entry->retryView() != nullptr; }));
-        AppButton *button = entry->retryView()->retryButton();
+        QVERIFY(waitFor([&] { return retryView(entry) != nullptr; }));
+        AppButton *button = retryButton(retryView(entry));
         QTRY_VERIFY(button->width() > 0);
         QTest::qWait(200);
         const QImage shot = window->grabWindow();
@@ -425,7 +440,7 @@ private slots:
         start();
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
         auto *panel = qobject_cast<SchoolLogoSignInPanel *>(Constants::signInPanel_ref.data());
-        QVERIFY(panel && panel->nameText() && !panel->signInButton());
+        QVERIFY(panel && PointerHarness::itemIn<TextGadget>(panel, "userName") && !panel->signInButton());
         const QString accountToken = Shared_Object::getFromOther("sessionToken").toString();
 
         QVERIFY(server.reset()); // the service forgets every registered user
@@ -436,7 +451,7 @@ private slots:
                    && actions().count("deviceRegister") == 1;
         }));
         QVERIFY(waitFor([&] { return panel->signInButton() != nullptr; }));
-        QVERIFY(!panel->nameText());
+        QVERIFY(!PointerHarness::itemIn<TextGadget>(panel, "userName"));
         for (const char *key : {"isLogin", "email", "firstName", "isAdmin"})
             QVERIFY2(!Shared_Object::getFromOther(key).isValid(), key);
         QVERIFY(Shared_Object::getFromOther("sessionToken").toString() != accountToken);
@@ -536,21 +551,21 @@ private slots:
             QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
             outer()->navigator()->showRootScreen("schoolsList");
         } else {
-            QVERIFY(waitFor([&] { return entry->schoolListView() != nullptr; }));
+            QVERIFY(waitFor([&] { return PointerHarness::itemIn(&*entry, "schoolListView") != nullptr; }));
         }
-        QPointer<QQuickItem> picker = entry->schoolListView();
+        QPointer<QQuickItem> picker = PointerHarness::itemIn(&*entry, "schoolListView");
 
         const int before = server.requests(refused).size();
         Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "3"}});
         QVERIFY(loadingUp());
         // The pre-frame picker waits beneath the loading screen.
-        QCOMPARE(entry->schoolListView(), picker.data());
+        QCOMPARE(PointerHarness::itemIn(&*entry, "schoolListView"), picker.data());
         QVERIFY(waitFor([&] { return !loadingUp(); }));
         QCOMPARE(server.requests(refused).size(), before + 1);
         QCOMPARE(lastParams(refused).value("school_id").toString(), QString("3"));
         QVERIFY(!alerts.alerts.isEmpty());
         QVERIFY(!entry->screenInitialized());
-        QVERIFY(qobject_cast<SchoolListView *>(entry->schoolListView()));
+        QVERIFY(qobject_cast<SchoolListView *>(PointerHarness::itemIn(&*entry, "schoolListView")));
         QVERIFY(!Toolbelt::hasValue(Constants::SCHOOL_ID, true));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), fromFrame ? QString("1") : QString());
         if (signedIn)
@@ -564,7 +579,7 @@ private slots:
         QVERIFY(!loadingUp());
         Stage::instance().dispatchEvent("SchoolIDSelected", QVariantMap{{"id", "1"}});
         QVERIFY(waitFor([&] { return entry->screenInitialized(); }));
-        QVERIFY(!entry->schoolListView());
+        QVERIFY(!PointerHarness::itemIn(&*entry, "schoolListView"));
         QCOMPARE(Constants::APP_DATA.value("school_name").toString(), QString("Harbor Point High School"));
         QCOMPARE(Shared_Object::getFromOther("SCHOOL_ID").toString(), QString("1"));
         if (signedIn)
@@ -628,8 +643,9 @@ private slots:
         QCOMPARE(event.params.value("category").toString(), QString("User_Engagement"));
         QCOMPARE(event.params.value("event_label").toString(), QString("Football"));
         QVERIFY(qAbs(event.params.value("time_took").toDouble() - 3) <= 1);
-        QVERIFY(entry->totalSportTime() >= 3 && entry->totalSportTime() < 4);
-        QCOMPARE(*Constants::SPORT_TIME_END - *Constants::SPORT_TIME_START, qint64(entry->totalSportTime() * 1000));
+        QVERIFY(entry->property("totalSportTime").toDouble() >= 3 && entry->property("totalSportTime").toDouble() < 4);
+        QCOMPARE(*Constants::SPORT_TIME_END - *Constants::SPORT_TIME_START,
+                 qint64(entry->property("totalSportTime").toDouble() * 1000));
     }
 
     void dialogsOnTheAppsOwnBox()
@@ -648,7 +664,7 @@ private slots:
         QCOMPARE(box->property("options").toStringList(), (QStringList{"Call", "Cancel"}));
         QCOMPARE(box->findChild<QQuickItem *>("alertMessage")->property("text").toString(),
                  QString("+1 555 0100 ?x=1"));
-        QCOMPARE(entry->callNo(), QString("+1 555 0100 ?x=1"));
+        QCOMPARE(entry->property("callNo").toString(), QString("+1 555 0100 ?x=1"));
         box->optionTapped(1); // Cancel
         QVERIFY(opened.isEmpty());
         QTRY_VERIFY(!openBox());

@@ -113,7 +113,7 @@ private slots:
         QTimer watch;
         watch.setInterval(4);
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (FrameClock::instance().isTweening())
+            if (FrameClock::instance().property("tweening").toBool())
                 lastTween = clock.elapsed();
         });
         watch.start();
@@ -121,7 +121,7 @@ private slots:
         int unexplained = 0;
         const auto counter = connect(window, &QQuickWindow::afterAnimating, this, [&] {
             ++frames;
-            if (FrameClock::instance().isTweening())
+            if (FrameClock::instance().property("tweening").toBool())
                 lastTween = clock.elapsed();
             if (clock.elapsed() - lastTween > 250)
                 ++unexplained;

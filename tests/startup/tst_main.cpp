@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!main.failed());
         QSignalSpy started(&main, &Main::started);
         QVERIFY(started.wait(10000));
-        QVERIFY(main.assetLoaded());
+        QVERIFY(main.property("assetLoaded").toBool());
         AppEntry *entry = main.appEntry();
         QVERIFY(entry->isStarted());
         QTRY_VERIFY_WITH_TIMEOUT(entry->screenInitialized(), 15000);
@@ -257,7 +257,7 @@ private slots:
             if (event.name.startsWith("time_in_the")) // the banners report their own durations
                 names << event.name;
         QCOMPARE(names, (QStringList{"time_in_the_app", "time_in_the_sport"}));
-        QVERIFY(main.totalAppTime() >= 2 && main.totalAppTime() < 3);
+        QVERIFY(main.property("totalAppTime").toDouble() >= 2 && main.property("totalAppTime").toDouble() < 3);
         Stage::instance().dispatchEvent("activate");
         QVERIFY(Main::getTimer() - *Constants::APP_TIME_START < 1000);
         GoogleAnalyticsService::getInstance().setPlugin(nullptr);
@@ -283,7 +283,7 @@ private slots:
         options.configFile = text.isEmpty() ? storage->filePath("missing.txt") : config("config.txt", text);
         Main main(options);
         QSignalSpy started(&main, &Main::started);
-        QTRY_VERIFY_WITH_TIMEOUT(main.assetLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(main.property("assetLoaded").toBool(), 10000);
         QTRY_COMPARE(alerts.alerts.size(), 1);
         QCOMPARE(alerts.alerts.first().message, Main::CONFIGURATION_MISSING);
         QTest::qWait(100);

@@ -33,7 +33,7 @@ struct PhoneShotWindow
         page->setSize({414, height});
         page->initialize();
         QImage shot;
-        if (QTest::qWaitFor([&] { return !page->isListening() && (!ready || ready()); }, 20000)) {
+        if (QTest::qWaitFor([&] { return !page->property("listening").toBool() && (!ready || ready()); }, 20000)) {
             QTest::qWait(1500); // pictures
             shot = window->grabWindow();
         } else {

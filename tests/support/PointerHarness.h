@@ -101,9 +101,27 @@ public:
     // Every item of the window that matches, in paint order (lowest first).
     QList<QQuickItem *> findAll(const Target &target, QQuickItem *within = nullptr) const
     {
+        return itemsIn(within ? within : root(), target);
+    }
+
+    // Every item of the visual tree from `root` down that matches, shown or
+    // not, in paint order; for items that are in no window.
+    static QList<QQuickItem *> itemsIn(QQuickItem *root, const Target &target)
+    {
         QList<QQuickItem *> found;
-        collect(within ? within : root(), target, found);
+        if (root)
+            collect(root, target, found);
         return found;
+    }
+    // The first match of that type.
+    template <typename T = QQuickItem>
+    static T *itemIn(QQuickItem *root, const Target &target)
+    {
+        for (QQuickItem *item : itemsIn(root, target)) {
+            if (auto *typed = qobject_cast<T *>(item))
+                return typed;
+        }
+        return nullptr;
     }
 
     // The match that a person could press now (the topmost), else the last

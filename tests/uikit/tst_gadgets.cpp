@@ -460,7 +460,7 @@ private slots:
         bar->tabBar()->tabs().at(0)->tap();         // selects, sends nothing
         QCOMPARE(bar->selectedIndex(), 0);
         QCOMPARE(events.size(), 1);
-        QCOMPARE(bar->eventData().value("tabId").toInt(), 1);
+        QCOMPARE(bar->property("eventData").toMap().value("tabId").toInt(), 1);
         loadingScreen.RemoveLoader(&stage);
         QVERIFY(bar->activeTabBar()->isEnabled());
         static_cast<TabBarControl *>(bar->activeTabBar())->setSelectedIndex(2);

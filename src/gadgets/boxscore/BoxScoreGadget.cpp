@@ -18,6 +18,9 @@ namespace {
 const QString TITLES = QStringLiteral("columnHeaderTitles");
 const QString SCORES1 = QStringLiteral("team1Scores");
 const QString SCORES2 = QStringLiteral("team2Scores");
+// Names of the cells in their rows.
+const QString TITLE_CELL = QStringLiteral("title");
+const QString SCORE_CELL = QStringLiteral("score");
 
 QString cellText(const QVariant &value)
 {
@@ -91,18 +94,20 @@ int BoxScoreGadget::winnerRow(const QVariant &total1, const QVariant &total2)
     return *a > *b ? 1 : 2;
 }
 
-QQuickItem *BoxScoreGadget::makeRow(double top)
+QQuickItem *BoxScoreGadget::makeRow(const QString &name, double top)
 {
     auto *row = new QQuickItem(m_container);
+    row->setObjectName(name);
     row->setPosition({0, units(top)});
     row->setSize({Constants::STAGE_WIDTH, units(ROW_HEIGHT)});
     return row;
 }
 
-AppLabel *BoxScoreGadget::makeCell(QQuickItem *row, const QVariant &text, const QString &font, double fontSize,
-                                   quint32 colour, const QString &alignment, double left, double width)
+AppLabel *BoxScoreGadget::makeCell(QQuickItem *row, const QString &name, const QVariant &text, const QString &font,
+                                   double fontSize, quint32 colour, const QString &alignment, double left, double width)
 {
     AppLabel *label = CommonFunctions().GenerateLabel(cellText(text), font, units(fontSize), colour, alignment);
+    label->setObjectName(name);
     adopt(label, row);
     label->setWidth(width);
     label->setX(left);
@@ -118,20 +123,20 @@ BroltBackground *BoxScoreGadget::makeLine(double x, double y, double w, double h
     return line;
 }
 
-// Round column i with the line on its left; cells and lines keep their order
-// (round columns left to right, then the totals column) however late it comes.
+// Round column i with the line on its left; the lines keep their order
+// (horizontal ones, then left to right) however late a column comes.
 void BoxScoreGadget::addColumn(int i)
 {
     const double left = units(m_grid.firstLine) + i * units(m_grid.columnWidth);
     const double column = units(m_grid.columnWidth);
     const quint32 content = Constants::CONFIG_CONTENT_COLOR;
     const QString centre = QStringLiteral("center");
-    m_headerCells.insert(i, makeCell(m_headerRow, m_data.value(TITLES).toList().at(i), FontNames::OPEN_SANS_SEMIBOLD,
-                                     TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR, centre, left, column));
-    m_topCells.insert(i, makeCell(m_topRow, m_data.value(SCORES1).toList().value(i), FontNames::OPEN_SANS_REGULAR,
-                                  SCORE_FONT_SIZE, content, centre, left, column));
-    m_bottomCells.insert(i, makeCell(m_bottomRow, m_data.value(SCORES2).toList().value(i), FontNames::OPEN_SANS_REGULAR,
-                                     SCORE_FONT_SIZE, content, centre, left, column));
+    makeCell(m_headerRow, TITLE_CELL, m_data.value(TITLES).toList().at(i), FontNames::OPEN_SANS_SEMIBOLD,
+             TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR, centre, left, column);
+    makeCell(m_topRow, SCORE_CELL, m_data.value(SCORES1).toList().value(i), FontNames::OPEN_SANS_REGULAR,
+             SCORE_FONT_SIZE, content, centre, left, column);
+    makeCell(m_bottomRow, SCORE_CELL, m_data.value(SCORES2).toList().value(i), FontNames::OPEN_SANS_REGULAR,
+             SCORE_FONT_SIZE, content, centre, left, column);
     // After the two horizontal lines come the first line and one separator per further column.
     m_lines.insert(2 + i, makeLine(left, 0, units(LINE_THICKNESS), height()));
 }
@@ -147,9 +152,9 @@ void BoxScoreGadget::build()
 
     m_container = new QQuickItem(this);
     m_container->setSize(size());
-    m_headerRow = makeRow(0);
-    m_topRow = makeRow(ROW_HEIGHT);
-    m_bottomRow = makeRow(2 * ROW_HEIGHT);
+    m_headerRow = makeRow(QStringLiteral("headerRow"), 0);
+    m_topRow = makeRow(QStringLiteral("topRow"), ROW_HEIGHT);
+    m_bottomRow = makeRow(QStringLiteral("bottomRow"), 2 * ROW_HEIGHT);
 
     const double first = units(m_grid.firstLine);
     const double last = units(m_grid.lastLine);
@@ -158,18 +163,19 @@ void BoxScoreGadget::build()
     const QString centre = QStringLiteral("center");
 
     const double nameWidth = first - units(NAME_PADDING);
-    m_team1NameLabel = makeCell(m_topRow, m_data.value(QStringLiteral("teamName1")), FontNames::OPEN_SANS_LIGHT,
-                                NAME_FONT_SIZE, content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
-    m_team2NameLabel = makeCell(m_bottomRow, m_data.value(QStringLiteral("teamName2")), FontNames::OPEN_SANS_LIGHT,
-                                NAME_FONT_SIZE, content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
+    const QString name = QStringLiteral("teamName");
+    makeCell(m_topRow, name, m_data.value(QStringLiteral("teamName1")), FontNames::OPEN_SANS_LIGHT, NAME_FONT_SIZE,
+             content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
+    makeCell(m_bottomRow, name, m_data.value(QStringLiteral("teamName2")), FontNames::OPEN_SANS_LIGHT, NAME_FONT_SIZE,
+             content, QStringLiteral("left"), units(NAME_PADDING), nameWidth);
 
-    m_headerCells.append(makeCell(m_headerRow, m_data.value(QStringLiteral("lastColumnHeaderTitle")),
-                                  FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR,
-                                  centre, last, stage - last));
-    m_topCells.append(makeCell(m_topRow, m_data.value(QStringLiteral("finalScore1")), FontNames::OPEN_SANS_REGULAR,
-                               SCORE_FONT_SIZE, content, centre, last, stage - last));
-    m_bottomCells.append(makeCell(m_bottomRow, m_data.value(QStringLiteral("finalScore2")),
-                                  FontNames::OPEN_SANS_REGULAR, SCORE_FONT_SIZE, content, centre, last, stage - last));
+    makeCell(m_headerRow, TITLE_CELL, m_data.value(QStringLiteral("lastColumnHeaderTitle")),
+             FontNames::OPEN_SANS_SEMIBOLD, TITLE_FONT_SIZE, Constants::CONFIG_HEADING_COLOR, centre, last,
+             stage - last);
+    makeCell(m_topRow, SCORE_CELL, m_data.value(QStringLiteral("finalScore1")), FontNames::OPEN_SANS_REGULAR,
+             SCORE_FONT_SIZE, content, centre, last, stage - last);
+    makeCell(m_bottomRow, SCORE_CELL, m_data.value(QStringLiteral("finalScore2")), FontNames::OPEN_SANS_REGULAR,
+             SCORE_FONT_SIZE, content, centre, last, stage - last);
 
     const double thickness = units(LINE_THICKNESS);
     m_lines.append(makeLine(0, units(HEADER_LINE_Y), stage, thickness));
@@ -186,18 +192,19 @@ void BoxScoreGadget::build()
     CommonFunctions cf;
     const auto arrow = [&](QQuickItem *row) {
         AssetImage *image = cf.GetIconAsImage(QStringLiteral("winnerArrow"));
+        image->setObjectName(QStringLiteral("winnerArrow"));
         adopt(image, row);
         image->setPosition({stage - units(ARROW_RIGHT) - image->width(), (row->height() - image->height()) / 2});
         image->setVisible(false);
         return image;
     };
-    m_arrowImg1 = arrow(m_topRow);
-    m_arrowImg2 = arrow(m_bottomRow);
+    AssetImage *upper = arrow(m_topRow);
+    AssetImage *lower = arrow(m_bottomRow);
     if (m_isGameEnd) {
         const int winner =
             winnerRow(m_data.value(QStringLiteral("finalScore1")), m_data.value(QStringLiteral("finalScore2")));
-        m_arrowImg1->setVisible(winner == 1);
-        m_arrowImg2->setVisible(winner == 2);
+        upper->setVisible(winner == 1);
+        lower->setVisible(winner == 2);
     }
     emit built();
 }

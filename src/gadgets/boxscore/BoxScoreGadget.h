@@ -8,7 +8,6 @@
 #include <QVariantMap>
 
 class AppLabel;
-class AssetImage;
 class BroltBackground;
 class SlicedBuild;
 
@@ -26,6 +25,8 @@ class BoxScoreGadget : public BuiltOnDisplay
     QML_ELEMENT
     Q_PROPERTY(int numOfColumns READ numOfColumns NOTIFY built)
     Q_PROPERTY(bool isGameEnd READ isGameEnd CONSTANT)
+    // Round columns are still being added.
+    Q_PROPERTY(bool building READ isBuilding NOTIFY columnsBuilt)
 
 public:
     // Design units.
@@ -72,21 +73,8 @@ public:
     Grid grid() const { return m_grid; }
 
     QQuickItem *container() const { return m_container; }
-    QQuickItem *headerRow() const { return m_headerRow; }
-    QQuickItem *topRow() const { return m_topRow; }
-    QQuickItem *bottomRow() const { return m_bottomRow; }
-    AppLabel *team1NameLabel() const { return m_team1NameLabel; }
-    AppLabel *team2NameLabel() const { return m_team2NameLabel; }
-    AssetImage *arrowImg1() const { return m_arrowImg1; }
-    AssetImage *arrowImg2() const { return m_arrowImg2; }
-    // Cells of the round columns, then the totals cell, per row.
-    QList<AppLabel *> headerCells() const { return m_headerCells; }
-    QList<AppLabel *> topCells() const { return m_topCells; }
-    QList<AppLabel *> bottomCells() const { return m_bottomCells; }
     // Separator lines: the two horizontal ones first, then the vertical ones left to right.
     QList<BroltBackground *> lines() const { return m_lines; }
-    // Round columns are still being added.
-    bool isBuilding() const;
 
 signals:
     void built();
@@ -97,9 +85,10 @@ protected:
     void build() override;
 
 private:
-    QQuickItem *makeRow(double top);
-    AppLabel *makeCell(QQuickItem *row, const QVariant &text, const QString &font, double fontSize, quint32 colour,
-                       const QString &alignment, double left, double width);
+    bool isBuilding() const;
+    QQuickItem *makeRow(const QString &name, double top);
+    AppLabel *makeCell(QQuickItem *row, const QString &name, const QVariant &text, const QString &font, double fontSize,
+                       quint32 colour, const QString &alignment, double left, double width);
     BroltBackground *makeLine(double x, double y, double w, double h);
     void addColumn(int i);
 
@@ -113,13 +102,6 @@ private:
     QPointer<QQuickItem> m_headerRow;
     QPointer<QQuickItem> m_topRow;
     QPointer<QQuickItem> m_bottomRow;
-    QPointer<AppLabel> m_team1NameLabel;
-    QPointer<AppLabel> m_team2NameLabel;
-    QPointer<AssetImage> m_arrowImg1;
-    QPointer<AssetImage> m_arrowImg2;
-    QList<AppLabel *> m_headerCells;
-    QList<AppLabel *> m_topCells;
-    QList<AppLabel *> m_bottomCells;
     QList<BroltBackground *> m_lines;
     SlicedBuild *m_rest = nullptr;
 };

@@ -63,8 +63,6 @@ public:
     double thumbnailY() const;
     // Where grid tile `index` lies, in stage units.
     QPointF tilePosition(int index) const;
-    // The grid's tiles, in item order (named "0", "1", ...).
-    QList<CacheableImageLoader *> tiles() const { return m_tiles; }
 
     QVariant mediaData() const { return m_mediaData; }
     void setMediaData(const QVariant &data);
@@ -102,5 +100,5 @@ private:
     QVariant m_mediaData = QVariantList();
     QString m_dataType = QStringLiteral("null");
     QVariant m_showFirstItemId;
-    QList<CacheableImageLoader *> m_tiles; // children of this gallery
+    QList<CacheableImageLoader *> m_tiles; // children of this gallery, named "0", "1", ...
 };

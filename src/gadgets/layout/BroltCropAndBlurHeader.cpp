@@ -72,6 +72,7 @@ void BroltCropAndBlurHeader::build()
     connect(m_picture, &ImageLoader::triggered, this, [this] { open(); });
 
     m_shadeGroup = new QQuickItem(this);
+    m_shadeGroup->setObjectName(QStringLiteral("shadeGroup"));
     m_shade = CommonFunctions().GetIconAsImage(QStringLiteral("mediaComponentBottomShade"));
     adopt(m_shade, m_shadeGroup);
     m_shade->setStretch(true);

@@ -36,7 +36,6 @@ public:
 
     CacheableImageLoader *picture() const { return m_picture; }
     BroltBackground *backing() const { return m_backing; }
-    QQuickItem *shadeGroup() const { return m_shadeGroup; }
     AssetImage *shade() const { return m_shade; }
 
     // MediaHolder: the request record's fields.

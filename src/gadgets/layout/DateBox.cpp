@@ -42,24 +42,26 @@ void DateBox::build()
     m_monthRow = new QQuickItem(m_group);
     m_monthRow->setSize({units(ROW_WIDTH), units(MONTH_ROW_HEIGHT)});
     m_dayRow = new QQuickItem(m_group);
+    m_dayRow->setObjectName(QStringLiteral("dayRow"));
     m_dayRow->setSize({units(ROW_WIDTH), units(DAY_ROW_HEIGHT)});
     m_dayRow->setY(m_monthRow->height() - units(DAY_ROW_OVERLAP));
 
     const quint32 colour = Constants::CONFIG_DATE_BOX_FONT_COLOR;
-    m_monthRenderer = cf.GenerateTextFieldTextRenderer(FontNames::OPEN_SANS_LIGHT, units(notched ? 37 : 38), colour,
-                                                       QStringLiteral("center"));
-    m_dayRenderer = cf.GenerateTextFieldTextRenderer(FontNames::OPEN_SANS_REGULAR, units(notched ? 69 : 68), colour,
-                                                     QStringLiteral("center"));
-    m_dayRenderer.leading = 0;
+    const TextRenderer monthFormat = cf.GenerateTextFieldTextRenderer(
+        FontNames::OPEN_SANS_LIGHT, units(notched ? 37 : 38), colour, QStringLiteral("center"));
+    TextRenderer dayFormat = cf.GenerateTextFieldTextRenderer(FontNames::OPEN_SANS_REGULAR, units(notched ? 69 : 68),
+                                                              colour, QStringLiteral("center"));
+    dayFormat.leading = 0;
 
-    const auto label = [&](QQuickItem *row, const QString &text, const TextRenderer &renderer) {
+    const auto label = [&](QQuickItem *row, const QString &name, const QString &text, const TextRenderer &renderer) {
         AppLabel *made = cf.GenerateLabel(text, renderer.font, renderer.fontSize, colour, renderer.alignment);
+        made->setObjectName(name);
         made->setRenderer(renderer);
         adopt(made, row);
         // At its row's top: the rows overlap so that the two lines of type sit close.
         made->setWidth(units(ROW_WIDTH));
         return made;
     };
-    m_monthLabel = label(m_monthRow, m_month, m_monthRenderer);
-    m_dayLabel = label(m_dayRow, m_day, m_dayRenderer);
+    label(m_monthRow, QStringLiteral("month"), m_month, monthFormat);
+    label(m_dayRow, QStringLiteral("day"), m_day, dayFormat);
 }

@@ -34,12 +34,6 @@ public:
     AssetImage *panel() const { return m_panel; }
     QQuickItem *group() const { return m_group; }
     QQuickItem *monthRow() const { return m_monthRow; }
-    QQuickItem *dayRow() const { return m_dayRow; }
-    AppLabel *monthLabel() const { return m_monthLabel; }
-    AppLabel *dayLabel() const { return m_dayLabel; }
-    // The two label formats, made once per badge.
-    TextRenderer monthRenderer() const { return m_monthRenderer; }
-    TextRenderer dayRenderer() const { return m_dayRenderer; }
 
     // Notched phones draw the badge smaller and its texts a step different.
     static bool isNotched();
@@ -50,13 +44,9 @@ protected:
 private:
     QString m_day;
     QString m_month;
-    TextRenderer m_monthRenderer;
-    TextRenderer m_dayRenderer;
     // Children of this badge.
     QPointer<AssetImage> m_panel;
     QPointer<QQuickItem> m_group;
     QPointer<QQuickItem> m_monthRow;
     QPointer<QQuickItem> m_dayRow;
-    QPointer<AppLabel> m_monthLabel;
-    QPointer<AppLabel> m_dayLabel;
 };

@@ -21,7 +21,6 @@ public:
 
     explicit LiveStreamCenterPanel(QQuickItem *parent = nullptr);
 
-    AppButton *playButton() const { return m_button; }
     AppLabel *label() const { return m_label; }
     AssetImage *background() const { return m_background; }
 

@@ -22,7 +22,6 @@ public:
                                                  QQuickItem *parent = nullptr);
 
     CacheableImageLoader *logo() const { return m_logo; }
-    AppLabel *nameLabel() const { return m_name; }
 
 private:
     void placeLogo();

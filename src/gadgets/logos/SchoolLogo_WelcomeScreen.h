@@ -22,7 +22,6 @@ public:
     static QString appName();
 
     bool isBuilt() const { return m_built; }
-    AppLabel *nameLabel() const { return m_name; }
     CacheableImageLoader *logo() const { return m_logo; }
 
 protected:

@@ -25,6 +25,8 @@ class MediaCardList : public QQuickItem
     Q_PROPERTY(ExtendedListModel *records READ records CONSTANT)
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY layoutChanged)
     Q_PROPERTY(double spacing READ spacing NOTIFY layoutChanged)
+    // The cards the view holds, shown or kept for reuse.
+    Q_PROPERTY(int cardsMade READ cardsMade)
 
 public:
     // A new card for a record at a row; the caller takes it.
@@ -47,8 +49,6 @@ public:
     MediaComponentGadget *makeCard(int row);
     // The cards standing in the view now, top row first.
     QList<MediaComponentGadget *> shownCards() const;
-    // The cards the view holds, shown or kept for reuse.
-    int cardsMade() const;
     // The pictures the cards share.
     TextureCache *pictures() { return &m_pictures; }
 
@@ -64,6 +64,7 @@ signals:
     void layoutChanged();
 
 private:
+    int cardsMade() const;
     QList<MediaCardSlot *> cardSlots() const;
 
     Factory m_factory;

@@ -19,6 +19,8 @@ class WebSurface : public QQuickItem
     // Whether the web engine was set up before the application (no engine view
     // can be made otherwise: a process without one shows no web pages).
     Q_PROPERTY(bool engineAvailable READ engineAvailable CONSTANT)
+    // The address last sent to the view (loadUrl), or none.
+    Q_PROPERTY(QUrl requestedUrl READ requestedUrl)
 public:
     // What happens to a navigation that the page itself starts (a followed
     // link, a script changing the address). Loads the app starts always go.
@@ -38,8 +40,6 @@ public:
 
     PageNavigation pageNavigation() const { return m_pageNavigation; }
     void setPageNavigation(PageNavigation policy) { m_pageNavigation = policy; }
-    // The address last sent to the view (loadUrl), or none.
-    QUrl requestedUrl() const { return m_requestedUrl; }
 
     // Called by the view.
     // A navigation is about to happen; false cancels it. `appStarted` is true
@@ -71,6 +71,7 @@ signals:
     void viewRenewed();
 
 private:
+    QUrl requestedUrl() const { return m_requestedUrl; }
     void send(std::function<void()> request, bool isLoad);
 
     PageNavigation m_pageNavigation = PageNavigation::Allow;

@@ -192,9 +192,12 @@ quint32 ResultGadget::colorFor(const QString &resultStatus)
 void ResultGadget::build()
 {
     m_result = makeLabel(FontNames::HELVETICA_NEUE_77_BOLD_CONDENSED, 80, m_color);
+    m_result->setObjectName(QStringLiteral("resultLetter"));
     // Without a record the letter stands alone, centred; no empty line under it.
-    if (m_withScore)
+    if (m_withScore) {
         m_score = makeLabel(FontNames::OPEN_SANS_LIGHT, 32, 0xFFFFFF);
+        m_score->setObjectName(QStringLiteral("resultRecord"));
+    }
     m_box = m_withScore ? QRectF(0, 0, width(), units(185)) : QRectF(0, 0, width(), units(214));
     layout();
 }
@@ -231,6 +234,7 @@ ScoreGadget::ScoreGadget(QQuickItem *parent)
 void ScoreGadget::build()
 {
     m_score = makeLabel(FontNames::OPEN_SANS_REGULAR, 60, 0xFFFFFF, QStringLiteral("right"));
+    m_score->setObjectName(QStringLiteral("finalScore"));
     m_sub = makeLabel(FontNames::OPEN_SANS_LIGHT, 30, 0xFFFFFF, QStringLiteral("right"));
     connect(this, &QQuickItem::widthChanged, this, &ScoreGadget::layout);
     layout();
@@ -403,6 +407,7 @@ ThumbnailGadget *ThumbnailGadget::create(double width, double height, double ima
 void ThumbnailGadget::build()
 {
     m_picture = new CacheableImageLoader;
+    m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setParent(this);
     m_picture->setParentItem(this);
     m_picture->setFillMode(ImageLoader::Stretch);

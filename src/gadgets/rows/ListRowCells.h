@@ -106,8 +106,6 @@ public:
 
     bool withScore() const { return m_withScore; }
     quint32 color() const { return m_color; }
-    AppLabel *resultLabel() const { return m_result; }
-    AppLabel *resultScoreLabel() const { return m_score; }
     // The box the lines stand in, in cell coordinates.
     QRectF resultBox() const { return m_box; }
 
@@ -134,7 +132,6 @@ public:
 
     void setText(const QString &finalScoreText, const QString &finalSubScoreText);
 
-    AppLabel *scoreLabel() const { return m_score; }
     AppLabel *scoreSubLabel() const { return m_sub; }
 
 protected:
@@ -199,6 +196,8 @@ class SchedulePracticeEventLabelGadget : public ListRowCell
 {
     Q_OBJECT
     QML_ELEMENT
+    // The title is too wide for one line and runs onto a second.
+    Q_PROPERTY(bool wraps READ wraps)
 public:
     explicit SchedulePracticeEventLabelGadget(QQuickItem *parent = nullptr);
     static SchedulePracticeEventLabelGadget *create(const QString &iconName);
@@ -208,12 +207,12 @@ public:
     QString iconName() const { return m_iconName; }
     AssetImage *icon() const { return m_icon; }
     AppLabel *text() const { return m_text; }
-    bool wraps() const { return m_wraps; }
 
 protected:
     void build() override;
 
 private:
+    bool wraps() const { return m_wraps; }
     void layout();
 
     QString m_iconName;
@@ -233,8 +232,6 @@ public:
     static ThumbnailGadget *create(double width = -1, double height = -1, double imageWidth = -1);
 
     void setFields(const QVariant &imgSource);
-
-    CacheableImageLoader *tnail() const { return m_picture; }
 
 protected:
     void build() override;

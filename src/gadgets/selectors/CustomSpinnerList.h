@@ -33,6 +33,8 @@ class SpinnerList : public QQuickItem
     Q_PROPERTY(double paddingRight READ paddingRight NOTIFY paddingChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool clipContent READ clipContent WRITE setClipContent NOTIFY clipContentChanged)
+    // The page the strip last settled on.
+    Q_PROPERTY(int currentPage READ currentPage)
 
 public:
     static constexpr double PAGE_THROW_DURATION = 0.5;
@@ -57,7 +59,6 @@ public:
     double scrollPosition() const { return m_position; }
     double paddingLeft() const { return m_paddingLeft; }
     double paddingRight() const { return m_paddingRight; }
-    int currentPage() const { return m_currentPage; }
     bool isScrolling() const { return m_animation != 0; }
     bool isDragging() const { return m_dragging; }
 
@@ -115,6 +116,7 @@ protected:
     int m_currentPage = 0;
 
 private:
+    int currentPage() const { return m_currentPage; }
     void layoutRenderers();
 
     QVariantList m_items;

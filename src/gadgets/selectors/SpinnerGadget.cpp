@@ -65,6 +65,7 @@ void SpinnerGadget::initialize()
     setSize({Constants::STAGE_WIDTH, m_itemHeight});
 
     m_lineBottom = BroltListBgWithLineSupported::create(0, 0, 0x262D32, Constants::STAGE_WIDTH, 0.5, LINE_COLOR);
+    m_lineBottom->setObjectName(QStringLiteral("lineBottom"));
     m_lineBottom->setParent(this);
     m_lineBottom->setParentItem(this);
 

@@ -26,6 +26,7 @@ class SpinnerGadget : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool isScrollable READ isScrollable NOTIFY presentationChanged)
+    Q_PROPERTY(QVariantList dataProvider READ dataProvider)
 
 public:
     static inline const QString SPINNER_TYPE_JUSTIFIED_EDGES = QStringLiteral("justifiedEdgeSelectionSpinnerType");
@@ -60,11 +61,9 @@ public:
     Q_INVOKABLE void updateListNormal(const QVariantList &items, bool supressEvent = false);
     Q_INVOKABLE void updateSelectedIndex(const QVariant &id, bool supressEvent = false);
 
-    QVariantList dataProvider() const { return m_items; }
     SpinnerList *listNormal() const { return m_list; }
     // The tab bar, brought up to date with the items first.
     BroltTabBar *tabBar() const;
-    BroltListBgWithLineSupported *lineBottom() const { return m_lineBottom; }
     bool isScrollable() const { return m_isScrollable; }
     bool eventsAreSupressed() const { return m_eventsAreSupressed; }
 
@@ -79,6 +78,7 @@ protected:
     void updatePolish() override;
 
 private:
+    QVariantList dataProvider() const { return m_items; }
     void makeList();
     void showPresentation(bool strip);
     void onUpdate();

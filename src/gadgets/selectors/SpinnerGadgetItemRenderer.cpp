@@ -31,7 +31,9 @@ void SpinnerGadgetItemRenderer::realise()
     if (m_inactiveLabel)
         return;
     m_inactiveLabel = makeLabel(this);
+    m_inactiveLabel->setObjectName(QStringLiteral("inactiveLabel"));
     m_activeLabel = makeLabel(this);
+    m_activeLabel->setObjectName(QStringLiteral("activeLabel"));
     m_inactiveLabel->setRenderer(m_inactiveFormat);
     m_activeLabel->setRenderer(m_activeFormat);
     // Width before text: a wrapped label is then laid out once.
@@ -44,18 +46,6 @@ void SpinnerGadgetItemRenderer::realise()
     layoutLabels();
     connect(m_inactiveLabel, &QQuickItem::implicitHeightChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
     connect(m_activeLabel, &QQuickItem::implicitHeightChanged, this, &SpinnerGadgetItemRenderer::layoutLabels);
-}
-
-AppLabel *SpinnerGadgetItemRenderer::activeLabel() const
-{
-    const_cast<SpinnerGadgetItemRenderer *>(this)->realise();
-    return m_activeLabel;
-}
-
-AppLabel *SpinnerGadgetItemRenderer::inactiveLabel() const
-{
-    const_cast<SpinnerGadgetItemRenderer *>(this)->realise();
-    return m_inactiveLabel;
 }
 
 void SpinnerGadgetItemRenderer::setActiveLabelFormat(const TextRenderer &format)

@@ -37,12 +37,9 @@ public:
     void highlight();
     void removeHighlight();
 
-    // The labels are made when the item first comes near the strip's view
-    // (or is asked for them): most items of a long strip are never seen.
+    // The labels ("inactiveLabel" and "activeLabel") are made when the item
+    // first comes near the strip's view: most items of a long strip are never seen.
     void realise();
-    bool isRealised() const { return m_inactiveLabel; }
-    AppLabel *activeLabel() const;
-    AppLabel *inactiveLabel() const;
 
 signals:
     void highlightChanged();

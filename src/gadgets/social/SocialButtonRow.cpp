@@ -62,12 +62,3 @@ SocialButtonRow::SocialButtonRow(const QVariantList &buttons, bool stageWide, do
     setSize({stageWide ? Constants::STAGE_WIDTH : x, units(BUTTON_HEIGHT_UNITS) + bottomPadding});
     setImplicitSize(width(), height());
 }
-
-QList<AppButton *> SocialButtonRow::rowButtons() const
-{
-    QList<AppButton *> out;
-    for (QQuickItem *child : childItems())
-        if (auto *button = qobject_cast<AppButton *>(child))
-            out.append(button);
-    return out;
-}

@@ -44,8 +44,6 @@ public:
     SocialButtonRow(const QVariantList &buttons, bool stageWide, double bottomPadding = 0,
                     QQuickItem *parent = nullptr);
 
-    QList<AppButton *> rowButtons() const;
-
 signals:
     // A button's tap, with its name.
     void buttonTriggered(const QString &name);

@@ -16,6 +16,8 @@ class AboutCompanyScreen : public InformationPage
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor pageColor READ pageColor CONSTANT)
+    // A pull's answer is in; the page is rebuilt after the delay.
+    Q_PROPERTY(bool rebuildPending READ rebuildPending)
 
 public:
     static inline const QString DIAGNOSTICS_MESSAGE = QStringLiteral("Send Diagnostic Button");
@@ -35,7 +37,6 @@ public:
 
     // The diagnostics client; it outlives the page while a post is pending.
     APIService *apiService() const { return m_api; }
-    bool rebuildPending() const { return FrameClock::instance().isPending(m_setupScreen); }
 
 protected:
     void setupPage() override;
@@ -43,6 +44,7 @@ protected:
     bool handleControl(const QString &name) override;
 
 private:
+    bool rebuildPending() const { return FrameClock::instance().isPending(m_setupScreen); }
     void setupScreen();
 
     QPointer<APIService> m_api;

@@ -31,6 +31,7 @@ class EditProfile : public AccountForm
     Q_PROPERTY(AppButton *changePasswordButton READ changePasswordButton NOTIFY formBuilt)
     Q_PROPERTY(QQuickItem *photoControl READ photoControl NOTIFY formBuilt)
     Q_PROPERTY(ImportImageFromGallery *importImageFromGallery READ importImageFromGallery NOTIFY formBuilt)
+    Q_PROPERTY(bool drawerUpdatePending READ isDrawerUpdatePending)
 
 public:
     static inline const QString FIRST_NAME_REQUIRED = QStringLiteral("First Name is Required");
@@ -66,7 +67,6 @@ public:
     ImportImageFromGallery *importImageFromGallery() const;
     ProfilePhoto *photo() const { return m_photo; }
     APIService *apiService() const { return m_api; }
-    bool isDrawerUpdatePending() const { return m_drawerTimer.isActive(); }
     // The form "editProfile" would send now, in field order.
     QList<QPair<QString, QVariant>> editForm();
 
@@ -86,6 +86,7 @@ protected:
     void setupForm() override;
 
 private:
+    bool isDrawerUpdatePending() const { return m_drawerTimer.isActive(); }
     void closePasswordSection();
     void onSaved(const QVariant &answer, const QVariantMap &detail);
     void signOut();

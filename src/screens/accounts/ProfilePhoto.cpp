@@ -60,6 +60,7 @@ void ProfilePhoto::addCropingPopup()
 {
     closeCropingTool();
     m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
+    m_cropingTool->setObjectName(QStringLiteral("cropingTool"));
     QQuickItem *layer = PopUpManager::instance().layer();
     m_cropingTool->setParent(layer);
     m_cropingTool->setParentItem(layer);

@@ -34,7 +34,6 @@ public:
     void dispose();
 
     ImportImageFromGallery *importer() const { return m_importer; }
-    CropingTool *cropingTool() const { return m_cropingTool; }
     // The Base64 JPEG of the last crop; empty until one (waits for the encoder).
     QString base64Data();
     bool hasPhoto() const { return m_hasPhoto; }

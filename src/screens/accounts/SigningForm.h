@@ -15,7 +15,6 @@ class SigningForm : public AccountForm
 
 public:
     bool isButtonListening() const { return m_buttonListening; }
-    AccountStart *accountStart() const { return m_start; }
     // The accepted answer, kept for the account start.
     QVariantMap responseData() const { return m_responseData; }
 

@@ -66,6 +66,8 @@ class ContentScreen : public NavigatorScreen, public RefreshParent
     QML_ANONYMOUS
     Q_PROPERTY(bool isLoadingAdded READ isLoadingAdded NOTIFY loadingAddedChanged)
     Q_PROPERTY(PullToRefreshLayout *pullToRefreshLoader READ pullToRefreshLoader NOTIFY pullToRefreshLoaderChanged)
+    // Whether the page waits for an answer of its own.
+    Q_PROPERTY(bool listening READ isListening)
 
 public:
     enum class Answers { CachedThenFresh, FirstOnly };
@@ -107,9 +109,6 @@ public:
     PullToRefreshLayout *pullToRefreshLoader() const override { return m_loader; }
     Q_INVOKABLE void onListScroll(double scrollY) override;
 
-    // Whether the page waits for an answer of its own.
-    bool isListening() const { return m_listening; }
-
     bool showsLevelSelector() const;
     // Whether a stage delivery or failure names this action and parameter
     // string (one that names no action is judged by its fields instead).
@@ -150,6 +149,7 @@ protected:
     void showBanner(BannerHeader *header) const;
 
 private:
+    bool isListening() const { return m_listening; }
     bool isOwnDelivery(const StageEvent &event) const;
     void onResponse(const StageEvent &event);
     void onFailure(const StageEvent &event);

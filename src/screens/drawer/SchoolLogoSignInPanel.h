@@ -38,7 +38,6 @@ public:
 
     CacheableImageLoader *logo() const { return m_logo; }
     AppButton *signInButton() const { return m_signIn; }
-    TextGadget *nameText() const { return m_name; }
 
 private:
     void addSignInButton();

@@ -31,6 +31,8 @@ class FavoriteSportsMain : public NavigatorScreen
     Q_PROPERTY(double listHeight READ listHeight NOTIFY layoutChanged)
     Q_PROPERTY(double listContentHeight READ listContentHeight NOTIFY layoutChanged)
     Q_PROPERTY(QQuickItem *listColumn READ listColumn CONSTANT)
+    // The favourites are on their way to the service.
+    Q_PROPERTY(bool saving READ isSaving)
 
 public:
     static inline const QString SAVE_ACTION = QStringLiteral("updateFavouriteList");
@@ -54,14 +56,12 @@ public:
     double listContentHeight() const { return m_listContentHeight; }
     QQuickItem *listColumn() const { return m_listColumn; }
     BroltExternalHeader *header() const { return m_header; }
-    AppButton *leftButton() const { return m_left; }
     AppButton *saveButton() const { return m_save; }
     CacheableImageLoader *logo() const { return m_logo; }
     QList<FavoriteGroup> groups() const { return m_groups; }
     QList<FavoritesDrawerItemRenderer *> rows() const;
     qint32 lastExpandedSportId() const { return m_lastExpandedSportId; }
     // Save's answer is awaited.
-    bool isSaving() const { return m_saving; }
 
     Q_INVOKABLE void save();
     // Skip (prompt mode) or Cancel.
@@ -72,6 +72,7 @@ signals:
     void layoutChanged();
 
 private:
+    bool isSaving() const { return m_saving; }
     void buildFrame();
     void loadLogo();
     void buildList();

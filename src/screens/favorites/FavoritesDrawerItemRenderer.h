@@ -53,17 +53,12 @@ public:
     const std::optional<FavoriteEntry> &entry() const { return m_entry; }
 
     bool isOpen() const { return m_open; }
-    double drawerHeight() const { return m_drawerHeight; }
-    double listOpacity() const { return m_listOpacity; }
-    bool listVisible() const { return m_listVisible; }
     // The drawer's height when open: its level rows.
-    double levelListHeight() const { return m_listHeight; }
     // Per level in order: {levelId, text, thumbnail, isFavorite}.
     QVariantList levels() const { return m_levels; }
     QList<AppButton *> levelRows() const;
     AppLabel *label() const { return m_label; }
     AppButton *star() const { return m_star; }
-    AppButton *editButton() const { return m_edit; }
     AppButton *panel() const { return m_panel; }
 
     Q_INVOKABLE void tapPanel();

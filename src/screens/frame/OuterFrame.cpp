@@ -377,8 +377,8 @@ void OuterFrame::displayMediaPopupFromList(const QVariantList &photos, int showI
 void OuterFrame::openPhotos(const QVariantList &photos, const QVariant &showFirstItemId)
 {
     if (QQuickItem *viewer = m_viewers->makePhotoView(photos, showFirstItemId)) {
+        viewer->setObjectName(QStringLiteral("photoViewer"));
         addViewer(viewer);
-        m_photoViewer = viewer;
     }
 }
 

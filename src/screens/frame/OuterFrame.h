@@ -72,7 +72,6 @@ public:
                                    const QString &btnName = QStringLiteral("OK"));
 
     // The last viewers opened; none once they closed.
-    QQuickItem *photoViewer() const { return m_photoViewer; }
     QQuickItem *videoView() const { return m_videoView; }
 
     // The overlay form shared by the frame and the sport section: a standard
@@ -113,7 +112,6 @@ private:
     QPointer<DrawersContainer> m_drawers;
     QPointer<ScreenNavigator> m_navigator;
     // Viewers are the frame's children until they close themselves.
-    QPointer<QQuickItem> m_photoViewer;
     QPointer<QQuickItem> m_videoView;
     std::unique_ptr<MediaViewerFactory> m_viewers;
     std::function<bool()> m_pendingRoute;

@@ -19,7 +19,6 @@ public:
     void reportScreenView() override;
 
     GameHeader *header() const { return m_header; }
-    AppButton *editGame() const { return m_editGame; }
     Q_INVOKABLE void editGameHandler();
 
 protected:

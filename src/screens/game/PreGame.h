@@ -31,10 +31,7 @@ public:
     void setPushService(PushNotificationService *service);
 
     GameHeader *header() const { return m_header; }
-    DescriptionField *descriptionField() const { return m_description; }
     FollowGame *follow() const { return m_follow; }
-    AppButton *followBtn() const { return m_followBtn; }
-    AppButton *scoreGameBtn() const { return m_scoreGameBtn; }
     QQuickItem *buttonRow() const { return m_buttonRow; }
 
     // The button handlers (the buttons call them; tests too).

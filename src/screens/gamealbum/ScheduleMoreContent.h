@@ -15,13 +15,13 @@ class ScheduleMoreContent : public ContentScreen
 {
     Q_OBJECT
     QML_ELEMENT
+    // Position of the album shown in the item's album list.
+    Q_PROPERTY(int albumPosition READ albumPosition)
 
 public:
     explicit ScheduleMoreContent(QQuickItem *parent = nullptr);
 
     PlayerPhotos *grid() const { return m_grid; }
-    // Position of the album shown in the item's album list.
-    int albumPosition() const { return m_position; }
 
     void dispose() override;
 
@@ -31,6 +31,7 @@ protected:
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:
+    int albumPosition() const { return m_position; }
     void build();
     void removeGrid();
     void layout();

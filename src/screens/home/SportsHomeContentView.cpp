@@ -534,25 +534,6 @@ void SportsHomeContentView::clearColumn()
     m_columnHeight = 0;
 }
 
-QStringList SportsHomeContentView::blockNames() const
-{
-    QStringList out;
-    for (const QPointer<QQuickItem> &item : m_blocks) {
-        if (item)
-            out << item->objectName();
-    }
-    return out;
-}
-
-QQuickItem *SportsHomeContentView::block(const QString &name) const
-{
-    for (const QPointer<QQuickItem> &item : m_blocks) {
-        if (item && item->objectName() == name)
-            return item;
-    }
-    return nullptr;
-}
-
 bool SportsHomeContentView::levelGadgetShown() const
 {
     return m_levelGadget && m_levelGadget->isVisible();

@@ -28,6 +28,8 @@ class SportsHomeContentView : public ContentScreen
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(double columnHeight READ columnHeight NOTIFY layoutChanged)
     Q_PROPERTY(QQuickItem *scrollHost READ scrollHost WRITE setScrollHost NOTIFY layoutChanged)
+    // The sport is among the user's favourites.
+    Q_PROPERTY(bool favState READ favState)
 
 public:
     static inline const QString PAGE_ID = QStringLiteral("sports-home");
@@ -66,20 +68,9 @@ public:
     void setScrollHost(QQuickItem *host);
 
     // The page's parts (none until built, or when the answer lacks them).
-    SportsLevelsGadget *levelGadget() const { return m_levelGadget; }
     bool levelGadgetShown() const;
     QQuickItem *column() const { return m_column; }
-    // The column's blocks in order, by object name.
-    QStringList blockNames() const;
-    QQuickItem *block(const QString &name) const;
-    AppButton *addFavBtn() const { return m_addFavBtn; }
-    AppButton *settingsBtn() const { return m_settingsBtn; }
-    bool favState() const { return m_favState; }
-    ExtendedListModel *listLastGame() const { return m_lastGame; }
-    ExtendedListModel *listNextGame() const { return m_nextGame; }
-    MediaComponentGadget *mediaComp() const { return m_mediaComp; }
     MediaComponentGadget *videoComp() const { return m_videoComp; }
-    MediaComponentGadget *newsComp() const { return m_newsComp; }
     GalleryGadget *photos() const { return m_photos; }
     // The parameters of the last "getSport" sent.
     QString sentParams() const { return m_requestParams.toString(); }
@@ -103,6 +94,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    bool favState() const { return m_favState; }
     void callGetSportAPI(bool bypassCache = false);
     // Chooses the level and makes the parameters of the next "getSport".
     void prepareRequest();

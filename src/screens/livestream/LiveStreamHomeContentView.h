@@ -15,16 +15,16 @@ class LiveStreamHomeContentView : public InformationPage
 {
     Q_OBJECT
     QML_ELEMENT
+    // The stream's address from the last answer.
+    Q_PROPERTY(QString streamUrl READ streamUrl)
 
 public:
     static inline const QString PAGE_ID = QStringLiteral("live-stream");
 
     explicit LiveStreamHomeContentView(QQuickItem *parent = nullptr);
 
-    QString streamUrl() const { return m_streamUrl; }
     QString nextStreamDate() const { return m_nextStreamDate; }
     AppLabel *descriptionLabel() const { return m_description; }
-    LiveStreamCenterPanel *centerPanel() const { return m_panel; }
 
     // The app data's background colour (red when it has none).
     static quint32 backgroundColour();
@@ -39,6 +39,7 @@ protected:
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:
+    QString streamUrl() const { return m_streamUrl; }
     void setScreen();
     void onClickBtn(const StageEvent &event);
 

@@ -17,6 +17,7 @@ class MediaAlbumGalleryDetailView : public ContentScreen
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant shownAnswer READ shownAnswer)
 
 public:
     static constexpr double TITLE_HEIGHT = 130; // design units
@@ -25,8 +26,6 @@ public:
 
     explicit MediaAlbumGalleryDetailView(QQuickItem *parent = nullptr);
 
-    QVariant shownAnswer() const { return m_answer; }
-    BroltButtonLayoutGroup *titleRow() const { return m_title; }
     GalleryGroupList *grid() const { return m_grid; }
     // The grid's height: the sport content less the shared tab bar.
     static double gridHeight();
@@ -37,6 +36,7 @@ protected:
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:
+    QVariant shownAnswer() const { return m_answer; }
     void draw(const QVariantMap &root);
     void layout();
     void clear();

@@ -25,9 +25,7 @@ public:
 
     explicit MediaHomeContentView(QQuickItem *parent = nullptr);
 
-    MediaSelectionBar *selectionBar() const { return m_bar; }
     QQuickItem *line() const { return m_line; }
-    QQuickItem *contentContainer() const { return m_content; }
     // The view shown; none before an answer or when its list is missing.
     PlayerMediaView *view() const { return m_view; }
     // Stage units left for a view.

@@ -19,7 +19,6 @@ public:
 
     QString newsId() const { return m_newsId; }
     void setNewsId(const QString &id);
-    RichTextNewsGadget *newsView() const { return m_view; }
 
     // Loads the article.
     Q_INVOKABLE void refresh();

@@ -20,7 +20,6 @@ public:
     explicit NewsHomeContentView(QQuickItem *parent = nullptr);
 
     // One card per article, made for the rows in view.
-    MediaCardList *cardList() const { return m_cards; }
     // The cards standing in the view now.
     QList<MediaComponentGadget *> cards() const;
     // The card of an article's row, as the list makes it (the caller takes it).

@@ -35,8 +35,6 @@ public:
 
     AppLabel *timeLabel() const { return m_time; }
     AppLabel *sportLabel() const { return m_sport; }
-    AppLabel *messageLabel() const { return m_message; }
-    AppLabel *viewLabel() const { return m_view; }
 
     // The whole row was tapped.
     Q_INVOKABLE void tap();

@@ -36,8 +36,6 @@ public:
     void setPushService(PushNotificationService *service) { m_push = service; }
 
     AppLabel *title() const { return m_title; }
-    AppLabel *description() const { return m_description; }
-    AppButton *nextButton() const { return m_next; }
     // NEXT was tapped and the favourites have not been asked for yet.
     bool isWaiting() const { return m_started && !m_done; }
 

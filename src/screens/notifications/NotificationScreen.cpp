@@ -160,6 +160,7 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
     const QString uid = option->uid();
     CustomToggleSwitch *toggle =
         CustomToggleSwitch::create(QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); });
+    toggle->setObjectName(QStringLiteral("optionSwitch"));
     toggle->setBtnState(option->flag() == 1);
     if (notched())
         toggle->setScale(0.8);
@@ -184,23 +185,7 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
         bar->setX(units(70));
         adopt(m_column, separator);
         place(separator, 0, 0);
-        ++m_separators;
     }
-}
-
-QList<CustomToggleSwitch *> NotificationScreen::switches() const
-{
-    QList<CustomToggleSwitch *> out;
-    for (const auto &toggle : m_switches) {
-        if (toggle)
-            out.append(toggle);
-    }
-    return out;
-}
-
-int NotificationScreen::separatorCount() const
-{
-    return m_separators;
 }
 
 void NotificationScreen::switchFlipped(const QString &uid, int flag)
@@ -261,7 +246,6 @@ void NotificationScreen::clear()
     m_header = nullptr;
     m_shown.clear();
     m_switches.clear();
-    m_separators = 0;
 }
 
 void NotificationScreen::dispose()

@@ -49,11 +49,6 @@ public:
     QQuickItem *column() const { return m_column; }
     double contentHeight() const { return m_contentHeight; }
     BroltExternalHeader *header() const { return m_header; }
-    // The rows' options in the order shown.
-    QList<NotificationOptionVOPtr> shownOptions() const { return m_shown; }
-    QList<CustomToggleSwitch *> switches() const;
-    // The separators under the rows (none under the last).
-    int separatorCount() const;
     // A flip's request is on its way.
     bool isWaiting() const { return m_waiting; }
 
@@ -81,7 +76,6 @@ private:
     QPointer<BroltExternalHeader> m_header;
     QList<NotificationOptionVOPtr> m_shown;
     QList<QPointer<CustomToggleSwitch>> m_switches;
-    int m_separators = 0;
     double m_contentHeight = 0;
     bool m_waiting = false;
     QMetaObject::Connection m_modelConnection;

@@ -18,6 +18,7 @@ class ExtendedAboutRenderer : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool photoTappable READ photoTappable)
 
 public:
     // Design units.
@@ -48,11 +49,11 @@ public:
     CacheableImageLoader *photo() const { return m_photo; }
     // The lines in order: position, height, weight, then the custom fields.
     QList<AppLabel *> lines() const;
-    bool photoTappable() const { return m_photoTappable; }
     // A tap on the photo (the loader's own tap comes here too).
     void tapPhoto();
 
 private:
+    bool photoTappable() const { return m_photoTappable; }
     void addLine(const QString &caption);
     void setLine(int index, const QString &caption, const QString &value);
     void layout();

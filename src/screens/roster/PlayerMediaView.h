@@ -31,7 +31,6 @@ public:
     QVariant list() const { return m_list; }
     ProfileScroller *scroller() const { return m_scroller; }
     // The card column of a view made of media cards; none otherwise.
-    MediaCardList *cardList() const { return m_cards; }
     RefreshParent *host() const;
 
     // Builds the content; once.

@@ -109,7 +109,6 @@ void ProRoster::layout()
 void ProRoster::build()
 {
     scroller()->clear();
-    m_buttons.clear();
     const QVariantMap record = StudentData::record(Constants::STUDENT_DATA);
     StudentData::showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + page().id);
     trackScreen(StudentData::athletePath(record));
@@ -211,7 +210,6 @@ void ProRoster::addSection(QQuickItem *block, double &y, const QString &label, d
     adopt(button, row);
     const double buttonHeight = button->height() > 0 ? button->height() : button->implicitHeight();
     button->setPosition({units(60), row->height() - units(20) - buttonHeight});
-    m_buttons.append(button);
     y += row->height();
 
     if (content) {
@@ -268,16 +266,6 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
     }
     block->setSize({Constants::STAGE_WIDTH, y});
     return block;
-}
-
-QList<AppButton *> ProRoster::sectionButtons() const
-{
-    QList<AppButton *> out;
-    for (const QPointer<AppButton> &button : m_buttons) {
-        if (button)
-            out.append(button);
-    }
-    return out;
 }
 
 void ProRoster::handleAnswer(const QVariant &answer, const Delivery &)

@@ -23,6 +23,8 @@ class ProRoster : public AthletePage
 {
     Q_OBJECT
     QML_ELEMENT
+    // A pull's answer is in; the page is rebuilt after the delay.
+    Q_PROPERTY(bool rebuildPending READ rebuildPending)
 
 public:
     static constexpr int REBUILD_DELAY_MS = 300;
@@ -39,15 +41,6 @@ public:
 
     BroltCropAndBlurHeader *cover() const { return m_cover; }
     CacheableImageLoader *photo() const { return m_photo; }
-    AppLabel *nameLabel() const { return m_name; }
-    AppLabel *measurementsLabel() const { return m_measurements; }
-    DetailSectionProRoster *detailSection() const { return m_details; }
-    // The media block (none without a pro sport for the sport in view).
-    QQuickItem *mediaBlock() const { return m_media; }
-    // The section buttons shown, in order.
-    QList<AppButton *> sectionButtons() const;
-    GalleryGadget *photoStrip() const { return m_strip; }
-    bool rebuildPending() const { return m_rebuild.isActive(); }
 
     void dispose() override;
     // A tap on the athlete's photo.
@@ -58,6 +51,7 @@ protected:
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:
+    bool rebuildPending() const { return m_rebuild.isActive(); }
     void build();
     void layout();
     QQuickItem *makeCover(const QVariantMap &record);
@@ -73,6 +67,5 @@ private:
     QPointer<DetailSectionProRoster> m_details;
     QPointer<QQuickItem> m_media;
     QPointer<GalleryGadget> m_strip;
-    QList<QPointer<AppButton>> m_buttons;
     QTimer m_rebuild;
 };

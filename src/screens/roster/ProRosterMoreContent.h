@@ -34,7 +34,6 @@ public:
 
     QStringList tabs() const { return m_tabs; }
     BroltTabBar *tabBar() const { return m_tabBar; }
-    QQuickItem *contentContainer() const { return m_content; }
     // The view shown; none when its list is missing.
     PlayerMediaView *view() const { return m_view; }
     QString shownLabel() const { return m_shownLabel; }

@@ -26,6 +26,8 @@ class RosterHomeContentView : public ContentScreen
     Q_PROPERTY(int positionTruncateCount READ positionTruncateCount CONSTANT)
     Q_PROPERTY(int positionScaleDownCount READ positionScaleDownCount CONSTANT)
     Q_PROPERTY(double positionScaleDownSize READ positionScaleDownSize CONSTANT)
+    // Whether the athlete's answer is awaited.
+    Q_PROPERTY(bool loadingStudent READ isLoadingStudent)
 
 public:
     static constexpr int POSITION_TRUNCATE_COUNT = 31;
@@ -51,9 +53,6 @@ public:
     int positionScaleDownCount() const { return POSITION_SCALE_DOWN_COUNT; }
     double positionScaleDownSize() const;
     SportsLevelsGadget *levelSelector() const { return m_selector; }
-    QQuickItem *topLine() const { return m_line; }
-    // Whether the athlete's answer is awaited.
-    bool isLoadingStudent() const { return m_studentPending; }
 
     void dispose() override;
     // Scrolls are ignored while an athlete loads.
@@ -69,6 +68,7 @@ protected:
     void handleAnswer(const QVariant &answer, const Delivery &delivery) override;
 
 private:
+    bool isLoadingStudent() const { return m_studentPending; }
     void layout();
     void drawRows();
     void onLevelPick();

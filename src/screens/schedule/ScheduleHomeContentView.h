@@ -36,8 +36,6 @@ public:
     ExtendedListModel *rows() { return &m_rows; }
     double listTop() const { return m_listTop; }
     double listHeight() const { return m_listHeight; }
-    SportsLevelsGadget *levelsGadget() const { return m_levels; }
-    ScheduleFilterSelectionBar *filterBar() const { return m_filterBar; }
     bool levelsAreActive() const { return m_levels; }
 
     // The "getEventList" parameters of the sport, level and season in view;

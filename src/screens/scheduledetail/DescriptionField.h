@@ -49,6 +49,8 @@ class DescriptionField : public BuiltOnDisplay
     Q_PROPERTY(bool tappable READ isTappable NOTIFY descriptionChanged)
     Q_PROPERTY(QQuickItem *descriptionLabel READ descriptionLabelItem NOTIFY descriptionChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY backgroundChanged)
+    // The description as shown: cut with a "more" link, or whole once expanded.
+    Q_PROPERTY(QString descriptionTextCurrent READ descriptionTextCurrent NOTIFY descriptionChanged)
 
 public:
     static constexpr int CUT_THRESHOLD = 162;
@@ -73,8 +75,6 @@ public:
     // The cut form shown until the first tap.
     static QString cutText(const QString &text, const QString &schoolColour);
 
-    QString description() const { return m_descriptionText; }
-    QString descriptionTextCurrent() const { return m_descriptionTextCurrent; }
     QString dissmisalTime() const { return m_dissmisalTime; }
     QString departureTime() const { return m_departureTime; }
     bool descriptionExpanded() const { return m_descriptionExpanded; }
@@ -82,8 +82,6 @@ public:
     TextRenderer descriptionTextFormat() const { return m_descriptionTextFormat; }
 
     QQuickItem *footer() const { return m_footer; }
-    DescriptionFieldFooter *dissmisal() const { return m_dissmisal; }
-    DescriptionFieldFooter *departure() const { return m_departure; }
     AppLabel *descriptionLabel() const { return m_description; }
     QQuickItem *descriptionLabelItem() const;
 
@@ -101,6 +99,7 @@ protected:
     void build() override;
 
 private:
+    QString descriptionTextCurrent() const { return m_descriptionTextCurrent; }
     void layout();
 
     QString m_descriptionText;

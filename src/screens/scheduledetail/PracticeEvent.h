@@ -31,11 +31,7 @@ public:
 
     QQuickItem *textArea() const { return m_textArea; }
     AssetImage *icon() const { return m_icon; }
-    AppLabel *titleLabel() const { return m_title; }
     AppLabel *dateLabel() const { return m_date; }
-    AppLabel *locationNameLabel() const { return m_locationName; }
-    AppLabel *locationAddressLabel() const { return m_locationAddress; }
-    DescriptionField *descriptionField() const { return m_description; }
 
 protected:
     void build() override;

@@ -27,6 +27,8 @@ class ScheduleDetail : public NavigatorScreen
     QML_ELEMENT
     Q_PROPERTY(SpinnerGadget *spinnerGadget READ spinnerGadget NOTIFY spinnerGadgetChanged)
     Q_PROPERTY(ScheduleItemPage *childPage READ childPage NOTIFY childPageChanged)
+    // A pull's answer is in; the page is rebuilt after the delay.
+    Q_PROPERTY(bool rebuildPending READ rebuildPending)
 
 public:
     static inline const QString ACTION = QStringLiteral("getEvent");
@@ -40,7 +42,6 @@ public:
 
     SpinnerGadget *spinnerGadget() const { return m_spinner; }
     ScheduleItemPage *childPage() const { return m_child; }
-    bool rebuildPending() const;
 
     void initialize() override;
     void dispose() override;
@@ -64,6 +65,7 @@ signals:
     void childPageChanged();
 
 private:
+    bool rebuildPending() const;
     // What the screen's one awaited answer is for.
     enum class Wait { None, Schedule, Open, Pick, Refresh };
 

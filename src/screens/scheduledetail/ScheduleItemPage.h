@@ -27,6 +27,8 @@ class ScheduleItemPage : public NavigatorScreen, public RefreshParent
     Q_INTERFACES(RefreshParent)
     QML_ANONYMOUS
     Q_PROPERTY(bool isLoadingAdded READ isLoadingAdded NOTIFY loadingAddedChanged)
+    // The last directions address opened.
+    Q_PROPERTY(QUrl targetURL READ targetURL)
 
 public:
     // Design units shared by the pages.
@@ -74,12 +76,8 @@ public:
     // The date selector's height, 0 while the detail has none.
     static double spinnerHeight();
 
-    // The directions section's parts, when shown.
-    CacheableImageLoader *mapImage() const { return m_mapImage; }
-    AppButton *directionsButton() const { return m_directions; }
+    // The directions section, when shown.
     QString destination() const { return m_destination; }
-    // The last directions address opened.
-    QUrl targetURL() const { return m_targetURL; }
     Q_INVOKABLE void openDirections();
 
     // A label of the page's action buttons ("GET DIRECTIONS" and the like)
@@ -107,6 +105,7 @@ protected:
     void addItem(QQuickItem *item);
 
 private:
+    QUrl targetURL() const { return m_targetURL; }
     void layout();
     void addAlbum(const QVariantMap &album);
     void addNews(const QVariantMap &news);

@@ -33,7 +33,6 @@ public:
     double listTop() const;
     double listHeight() const;
     BroltExternalHeader *header() const { return m_header; }
-    QQuickItem *statusStrip() const { return m_strip.data(); }
     QQuickItem *line() const { return m_line.data(); }
 
 signals:

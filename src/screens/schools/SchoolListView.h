@@ -30,7 +30,6 @@ public:
     double listTop() const;
     double listHeight() const;
     SchoolListHead *head() const { return m_head; }
-    QQuickItem *statusStrip() const { return m_strip.data(); }
 
 signals:
     void layoutChanged();

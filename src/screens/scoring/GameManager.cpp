@@ -146,6 +146,8 @@ void GameManager::buildHeader()
     m_leftScore = headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("left"));
     m_rightScore =
         headerText(QString(), 190, 160, FontNames::OPEN_SANS_SEMIBOLD, 100, content, QStringLiteral("right"));
+    m_leftScore->setObjectName(QStringLiteral("leftScore"));
+    m_rightScore->setObjectName(QStringLiteral("rightScore"));
     m_leftTeam = makeTeam(m_left, m_leftScore, true);
     m_leftTeam->setObjectName(QStringLiteral("leftTeam"));
     m_rightTeam = makeTeam(m_right, m_rightScore, false);
@@ -153,10 +155,11 @@ void GameManager::buildHeader()
     m_dateText = headerText(
         m_dateDay.toHtmlEscaped() + QStringLiteral("<br><b>") + m_dateMonthDay.toHtmlEscaped() + QStringLiteral("</b>"),
         Constants::STAGE_WIDTH / Constants::SCALE_FACTOR, 80, FontNames::OPEN_SANS_REGULAR, 40, 0xFFFFFF);
-    m_resultBox = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, m_dateText, m_leftTeam,
-                                            m_rightTeam, resultBoxHeight());
-    m_resultBox->setParent(this);
-    m_resultBox->setParentItem(this);
+    ScheduleResultBox *box = ScheduleResultBox::create(Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR, m_dateText,
+                                                       m_leftTeam, m_rightTeam, resultBoxHeight());
+    box->setObjectName(QStringLiteral("resultBox"));
+    box->setParent(this);
+    box->setParentItem(this);
 }
 
 IconWithTextGadget *GameManager::makeTeam(const Team &team, TextGadget *score, bool scoreOnRight)
@@ -249,6 +252,7 @@ void GameManager::onBoxScore(bool ok, const QVariant &answer)
             Constants::INTERNAL_HEADER ? Constants::INTERNAL_HEADER->height() : Constants::INTERNAL_HEADER_HEIGHT;
         overlay->setPosition({0, Constants::STATUS_BAR_HEIGHT + header});
         overlay->setSize({Constants::STAGE_WIDTH, getCalculatedSportsContentHeight(false)});
+        overlay->setObjectName(QStringLiteral("gameStartOverlay"));
         connect(overlay, &GameStartOverlay::startTapped, this, &GameManager::startBtnHandler);
         m_startOverlay = overlay;
         if (PopUpManager::instance().layer())
@@ -449,6 +453,7 @@ RoundBar *GameManager::addRound(bool isDisable, bool isOt)
 void GameManager::addPKBar(const QVariant &data)
 {
     auto *bar = ViewFactory::create<PenaltyKickBar>(QStringLiteral("screens/scoring/PenaltyKickBarView.qml"), nullptr);
+    bar->setObjectName(QStringLiteral("penaltyKickBar"));
     bar->setup(m_model->penaltyLabel(true), data);
     RoundGroup *g = newGroup(bar);
     bar->setRoundId(m_addRoundCount);

@@ -30,6 +30,18 @@ class GameManager : public NavigatorScreen
     Q_PROPERTY(QString columnHeading READ columnHeading NOTIFY columnChanged)
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QQuickItem *groupHolder READ groupHolder WRITE setGroupHolder NOTIFY columnChanged)
+    // Where the game stands, as the sheet shows it.
+    Q_PROPERTY(int roundCount READ roundCount)
+    Q_PROPERTY(int roundBarIndex READ roundBarIndex)
+    Q_PROPERTY(int teamAScore READ teamAScore)
+    Q_PROPERTY(int teamBScore READ teamBScore)
+    Q_PROPERTY(QString teamAScoreTxt READ teamAScoreTxt)
+    Q_PROPERTY(QString teamBScoreTxt READ teamBScoreTxt)
+    Q_PROPERTY(QString rightName READ rightName)
+    Q_PROPERTY(QString dateDay READ dateDay)
+    Q_PROPERTY(QString dateMonthDay READ dateMonthDay)
+    // A tapped round is still to open.
+    Q_PROPERTY(bool activationPending READ isActivationPending)
 
 public:
     static double unit();
@@ -71,38 +83,19 @@ public:
     QList<RoundBar *> scoreRows() const;
 
     // For tests and the view.
-    State stateValue() const { return m_state; }
     QString state() const;
-    int roundCount() const { return int(m_rounds.size()); }
     RoundGroup *group(int index) const { return m_rounds.value(index).group; }
     RoundBar *row(int index) const;
-    PenaltyKickBar *penaltyKickBar() const { return m_penaltyKickBar; }
-    int roundBarIndex() const { return m_r; }
     RoundGroup *currentGroup() const { return group(m_r); }
-    QQuickItem *startOverlay() const { return m_startOverlay; }
-    int teamAScore() const { return m_teamAScore; }
-    int teamBScore() const { return m_teamBScore; }
     const RootSportRoundEntry &model() const { return *m_model; }
-    bool isActivationPending() const { return m_activation.isActive(); }
 
-    QString leftName() const { return m_left.name; }
-    QString leftRecord() const { return m_left.record; }
     QString leftLogo() const { return m_left.logo; }
-    QString rightName() const { return m_right.name; }
-    QString rightRecord() const { return m_right.record; }
     QString rightLogo() const { return m_right.logo; }
-    QString dateDay() const { return m_dateDay; }
-    QString dateMonthDay() const { return m_dateMonthDay; }
-    QString teamAScoreTxt() const { return m_teamAScoreTxt; }
-    QString teamBScoreTxt() const { return m_teamBScoreTxt; }
     int scoreFontUnits() const { return m_bigTotals ? 70 : 100; }
     QString columnHeading() const { return m_columnHeading; }
     static double resultBoxHeight();
-    ScheduleResultBox *resultBox() const { return m_resultBox; }
     IconWithTextGadget *leftTeam() const { return m_leftTeam; }
     IconWithTextGadget *rightTeam() const { return m_rightTeam; }
-    TextGadget *leftScore() const { return m_leftScore; }
-    TextGadget *rightScore() const { return m_rightScore; }
     TextGadget *dateText() const { return m_dateText; }
 
     QQuickItem *groupHolder() const { return m_groupHolder; }
@@ -132,6 +125,17 @@ private:
     {
         QString name, record, logo;
     };
+
+    int roundCount() const { return int(m_rounds.size()); }
+    int roundBarIndex() const { return m_r; }
+    int teamAScore() const { return m_teamAScore; }
+    int teamBScore() const { return m_teamBScore; }
+    QString teamAScoreTxt() const { return m_teamAScoreTxt; }
+    QString teamBScoreTxt() const { return m_teamBScoreTxt; }
+    QString rightName() const { return m_right.name; }
+    QString dateDay() const { return m_dateDay; }
+    QString dateMonthDay() const { return m_dateMonthDay; }
+    bool isActivationPending() const { return m_activation.isActive(); }
 
     void setState(State s);
     void buildHeader();
@@ -198,7 +202,6 @@ private:
     Team m_left, m_right;
     QString m_dateDay, m_dateMonthDay;
     // The result box is this sheet's child and owns the team blocks, the texts and the date.
-    QPointer<ScheduleResultBox> m_resultBox;
     QPointer<IconWithTextGadget> m_leftTeam, m_rightTeam;
     QPointer<TextGadget> m_leftScore, m_rightScore, m_dateText;
     QString m_columnHeading;

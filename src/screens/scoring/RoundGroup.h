@@ -24,6 +24,8 @@ class RoundGroup : public QQuickItem
     Q_PROPERTY(bool submitShown READ submitShown NOTIFY closeChanged)
     Q_PROPERTY(bool submitActive READ submitActive NOTIFY closeChanged)
     Q_PROPERTY(bool notched READ notched CONSTANT)
+    // The names in the row, left to right.
+    Q_PROPERTY(QStringList buttonNames READ buttonNames)
 
 public:
     static double unit();
@@ -54,8 +56,6 @@ public:
     const std::optional<Button> &addButton() const { return m_add; }
     const std::optional<Button> &endButton() const { return m_end; }
     QVariantList buttons() const;
-    // The names in the row, left to right.
-    QStringList buttonNames() const;
 
     void showHighlight(const QString &prompt);
     void removeHighlight();
@@ -86,6 +86,7 @@ signals:
     void submitTapped();
 
 private:
+    QStringList buttonNames() const;
     QPointer<QQuickItem> m_bar;
     std::optional<Button> m_delete, m_add, m_end;
     bool m_highlight = false;

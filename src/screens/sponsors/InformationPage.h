@@ -57,7 +57,6 @@ public:
     // The column's items in order.
     QList<QQuickItem *> columnItems() const;
     BroltExternalHeader *header() const { return m_header; }
-    QQuickItem *statusStrip() const { return m_strip; }
     QVariantMap details() const { return m_details; }
 
     // A tap on one of the column's controls.

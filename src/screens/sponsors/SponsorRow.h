@@ -17,6 +17,8 @@ class SponsorRow : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap record READ record WRITE setRecord NOTIFY recordChanged)
+    // Whether the logo shown came from the logo cache.
+    Q_PROPERTY(bool logoFromCache READ logoFromCache)
 
 public:
     explicit SponsorRow(QQuickItem *parent = nullptr);
@@ -26,8 +28,6 @@ public:
 
     ImageLoader *logo() const { return m_logo; }
     AppLabel *label() const { return m_label; }
-    // Whether the logo shown came from the logo cache.
-    bool logoFromCache() const { return m_fromCache; }
 
     static double rowHeight();
 
@@ -35,6 +35,7 @@ signals:
     void recordChanged();
 
 private:
+    bool logoFromCache() const { return m_fromCache; }
     // Background, logo and label are the row's children.
     QPointer<ImageLoader> m_logo;
     QPointer<AppLabel> m_label;

@@ -119,6 +119,7 @@ void AppEntryInternal::initialize()
     Constants::INTERNAL_HEADER = header;
     connect(header, &QQuickItem::heightChanged, this, &AppEntryInternal::layoutChildren);
     AppButton *menu = AppButtonFactory::getInstance().generateMainMenuButton();
+    menu->setObjectName(QStringLiteral("sectionMenuButton"));
     menu->setParent(this);
     m_menuBtn = menu;
     header->UpdateLeftItem(menu);

@@ -30,6 +30,8 @@ class AppEntryInternal : public NavigatorScreen
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
     Q_PROPERTY(QColor groupColor READ groupColor CONSTANT)
     Q_PROPERTY(double groupTop READ groupTop CONSTANT)
+    // The tab shown before the current one; -1 for none.
+    Q_PROPERTY(int prevIndex READ prevIndex)
 
 public:
     static inline const QString VIEW = QStringLiteral("screens/sport/AppEntryInternalView.qml");
@@ -79,8 +81,6 @@ public:
     ScreenNavigator *navigator() const { return m_navigator; }
     BroltInternalHeader *header() const { return m_header; }
     BroltTabBar *footer() const { return m_footer; }
-    AppButton *menuButton() const { return m_menuBtn; }
-    int prevIndex() const { return m_prevIndex; }
 
     // Puts a back button named `btnName` in the header of the section that
     // holds Constants::INTERNAL_HEADER, as the section's router does, so the
@@ -96,6 +96,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    int prevIndex() const { return m_prevIndex; }
     void registerScreens();
     void OnClickBtn(const StageEvent &event);
     void onTabsChanged(const QVariantMap &data);

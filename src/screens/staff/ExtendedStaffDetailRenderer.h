@@ -34,6 +34,8 @@ class ExtendedStaffDetailRenderer : public QQuickItem
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
     Q_PROPERTY(QQuickItem *scrollHost READ scrollHost WRITE setScrollHost NOTIFY layoutChanged)
+    // A pull's reload is on its way.
+    Q_PROPERTY(bool reloading READ isReloading)
 
 public:
     // Design units.
@@ -61,15 +63,9 @@ public:
     void commitData();
 
     CacheableImageLoader *photo() const { return m_photo; }
-    AppLabel *nameLabel() const { return m_name; }
-    AppLabel *titleLabel() const { return m_title; }
-    AppLabel *bioLabel() const { return m_bio; }
-    AppButton *emailButton() const { return m_email; }
-    AppButton *phoneButton() const { return m_phone; }
     PullToRefreshLayout *loader() const { return m_loader; }
     // The content's blocks, top to bottom.
     QList<QQuickItem *> blocks() const;
-    bool isReloading() const { return m_reloading; }
 
     // The page's vertical scroll position (stage units).
     Q_INVOKABLE void onContentScroll(double scrollY);
@@ -86,6 +82,7 @@ signals:
     void dataUpdated(const QVariant &staffId);
 
 private:
+    bool isReloading() const { return m_reloading; }
     void build();
     void layout();
     void reload();

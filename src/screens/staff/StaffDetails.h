@@ -42,8 +42,6 @@ public:
     double containerHeight() const { return m_containerHeight; }
     // The directory header's height when the pager opened; its pages size by it.
     double headerHeight() const { return m_headerHeight; }
-    AppButton *leftArrow() const { return m_left; }
-    AppButton *rightArrow() const { return m_right; }
 
     // A page item for a staff record.
     static QVariantMap pageItem(const QVariantMap &record);

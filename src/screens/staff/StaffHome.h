@@ -26,7 +26,6 @@ public:
 
     BroltInternalHeader *header() const { return m_header; }
     ScreenNavigator *navigator() const { return m_navigator; }
-    QQuickItem *statusStrip() const { return m_strip; }
 
     // What the directory does for one of its commands: (directory, event data).
     using Command = void (*)(StaffHome &, const QVariantMap &);

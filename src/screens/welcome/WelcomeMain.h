@@ -41,12 +41,6 @@ public:
 
     void initialize() override;
 
-    SchoolLogo_WelcomeScreen *logoPanel() const { return m_logo; }
-    AppButton *getStartedButton() const { return m_button; }
-    // The button's holder, which carries its drawn scale.
-    QQuickItem *buttonHolder() const { return m_holder; }
-    PoweredByCompanyLogo *poweredBy() const { return m_poweredBy; }
-
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 

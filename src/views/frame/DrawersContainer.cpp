@@ -31,6 +31,7 @@ void DrawersContainer::setLeftDrawer(QQuickItem *drawer)
     delete m_drawer.data();
     m_drawer = drawer;
     if (drawer) {
+        drawer->setObjectName(QStringLiteral("leftDrawer"));
         drawer->setParent(this);
         drawer->setParentItem(this);
         drawer->setZ(0);

@@ -23,7 +23,6 @@ public:
     void setContent(QQuickItem *content);
     void setLeftDrawer(QQuickItem *drawer);
     QQuickItem *content() const { return m_content; }
-    QQuickItem *leftDrawer() const { return m_drawer; }
 
     double leftDrawerWidth() const;
     bool isLeftDrawerOpen() const { return m_open; }

@@ -64,6 +64,9 @@ class ScreenNavigator : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString activeScreenID READ activeScreenID NOTIFY activeScreenChanged)
     Q_PROPERTY(NavigatorScreen *activeScreen READ activeScreen NOTIFY activeScreenChanged)
+    Q_PROPERTY(QStringList screenIDs READ screenIDs)
+    // The screen sliding out, until its slide ends.
+    Q_PROPERTY(NavigatorScreen *leavingScreen READ leavingScreen)
 
 public:
     enum class Transition { None, SlideLeft, SlideRight };
@@ -75,7 +78,6 @@ public:
     ScreenNavigatorItem &addScreen(const QString &id, ScreenNavigatorItem item);
     ScreenNavigatorItem *getScreen(const QString &id);
     bool hasScreen(const QString &id) const { return m_items.count(id) > 0; }
-    QStringList screenIDs() const { return m_order; }
 
     // Each returns the screen now shown, or nullptr when the id is not registered
     // (nothing changes then).
@@ -91,8 +93,6 @@ public:
     QString activeScreenID() const { return m_stack.isEmpty() ? QString() : m_stack.constLast(); }
     NavigatorScreen *activeScreen() const { return m_active; }
     QStringList stackIDs() const { return m_stack; }
-    // The screen sliding out, until its slide ends.
-    NavigatorScreen *leavingScreen() const { return m_leaving; }
 
 signals:
     void activeScreenChanged();
@@ -101,6 +101,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    QStringList screenIDs() const { return m_order; }
+    NavigatorScreen *leavingScreen() const { return m_leaving; }
     NavigatorScreen *make(const QString &id);
     // Disposes the active screen and shows `next` (which may be null).
     void show(NavigatorScreen *next, Transition transition);

@@ -153,6 +153,7 @@ void PhotoView::buildSlots()
         slot.position = position;
         slot.serial = m_nextSerial++;
         slot.container = new TouchArea(m_slotLayer);
+        slot.container->setObjectName(position + QStringLiteral("Slot"));
         slot.container->setSize(size());
         slot.container->setX(x);
         slot.holder = makeLoadingSprite();
@@ -220,26 +221,6 @@ PhotoView::Slot *PhotoView::slotBySerial(quint64 serial)
             return &slot;
     }
     return nullptr;
-}
-
-TouchArea *PhotoView::slotContainer(const QString &position) const
-{
-    return const_cast<PhotoView *>(this)->slotFor(position)
-               ? const_cast<PhotoView *>(this)->slotFor(position)->container
-               : nullptr;
-}
-
-bool PhotoView::slotLoading(const QString &position) const
-{
-    const Slot *slot = const_cast<PhotoView *>(this)->slotFor(position);
-    return slot && slot->loading;
-}
-
-QImage PhotoView::slotPicture(const QString &position) const
-{
-    const Slot *slot = const_cast<PhotoView *>(this)->slotFor(position);
-    const auto *image = slot ? qobject_cast<ImageLoader *>(slot->holder.data()) : nullptr;
-    return image ? image->picture() : QImage();
 }
 
 // ------------------------------------------------------------------ lookups
@@ -330,6 +311,7 @@ void PhotoView::showInSlot(Slot &slot, const QImage &picture, const QImage &bitm
 {
     releaseLater(std::exchange(slot.holder, nullptr));
     auto *image = new ImageLoader(assets());
+    image->setObjectName(slot.position + QStringLiteral("Photo"));
     image->setFillMode(ImageLoader::Stretch);
     image->setSource(picture);
     // Fitted: as wide as the stage, centred vertically.
@@ -348,6 +330,7 @@ void PhotoView::showInSlot(Slot &slot, const QImage &picture, const QImage &bitm
 void PhotoView::addZooming(Slot &slot, const QImage &bitmap, const QString &address)
 {
     m_zoom = new Zooming(m_slotLayer);
+    m_zoom->setObjectName(QStringLiteral("zoom"));
     m_zoom->active(slot.holder, [this] { removeNeighborFromZooming(); });
     Zooming *zoom = m_zoom;
     connect(zoom, &TouchArea::touched, this,

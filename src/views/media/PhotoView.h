@@ -33,6 +33,16 @@ class PhotoView : public QQuickItem
     Q_PROPERTY(QRectF shareButtonRect READ shareButtonRect CONSTANT)
     Q_PROPERTY(QRectF closeButtonRect READ closeButtonRect CONSTANT)
     Q_PROPERTY(double buttonScale READ buttonScale CONSTANT)
+    // Where the viewer stands.
+    Q_PROPERTY(int imgIndex READ imgIndex)
+    Q_PROPERTY(bool canBeChange READ canBeChange)
+    Q_PROPERTY(int tickCount READ tickCount)
+    Q_PROPERTY(int knownPhotoCount READ knownPhotoCount)
+    Q_PROPERTY(bool savePending READ savePending)
+    // What takes the touches in the middle: the zoom container once the photo
+    // is in, else the centre slot ("centerSlot").
+    Q_PROPERTY(QQuickItem *centreItem READ centreItem)
+
 public:
     explicit PhotoView(QQuickItem *parent = nullptr);
     ~PhotoView() override;
@@ -53,23 +63,11 @@ public:
     void dispose();
 
     // --- state, for the view and the tests ---
-    int imgIndex() const { return m_imgIndex; }
     QString imgUrl() const { return m_imgUrl; }
     bool actionsActive() const { return m_actionsActive; }
     QString toastText() const { return m_toastText; }
     bool isSwapable() const { return m_isSwapable; }
     bool isMoving() const { return m_isMoving; }
-    bool canBeChange() const { return m_canBeChange; }
-    int tickCount() const { return m_tickCount; }
-    Zooming *zooming() const { return m_zoom; }
-    QQuickItem *centreItem() const { return m_centreItem; }
-    // The slot containers by position ("center", "right", "left"); null when there is none.
-    TouchArea *slotContainer(const QString &position) const;
-    bool slotLoading(const QString &position) const;
-    // The picture a slot shows, or a null image.
-    QImage slotPicture(const QString &position) const;
-    int knownPhotoCount() const { return int(m_known.size()); }
-    bool savePending() const { return m_saveTimer.isActive(); }
     QRectF saveButtonRect() const;
     QRectF shareButtonRect() const;
     QRectF closeButtonRect() const;
@@ -97,6 +95,12 @@ signals:
     void closed();
 
 private:
+    int tickCount() const { return m_tickCount; }
+    bool savePending() const { return m_saveTimer.isActive(); }
+    int knownPhotoCount() const { return int(m_known.size()); }
+    int imgIndex() const { return m_imgIndex; }
+    bool canBeChange() const { return m_canBeChange; }
+    QQuickItem *centreItem() const { return m_centreItem; }
     struct Slot
     {
         QVariant id;

@@ -19,6 +19,8 @@ class Zooming : public TouchArea
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool tweening READ isTweening)
+
 public:
     static constexpr double MAX_SCALE = 6;
 
@@ -39,7 +41,6 @@ public:
     // The photo's rectangle in its own coordinates and on the stage.
     QRectF bounds() const { return m_bounds; }
     QRectF stageRect() const;
-    bool isTweening() const { return m_tween != 0; }
 
     // Moves the anchor point to `pivot` (own coordinates) without moving the photo.
     void setPivotKeepingPlace(const QPointF &pivot);
@@ -52,6 +53,7 @@ protected:
     void handleTouches(const TouchReport &report) override;
 
 private:
+    bool isTweening() const { return m_tween != 0; }
     void apply();
     void tweenTo(double seconds, Easing easing, const QPointF &position, double scale, std::function<void()> done);
     void backToFit(double seconds, Easing easing, bool checkAfter);

@@ -42,7 +42,6 @@ public:
     double squareTop() const;
     double squareSide() const;
     ZoomingWithMask *zoomer() const { return m_zoom; }
-    AppButton *cropButton() const { return m_button; }
     // Device pixels a stage unit.
     static double contentScale();
 

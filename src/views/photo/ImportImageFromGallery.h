@@ -25,6 +25,7 @@ class ImportImageFromGallery : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("owned by a page")
     Q_PROPERTY(QStringList nameFilters READ nameFilters CONSTANT)
+    Q_PROPERTY(bool picking READ isPicking)
 
 public:
     using Callback = std::function<void(const QImage &bitmap)>;
@@ -44,7 +45,6 @@ public:
     void setGallery(DeviceGallery *gallery);
     // Picture files first, then any file.
     QStringList nameFilters() const;
-    bool isPicking() const { return m_picking; }
     QImage bitmap() const { return m_bitmap; }
 
     // The view asks before it opens its file dialog: false when the dialog
@@ -67,6 +67,7 @@ signals:
     void failed();
 
 private:
+    bool isPicking() const { return m_picking; }
     void decodeBytes(const QByteArray &bytes, bool onWhite);
     void openGallery();
     void deliver(const QImage &bitmap);

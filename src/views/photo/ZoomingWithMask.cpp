@@ -35,7 +35,6 @@ void ZoomingWithMask::active(const QImage &contents, double maskWidth, double ma
 
 void ZoomingWithMask::addEvent(bool on)
 {
-    m_listening = on;
     setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
     setAcceptTouchEvents(on);
     setCursor(QCursor(on ? Qt::OpenHandCursor : Qt::ArrowCursor));

@@ -27,7 +27,6 @@ public:
     void active(const QImage &contents, double maskWidth, double maskHeight);
     void addEvent(bool on);
     void dispose();
-    bool isListening() const { return m_listening; }
 
     // The picture's rectangle in the mask square.
     QRectF pictureRect() const;
@@ -73,7 +72,6 @@ private:
     QPointF m_position; // the picture's top-left
     double m_zoom = 1;
     QPointF m_lastPinchMid;
-    bool m_listening = false;
     bool m_masked = true;
     FrameClock::Id m_tween = 0;
     QPointF m_lastMouse;
