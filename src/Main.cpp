@@ -12,6 +12,7 @@
 #include "core/UncaughtErrors.h"
 #include "managers/AssetManager.h"
 #include "managers/DeepLinkServer.h"
+#include "managers/Fonts.h"
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
 #include "services/GoogleAnalyticsService.h"
@@ -102,6 +103,10 @@ Main::Main(const LaunchOptions &options, QObject *parent)
     , m_options(options)
 {
     sinceStart();
+    // The fonts' first registration reads the machine's font configuration:
+    // a worker does it while the window is built.
+    Fonts::startRegistering();
+    AssetManager::readyDecoders();
     // Uncaught errors reach the log and the diagnostics post; the app's
     // activity reaches the stage. Once per process, however many starts a test makes.
     static const bool connected = [] {
