@@ -66,6 +66,7 @@ void addFiles(const QDir &fontDir)
 // What startRegistering() left running; touched on the GUI thread only.
 struct Running
 {
+    QString folder;
     QFuture<bool> registering; // true: every stand-in face is there
     QFuture<void> warming;
 };
@@ -96,6 +97,7 @@ void startRegistering(const QString &dir)
             QFont::insertSubstitution(family.appFamily, family.face);
         asked.append(family.appFamily);
     }
+    state.folder = fontFolder(dir).absolutePath();
     state.registering = QtConcurrent::run([folder = fontFolder(dir)] {
         addFiles(folder);
         return hasEveryFace(QFontDatabase::families()); // the system's fonts are read in as well
@@ -119,6 +121,11 @@ bool registerFonts(const QString &dir)
     Running &state = running();
     state.registering.waitForFinished();
     const QDir fontDir = fontFolder(dir);
+    // The start's worker found every face and the stand-ins are in: nothing
+    // to ask the font database, which the warming worker may be holding.
+    if (!state.folder.isEmpty() && state.folder == fontDir.absolutePath() && state.registering.resultCount() > 0
+        && state.registering.result())
+        return true;
     addFiles(fontDir);
 
     const QStringList available = QFontDatabase::families();
