@@ -87,6 +87,12 @@ qint64 sinceStart()
     return timer.elapsed();
 }
 
+// Where the logos of earlier runs are cached.
+QString logoFolder()
+{
+    return QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER);
+}
+
 void reportTiming(const QString &event, double seconds)
 {
     GoogleAnalyticsService::getInstance().trackAppTimings(QStringLiteral("User_Engagement"), qRound64(seconds), event);
@@ -106,7 +112,6 @@ Main::Main(const LaunchOptions &options, QObject *parent)
     // The fonts' first registration reads the machine's font configuration:
     // a worker does it while the window is built.
     Fonts::startRegistering();
-    AssetManager::readyDecoders();
     // Uncaught errors reach the log and the diagnostics post; the app's
     // activity reaches the stage. Once per process, however many starts a test makes.
     static const bool connected = [] {
@@ -119,6 +124,10 @@ Main::Main(const LaunchOptions &options, QObject *parent)
     PlatformInfo::setAppStorageDir(options.storageDir);
     Shared_Object::setStorageDir({});
     getAppVersion();
+    // Logos cached by earlier runs are raster pictures: their decoders load
+    // on a worker meanwhile.
+    if (!PlatformInfo::isAndroid() && QFileInfo(logoFolder()).isDir())
+        AssetManager::readyDecoders();
 
     showLaunchImage();
     Constants::MAIN_CLASS = this;
@@ -436,8 +445,7 @@ void Main::LoadAssets()
     assets.loadFolder(textures + QStringLiteral("common"));
     // Logos cached by earlier runs are found by name at once (not on Android).
     if (!PlatformInfo::isAndroid())
-        assets.loadFolder(QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER), 3,
-                          CacheableTexture::LOGO_BOX);
+        assets.loadFolder(logoFolder(), 3, CacheableTexture::LOGO_BOX);
     assets.loadFolder(textures + QStringLiteral("uhd"));
 }
 
