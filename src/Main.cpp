@@ -124,10 +124,6 @@ Main::Main(const LaunchOptions &options, QObject *parent)
     PlatformInfo::setAppStorageDir(options.storageDir);
     Shared_Object::setStorageDir({});
     getAppVersion();
-    // Logos cached by earlier runs are raster pictures: their decoders load
-    // on a worker meanwhile.
-    if (!PlatformInfo::isAndroid() && QFileInfo(logoFolder()).isDir())
-        AssetManager::readyDecoders();
 
     showLaunchImage();
     Constants::MAIN_CLASS = this;

@@ -33,17 +33,31 @@ bool isSvg(const QString &suffix)
     return suffix == QLatin1String("svg");
 }
 
-// Asking for the formats loads every decoder plugin: once, and best on a worker.
-const QList<QByteArray> &rasterFormats()
-{
-    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    return formats;
-}
-
+// Asking for the formats loads every decoder plugin, with its libraries: the
+// formats every build reads are known without.
 bool isPictureFile(const QFileInfo &info)
 {
     const QString suffix = info.suffix().toLower();
-    return isSvg(suffix) || rasterFormats().contains(suffix.toLatin1());
+    if (isSvg(suffix) || suffix == QLatin1String("png") || suffix == QLatin1String("jpg")
+        || suffix == QLatin1String("jpeg"))
+        return true;
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    return formats.contains(suffix.toLatin1());
+}
+
+// The format a file's first bytes name, for the two the caches write; none
+// for anything else, which the reader then works out itself.
+QByteArray formatOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(8);
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (head.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    return {};
 }
 
 // A worker's share of the decoding; the rest of the queue waits.
@@ -233,11 +247,6 @@ void AssetManager::registerImageProvider(QQmlEngine &engine)
     engine.addImageProvider(QStringLiteral("assets"), new AssetImageProvider);
 }
 
-void AssetManager::readyDecoders()
-{
-    (void)QtConcurrent::run([] { rasterFormats(); });
-}
-
 bool AssetManager::registerFonts(const QString &dir)
 {
     return Fonts::registerFonts(dir);
@@ -301,6 +310,12 @@ void AssetManager::startOne(const Pending &file)
     ++m_decoding;
     auto decode = [path = file.path, box = file.box] {
         QImageReader reader(path);
+        // Told the format, the reader tries no other decoder: guessing loads
+        // every decoder plugin first.
+        if (const QByteArray format = formatOf(path); !format.isEmpty()) {
+            reader.setFormat(format);
+            reader.setAutoDetectImageFormat(false);
+        }
         reader.setAutoTransform(true);
         const QSize own = reader.size();
         if (own.isValid() && !box.isEmpty() && (own.width() > box.width() || own.height() > box.height()))

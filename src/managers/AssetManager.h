@@ -66,9 +66,6 @@ public:
     bool isLoading() const;
 
     static void registerImageProvider(QQmlEngine &engine);
-    // Loads the picture decoders on a worker, so that the first folder with
-    // raster pictures does not wait for them on the GUI thread.
-    static void readyDecoders();
     // Registers the app's font families; see Fonts::registerFonts.
     static bool registerFonts(const QString &dir = {});
 

@@ -24,10 +24,10 @@ const QList<Family> &families();
 // for a registration that startRegistering() left running.
 bool registerFonts(const QString &dir = {});
 
-// Starts registering the files of `dir` on a worker, so that the font
-// configuration's first load (tens of milliseconds) runs beside the rest of
-// the start; registerFonts() then finishes the job. GUI thread, with the
-// application object made.
+// Maps the app's families at once and starts registering the files of `dir`
+// on a worker, so that the font configuration's first load (tens of
+// milliseconds) runs beside the rest of the start; registerFonts() then
+// finishes the job. GUI thread, with the application object made.
 void startRegistering(const QString &dir = {});
 
 } // namespace Fonts
