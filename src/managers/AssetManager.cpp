@@ -1,6 +1,7 @@
 #include "managers/AssetManager.h"
 
 #include "managers/Fonts.h"
+#include "utils/ImageCacheFiles.h"
 #include "utils/PathNames.h"
 #include "utils/WorkerResult.h"
 
@@ -43,21 +44,6 @@ bool isPictureFile(const QFileInfo &info)
         return true;
     static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     return formats.contains(suffix.toLatin1());
-}
-
-// The format a file's first bytes name, for the two the caches write; none
-// for anything else, which the reader then works out itself.
-QByteArray formatOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(8);
-    if (head.startsWith("\x89PNG\r\n\x1a\n"))
-        return QByteArrayLiteral("png");
-    if (head.startsWith("\xff\xd8\xff"))
-        return QByteArrayLiteral("jpeg");
-    return {};
 }
 
 // A worker's share of the decoding; the rest of the queue waits.
@@ -310,12 +296,7 @@ void AssetManager::startOne(const Pending &file)
     ++m_decoding;
     auto decode = [path = file.path, box = file.box] {
         QImageReader reader(path);
-        // Told the format, the reader tries no other decoder: guessing loads
-        // every decoder plugin first.
-        if (const QByteArray format = formatOf(path); !format.isEmpty()) {
-            reader.setFormat(format);
-            reader.setAutoDetectImageFormat(false);
-        }
+        ImageCacheFiles::readAsContentSays(reader, path);
         reader.setAutoTransform(true);
         const QSize own = reader.size();
         if (own.isValid() && !box.isEmpty() && (own.width() > box.width() || own.height() > box.height()))
