@@ -12,6 +12,7 @@
 #include "core/Stage.h"
 #include "images/AssetManager.h"
 #include "managers/DeepLinkServer.h"
+#include "images/Fonts.h"
 #include "managers/TransportNotices.h"
 #include "platform/DeviceUtilsPlugin.h"
 #include "platform/PlatformInfo.h"
@@ -77,6 +78,12 @@ bool removeEntry(const QFileInfo &entry)
     return dir.rmdir(entry.absoluteFilePath()) && ok;
 }
 
+// Where the logos of earlier runs are cached.
+QString logoFolder()
+{
+    return QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER);
+}
+
 void reportTiming(const QString &event, double seconds)
 {
     GoogleAnalyticsService::getInstance().trackAppTimings(QStringLiteral("User_Engagement"), qRound64(seconds), event);
@@ -95,6 +102,9 @@ Main::Main(const LaunchOptions &options, QObject *parent)
     Application::sinceStart();
     // What only the screens can make for the app entry and the deep links.
     EntryScreens::install();
+    // The fonts' first registration reads the machine's font configuration:
+    // a worker does it while the window is built.
+    Fonts::startRegistering();
     // Uncaught errors reach the log and the diagnostics post; the app's
     // activity reaches the stage; the transport's notices reach the screen.
     // Once per process, however many starts a test makes.
@@ -421,8 +431,7 @@ void Main::LoadAssets()
     assets.loadFolder(textures + QStringLiteral("common"));
     // Logos cached by earlier runs are found by name at once (not on Android).
     if (!PlatformInfo::isAndroid())
-        assets.loadFolder(QDir(PlatformInfo::appStorageDir()).filePath(ImageCacheFiles::LOGO_FOLDER), 3,
-                          CacheableTexture::LOGO_BOX);
+        assets.loadFolder(logoFolder(), 3, CacheableTexture::LOGO_BOX);
     assets.loadFolder(textures + QStringLiteral("uhd"));
 }
 

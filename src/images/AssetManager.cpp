@@ -1,6 +1,7 @@
 #include "images/AssetManager.h"
 
 #include "images/Fonts.h"
+#include "utils/ImageCacheFiles.h"
 #include "utils/PathNames.h"
 #include "utils/WorkerResult.h"
 
@@ -15,6 +16,7 @@
 #include <QQuickImageProvider>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -32,10 +34,22 @@ bool isSvg(const QString &suffix)
     return suffix == QLatin1String("svg");
 }
 
+// Asking for the formats loads every decoder plugin, with its libraries: the
+// formats every build reads are known without.
 bool isPictureFile(const QFileInfo &info)
 {
     const QString suffix = info.suffix().toLower();
-    return isSvg(suffix) || QImageReader::supportedImageFormats().contains(suffix.toLatin1());
+    if (isSvg(suffix) || suffix == QLatin1String("png") || suffix == QLatin1String("jpg")
+        || suffix == QLatin1String("jpeg"))
+        return true;
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    return formats.contains(suffix.toLatin1());
+}
+
+// A worker's share of the decoding; the rest of the queue waits.
+int maxDecodes()
+{
+    return qMax(2, QThreadPool::globalInstance()->maxThreadCount());
 }
 
 QSize fitSize(const QSize &own, const QSize &requested)
@@ -211,7 +225,7 @@ void AssetManager::loadFile(const QString &path, double textureScale)
 
 bool AssetManager::isLoading() const
 {
-    return m_stepScheduled || m_decoding || !m_queue.isEmpty();
+    return m_stepScheduled || !m_slots.isEmpty() || !m_queue.isEmpty();
 }
 
 void AssetManager::registerImageProvider(QQmlEngine &engine)
@@ -242,7 +256,7 @@ void AssetManager::scheduleStep()
 void AssetManager::step()
 {
     m_stepScheduled = false;
-    if (m_queue.isEmpty() && !m_decoding) {
+    if (m_queue.isEmpty() && m_slots.isEmpty()) {
         // Nothing (left) to load: the run ends all the same.
         m_done = m_queued - 1;
         fileDone();
@@ -250,54 +264,39 @@ void AssetManager::step()
     }
     QElapsedTimer clock;
     clock.start();
-    while (!m_queue.isEmpty() && !m_decoding) {
-        if (!loadOne(m_queue.takeFirst()))
-            return; // fileDone() goes on
-        fileDone();
-        if (m_decoding || m_stepScheduled)
-            return;
+    while (!m_queue.isEmpty() && m_decoding < maxDecodes()) {
+        startOne(m_queue.takeFirst());
         if (clock.elapsed() >= kStepBudgetMs && !m_queue.isEmpty()) {
+            storeFinished();
             scheduleStep();
             return;
         }
     }
+    storeFinished();
 }
 
-void AssetManager::fileDone()
-{
-    ++m_done;
-    if (!m_queue.isEmpty() || m_decoding) {
-        emit progress(double(m_done) / m_queued);
-        return;
-    }
-    m_queued = 0;
-    m_done = 0;
-    emit progress(1.0);
-    emit loaded();
-}
-
-bool AssetManager::loadOne(const Pending &file)
+void AssetManager::startOne(const Pending &file)
 {
     const QFileInfo info(file.path);
-    const QString name = PathNames::fromSegment(info.completeBaseName());
-    Entry entry;
-    entry.scale = file.scale > 0 ? file.scale : 1;
+    auto slot = std::make_shared<Slot>();
+    slot->name = PathNames::fromSegment(info.completeBaseName());
+    slot->path = file.path;
+    slot->entry.scale = file.scale > 0 ? file.scale : 1;
+    m_slots.append(slot);
     if (isSvg(info.suffix().toLower())) {
         QFile f(file.path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            qCWarning(lcAssets) << "cannot read" << file.path;
-            return true;
-        }
-        entry.svg = f.readAll();
-        qCDebug(lcAssets) << "loaded" << name << "from" << file.path;
-        store(name, std::move(entry));
-        return true;
+        if (f.open(QIODevice::ReadOnly))
+            slot->entry.svg = f.readAll();
+        else
+            slot->error = QStringLiteral("cannot read");
+        slot->done = true;
+        return;
     }
-    // A large picture takes longer than a frame to decode: a worker does it,
-    // and the queue waits for it so that the files still end in their order.
-    m_decoding = true;
+    // A large picture takes longer than a frame to decode: workers do it.
+    ++m_decoding;
     auto decode = [path = file.path, box = file.box] {
         QImageReader reader(path);
+        ImageCacheFiles::readAsContentSays(reader, path);
         reader.setAutoTransform(true);
         const QSize own = reader.size();
         if (own.isValid() && !box.isEmpty() && (own.width() > box.width() || own.height() > box.height()))
@@ -305,21 +304,42 @@ bool AssetManager::loadOne(const Pending &file)
         QImage image = reader.read();
         return std::make_pair(image, image.isNull() ? reader.errorString() : QString());
     };
-    onWorkerResult(this, QtConcurrent::run(decode),
-                   [this, name, entry, path = file.path](const std::pair<QImage, QString> &read) mutable {
-                       m_decoding = false;
-                       if (read.first.isNull()) {
-                           qCWarning(lcAssets) << "cannot load" << path << read.second;
-                       } else {
-                           entry.image = read.first;
-                           qCDebug(lcAssets) << "loaded" << name << "from" << path;
-                           store(name, std::move(entry));
-                       }
-                       fileDone();
-                       if (!m_queue.isEmpty())
-                           scheduleStep();
-                   });
-    return false;
+    onWorkerResult(this, QtConcurrent::run(decode), [this, slot](const std::pair<QImage, QString> &read) {
+        --m_decoding;
+        slot->entry.image = read.first;
+        slot->error = read.first.isNull() ? read.second : QString();
+        slot->done = true;
+        storeFinished();
+        if (!m_queue.isEmpty())
+            scheduleStep();
+    });
+}
+
+void AssetManager::storeFinished()
+{
+    while (!m_slots.isEmpty() && m_slots.constFirst()->done) {
+        const std::shared_ptr<Slot> slot = m_slots.takeFirst();
+        if (!slot->error.isEmpty()) {
+            qCWarning(lcAssets) << "cannot load" << slot->path << slot->error;
+        } else {
+            qCDebug(lcAssets) << "loaded" << slot->name << "from" << slot->path;
+            store(slot->name, std::move(slot->entry));
+        }
+        fileDone();
+    }
+}
+
+void AssetManager::fileDone()
+{
+    ++m_done;
+    if (!m_queue.isEmpty() || !m_slots.isEmpty()) {
+        emit progress(double(m_done) / m_queued);
+        return;
+    }
+    m_queued = 0;
+    m_done = 0;
+    emit progress(1.0);
+    emit loaded();
 }
 
 QSvgRenderer *AssetManager::rendererFor(Entry &entry) const

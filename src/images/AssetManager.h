@@ -59,8 +59,8 @@ public:
     // each file and reaches 1 once every queued file has been tried (a missing folder,
     // a missing or broken file included), then loaded() follows. Both always come
     // later than the call. Queueing more while loading extends the same run.
-    // Pictures other than SVG are decoded on a worker, fitted into `box` when
-    // one is given (pixels; an empty box keeps their own size).
+    // Pictures other than SVG are decoded on workers, side by side, fitted into
+    // `box` when one is given (pixels; an empty box keeps their own size).
     void loadFolder(const QString &dir, double textureScale = 3, const QSize &box = {});
     void loadFile(const QString &path, double textureScale = 3);
     bool isLoading() const;
@@ -93,12 +93,24 @@ private:
         QSize box;
     };
 
+    // A queued file on its way: an SVG read at once, a raster picture while a
+    // worker decodes it. They are stored in queue order, so that a name found
+    // twice always ends the same.
+    struct Slot
+    {
+        QString name;
+        QString path;
+        Entry entry;
+        bool done = false;
+        QString error; // when done without a picture
+    };
+
     void enqueue(const QList<Pending> &files);
     void scheduleStep();
     void step();
-    // SVGs are read at once; a false return means a decode runs on a worker
-    // and the queue goes on when it is back.
-    bool loadOne(const Pending &file);
+    void startOne(const Pending &file);
+    // Stores the finished slots at the head of the line.
+    void storeFinished();
     void fileDone();
     void store(const QString &name, Entry entry);
     QSvgRenderer *rendererFor(Entry &entry) const;
@@ -109,8 +121,9 @@ private:
     QHash<QString, quint64> m_versions;
     quint64 m_nextVersion = 1;
     QList<Pending> m_queue;
+    QList<std::shared_ptr<Slot>> m_slots;
+    int m_decoding = 0;
     int m_queued = 0;
     int m_done = 0;
     bool m_stepScheduled = false;
-    bool m_decoding = false;
 };

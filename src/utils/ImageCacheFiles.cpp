@@ -106,13 +106,32 @@ QString filePath(const QString &folder, const QString &fileName)
     return path;
 }
 
+bool readAsContentSays(QImageReader &reader, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    QByteArray format;
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        format = QByteArrayLiteral("png");
+    else if (head.startsWith("\xff\xd8\xff"))
+        format = QByteArrayLiteral("jpeg");
+    else
+        return false;
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+    return true;
+}
+
 QImage readImage(const QString &path)
 {
     if (path.isEmpty())
         return {};
     QImageReader reader(path);
     // Sport cache files are PNG also under a ".jpg" name.
-    reader.setDecideFormatFromContent(true);
+    if (!readAsContentSays(reader, path))
+        reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     return reader.read();
 }

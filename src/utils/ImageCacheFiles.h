@@ -9,6 +9,8 @@
 // that come from sport names or address segments go through
 // PathNames::safeSegment, and a resolved path always lies inside the app
 // storage directory.
+class QImageReader;
+
 namespace ImageCacheFiles {
 
 inline const QString LOGO_FOLDER = QStringLiteral("downloadedTexture");
@@ -37,6 +39,11 @@ QString filePath(const QString &folder, const QString &fileName);
 
 // Reads a cached picture; a null image when the file is missing or unreadable.
 QImage readImage(const QString &path);
+// Tells `reader` the format the first bytes of the file at `path` name (PNG
+// or JPEG, whatever the file's name says), so that it tries no other decoder:
+// guessing loads every decoder plugin, with its libraries, first. False, and
+// the reader left to guess, for any other content.
+bool readAsContentSays(QImageReader &reader, const QString &path);
 // Writes a picture, creating the folder; format "PNG" or "JPEG" (quality 75).
 // Failures are reported by the result only.
 bool writeImage(const QImage &image, const QString &path, const char *format);

@@ -54,6 +54,7 @@ private slots:
     void folderLoading();
     void loadingMissingFolderStillCompletes();
     void largePicturesAreDecodedAsideAndFitted();
+    void sameNameEndsAsQueuedWhateverDecodesFirst();
     void svgRenderedAtRequestedSize_data();
     void svgRenderedAtRequestedSize();
     void imageProviderServesAndHidesMissing();
@@ -195,6 +196,29 @@ void TstAssets::largePicturesAreDecodedAsideAndFitted()
     QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
     QCOMPARE(assets.texture("crest").size(), QSize(1200, 800));
     QCOMPARE(assets.texture("small").size(), QSize(6, 3));
+}
+
+// Pictures decode side by side; a name queued twice still ends with the later
+// file, also when the earlier one is the slow one to decode.
+void TstAssets::sameNameEndsAsQueuedWhateverDecodesFirst()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QImage big(5000, 4000, QImage::Format_RGB32);
+    big.fill(Qt::darkBlue);
+    QVERIFY(big.save(first.filePath("logo.png"), "PNG"));
+    QVERIFY(solid({6, 3}, Qt::green).save(first.filePath("other.png")));
+    QVERIFY(solid({4, 2}, Qt::red).save(second.filePath("logo.png")));
+    AssetManager assets;
+    QStringList changes;
+    connect(&assets, &AssetManager::textureChanged, this, [&](const QString &name) { changes << name; });
+    QSignalSpy loaded(&assets, &AssetManager::loaded);
+    assets.loadFolder(first.path());
+    assets.loadFolder(second.path());
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 20000);
+    QCOMPARE(changes, QStringList({"logo", "other", "logo"}));
+    QCOMPARE(assets.texture("logo").size(), QSize(4, 2));
+    QCOMPARE(assets.texture("logo").pixelColor(0, 0), QColor(Qt::red));
 }
 
 void TstAssets::svgRenderedAtRequestedSize_data()

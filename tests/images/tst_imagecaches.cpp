@@ -3,6 +3,8 @@
 #include "utils/ImageCacheFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
@@ -178,6 +180,42 @@ private slots:
         QTRY_COMPARE(m_server->requests().size(), 1);
         // Calls while the download is under way start nothing; the next one after the failure does.
         QTRY_VERIFY((cache.isDownloaded(address), m_server->requests().size() == 2));
+    }
+
+    // Cached pictures are read as their content says, whatever their name
+    // ends in; anything else is left to the reader, which refuses it.
+    void readImageByContent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format"); // written as; empty: not a picture
+        QTest::addColumn<bool>("named");        // the content's format was named to the reader
+        QTest::newRow("png") << "a.png" << QByteArray("PNG") << true;
+        QTest::newRow("png under a jpg name") << "b.jpg" << QByteArray("PNG") << true;
+        QTest::newRow("jpeg under a png name") << "c.png" << QByteArray("JPEG") << true;
+        QTest::newRow("gif") << "d.gif" << QByteArray("GIF") << false;
+        QTest::newRow("text") << "e.png" << QByteArray() << false;
+    }
+    void readImageByContent()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, named);
+        const QString path = storage(file);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        if (format.isEmpty()) {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+        } else if (!picture.save(path, format.constData())) {
+            QSKIP("no writer for this format here");
+        }
+        QImageReader reader(path);
+        QCOMPARE(ImageCacheFiles::readAsContentSays(reader, path), named);
+        const QImage read = ImageCacheFiles::readImage(path);
+        QCOMPARE(read.isNull(), format.isEmpty());
+        if (!format.isEmpty())
+            QCOMPARE(read.size(), QSize(6, 4));
     }
 
     void photoCache()

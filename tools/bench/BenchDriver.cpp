@@ -16,10 +16,15 @@
 namespace {
 using Figures = QMap<QString, double>;
 
-Figures run(const QString &program, const QStringList &args)
+// mode: BenchApp's BENCH_MODE, none for the plain launch.
+Figures run(const QString &program, const QStringList &args, const QString &mode = {})
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (mode.isEmpty())
+        env.remove(QStringLiteral("BENCH_MODE"));
+    else
+        env.insert(QStringLiteral("BENCH_MODE"), mode);
     env.insert(QStringLiteral("BENCH_SPAWNED_NS"), QString::number(bench::nowNs(CLOCK_MONOTONIC)));
     child.setProcessEnvironment(env);
     child.start(program, args);
@@ -33,8 +38,8 @@ Figures run(const QString &program, const QStringList &args)
         if (eq > 0)
             figures.insert(QString::fromLatin1(line.left(eq)), line.mid(eq + 1).toDouble());
     }
-    if (figures.size() < 3)
-        std::fprintf(stderr, "%s gave no figures:\n%s\n", qPrintable(program),
+    if (figures.size() < (mode == QLatin1String("prepare-returning") ? 1 : 3))
+        std::fprintf(stderr, "%s %s gave no figures:\n%s\n", qPrintable(program), qPrintable(mode),
                      child.readAllStandardError().right(2000).constData());
     return figures;
 }
@@ -84,7 +89,7 @@ int main(int argc, char *argv[])
                      .toUtf8());
     config.close();
 
-    QMap<QString, QList<double>> bare, first, second;
+    QMap<QString, QList<double>> bare, first, second, returning;
     for (int round = 0; round < rounds; ++round) {
         const QString storage = work.filePath(QStringLiteral("storage%1").arg(round));
         const QStringList appArgs{QStringLiteral("--storage-dir"), storage, QStringLiteral("--config"),
@@ -93,7 +98,11 @@ int main(int argc, char *argv[])
         const Figures b = run(here + QStringLiteral("/bench-bare-window"), {});
         const Figures f = run(here + QStringLiteral("/bench-app"), appArgs);
         const Figures s = run(here + QStringLiteral("/bench-app"), appArgs);
-        for (const auto &[into, from] : {std::pair{&bare, &b}, std::pair{&first, &f}, std::pair{&second, &s}})
+        // The same storage taken through the first run: a user who has picked a favourite.
+        run(here + QStringLiteral("/bench-app"), appArgs, QStringLiteral("prepare-returning"));
+        const Figures r = run(here + QStringLiteral("/bench-app"), appArgs, QStringLiteral("returning"));
+        for (const auto &[into, from] :
+             {std::pair{&bare, &b}, std::pair{&first, &f}, std::pair{&second, &s}, std::pair{&returning, &r}})
             for (auto it = from->cbegin(); it != from->cend(); ++it)
                 (*into)[it.key()] << it.value();
         std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
@@ -111,6 +120,7 @@ int main(int argc, char *argv[])
     std::printf("%-40s %13s %13s %8s\n", "measure", "app", "bare window", "ratio");
     row("launch to first content, first launch", first, QStringLiteral("first_content_ms"), "ms");
     row("launch to first content, second launch", second, QStringLiteral("first_content_ms"), "ms");
+    row("returning user to sports home drawn", returning, QStringLiteral("first_content_ms"), "ms");
     row("RSS at first content, first launch", first, QStringLiteral("rss_kb"), "kB");
     row("RSS at first content, second launch", second, QStringLiteral("rss_kb"), "kB");
     row("idle CPU after first content", second, QStringLiteral("idle_cpu_percent"), "% ");
