@@ -271,6 +271,8 @@ private slots:
         StartRetry *retry = retryView(entry);
         QVERIFY(retry && retry->isVisible() && retryButton(retry));
         QVERIFY(!retry->findChild<QQuickItem *>("retryMessage")->property("text").toString().isEmpty());
+        // The step answers late this time, so that the loading screen is seen while it runs.
+        QVERIFY(server.failNext(action, "delay", 1, 300));
         press(retryButton(retry));
         QVERIFY(loadingUp());
         QTRY_VERIFY(!retryView(entry));

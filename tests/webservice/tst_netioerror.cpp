@@ -88,15 +88,21 @@ private slots:
     void failureDuringRetryBringsAFreshBar()
     {
         int runs = 0;
+        bool shownAgain = false;
+        QString freshText;
         std::function<void()> retry;
         retry = [&] {
-            if (++runs == 1)
+            if (++runs == 1) {
                 NetIOError::showTopNotification("bottom", this, retry, 0x990000);
+                // Read at once: the test's ticks are shorter than a poll.
+                shownAgain = NetIOError::isShown();
+                freshText = NetIOError::text();
+            }
         };
         NetIOError::showTopNotification("bottom", this, retry, 0x990000);
         QTRY_COMPARE(runs, 1);
-        QVERIFY(NetIOError::isShown());
-        QCOMPARE(NetIOError::text(), QString("No Internet Connection. (Retry: 3)"));
+        QVERIFY(shownAgain);
+        QCOMPARE(freshText, QString("No Internet Connection. (Retry: 3)"));
         QTRY_COMPARE(runs, 2);
         QTRY_VERIFY(!NetIOError::isShown());
     }
