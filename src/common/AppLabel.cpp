@@ -32,6 +32,22 @@ size_t qHash(const MeasureKey &key, size_t seed = 0)
 // texts come back in every list row and every time a page is rebuilt.
 constexpr qsizetype MEASURE_CACHE_LIMIT = 4096;
 
+// Text that reads the same as HTML and as plain text: no tag, no entity,
+// no white space that HTML would collapse.
+bool readsAsPlainText(const QString &drawn)
+{
+    if (drawn.isEmpty() || drawn.front() == QLatin1Char(' ') || drawn.back() == QLatin1Char(' '))
+        return false;
+    QChar previous;
+    for (const QChar c : drawn) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('&') || (c.isSpace() && c != QLatin1Char(' '))
+            || (c == QLatin1Char(' ') && previous == QLatin1Char(' ')))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
 QSizeF layOut(const MeasureKey &key)
 {
     QTextDocument doc;
@@ -39,7 +55,11 @@ QSizeF layOut(const MeasureKey &key)
     QFont font(key.family);
     font.setPixelSize(key.pixelSize);
     doc.setDefaultFont(font);
-    doc.setHtml(key.drawn);
+    // Parsing HTML is most of the work for the short texts of most labels.
+    if (readsAsPlainText(key.drawn))
+        doc.setPlainText(key.drawn);
+    else
+        doc.setHtml(key.drawn);
     if (key.wrapWidth >= 0) {
         doc.setTextWidth(key.wrapWidth);
         return doc.size();

@@ -111,7 +111,11 @@ bool readAsContentSays(QImageReader &reader, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(8);
+    return readAsContentSays(reader, file.read(8));
+}
+
+bool readAsContentSays(QImageReader &reader, const QByteArray &head)
+{
     QByteArray format;
     if (head.startsWith("\x89PNG\r\n\x1a\n"))
         format = QByteArrayLiteral("png");

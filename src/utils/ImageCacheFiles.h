@@ -44,6 +44,8 @@ QImage readImage(const QString &path);
 // guessing loads every decoder plugin, with its libraries, first. False, and
 // the reader left to guess, for any other content.
 bool readAsContentSays(QImageReader &reader, const QString &path);
+// The same for a picture in memory (a downloaded body).
+bool readAsContentSays(QImageReader &reader, const QByteArray &bytes);
 // Writes a picture, creating the folder; format "PNG" or "JPEG" (quality 75).
 // Failures are reported by the result only.
 bool writeImage(const QImage &image, const QString &path, const char *format);

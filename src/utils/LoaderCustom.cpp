@@ -1,5 +1,6 @@
 #include "utils/LoaderCustom.h"
 
+#include "utils/ImageCacheFiles.h"
 #include "utils/WorkerResult.h"
 
 #include <QBuffer>
@@ -23,6 +24,7 @@ struct BodyReader
     {
         buffer.open(QIODevice::ReadOnly);
         reader.setDevice(&buffer);
+        ImageCacheFiles::readAsContentSays(reader, bytes);
         reader.setAutoTransform(true);
     }
 };

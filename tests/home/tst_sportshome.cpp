@@ -19,6 +19,7 @@
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 // The sports home against the sample web service, without drawing.
@@ -41,7 +42,10 @@ class TstSportsHome : public QObject
     std::unique_ptr<SportsHomeContentView> openAndWait(bool maintain = false)
     {
         auto page = open(maintain);
-        [&] { QTRY_VERIFY(!page->property("listening").toBool()); }();
+        [&] {
+            QTRY_VERIFY(!page->property("listening").toBool());
+            QTRY_VERIFY(!page->isBuildingParts());
+        }();
         return page;
     }
     // The column's blocks, top to bottom, by objectName.
@@ -516,6 +520,56 @@ private slots:
         QTRY_VERIFY(!page->property("listening").toBool());
         QVERIFY(Constants::ADD_FAV_BTN_STATE); // the build read the model
         page->dispose();
+    }
+
+    // What shows is built with the answer; the parts below come after the
+    // window's next frame, and the column ends as one built at once.
+    void partsBelowTheVisibleAreaFollowTheFrame()
+    {
+        QStringList whole;
+        double wholeHeight = 0;
+        {
+            auto page = openAndWait();
+            whole = blockNames(*page);
+            wholeHeight = page->columnHeight();
+            page->dispose();
+        }
+        QVERIFY(whole.endsWith("photos"));
+        const QVariant answer = Constants::SPORT_HOME_DATA;
+        // The sport section's footer, as the frame has it.
+        const double footer = std::exchange(Constants::INTERNAL_FOOTER_HEIGHT, 190 * Constants::SCALE_FACTOR);
+        const auto restore = qScopeGuard([footer] { Constants::INTERNAL_FOOTER_HEIGHT = footer; });
+        QQuickWindow window;
+        window.resize(414, 896);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto page = open();
+        page->setParentItem(window.contentItem());
+        deliver(*page, answer);
+        QVERIFY(page->isBuildingParts());
+        const QStringList first = blockNames(*page);
+        QVERIFY(first.contains("sportCard"));
+        QVERIFY(!first.contains("photos"));
+        QCOMPARE(whole.mid(0, first.size()), first);
+        QVERIFY(page->columnHeight() >= page->contentHeight());
+        QSignalSpy built(page.get(), &SportsHomeContentView::partsBuilt);
+        QVERIFY(built.wait());
+        QCOMPARE(blockNames(*page), whole);
+        QCOMPARE(page->columnHeight(), wholeHeight);
+        QTRY_VERIFY(!page->property("listening").toBool());
+        page->dispose();
+
+        // A page that goes first builds nothing more.
+        auto gone = open();
+        gone->setParentItem(window.contentItem());
+        deliver(*gone, answer);
+        QVERIFY(gone->isBuildingParts());
+        QSignalSpy goneBuilt(gone.get(), &SportsHomeContentView::partsBuilt);
+        gone->dispose();
+        QVERIFY(!gone->isBuildingParts());
+        QVERIFY(!goneBuilt.wait(300));
+        QTRY_VERIFY(!Webservice::isLoaderUp());
     }
 
     void newsCardOpensTheArticle()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
@@ -212,6 +213,15 @@ private slots:
         }
         QImageReader reader(path);
         QCOMPARE(ImageCacheFiles::readAsContentSays(reader, path), named);
+        // A downloaded body, read from memory, likewise.
+        QFile body(path);
+        QVERIFY(body.open(QIODevice::ReadOnly));
+        QByteArray bytes = body.readAll();
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImageReader fromMemory(&buffer);
+        QCOMPARE(ImageCacheFiles::readAsContentSays(fromMemory, bytes), named);
+        QCOMPARE(fromMemory.read().isNull(), format.isEmpty());
         const QImage read = ImageCacheFiles::readImage(path);
         QCOMPARE(read.isNull(), format.isEmpty());
         if (!format.isEmpty())

@@ -18,6 +18,7 @@
 #include "images/AssetManager.h"
 #include "support/AppFonts.h"
 
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 
@@ -412,6 +413,50 @@ private slots:
         QCOMPARE(base.measure(), fresh.measure());
         if (wrap)
             QCOMPARE(base.height(), after.height());
+    }
+
+    // Plain texts are measured without the HTML parser, to the same size.
+    void plainTextMeasuresAsItsRichForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("wrap");
+        const QString words = QStringLiteral("Harbor Point Herons win the final at home, 28-14, in overtime");
+        for (const char *family : {"OpenSans", "OpenSansLight", "HelveticaNeueLTStdBoldCondensed"}) {
+            QTest::addRow("%s word", family) << QStringLiteral("Schedule") << QString::fromLatin1(family) << false;
+            QTest::addRow("%s words", family) << words << QString::fromLatin1(family) << false;
+            QTest::addRow("%s wrapped", family) << words << QString::fromLatin1(family) << true;
+            QTest::addRow("%s spaces", family) << "Last  Game " << QString::fromLatin1(family) << true;
+            QTest::addRow("%s lines", family) << "Last\nGame" << QString::fromLatin1(family) << false;
+        }
+    }
+    void plainTextMeasuresAsItsRichForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(bool, wrap);
+        REQUIRE_SHIPPED_FONT(family);
+        TextRenderer format;
+        format.font = family;
+        format.fontSize = 31;
+        AppLabel label;
+        label.setRenderer(format);
+        label.setWordWrap(wrap);
+        label.setWidth(200);
+        label.setText(text);
+
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        QFont font(family);
+        font.setPixelSize(31);
+        doc.setDefaultFont(font);
+        doc.setHtml(label.styledText());
+        QSizeF rich(doc.idealWidth(), doc.size().height());
+        if (wrap) {
+            doc.setTextWidth(200);
+            rich = doc.size();
+        }
+        QCOMPARE(label.measure(), rich);
     }
 
     void externalHeaderLayout()

@@ -6,6 +6,7 @@
 #include "common/AppLabel.h"
 #include "common/AssetImage.h"
 #include "common/CommonFunctions.h"
+#include "common/SlicedBuild.h"
 #include "common/Units.h"
 #include "constants/Constants.h"
 #include "constants/FontNames.h"
@@ -36,6 +37,8 @@
 #include "utils/Shared_Object.h"
 #include "utils/Webservice.h"
 #include "views/AppEntry.h"
+
+#include <QQuickWindow>
 
 namespace {
 const Logger logger("SportsHomeContentView");
@@ -107,12 +110,17 @@ AppEntry *appEntryOf(const QQuickItem *item)
 
 SportsHomeContentView::SportsHomeContentView(QQuickItem *parent)
     : ContentScreen({PAGE_ID, ACTION, {}, Answers::CachedThenFresh, false, true}, parent)
+    , m_rest(new SlicedBuild(this))
 {
+    m_fallback.setSingleShot(true);
     m_column = new QQuickItem(this);
     m_column->setObjectName(QStringLiteral("column"));
 }
 
-SportsHomeContentView::~SportsHomeContentView() = default;
+SportsHomeContentView::~SportsHomeContentView()
+{
+    cancelParts();
+}
 
 void SportsHomeContentView::setMaintainLastLevelSelection(bool on)
 {
@@ -344,21 +352,87 @@ void SportsHomeContentView::setupScreen()
 
     addGame(sport.value(QStringLiteral("last_game")), true, scoring);
     addGame(sport.value(QStringLiteral("next_game")), false, scoring);
-    const QVariant video = sport.value(QStringLiteral("latest_video"));
-    if (Toolbelt::hasValue(video, true) && Toolbelt::isObject(video))
-        addVideo(video.toMap());
-    put(BroltBackground::plain(Constants::STAGE_WIDTH, units(STRIP_HEIGHT),
-                               QColor::fromRgb(Constants::CONFIG_BG_COLOR)),
-        QStringLiteral("strip"));
-    const QVariant news = sport.value(QStringLiteral("latest_news"));
-    if (Toolbelt::hasValue(news, true) && Toolbelt::isObject(news))
-        addNews(news.toMap());
-    const QVariant photos = sport.value(QStringLiteral("latest_photos"));
-    if (Toolbelt::isList(photos) && !photos.toList().isEmpty())
-        addPhotos(photos.toList());
-
     Constants::ADD_FAV_BTN_STATE = m_favState;
     layout();
+
+    // The media below the games: what shows at once is built now, the rest
+    // after the first frame, one part a slice.
+    QList<std::function<void()>> parts;
+    const QVariant video = sport.value(QStringLiteral("latest_video"));
+    if (Toolbelt::hasValue(video, true) && Toolbelt::isObject(video))
+        parts.append([this, video] { addVideo(video.toMap()); });
+    parts.append([this] {
+        put(BroltBackground::plain(Constants::STAGE_WIDTH, units(STRIP_HEIGHT),
+                                   QColor::fromRgb(Constants::CONFIG_BG_COLOR)),
+            QStringLiteral("strip"));
+    });
+    const QVariant news = sport.value(QStringLiteral("latest_news"));
+    if (Toolbelt::hasValue(news, true) && Toolbelt::isObject(news))
+        parts.append([this, news] { addNews(news.toMap()); });
+    const QVariant photos = sport.value(QStringLiteral("latest_photos"));
+    if (Toolbelt::isList(photos) && !photos.toList().isEmpty())
+        parts.append([this, photos] { addPhotos(photos.toList()); });
+    buildParts(std::move(parts));
+}
+
+void SportsHomeContentView::cancelParts()
+{
+    disconnect(m_afterFrame);
+    m_fallback.stop();
+    m_fallback.disconnect(this);
+    m_rest->cancel();
+    m_laterParts.clear();
+}
+
+double SportsHomeContentView::visibleBottom() const
+{
+    // The host is the scrolled content: its y is minus the scroll offset.
+    return m_contentHeight - (m_host ? m_host->y() : 0);
+}
+
+void SportsHomeContentView::buildParts(QList<std::function<void()>> parts)
+{
+    qsizetype shown = 0;
+    while (shown < parts.size() && m_columnHeight < visibleBottom()) {
+        parts.at(shown++)();
+        layout();
+    }
+    parts.remove(0, shown);
+    if (parts.isEmpty())
+        return;
+    m_laterParts = std::move(parts);
+    const auto start = [this] {
+        disconnect(m_afterFrame);
+        m_fallback.stop();
+        m_fallback.disconnect(this);
+        if (isDisposed() || m_laterParts.isEmpty() || m_rest->isRunning())
+            return;
+        m_rest->start(
+            0, int(m_laterParts.size()),
+            [this](int i) {
+                m_laterParts.at(i)();
+                layout();
+            },
+            [this] {
+                m_laterParts.clear();
+                emit partsBuilt();
+            });
+    };
+    // Without a window there is no frame to wait for; a window that draws
+    // nothing gets the parts after a while all the same.
+    QQuickWindow *shownIn = window();
+    if (!shownIn) {
+        start();
+        return;
+    }
+    m_afterFrame = connect(shownIn, &QQuickWindow::frameSwapped, this, start, Qt::QueuedConnection);
+    m_fallback.callOnTimeout(this, start, Qt::SingleShotConnection);
+    m_fallback.start(PARTS_FALLBACK_MS);
+}
+
+bool SportsHomeContentView::isBuildingParts() const
+{
+    return !m_laterParts.isEmpty();
 }
 
 QVariantMap SportsHomeContentView::gameRowItem(const QVariantMap &game, bool isLast, bool scoring,
@@ -529,6 +603,7 @@ void SportsHomeContentView::clearColumn()
     for (const QPointer<QQuickItem> &item : std::as_const(m_blocks))
         releaseLater(item);
     m_blocks.clear();
+    cancelParts();
     delete m_lastGame.data();
     delete m_nextGame.data();
     m_columnHeight = 0;

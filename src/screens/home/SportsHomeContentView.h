@@ -10,7 +10,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <functional>
+
+class SlicedBuild;
 
 // A sport's front page, the root of every sport section: the level selector
 // (several levels only), the sport card with the favourite star and the
@@ -45,6 +50,8 @@ public:
     static constexpr double MEDIA_HEADING_HEIGHT = 100;
     static constexpr double STRIP_HEIGHT = 20;
     static constexpr double THUMBNAIL_SIZE = 350;
+    // The later parts come after this long even when no frame is drawn.
+    static constexpr int PARTS_FALLBACK_MS = 100;
 
     explicit SportsHomeContentView(QQuickItem *parent = nullptr);
     ~SportsHomeContentView() override;
@@ -72,6 +79,9 @@ public:
     QQuickItem *column() const { return m_column; }
     MediaComponentGadget *videoComp() const { return m_videoComp; }
     GalleryGadget *photos() const { return m_photos; }
+    // Parts below the visible area still to come after the first frame;
+    // partsBuilt follows the last.
+    bool isBuildingParts() const;
     // The parameters of the last "getSport" sent.
     QString sentParams() const { return m_requestParams.toString(); }
 
@@ -82,6 +92,7 @@ signals:
     void maintainLastLevelSelectionChanged();
     void layoutChanged();
     void scrollToTopRequested();
+    void partsBuilt();
 
 protected:
     QueryBuilder requestParams() const override { return m_requestParams; }
@@ -99,6 +110,11 @@ private:
     // Chooses the level and makes the parameters of the next "getSport".
     void prepareRequest();
     void setupScreen();
+    // Builds parts in order while the column ends within the visible area,
+    // the rest after the window's next frame.
+    void buildParts(QList<std::function<void()>> parts);
+    void cancelParts();
+    double visibleBottom() const;
     void reportSportTime();
     void clearColumn();
     void put(QQuickItem *item, const QString &name);
@@ -140,4 +156,8 @@ private:
     double m_contentTop = 0;
     double m_contentHeight = 0;
     double m_columnHeight = 0;
+    SlicedBuild *m_rest = nullptr;
+    QList<std::function<void()>> m_laterParts;
+    QMetaObject::Connection m_afterFrame;
+    QTimer m_fallback;
 };
