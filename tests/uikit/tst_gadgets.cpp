@@ -203,7 +203,7 @@ private slots:
             if (++calls == 1)
                 throw std::runtime_error("handler failed");
         });
-        std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}));
+        std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}, nullptr));
         connect(toggle.get(), &CustomToggleSwitch::checkedChanged, this,
                 [] { throw std::logic_error("toggle failed"); });
         QMetaObject::invokeMethod(button.get(), "tap");
@@ -229,9 +229,12 @@ private slots:
     void toggleSwitchReportsOnlyOnceStateIsSet()
     {
         QList<QPair<int, int>> calls;
-        std::unique_ptr<CustomToggleSwitch> s(CustomToggleSwitch::create("id_12", [&](int id, int on) {
-            calls.append({id, on});
-        }));
+        std::unique_ptr<CustomToggleSwitch> s(CustomToggleSwitch::create(
+            "id_12",
+            [&](int id, int on) {
+                calls.append({id, on});
+            },
+            nullptr));
         s->toggle(); // silent before setBtnState
         QVERIFY(calls.isEmpty());
         QCOMPARE(s->onTrackOpacity(), 0.0);
@@ -253,7 +256,7 @@ private slots:
     {
         FakeBanners banners;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         const double bare = header->height();
         QCOMPARE(bare, 186.0);
 
@@ -278,7 +281,7 @@ private slots:
         FakeBanners banners;
         banners.ads = true;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         for (const QString screen : {"a", "b", "c"})
             header->showBanner(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -295,8 +298,8 @@ private slots:
         FakeBanners banners;
         banners.ads = true;
         BannerSource::setCurrent(&banners);
-        auto *first = BroltInternalHeader::create();
-        std::unique_ptr<BroltInternalHeader> second(BroltInternalHeader::create());
+        auto *first = BroltInternalHeader::create(nullptr);
+        std::unique_ptr<BroltInternalHeader> second(BroltInternalHeader::create(nullptr));
         first->showBanner("a");
         second->showBanner("b");
         banners.calls.clear();
@@ -313,7 +316,7 @@ private slots:
 
     void headerSlots()
     {
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         CommonFunctions cf;
         QQuickItem right;
         header->UpdateRightItem(&right);
@@ -343,7 +346,7 @@ private slots:
         // The router compares the centre text with the sport's name; only the drawn form is escaped.
         QFETCH(QString, title);
         QFETCH(QString, drawn);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         AppButton *button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, title);
         header->UpdateCenterItem(button);
         QCOMPARE(header->getCenterItemText(), title);
@@ -516,7 +519,7 @@ private slots:
         banners.ads = banner > 0;
         banners.viewHeight = banner;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         Constants::INTERNAL_HEADER = header.get();
         header->showBanner();
         QCOMPARE(getCalculatedSportsContentHeight(spinner), 2208 - less);

@@ -158,13 +158,12 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
 
     // The handler gets the whole uid: uids need not be plain numbers.
     const QString uid = option->uid();
-    CustomToggleSwitch *toggle =
-        CustomToggleSwitch::create(QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); });
+    CustomToggleSwitch *toggle = CustomToggleSwitch::create(
+        QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); }, line);
     toggle->setObjectName(QStringLiteral("optionSwitch"));
     toggle->setBtnState(option->flag() == 1);
     if (notched())
         toggle->setScale(0.8);
-    adopt(line, toggle);
     const double toggleHeight = (toggle->height() > 0 ? toggle->height() : toggle->implicitHeight()) * toggle->scale();
     // The line is as tall as the taller of the title box and the switch.
     const double rowHeight = qMax(units(5) + units(80), toggleHeight);

@@ -93,9 +93,8 @@ void ScheduleItemPage::initialize()
     adopt(m_loader.data(), this);
     m_loader->setZ(1);
     connect(m_loader, &PullToRefreshLayout::stateChanged, this, &ScheduleItemPage::layout);
-    m_scroller = ProfileScroller::create();
+    m_scroller = ProfileScroller::create(this);
     m_scroller->setObjectName(QStringLiteral("scrollContainer"));
-    adopt(m_scroller.data(), this);
     connect(m_scroller, &ProfileScroller::scrolled, this, &ScheduleItemPage::onListScroll);
     if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
         header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + m_pageId);
