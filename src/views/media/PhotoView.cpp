@@ -88,9 +88,11 @@ PhotoView::~PhotoView()
     dispose();
 }
 
-PhotoView *PhotoView::create(const QVariantList &photos, const QVariant &showFirstItemId)
+PhotoView *PhotoView::create(QObject *owner, const QVariantList &photos, const QVariant &showFirstItemId)
 {
+    // Off the scene until it is open and sized.
     PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"), nullptr);
+    view->setParent(owner);
     view->open(photos, showFirstItemId);
     return view;
 }
