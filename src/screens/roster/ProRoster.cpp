@@ -233,7 +233,8 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
             items.append(QVariantMap{{QStringLiteral("src"), p.value(QStringLiteral("photo_thumb"))},
                                      {QStringLiteral("id"), p.value(QStringLiteral("photo_id"))}});
         }
-        m_strip = GalleryGadget::create(Constants::STAGE_WIDTH, 0, units(STRIP_ITEM), units(STRIP_ITEM), true, items);
+        m_strip =
+            GalleryGadget::create(block, Constants::STAGE_WIDTH, 0, units(STRIP_ITEM), units(STRIP_ITEM), true, items);
         m_strip->setObjectName(QStringLiteral("photoStrip"));
         m_strip->setMediaData(photos.toList());
         m_strip->setDataType(QStringLiteral("photo"));

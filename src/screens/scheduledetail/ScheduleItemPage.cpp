@@ -278,7 +278,7 @@ void ScheduleItemPage::addAlbum(const QVariantMap &album)
     BroltBackground *back = BroltBackground::plain(Constants::STAGE_WIDTH, units(STRIP_BACKGROUND_HEIGHT),
                                                    QColor::fromRgb(Constants::CONFIG_GALLERY_BG));
     back->setObjectName(QStringLiteral("albumStrip"));
-    GalleryGadget *strip = GalleryGadget::create(Constants::STAGE_WIDTH, units(STRIP_HEIGHT), units(STRIP_HEIGHT),
+    GalleryGadget *strip = GalleryGadget::create(back, Constants::STAGE_WIDTH, units(STRIP_HEIGHT), units(STRIP_HEIGHT),
                                                  units(STRIP_HEIGHT), true, items);
     strip->setObjectName(QStringLiteral("photoStrip"));
     strip->setMediaData(photos);
