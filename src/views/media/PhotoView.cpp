@@ -183,11 +183,9 @@ QQuickItem *PhotoView::makeLoadingSprite()
     auto *sprite = new QQuickItem;
     sprite->setObjectName(QStringLiteral("loading"));
     sprite->setSize(size());
-    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), sprite);
     quad->setTextureName(QStringLiteral("loadingQuad"));
     quad->setSize({quad->implicitWidth(), quad->implicitHeight()});
-    quad->setParent(sprite);
-    quad->setParentItem(sprite);
     quad->setPosition({(width() - quad->width()) / 2, (height() - quad->height()) / 2});
     auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), sprite);
     spinner->setFrames(LoadingScreen::frameNames());
