@@ -76,12 +76,10 @@ QVariantList NotificationsCenter::rowsFrom(const QList<Group> &groups)
 void NotificationsCenter::setupPage()
 {
     const CommonFunctions common;
-    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), this);
     background->setTextureName(QStringLiteral("notificationCenterBg"));
     background->setStretch(true);
     background->setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
-    background->setParent(this);
-    background->setParentItem(this);
     background->setZ(-1);
     m_background = background;
 

@@ -88,9 +88,8 @@ void ScheduleItemPage::initialize()
     if (m_built || isDisposed())
         return;
     m_built = true;
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
+    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), this);
     m_loader->setObjectName(QStringLiteral("pullToRefreshLoader"));
-    adopt(m_loader.data(), this);
     m_loader->setZ(1);
     connect(m_loader, &PullToRefreshLayout::stateChanged, this, &ScheduleItemPage::layout);
     m_scroller = ProfileScroller::create(this);
