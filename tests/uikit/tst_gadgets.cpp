@@ -132,12 +132,12 @@ private slots:
         QCOMPARE(nearWhite->opacity(), 0.0);
 
         std::unique_ptr<BroltListBgWithLineSupported> line(
-            BroltListBgWithLineSupported::create(0, 0, 0x262D32, 414, 0.5));
+            BroltListBgWithLineSupported::create(nullptr, 0, 0, 0x262D32, 414, 0.5));
         QVERIFY(!line->background());
         QCOMPARE(line->line()->y(), 0.0);
         QCOMPARE(line->line()->size(), QSizeF(414, 0.5));
         std::unique_ptr<BroltListBgWithLineSupported> both(
-            BroltListBgWithLineSupported::create(414, 40, 0x111111, 414, 1));
+            BroltListBgWithLineSupported::create(nullptr, 414, 40, 0x111111, 414, 1));
         QCOMPARE(both->line()->y(), 40.0);
     }
 

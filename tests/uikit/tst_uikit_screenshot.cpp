@@ -139,7 +139,7 @@ private slots:
         // Settings rows with separators and a switch.
         const QStringList rows{"Game reminders", "Final scores", "Breaking news"};
         for (int i = 0; i < rows.size(); ++i) {
-            put(BroltListBgWithLineSupported::create(414, units(150), 0x181C21, 414, 1, 0x2A3137), root, 0, y);
+            put(BroltListBgWithLineSupported::create(nullptr, 414, units(150), 0x181C21, 414, 1, 0x2A3137), root, 0, y);
             AppLabel *label = cf.GenerateLabel(rows.at(i), "OpenSans", units(46), Constants::CONFIG_CONTENT_COLOR);
             put(label, root, margin, y + (units(150) - label->implicitHeight()) / 2);
             CustomToggleSwitch *toggle = CustomToggleSwitch::create(QStringLiteral("id_%1").arg(i), {}, nullptr);
@@ -159,8 +159,8 @@ private slots:
                                          {"AUG 29", "vs Riverside Hawks", "L 17-21"},
                                          {"AUG 22", "at Valley Vikings", "W 35-7"}};
         for (const QStringList &r : results) {
-            put(BroltListBgWithLineSupported::create(414 - 2 * margin, units(130), 0x181C21, 414 - 2 * margin, 1,
-                                                     0x2A3137),
+            put(BroltListBgWithLineSupported::create(nullptr, 414 - 2 * margin, units(130), 0x181C21, 414 - 2 * margin,
+                                                     1, 0x2A3137),
                 root, margin, y);
             const bool won = r.at(2).startsWith('W');
             TextGadget *row =
