@@ -423,12 +423,12 @@ private slots:
         auto *left = new QQuickItem;
         left->setSize({40, 40});
         std::unique_ptr<BroltExternalHeader> bare(BroltExternalHeader::create(
-            0, 0, BroltExternalHeader::NO_COLOUR, false, {}, left, nullptr, nullptr, 150, 30, 56));
+            nullptr, 0, 0, BroltExternalHeader::NO_COLOUR, false, {}, left, nullptr, nullptr, 150, 30, 56));
         QVERIFY(!bare->background());
         QCOMPARE(bare->height(), 180.0);
         QCOMPARE(left->position(), QPointF(56, 56));
 
-        std::unique_ptr<BroltExternalHeader> coloured(BroltExternalHeader::create(1242, 300, 0x141B1E));
+        std::unique_ptr<BroltExternalHeader> coloured(BroltExternalHeader::create(nullptr, 1242, 300, 0x141B1E));
         QCOMPARE(coloured->height(), 300.0);
         QVERIFY(!coloured->adGroup()->isVisible());
     }

@@ -109,8 +109,8 @@ void NotificationScreen::build()
         title->setImplicitWidth(units(700));
         title->setImplicitHeight(units(80));
         m_header =
-            BroltExternalHeader::create(Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title, nullptr,
-                                        units(150), units(notched() ? 150 : 98), units(56), 0, units(56));
+            BroltExternalHeader::create(m_column, Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title,
+                                        nullptr, units(150), units(notched() ? 150 : 98), units(56), 0, units(56));
         m_header->setItemGroupLayoutData({{QStringLiteral("top"), units(notched() ? 150 : 98)},
                                           {QStringLiteral("bottom"), units(notched() ? 32 : 0)}});
         adopt(m_column, m_header);

@@ -105,10 +105,9 @@ void NotificationsCenter::setupPage()
     titleBlock->setImplicitWidth(Constants::STAGE_WIDTH);
     titleBlock->setImplicitHeight(5 + titleHeight);
 
-    m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(311), BroltExternalHeader::NO_COLOUR, false,
-                                           {}, AppButtonFactory::getInstance().generateMainMenuButton(), titleBlock,
-                                           nullptr, units(311), 0, units(47), 0, units(56));
-    m_header->setParent(this);
+    m_header = BroltExternalHeader::create(this, Constants::STAGE_WIDTH, units(311), BroltExternalHeader::NO_COLOUR,
+                                           false, {}, AppButtonFactory::getInstance().generateMainMenuButton(),
+                                           titleBlock, nullptr, units(311), 0, units(47), 0, units(56));
     m_header->setParentItem(this);
     connect(m_header, &QQuickItem::heightChanged, this, &NotificationsCenter::layout);
     showBanner(m_header);
