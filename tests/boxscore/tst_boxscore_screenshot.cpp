@@ -166,7 +166,7 @@ private slots:
         QQuickItem *root = page(window, engine);
         CommonFunctions cf;
 
-        auto *cover = BroltCropAndBlurHeader::create("samplePhoto4");
+        auto *cover = BroltCropAndBlurHeader::create(nullptr, "samplePhoto4");
         put(cover, root, 0, 0);
         double y = units(520) + units(30);
 

@@ -213,7 +213,7 @@ private slots:
 
     void coverOpensItsPhoto()
     {
-        BroltCropAndBlurHeader *header = BroltCropAndBlurHeader::create("photo3");
+        BroltCropAndBlurHeader *header = BroltCropAndBlurHeader::create(nullptr, "photo3");
         const QVariantMap cover{{"photo_large", "http://127.0.0.1:1/cover.jpg"}, {"id", 0}};
         header->setMediaData(QVariantMap{{"data", QVariantList{cover}}, {"isCustom", true}, {"dataType", "photo"}});
         show(header);

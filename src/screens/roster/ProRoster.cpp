@@ -131,7 +131,7 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
 {
     const CommonFunctions cf;
     const QVariant coverPhoto = record.value(QStringLiteral("pro_cover_photo"));
-    m_cover = BroltCropAndBlurHeader::create(cf.dataValidator(coverPhoto));
+    m_cover = BroltCropAndBlurHeader::create(scroller(), cf.dataValidator(coverPhoto));
     m_cover->setObjectName(QStringLiteral("cover"));
     m_cover->setSize({Constants::STAGE_WIDTH, units(BroltCropAndBlurHeader::HEIGHT)});
     m_cover->setMediaData(StudentData::onePhoto(coverPhoto));
