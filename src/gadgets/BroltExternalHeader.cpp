@@ -23,13 +23,14 @@ BroltExternalHeader::BroltExternalHeader(QQuickItem *parent)
     setSlotShown(false);
 }
 
-BroltExternalHeader *BroltExternalHeader::create(double bgWidth, double bgHeight, double bgColor, bool isBgImage,
-                                                 const QString &bgImage, QQuickItem *leftItem, QQuickItem *centerItem,
-                                                 QQuickItem *rightItem, double itemsGroupHeight,
+BroltExternalHeader *BroltExternalHeader::create(QObject *owner, double bgWidth, double bgHeight, double bgColor,
+                                                 bool isBgImage, const QString &bgImage, QQuickItem *leftItem,
+                                                 QQuickItem *centerItem, QQuickItem *rightItem, double itemsGroupHeight,
                                                  double itemsGroupTopPadding, double leftItemPadding, double,
                                                  double rightItemPadding)
 {
     auto *header = new BroltExternalHeader;
+    header->setParent(owner);
     QQuickItem *background = nullptr;
     if (isBgImage) {
         auto *picture = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);

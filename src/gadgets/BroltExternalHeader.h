@@ -21,9 +21,11 @@ public:
     static constexpr quint32 BACKDROP_COLOUR = 0x21252B;
 
     explicit BroltExternalHeader(QQuickItem *parent = nullptr);
-    // bgColor NaN: no colour background.
-    static BroltExternalHeader *create(double bgWidth = 0, double bgHeight = 0, double bgColor = 0xFFFFFF,
-                                       bool isBgImage = false, const QString &bgImage = {},
+    // bgColor NaN: no colour background. `owner` owns it as an object only: the
+    // header lays itself out at once while off the scene, so callers put it on
+    // the scene when it is built.
+    static BroltExternalHeader *create(QObject *owner, double bgWidth = 0, double bgHeight = 0,
+                                       double bgColor = 0xFFFFFF, bool isBgImage = false, const QString &bgImage = {},
                                        QQuickItem *leftItem = nullptr, QQuickItem *centerItem = nullptr,
                                        QQuickItem *rightItem = nullptr, double itemsGroupHeight = 0,
                                        double itemsGroupTopPadding = 0, double leftItemPadding = 0,

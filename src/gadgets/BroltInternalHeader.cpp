@@ -17,9 +17,9 @@ BroltInternalHeader::BroltInternalHeader(QQuickItem *parent)
     validate();
 }
 
-BroltInternalHeader *BroltInternalHeader::create()
+BroltInternalHeader *BroltInternalHeader::create(QQuickItem *parent)
 {
-    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"), nullptr);
+    return ViewFactory::create<BroltInternalHeader>(QStringLiteral("gadgets/BroltInternalHeaderView.qml"), parent);
 }
 
 double BroltInternalHeader::minimumRowHeight()

@@ -12,7 +12,8 @@ class BroltInternalHeader : public BannerHeader
 
 public:
     explicit BroltInternalHeader(QQuickItem *parent = nullptr);
-    static BroltInternalHeader *create();
+    // Built from its view, owned by `parent` as object and as item.
+    static BroltInternalHeader *create(QQuickItem *parent);
 
     QQuickItem *itemsGroup() const { return m_itemsGroup; }
     QQuickItem *leftItem() const { return m_left; }

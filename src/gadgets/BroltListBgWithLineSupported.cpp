@@ -6,11 +6,11 @@ BroltListBgWithLineSupported::BroltListBgWithLineSupported(QQuickItem *parent)
     : QQuickItem(parent)
 {}
 
-BroltListBgWithLineSupported *BroltListBgWithLineSupported::create(double bgWidth, double bgHeight, quint32 bgColor,
-                                                                   double lineWidth, double lineHeight,
+BroltListBgWithLineSupported *BroltListBgWithLineSupported::create(QQuickItem *parent, double bgWidth, double bgHeight,
+                                                                   quint32 bgColor, double lineWidth, double lineHeight,
                                                                    quint32 lineColor)
 {
-    auto *row = new BroltListBgWithLineSupported;
+    auto *row = new BroltListBgWithLineSupported(parent);
     double bottom = 0;
     double width = 0;
     auto adopt = [row](BroltBackground *part) {

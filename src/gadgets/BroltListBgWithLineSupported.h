@@ -14,8 +14,9 @@ class BroltListBgWithLineSupported : public QQuickItem
 public:
     explicit BroltListBgWithLineSupported(QQuickItem *parent = nullptr);
 
-    static BroltListBgWithLineSupported *create(double bgWidth = 0, double bgHeight = 0, quint32 bgColor = 0x262D32,
-                                                double lineWidth = 0, double lineHeight = 0,
+    // `parent` owns it as object and as item.
+    static BroltListBgWithLineSupported *create(QQuickItem *parent, double bgWidth = 0, double bgHeight = 0,
+                                                quint32 bgColor = 0x262D32, double lineWidth = 0, double lineHeight = 0,
                                                 quint32 lineColor = 0x51585B);
 
     BroltBackground *background() const { return m_background; }

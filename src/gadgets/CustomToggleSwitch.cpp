@@ -13,10 +13,10 @@ CustomToggleSwitch::~CustomToggleSwitch()
     FrameClock::instance().cancel(m_fade);
 }
 
-CustomToggleSwitch *CustomToggleSwitch::create(const QString &getId, Handler getHandlerRef)
+CustomToggleSwitch *CustomToggleSwitch::create(const QString &getId, Handler getHandlerRef, QQuickItem *parent)
 {
     auto *toggle =
-        ViewFactory::create<CustomToggleSwitch>(QStringLiteral("gadgets/CustomToggleSwitchView.qml"), nullptr);
+        ViewFactory::create<CustomToggleSwitch>(QStringLiteral("gadgets/CustomToggleSwitchView.qml"), parent);
     toggle->m_name = getId;
     toggle->m_handler = std::move(getHandlerRef);
     return toggle;

@@ -25,7 +25,8 @@ public:
 
     explicit CustomToggleSwitch(QQuickItem *parent = nullptr);
     ~CustomToggleSwitch() override;
-    static CustomToggleSwitch *create(const QString &getId, Handler getHandlerRef);
+    // `parent` owns it as object and as item.
+    static CustomToggleSwitch *create(const QString &getId, Handler getHandlerRef, QQuickItem *parent);
 
     QString name() const { return m_name; }
     bool isChecked() const { return m_checked; }

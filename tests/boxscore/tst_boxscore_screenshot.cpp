@@ -166,7 +166,7 @@ private slots:
         QQuickItem *root = page(window, engine);
         CommonFunctions cf;
 
-        auto *cover = BroltCropAndBlurHeader::create("samplePhoto4");
+        auto *cover = BroltCropAndBlurHeader::create(nullptr, "samplePhoto4");
         put(cover, root, 0, 0);
         double y = units(520) + units(30);
 
@@ -179,16 +179,16 @@ private slots:
             BroltButtonLayoutGroup::create(latest, nullptr, nullptr, units(110), 0, units(50), 0, 0, units(20), 0);
         put(heading, root, 0, y);
         y += heading->height();
-        auto *strip = GalleryGadget::create(414, 0, units(350), units(350), true, items);
+        auto *strip = GalleryGadget::create(nullptr, 414, 0, units(350), units(350), true, items);
         put(strip, root, 0, y);
         y += strip->height() + units(40);
 
         const QVariantList five = items.mid(0, 5);
-        auto *grid = GalleryGadget::create(414, 2 * units(278), units(270), units(270), false, five);
+        auto *grid = GalleryGadget::create(nullptr, 414, 2 * units(278), units(270), units(270), false, five);
         put(grid, root, 0, y);
         y += grid->height() + units(40);
 
-        auto *media = GalleryGadget::create(414, 0, units(270), units(270), true, items.mid(5), units(66));
+        auto *media = GalleryGadget::create(nullptr, 414, 0, units(270), units(270), true, items.mid(5), units(66));
         put(media, root, 0, y);
 
         const QImage shot = grab(window, "boxscore-screenshot-2.png");

@@ -109,7 +109,7 @@ private slots:
 
     void stripOpensTappedPhoto()
     {
-        GalleryGadget *gallery = GalleryGadget::create(414, 0, units(350), units(350), true, thumbnails(10));
+        GalleryGadget *gallery = GalleryGadget::create(nullptr, 414, 0, units(350), units(350), true, thumbnails(10));
         gallery->setMediaData(photos(10));
         gallery->setDataType("photo");
         QVERIFY(!gallery->isBuilt());
@@ -145,7 +145,7 @@ private slots:
 
     void dragIsNotATap()
     {
-        GalleryGadget *gallery = GalleryGadget::create(414, 0, units(350), units(350), true, thumbnails(10));
+        GalleryGadget *gallery = GalleryGadget::create(nullptr, 414, 0, units(350), units(350), true, thumbnails(10));
         gallery->setMediaData(photos(10));
         show(gallery);
         auto *strip = gallery->findChild<QQuickItem *>("strip");
@@ -167,7 +167,7 @@ private slots:
     void gridOpensTappedTile()
     {
         GalleryGadget *gallery =
-            GalleryGadget::create(414, 2 * units(278), units(270), units(270), false, thumbnails(5));
+            GalleryGadget::create(nullptr, 414, 2 * units(278), units(270), units(270), false, thumbnails(5));
         gallery->setMediaData(photos(5));
         gallery->setDataType("photo");
         show(gallery);
@@ -213,7 +213,7 @@ private slots:
 
     void coverOpensItsPhoto()
     {
-        BroltCropAndBlurHeader *header = BroltCropAndBlurHeader::create("photo3");
+        BroltCropAndBlurHeader *header = BroltCropAndBlurHeader::create(nullptr, "photo3");
         const QVariantMap cover{{"photo_large", "http://127.0.0.1:1/cover.jpg"}, {"id", 0}};
         header->setMediaData(QVariantMap{{"data", QVariantList{cover}}, {"isCustom", true}, {"dataType", "photo"}});
         show(header);
@@ -237,7 +237,8 @@ private slots:
     void noFrameOpensNothing()
     {
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = nullptr;
-        GalleryGadget *gallery = GalleryGadget::create(414, units(278), units(270), units(270), false, thumbnails(1));
+        GalleryGadget *gallery =
+            GalleryGadget::create(nullptr, 414, units(278), units(270), units(270), false, thumbnails(1));
         show(gallery);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No application frame"));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centreOf(galleryTiles(gallery).at(0)));

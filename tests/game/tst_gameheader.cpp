@@ -481,7 +481,7 @@ private slots:
         navigator.addScreen(Constants::GAME_MANAGER, ScreenNavigatorItem::of<ProbeScreen>());
         navigator.addScreen("scheduleDetail", ScreenNavigatorItem::of<ProbeScreen>());
         navigator.pushScreen("scheduleDetail");
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         Constants::INTERNAL_NAVIGATOR = &navigator;
         Constants::INTERNAL_HEADER = header.get();
         Constants::GAME_DATA = game("Away", {});

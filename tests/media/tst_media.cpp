@@ -309,7 +309,7 @@ private slots:
         // Built through create() in the app; here by hand to watch the requests.
         delete view;
         Constants::PLAYER_HOST = "https://players.example.com"; // from the configuration
-        view = VideoView::create("https://youtu.be/abc", "youtube");
+        view = VideoView::create(nullptr, "https://youtu.be/abc", "youtube");
         guard = view;
         QCOMPARE(view->webView()->property("requestedUrl").toUrl().path(), QStringLiteral("/players/youtube.php"));
         QCOMPARE(view->webView()->scale(), 0.95);

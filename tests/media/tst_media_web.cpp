@@ -224,7 +224,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             photos.append(QVariantMap{{"photo_id", i},
                                       {"photo_large", pictures.url(QStringLiteral("/a/1200x800-%1/p%1.jpg").arg(i))}});
-        PhotoView *view = PhotoView::create(photos, 1);
+        PhotoView *view = PhotoView::create(nullptr, photos, 1);
         view->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -245,7 +245,8 @@ private slots:
         QQuickWindow window;
         window.resize(414, 896);
         window.setColor(Qt::darkGreen);
-        PhotoView *view = PhotoView::create({QVariantMap{{"photo_id", 1}, {"photo_large", "javascript:alert(1)"}}}, 0);
+        PhotoView *view =
+            PhotoView::create(nullptr, {QVariantMap{{"photo_id", 1}, {"photo_large", "javascript:alert(1)"}}}, 0);
         view->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -270,7 +271,8 @@ private slots:
         QQuickWindow window;
         window.resize(414, 896);
         window.setColor(Qt::darkGreen);
-        VideoView *view = VideoView::create(QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), QStringLiteral("youtube"));
+        VideoView *view =
+            VideoView::create(nullptr, QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), QStringLiteral("youtube"));
         view->setParentItem(window.contentItem());
         QSignalSpy loaded(view->webView(), &WebSurface::loadFinished);
         window.show();

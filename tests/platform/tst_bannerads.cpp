@@ -274,7 +274,7 @@ private slots:
     void activationsLeaveOneRotatorPerHeader()
     {
         BannerAdsRotatorManager::getInstance();
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         header->showBanner(QStringLiteral("sportsHome"));
         answerAds({ad(1, 1, 3000, "A"), ad(2, 2, 3000, "B")});
         for (int i = 0; i < 10; ++i) {

@@ -57,7 +57,7 @@ struct RosterFixture
         Constants::SEASON_ID = QStringLiteral("12");
         Constants::GOOGLE_ANALYTICS_PREFIX = QStringLiteral("/harbor");
         Constants::APP_ENTRY_EXTERNAL_INSTANCE = &frame;
-        header.reset(BroltInternalHeader::create());
+        header.reset(BroltInternalHeader::create(nullptr));
         Constants::INTERNAL_HEADER = header.get();
         frame.mediaPopups.clear();
         frame.mediaLists.clear();

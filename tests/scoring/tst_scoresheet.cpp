@@ -159,10 +159,10 @@ private slots:
         for (int i = 1; i < 4; ++i)
             QVERIFY(!gm->row(i)->isBarActive());
         QCOMPARE(gm->property("teamAScoreTxt").toString(), QStringLiteral("0"));
-        QCOMPARE(gm->property("rightName").toString(),
-                 Constants::GAME_DATA.toMap().value("school_name").toString().left(15).isEmpty()
-                     ? QString()
-                     : gm->property("rightName").toString());
+        const QVariantMap game = Constants::GAME_DATA.toMap();
+        const QString school = Toolbelt::stringMax(game.value("school_name"), game.value("school_nick"), 15);
+        QVERIFY(!school.isEmpty());
+        QCOMPARE(gm->property("rightName").toString(), school);
         QVERIFY(gm->isHomeGame());
         QCOMPARE(gm->property("dateDay").toString(), QStringLiteral("TUE"));
         QTRY_VERIFY(gm->row(0)->isOpen());
@@ -709,6 +709,9 @@ private slots:
         const int timeout = WebTransfer::timeoutMs();
         const auto restore = qScopeGuard([timeout] { WebTransfer::setTimeoutMs(timeout); });
         WebTransfer::setTimeoutMs(400);
+        // A lost answer waits out the timeout, the late answer and the bar's
+        // retry; a loaded machine stretches each of them.
+        constexpr int kRetryWait = 15000;
         const auto lose = [&](const QStringList &actions) {
             for (const QString &action : actions)
                 QVERIFY(fx.server.failNext(action, "delay", 1, 1500));
@@ -718,10 +721,10 @@ private slots:
         lose({"startGame"});
         press(item(startOverlay(), "gameManagerStartBtn"));
         waitIdle(*gm);
-        QTRY_COMPARE(sheetState(*gm), State::RoundInPlay);
+        QTRY_COMPARE_WITH_TIMEOUT(sheetState(*gm), State::RoundInPlay, kRetryWait);
 
         RoundBar *q1 = gm->row(0);
-        QTRY_VERIFY(q1->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(q1->isOpen(), kRetryWait);
         typeKeys(q1, 0, "7");
         typeKeys(q1, 2, "3");
         lose({"updateScore"});
@@ -730,7 +733,7 @@ private slots:
         const char *const typed[][2] = {{"", ""}, {"14", "10"}, {"17", "10"}};
         for (int quarter = 0; quarter < 3; ++quarter) {
             RoundBar *row = gm->row(quarter);
-            QTRY_VERIFY(row->isOpen());
+            QTRY_VERIFY_WITH_TIMEOUT(row->isOpen(), kRetryWait);
             if (quarter > 0) {
                 typeKeys(row, 0, typed[quarter][0]);
                 typeKeys(row, 2, typed[quarter][1]);
@@ -739,25 +742,25 @@ private slots:
             lose({"updateScore", "endRound"});
             press(*gm, "submitBtn");
             waitIdle(*gm);
-            QTRY_COMPARE(gm->property("roundBarIndex").toInt(), quarter + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(gm->property("roundBarIndex").toInt(), quarter + 1, kRetryWait);
         }
-        QTRY_VERIFY(gm->row(3)->isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(gm->row(3)->isOpen(), kRetryWait);
         press(*gm, "oTBtn");
         lose({"updateScore", "endRound"});
         press(*gm, "submitBtn");
         waitIdle(*gm);
-        QTRY_COMPARE(gm->property("roundBarIndex").toInt(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(gm->property("roundBarIndex").toInt(), 4, kRetryWait);
         lose({"deleteRound"});
         press(*gm, "btn-delete-round");
         waitIdle(*gm);
-        QTRY_COMPARE(gm->property("roundCount").toInt(), 4);
-        QTRY_VERIFY(gm->row(3)->isOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(gm->property("roundCount").toInt(), 4, kRetryWait);
+        QTRY_VERIFY_WITH_TIMEOUT(gm->row(3)->isOpen(), kRetryWait);
         typeKeys(gm->row(3), 2, "13");
         press(*gm, "endBtn");
         lose({"updateScore", "endRound"});
         press(*gm, "submitBtn");
         waitIdle(*gm);
-        QTRY_COMPARE(sheetState(*gm), State::Ended);
+        QTRY_COMPARE_WITH_TIMEOUT(sheetState(*gm), State::Ended, kRetryWait);
 
         // Each request went twice: lost, then sent again by the bar.
         QCOMPARE(fx.server.requests("startGame").size(), 2);

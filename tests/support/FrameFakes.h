@@ -43,15 +43,21 @@ public:
     explicit RecordingViewers(QList<Opened> *log)
         : opened(log)
     {}
-    QQuickItem *makePhotoView(const QVariantList &photos, const QVariant &first) override
+    QQuickItem *makePhotoView(QObject *owner, const QVariantList &photos, const QVariant &first) override
     {
         opened->append({QStringLiteral("photo"), photos, first, {}, {}});
-        return new QQuickItem;
+        return viewer(owner);
     }
-    QQuickItem *makeVideoView(const QString &url, const QString &videoType) override
+    QQuickItem *makeVideoView(QObject *owner, const QString &url, const QString &videoType) override
     {
         opened->append({QStringLiteral("video"), {}, {}, url, videoType});
-        return new QQuickItem;
+        return viewer(owner);
+    }
+    static QQuickItem *viewer(QObject *owner)
+    {
+        auto *item = new QQuickItem;
+        item->setParent(owner);
+        return item;
     }
 };
 

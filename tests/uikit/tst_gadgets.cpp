@@ -133,12 +133,12 @@ private slots:
         QCOMPARE(nearWhite->opacity(), 0.0);
 
         std::unique_ptr<BroltListBgWithLineSupported> line(
-            BroltListBgWithLineSupported::create(0, 0, 0x262D32, 414, 0.5));
+            BroltListBgWithLineSupported::create(nullptr, 0, 0, 0x262D32, 414, 0.5));
         QVERIFY(!line->background());
         QCOMPARE(line->line()->y(), 0.0);
         QCOMPARE(line->line()->size(), QSizeF(414, 0.5));
         std::unique_ptr<BroltListBgWithLineSupported> both(
-            BroltListBgWithLineSupported::create(414, 40, 0x111111, 414, 1));
+            BroltListBgWithLineSupported::create(nullptr, 414, 40, 0x111111, 414, 1));
         QCOMPARE(both->line()->y(), 40.0);
     }
 
@@ -204,7 +204,7 @@ private slots:
             if (++calls == 1)
                 throw std::runtime_error("handler failed");
         });
-        std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}));
+        std::unique_ptr<CustomToggleSwitch> toggle(CustomToggleSwitch::create("id", {}, nullptr));
         connect(toggle.get(), &CustomToggleSwitch::checkedChanged, this,
                 [] { throw std::logic_error("toggle failed"); });
         QMetaObject::invokeMethod(button.get(), "tap");
@@ -230,9 +230,12 @@ private slots:
     void toggleSwitchReportsOnlyOnceStateIsSet()
     {
         QList<QPair<int, int>> calls;
-        std::unique_ptr<CustomToggleSwitch> s(CustomToggleSwitch::create("id_12", [&](int id, int on) {
-            calls.append({id, on});
-        }));
+        std::unique_ptr<CustomToggleSwitch> s(CustomToggleSwitch::create(
+            "id_12",
+            [&](int id, int on) {
+                calls.append({id, on});
+            },
+            nullptr));
         s->toggle(); // silent before setBtnState
         QVERIFY(calls.isEmpty());
         QCOMPARE(s->onTrackOpacity(), 0.0);
@@ -254,7 +257,7 @@ private slots:
     {
         FakeBanners banners;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         const double bare = header->height();
         QCOMPARE(bare, 186.0);
 
@@ -279,7 +282,7 @@ private slots:
         FakeBanners banners;
         banners.ads = true;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         for (const QString screen : {"a", "b", "c"})
             header->showBanner(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -296,8 +299,8 @@ private slots:
         FakeBanners banners;
         banners.ads = true;
         BannerSource::setCurrent(&banners);
-        auto *first = BroltInternalHeader::create();
-        std::unique_ptr<BroltInternalHeader> second(BroltInternalHeader::create());
+        auto *first = BroltInternalHeader::create(nullptr);
+        std::unique_ptr<BroltInternalHeader> second(BroltInternalHeader::create(nullptr));
         first->showBanner("a");
         second->showBanner("b");
         banners.calls.clear();
@@ -314,7 +317,7 @@ private slots:
 
     void headerSlots()
     {
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         CommonFunctions cf;
         QQuickItem right;
         header->UpdateRightItem(&right);
@@ -344,7 +347,7 @@ private slots:
         // The router compares the centre text with the sport's name; only the drawn form is escaped.
         QFETCH(QString, title);
         QFETCH(QString, drawn);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         AppButton *button = CommonFunctions().GenerateBtn("", 1, nullptr, 0, title);
         header->UpdateCenterItem(button);
         QCOMPARE(header->getCenterItemText(), title);
@@ -465,12 +468,12 @@ private slots:
         auto *left = new QQuickItem;
         left->setSize({40, 40});
         std::unique_ptr<BroltExternalHeader> bare(BroltExternalHeader::create(
-            0, 0, BroltExternalHeader::NO_COLOUR, false, {}, left, nullptr, nullptr, 150, 30, 56));
+            nullptr, 0, 0, BroltExternalHeader::NO_COLOUR, false, {}, left, nullptr, nullptr, 150, 30, 56));
         QVERIFY(!bare->background());
         QCOMPARE(bare->height(), 180.0);
         QCOMPARE(left->position(), QPointF(56, 56));
 
-        std::unique_ptr<BroltExternalHeader> coloured(BroltExternalHeader::create(1242, 300, 0x141B1E));
+        std::unique_ptr<BroltExternalHeader> coloured(BroltExternalHeader::create(nullptr, 1242, 300, 0x141B1E));
         QCOMPARE(coloured->height(), 300.0);
         QVERIFY(!coloured->adGroup()->isVisible());
     }
@@ -561,7 +564,7 @@ private slots:
         banners.ads = banner > 0;
         banners.viewHeight = banner;
         BannerSource::setCurrent(&banners);
-        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create());
+        std::unique_ptr<BroltInternalHeader> header(BroltInternalHeader::create(nullptr));
         Constants::INTERNAL_HEADER = header.get();
         header->showBanner();
         QCOMPARE(getCalculatedSportsContentHeight(spinner), 2208 - less);

@@ -63,7 +63,7 @@ private slots:
             root, 0, 0);
 
         // Header: menu button, sport title, favourite star.
-        BroltInternalHeader *header = BroltInternalHeader::create();
+        BroltInternalHeader *header = BroltInternalHeader::create(nullptr);
         put(header, root, 0, Constants::STATUS_BAR_HEIGHT);
         header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuButton());
         const QString title = QStringLiteral("FOOTBALL");
@@ -77,7 +77,7 @@ private slots:
         double y = Constants::STATUS_BAR_HEIGHT + header->height();
 
         // A header with a back button and a title too long for it.
-        BroltInternalHeader *backHeader = BroltInternalHeader::create();
+        BroltInternalHeader *backHeader = BroltInternalHeader::create(nullptr);
         put(backHeader, root, 0, y);
         backHeader->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuBackButton());
         const QString longTitle = QStringLiteral("VARSITY GIRLS CROSS COUNTRY");
@@ -89,7 +89,7 @@ private slots:
         y += backHeader->height();
 
         // A header with the dark menu and back icons.
-        BroltInternalHeader *darkHeader = BroltInternalHeader::create();
+        BroltInternalHeader *darkHeader = BroltInternalHeader::create(nullptr);
         put(darkHeader, root, 0, y);
         darkHeader->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuButton(false));
         darkHeader->UpdateRightItem(AppButtonFactory::getInstance().generateMainMenuBackButton({}, {}, false));
@@ -139,10 +139,10 @@ private slots:
         // Settings rows with separators and a switch.
         const QStringList rows{"Game reminders", "Final scores", "Breaking news"};
         for (int i = 0; i < rows.size(); ++i) {
-            put(BroltListBgWithLineSupported::create(414, units(150), 0x181C21, 414, 1, 0x2A3137), root, 0, y);
+            put(BroltListBgWithLineSupported::create(nullptr, 414, units(150), 0x181C21, 414, 1, 0x2A3137), root, 0, y);
             AppLabel *label = cf.GenerateLabel(rows.at(i), "OpenSans", units(46), Constants::CONFIG_CONTENT_COLOR);
             put(label, root, margin, y + (units(150) - label->implicitHeight()) / 2);
-            CustomToggleSwitch *toggle = CustomToggleSwitch::create(QStringLiteral("id_%1").arg(i), {});
+            CustomToggleSwitch *toggle = CustomToggleSwitch::create(QStringLiteral("id_%1").arg(i), {}, nullptr);
             toggle->setBtnState(i != 1);
             put(toggle, root, 414 - margin - 61, y + (units(150) - 30) / 2);
             y += units(150) + 1;
@@ -159,8 +159,8 @@ private slots:
                                          {"AUG 29", "vs Riverside Hawks", "L 17-21"},
                                          {"AUG 22", "at Valley Vikings", "W 35-7"}};
         for (const QStringList &r : results) {
-            put(BroltListBgWithLineSupported::create(414 - 2 * margin, units(130), 0x181C21, 414 - 2 * margin, 1,
-                                                     0x2A3137),
+            put(BroltListBgWithLineSupported::create(nullptr, 414 - 2 * margin, units(130), 0x181C21, 414 - 2 * margin,
+                                                     1, 0x2A3137),
                 root, margin, y);
             const bool won = r.at(2).startsWith('W');
             TextGadget *row =

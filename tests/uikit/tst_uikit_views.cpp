@@ -89,7 +89,7 @@ private slots:
     // its layout size, so the header keeps its height and insets.
     void headerGeometryAndTouchArea()
     {
-        BroltInternalHeader *header = BroltInternalHeader::create();
+        BroltInternalHeader *header = BroltInternalHeader::create(nullptr);
         put(header);
         AppButton *menu = AppButtonFactory::getInstance().generateMainMenuButton();
         header->UpdateLeftItem(menu);
@@ -170,7 +170,7 @@ private slots:
 
     void longTitleIsCutToTheRoomBetweenTheSideItems()
     {
-        BroltInternalHeader *header = BroltInternalHeader::create();
+        BroltInternalHeader *header = BroltInternalHeader::create(nullptr);
         put(header);
         AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton("Back");
         header->UpdateLeftItem(back);
@@ -212,7 +212,7 @@ private slots:
     void hugeTitleIsCutToItsRow()
     {
         QFETCH(QString, name);
-        BroltInternalHeader *header = BroltInternalHeader::create();
+        BroltInternalHeader *header = BroltInternalHeader::create(nullptr);
         put(header);
         header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuBackButton("Back"));
         AppButton *title =

@@ -12,11 +12,14 @@ GalleryGadget::GalleryGadget(QQuickItem *parent)
     : BuiltOnDisplay(parent)
 {}
 
-GalleryGadget *GalleryGadget::create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
-                                     bool singleRow, const QVariantList &items, double leftPadding)
+GalleryGadget *GalleryGadget::create(QObject *owner, double galleryWidth, double galleryHeight, double itemWidth,
+                                     double itemHeight, bool singleRow, const QVariantList &items, double leftPadding)
 {
+    // Owned but kept off the scene: the gallery builds when it is first shown,
+    // and must have its media by then.
     auto *gallery =
         ViewFactory::create<GalleryGadget>(QStringLiteral("gadgets/gallery/GalleryGadgetView.qml"), nullptr);
+    gallery->setParent(owner);
     gallery->m_galleryWidth = galleryWidth;
     gallery->m_galleryHeight = galleryHeight;
     gallery->m_itemWidth = itemWidth;

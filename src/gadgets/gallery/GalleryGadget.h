@@ -46,9 +46,10 @@ public:
     static inline const QString LOADING_TEXTURE = QStringLiteral("imgSquare");
 
     explicit GalleryGadget(QQuickItem *parent = nullptr);
-    // Sizes in stage units.
-    static GalleryGadget *create(double galleryWidth, double galleryHeight, double itemWidth, double itemHeight,
-                                 bool singleRow, const QVariantList &items, double leftPadding = 0);
+    // Sizes in stage units. `owner` owns it as an object only; the caller sets
+    // the item parent once the media is set.
+    static GalleryGadget *create(QObject *owner, double galleryWidth, double galleryHeight, double itemWidth,
+                                 double itemHeight, bool singleRow, const QVariantList &items, double leftPadding = 0);
 
     bool singleRow() const { return m_singleRow; }
     QVariantList items() const { return m_items; }

@@ -17,9 +17,10 @@ BroltCropAndBlurHeader::BroltCropAndBlurHeader(QQuickItem *parent)
     m_picture->setFillMode(ImageLoader::Stretch);
 }
 
-BroltCropAndBlurHeader *BroltCropAndBlurHeader::create(const QString &bgImageUrl)
+BroltCropAndBlurHeader *BroltCropAndBlurHeader::create(QObject *owner, const QString &bgImageUrl)
 {
     auto *header = new BroltCropAndBlurHeader;
+    header->setParent(owner);
     header->m_url = bgImageUrl;
     return header;
 }

@@ -27,8 +27,9 @@ public:
     static constexpr quint32 BACKING_COLOR = 0x1F252B;
 
     explicit BroltCropAndBlurHeader(QQuickItem *parent = nullptr);
-    // The picture loader is made here; it loads on first display.
-    static BroltCropAndBlurHeader *create(const QString &bgImageUrl);
+    // The picture loader is made here; it loads on first display. `owner` owns
+    // it as an object only; the caller puts it on the scene once set.
+    static BroltCropAndBlurHeader *create(QObject *owner, const QString &bgImageUrl);
 
     QString bgImageUrl() const { return m_url; }
     QVariant mediaData() const { return m_mediaData; }

@@ -17,9 +17,9 @@ MediaCardList::MediaCardList(QQuickItem *parent)
 
 MediaCardList::~MediaCardList() = default;
 
-MediaCardList *MediaCardList::create(Factory factory, double cardHeight, double spacing)
+MediaCardList *MediaCardList::create(Factory factory, double cardHeight, double spacing, QQuickItem *parent)
 {
-    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"), nullptr);
+    auto *list = ViewFactory::create<MediaCardList>(QStringLiteral("gadgets/media/MediaCardListView.qml"), parent);
     list->setFactory(std::move(factory));
     list->setCardGeometry(cardHeight, spacing);
     return list;

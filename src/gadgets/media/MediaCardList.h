@@ -34,8 +34,9 @@ public:
 
     explicit MediaCardList(QQuickItem *parent = nullptr);
     ~MediaCardList() override;
-    // With its view when an engine is set; stage units.
-    static MediaCardList *create(Factory factory, double cardHeight, double spacing);
+    // With its view when an engine is set; stage units. `parent` owns it as
+    // object and as item.
+    static MediaCardList *create(Factory factory, double cardHeight, double spacing, QQuickItem *parent);
 
     void setFactory(Factory factory) { m_factory = std::move(factory); }
     void setCardGeometry(double cardHeight, double spacing);

@@ -22,9 +22,9 @@ WebSurface::WebSurface(QQuickItem *parent)
 
 WebSurface::~WebSurface() = default;
 
-WebSurface *WebSurface::create()
+WebSurface *WebSurface::create(QQuickItem *parent)
 {
-    return ViewFactory::create<WebSurface>(QStringLiteral("gadgets/media/WebSurfaceView.qml"), nullptr);
+    return ViewFactory::create<WebSurface>(QStringLiteral("gadgets/media/WebSurfaceView.qml"), parent);
 }
 
 bool WebSurface::engineAvailable()

@@ -29,8 +29,9 @@ public:
     explicit WebSurface(QQuickItem *parent = nullptr);
     ~WebSurface() override;
 
-    // Builds the surface from its view when a QML engine is there, else the bare item.
-    static WebSurface *create();
+    // Builds the surface from its view when a QML engine is there, else the bare
+    // item; `parent` owns it as object and as item.
+    static WebSurface *create(QQuickItem *parent);
 
     // Only http and https addresses are loaded; anything else is refused and logged.
     bool loadUrl(const QUrl &url);

@@ -64,10 +64,8 @@ void SpinnerGadget::initialize()
     m_built = true;
     setSize({Constants::STAGE_WIDTH, m_itemHeight});
 
-    m_lineBottom = BroltListBgWithLineSupported::create(0, 0, 0x262D32, Constants::STAGE_WIDTH, 0.5, LINE_COLOR);
+    m_lineBottom = BroltListBgWithLineSupported::create(this, 0, 0, 0x262D32, Constants::STAGE_WIDTH, 0.5, LINE_COLOR);
     m_lineBottom->setObjectName(QStringLiteral("lineBottom"));
-    m_lineBottom->setParent(this);
-    m_lineBottom->setParentItem(this);
 
     makeList();
 

@@ -83,7 +83,7 @@ void AboutCompanyScreen::setupScreen()
     const quint32 colour = colourOf(d);
     setStatusStrip(colour);
     setHeader(BroltExternalHeader::create(
-        0, units(608), colour, false, {}, AppButtonFactory::getInstance().generateMainMenuButton(),
+        this, 0, units(608), colour, false, {}, AppButtonFactory::getInstance().generateMainMenuButton(),
         logoGroup(d.value(QStringLiteral("company_logo")), units(1000), units(400), 0, true), nullptr, units(500), 0,
         units(47)));
     showScrollArea(true);

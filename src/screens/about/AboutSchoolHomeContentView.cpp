@@ -65,7 +65,7 @@ void AboutSchoolHomeContentView::buildHeader()
     group->setSize({Constants::STAGE_WIDTH, height});
     group->setImplicitWidth(Constants::STAGE_WIDTH);
     group->setImplicitHeight(height);
-    setHeader(BroltExternalHeader::create(0, units(632), schoolColour(), false, {},
+    setHeader(BroltExternalHeader::create(this, 0, units(632), schoolColour(), false, {},
                                           AppButtonFactory::getInstance().generateMainMenuButton(), group, nullptr,
                                           units(610), 0, units(47)));
 }

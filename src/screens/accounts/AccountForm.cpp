@@ -70,8 +70,8 @@ void AccountForm::initialize()
                                                       QStringLiteral("center"));
     title->setObjectName(QStringLiteral("headerTitle"));
     // The banner slot stays empty: the account pages ask for no banner.
-    m_header = BroltExternalHeader::create(0, units(m_headerDesignHeight), HEADER_COLOUR, false, {}, leftItem, title,
-                                           nullptr, units(175), units(98), units(56));
+    m_header = BroltExternalHeader::create(this, 0, units(m_headerDesignHeight), HEADER_COLOUR, false, {}, leftItem,
+                                           title, nullptr, units(175), units(98), units(56));
     adopt(m_header, this);
     m_header->setY(stripHeight());
     connect(m_header, &QQuickItem::heightChanged, this, &AccountForm::headerChanged);

@@ -59,11 +59,8 @@ void ProfilePhoto::showImageLoading()
 void ProfilePhoto::addCropingPopup()
 {
     closeCropingTool();
-    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW, nullptr);
+    m_cropingTool = ViewFactory::create<CropingTool>(CropingTool::VIEW, PopUpManager::instance().layer());
     m_cropingTool->setObjectName(QStringLiteral("cropingTool"));
-    QQuickItem *layer = PopUpManager::instance().layer();
-    m_cropingTool->setParent(layer);
-    m_cropingTool->setParentItem(layer);
     m_cropingTool->setZ(1e3);
     m_cropingTool->crop([self = QPointer<ProfilePhoto>(this)](const QImage &texture, const QImage &bitmap) {
         if (self)

@@ -199,9 +199,8 @@ void MenuDrawerView::initialize()
 
     // A drawer made without its view gets the row column's view here.
     if (!qmlContext(this) && ViewFactory::engine()) {
-        auto *column = ViewFactory::create<QQuickItem>(ROW_COLUMN_VIEW, nullptr);
+        auto *column = ViewFactory::create<QQuickItem>(ROW_COLUMN_VIEW, this);
         column->setProperty("drawer", QVariant::fromValue(this));
-        adopt(column, this);
     }
 }
 

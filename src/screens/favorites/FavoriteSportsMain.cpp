@@ -75,8 +75,8 @@ void FavoriteSportsMain::buildFrame()
     m_save->setMinTouchSize({units(200), units(100)});
     connect(m_save, &AppButton::triggered, this, &FavoriteSportsMain::save);
 
-    m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(150), Constants::CONFIG_BG_COLOR, false, {},
-                                           m_left, nullptr, m_save, units(150), 0, units(56), 0, units(56));
+    m_header = BroltExternalHeader::create(this, Constants::STAGE_WIDTH, units(150), Constants::CONFIG_BG_COLOR, false,
+                                           {}, m_left, nullptr, m_save, units(150), 0, units(56), 0, units(56));
     adopt(this, m_header);
     connect(m_header, &QQuickItem::heightChanged, this, &FavoriteSportsMain::layout);
     // The banner keeps the name the previous page left.

@@ -296,7 +296,7 @@ void OuterFrame::displayVideo(const QString &url, const QString &videoType, cons
 
 void OuterFrame::openVideoViewer(const QString &url, const QString &videoType)
 {
-    if (QQuickItem *viewer = m_viewers->makeVideoView(url, videoType)) {
+    if (QQuickItem *viewer = m_viewers->makeVideoView(this, url, videoType)) {
         addViewer(viewer);
         m_videoView = viewer;
     }
@@ -376,7 +376,7 @@ void OuterFrame::displayMediaPopupFromList(const QVariantList &photos, int showI
 
 void OuterFrame::openPhotos(const QVariantList &photos, const QVariant &showFirstItemId)
 {
-    if (QQuickItem *viewer = m_viewers->makePhotoView(photos, showFirstItemId)) {
+    if (QQuickItem *viewer = m_viewers->makePhotoView(this, photos, showFirstItemId)) {
         viewer->setObjectName(QStringLiteral("photoViewer"));
         addViewer(viewer);
     }

@@ -64,7 +64,7 @@ void PreGame::build()
     addGap(20);
     const QVariantMap record = DescriptionField::recordFrom(game);
     if (!record.isEmpty()) {
-        m_description = DescriptionField::create(record);
+        m_description = DescriptionField::create(scrollContainer(), record);
         m_description->setObjectName(QStringLiteral("descriptionField"));
         if (Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR)
             m_description->setBackgroundColor(QColor::fromRgb(*Constants::CONFIG_INNER_SCHEDULE_BOX_BG_COLOR));

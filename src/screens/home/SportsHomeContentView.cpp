@@ -584,7 +584,7 @@ void SportsHomeContentView::addPhotos(const QVariantList &photos)
                                  {QStringLiteral("id"), photo.value(QStringLiteral("photo_id"))}});
     }
     const double side = units(THUMBNAIL_SIZE);
-    m_photos = GalleryGadget::create(Constants::STAGE_WIDTH, side, side, side, true, items);
+    m_photos = GalleryGadget::create(m_column, Constants::STAGE_WIDTH, side, side, side, true, items);
     m_photos->setMediaData(photos);
     m_photos->setDataType(QStringLiteral("photo"));
     m_photos->setSize({Constants::STAGE_WIDTH, m_photos->stripHeight()});

@@ -55,7 +55,7 @@ void LiveStreamHomeContentView::setScreen()
         Constants::APP_DATA.value(QStringLiteral("school_logo")), units(400), units(1),
         Toolbelt::textForm(Constants::APP_DATA.value(QStringLiteral("school_name"))));
     logo->setObjectName(QStringLiteral("schoolLogoPanel"));
-    setHeader(BroltExternalHeader::create(Constants::STAGE_WIDTH, units(632), colour, false, {},
+    setHeader(BroltExternalHeader::create(this, Constants::STAGE_WIDTH, units(632), colour, false, {},
                                           AppButtonFactory::getInstance().generateMainMenuButton(), logo, nullptr,
                                           units(632), 0, units(56)));
 

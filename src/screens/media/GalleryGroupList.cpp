@@ -71,10 +71,11 @@ GalleryGroupList::GalleryGroupList(QQuickItem *parent)
     , m_model(new GalleryEntries(this))
 {}
 
-GalleryGroupList *GalleryGroupList::create(const QList<GalleryAlbum> &albums, const QString &headingButton)
+GalleryGroupList *GalleryGroupList::create(QQuickItem *parent, const QList<GalleryAlbum> &albums,
+                                           const QString &headingButton)
 {
     auto *list =
-        ViewFactory::create<GalleryGroupList>(QStringLiteral("screens/media/GalleryGroupListView.qml"), nullptr);
+        ViewFactory::create<GalleryGroupList>(QStringLiteral("screens/media/GalleryGroupListView.qml"), parent);
     list->setAlbums(albums, headingButton);
     return list;
 }

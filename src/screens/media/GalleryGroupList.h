@@ -71,8 +71,9 @@ public:
     static constexpr double GAP = 8;
 
     explicit GalleryGroupList(QQuickItem *parent = nullptr);
-    // With its view when an engine is set.
-    static GalleryGroupList *create(const QList<GalleryAlbum> &albums, const QString &headingButton = {});
+    // With its view when an engine is set; `parent` owns it as object and as item.
+    static GalleryGroupList *create(QQuickItem *parent, const QList<GalleryAlbum> &albums,
+                                    const QString &headingButton = {});
 
     void setAlbums(const QList<GalleryAlbum> &albums, const QString &headingButton);
     GalleryEntries *model() const { return m_model; }

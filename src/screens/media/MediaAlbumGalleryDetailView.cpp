@@ -105,10 +105,8 @@ void MediaAlbumGalleryDetailView::draw(const QVariantMap &root)
     const QVariant photos = root.value(QStringLiteral("photos"));
     if (photos.typeId() == QMetaType::QVariantList) {
         // One album without heading; its rows carry no date.
-        m_grid = GalleryGroupList::create({GalleryAlbum{photos.toList(), {}, {}}});
+        m_grid = GalleryGroupList::create(this, {GalleryAlbum{photos.toList(), {}, {}}});
         m_grid->setObjectName(QStringLiteral("grid"));
-        m_grid->setParent(this);
-        m_grid->setParentItem(this);
         connect(m_grid, &GalleryGroupList::scrolled, this, &MediaAlbumGalleryDetailView::onListScroll);
     }
     layout();

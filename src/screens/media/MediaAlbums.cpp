@@ -35,8 +35,8 @@ void MediaAlbums::build()
 
         const QVariantList photos = album.value(QStringLiteral("photos")).toList();
         GalleryGadget *strip =
-            GalleryGadget::create(Constants::STAGE_WIDTH, units(CELL + GalleryGadget::STRIP_EXTRA_HEIGHT), units(CELL),
-                                  units(CELL), true, GalleryRows::thumbnails(photos), units(STRIP_LEFT));
+            GalleryGadget::create(scroller(), Constants::STAGE_WIDTH, units(CELL + GalleryGadget::STRIP_EXTRA_HEIGHT),
+                                  units(CELL), units(CELL), true, GalleryRows::thumbnails(photos), units(STRIP_LEFT));
         strip->setObjectName(QStringLiteral("strip"));
         strip->setMediaData(photos);
         strip->setDataType(QStringLiteral("photo"));

@@ -25,10 +25,8 @@ QList<GalleryAlbum> MediaPhotos::albumsOf(const QVariant &albums)
 void MediaPhotos::build()
 {
     MediaAlbums::trackAlbumsPath();
-    m_list = GalleryGroupList::create(albumsOf(list()), Commands::ALBUM_PHOTOS);
+    m_list = GalleryGroupList::create(this, albumsOf(list()), Commands::ALBUM_PHOTOS);
     m_list->setObjectName(QStringLiteral("galleryList"));
-    m_list->setParent(this);
-    m_list->setParentItem(this);
     m_list->setSize({Constants::STAGE_WIDTH, height()});
     connect(m_list, &GalleryGroupList::scrolled, this, &PlayerMediaView::onScroll);
     connect(this, &QQuickItem::heightChanged, m_list, [this] { m_list->setHeight(height()); });

@@ -36,10 +36,8 @@ void NewsHomeContentView::setupPage()
 {
     addLevelSelector();
     m_cards = MediaCardList::create([this](const QVariantMap &article, int) { return makeCard(article); },
-                                    units(CARD_HEIGHT), units(CARD_GAP));
+                                    units(CARD_HEIGHT), units(CARD_GAP), this);
     m_cards->setObjectName(QStringLiteral("cards"));
-    m_cards->setParent(this);
-    m_cards->setParentItem(this);
     connect(m_cards, &MediaCardList::scrolled, this, &NewsHomeContentView::onListScroll);
     connect(this, &ContentScreen::scrollRequested, m_cards, &MediaCardList::scrollTo);
     if (PullToRefreshLayout *loader = pullToRefreshLoader())

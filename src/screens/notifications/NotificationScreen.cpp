@@ -109,8 +109,8 @@ void NotificationScreen::build()
         title->setImplicitWidth(units(700));
         title->setImplicitHeight(units(80));
         m_header =
-            BroltExternalHeader::create(Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title, nullptr,
-                                        units(150), units(notched() ? 150 : 98), units(56), 0, units(56));
+            BroltExternalHeader::create(m_column, Constants::STAGE_WIDTH, units(150), 0x151A1E, false, {}, back, title,
+                                        nullptr, units(150), units(notched() ? 150 : 98), units(56), 0, units(56));
         m_header->setItemGroupLayoutData({{QStringLiteral("top"), units(notched() ? 150 : 98)},
                                           {QStringLiteral("bottom"), units(notched() ? 32 : 0)}});
         adopt(m_column, m_header);
@@ -158,13 +158,12 @@ void NotificationScreen::addRow(const NotificationOptionVOPtr &option, bool last
 
     // The handler gets the whole uid: uids need not be plain numbers.
     const QString uid = option->uid();
-    CustomToggleSwitch *toggle =
-        CustomToggleSwitch::create(QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); });
+    CustomToggleSwitch *toggle = CustomToggleSwitch::create(
+        QStringLiteral("id_") + uid, [this, uid](int, int on) { switchFlipped(uid, on); }, line);
     toggle->setObjectName(QStringLiteral("optionSwitch"));
     toggle->setBtnState(option->flag() == 1);
     if (notched())
         toggle->setScale(0.8);
-    adopt(line, toggle);
     const double toggleHeight = (toggle->height() > 0 ? toggle->height() : toggle->implicitHeight()) * toggle->scale();
     // The line is as tall as the taller of the title box and the switch.
     const double rowHeight = qMax(units(5) + units(80), toggleHeight);

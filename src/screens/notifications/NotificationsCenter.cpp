@@ -76,12 +76,10 @@ QVariantList NotificationsCenter::rowsFrom(const QList<Group> &groups)
 void NotificationsCenter::setupPage()
 {
     const CommonFunctions common;
-    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+    auto *background = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), this);
     background->setTextureName(QStringLiteral("notificationCenterBg"));
     background->setStretch(true);
     background->setSize({Constants::STAGE_WIDTH, Constants::STAGE_HEIGHT});
-    background->setParent(this);
-    background->setParentItem(this);
     background->setZ(-1);
     m_background = background;
 
@@ -107,10 +105,9 @@ void NotificationsCenter::setupPage()
     titleBlock->setImplicitWidth(Constants::STAGE_WIDTH);
     titleBlock->setImplicitHeight(5 + titleHeight);
 
-    m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(311), BroltExternalHeader::NO_COLOUR, false,
-                                           {}, AppButtonFactory::getInstance().generateMainMenuButton(), titleBlock,
-                                           nullptr, units(311), 0, units(47), 0, units(56));
-    m_header->setParent(this);
+    m_header = BroltExternalHeader::create(this, Constants::STAGE_WIDTH, units(311), BroltExternalHeader::NO_COLOUR,
+                                           false, {}, AppButtonFactory::getInstance().generateMainMenuButton(),
+                                           titleBlock, nullptr, units(311), 0, units(47), 0, units(56));
     m_header->setParentItem(this);
     connect(m_header, &QQuickItem::heightChanged, this, &NotificationsCenter::layout);
     showBanner(m_header);

@@ -18,10 +18,8 @@ QueryBuilder AthletePage::requestParams() const
 
 ProfileScroller *AthletePage::makeScroller(const std::function<void()> &relayout)
 {
-    m_scroller = ProfileScroller::create();
+    m_scroller = ProfileScroller::create(this);
     m_scroller->setObjectName(QStringLiteral("scroller"));
-    m_scroller->setParent(this);
-    m_scroller->setParentItem(this);
     connect(m_scroller, &ProfileScroller::scrolled, this, &ContentScreen::onListScroll);
     if (PullToRefreshLayout *loader = pullToRefreshLoader())
         connect(loader, &PullToRefreshLayout::stateChanged, this, relayout);

@@ -17,10 +17,8 @@ PlayerMediaView::PlayerMediaView(const QString &pageId, const QVariant &list, QO
     Constants::currentScreenName = pageId;
     Constants::currentScreenNameTextureNameArr = {};
     if (withScroller) {
-        m_scroller = ProfileScroller::create();
+        m_scroller = ProfileScroller::create(this);
         m_scroller->setObjectName(QStringLiteral("scroller"));
-        m_scroller->setParent(this);
-        m_scroller->setParentItem(this);
         connect(m_scroller, &ProfileScroller::scrolled, this, &PlayerMediaView::onScroll);
     }
     connect(this, &QQuickItem::widthChanged, this, &PlayerMediaView::fit);
@@ -50,10 +48,8 @@ MediaCardList *PlayerMediaView::addCardList(const QVariantList &records,
                                             std::function<MediaComponentGadget *(const QVariantMap &, int)> factory,
                                             double cardHeight, double gap)
 {
-    m_cards = MediaCardList::create(std::move(factory), cardHeight, gap);
+    m_cards = MediaCardList::create(std::move(factory), cardHeight, gap, this);
     m_cards->setObjectName(QStringLiteral("cards"));
-    m_cards->setParent(this);
-    m_cards->setParentItem(this);
     m_cards->setRecords(records);
     connect(m_cards, &MediaCardList::scrolled, this, &PlayerMediaView::onScroll);
     fit();

@@ -22,8 +22,8 @@ void PlayerPhotos::build()
     if (!StudentData::present(list()))
         return;
     const QVariantList photos = list().toList();
-    m_grid = GalleryGadget::create(Constants::STAGE_WIDTH, gridHeight(int(photos.size())), units(TILE), units(TILE),
-                                   false, GalleryRows::thumbnails(photos));
+    m_grid = GalleryGadget::create(scroller(), Constants::STAGE_WIDTH, gridHeight(int(photos.size())), units(TILE),
+                                   units(TILE), false, GalleryRows::thumbnails(photos));
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setMediaData(photos);
     m_grid->setDataType(QStringLiteral("photo"));

@@ -131,7 +131,7 @@ QQuickItem *ProRoster::makeCover(const QVariantMap &record)
 {
     const CommonFunctions cf;
     const QVariant coverPhoto = record.value(QStringLiteral("pro_cover_photo"));
-    m_cover = BroltCropAndBlurHeader::create(cf.dataValidator(coverPhoto));
+    m_cover = BroltCropAndBlurHeader::create(scroller(), cf.dataValidator(coverPhoto));
     m_cover->setObjectName(QStringLiteral("cover"));
     m_cover->setSize({Constants::STAGE_WIDTH, units(BroltCropAndBlurHeader::HEIGHT)});
     m_cover->setMediaData(StudentData::onePhoto(coverPhoto));
@@ -233,7 +233,8 @@ QQuickItem *ProRoster::makeMediaBlock(const QVariantMap &proSport)
             items.append(QVariantMap{{QStringLiteral("src"), p.value(QStringLiteral("photo_thumb"))},
                                      {QStringLiteral("id"), p.value(QStringLiteral("photo_id"))}});
         }
-        m_strip = GalleryGadget::create(Constants::STAGE_WIDTH, 0, units(STRIP_ITEM), units(STRIP_ITEM), true, items);
+        m_strip =
+            GalleryGadget::create(block, Constants::STAGE_WIDTH, 0, units(STRIP_ITEM), units(STRIP_ITEM), true, items);
         m_strip->setObjectName(QStringLiteral("photoStrip"));
         m_strip->setMediaData(photos.toList());
         m_strip->setDataType(QStringLiteral("photo"));

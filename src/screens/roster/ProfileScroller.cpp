@@ -12,9 +12,9 @@ ProfileScroller::ProfileScroller(QQuickItem *parent)
     connect(this, &QQuickItem::widthChanged, this, &ProfileScroller::layout);
 }
 
-ProfileScroller *ProfileScroller::create()
+ProfileScroller *ProfileScroller::create(QQuickItem *parent)
 {
-    return ViewFactory::create<ProfileScroller>(QStringLiteral("screens/roster/ProfileScrollerView.qml"), nullptr);
+    return ViewFactory::create<ProfileScroller>(QStringLiteral("screens/roster/ProfileScrollerView.qml"), parent);
 }
 
 void ProfileScroller::setScrollHost(QQuickItem *host)

@@ -29,8 +29,8 @@ class ProfileScroller : public QQuickItem
 
 public:
     explicit ProfileScroller(QQuickItem *parent = nullptr);
-    // With its view when an engine is set.
-    static ProfileScroller *create();
+    // With its view when an engine is set; `parent` owns it as object and as item.
+    static ProfileScroller *create(QQuickItem *parent);
 
     QQuickItem *column() const { return m_column; }
     QQuickItem *scrollHost() const { return m_host; }

@@ -133,9 +133,8 @@ void ScheduleHomeContentView::setupPage()
     m_filterBar->setObjectName(QStringLiteral("filterBar"));
     adopt(m_filterBar, this);
     connect(m_filterBar, &ScheduleFilterSelectionBar::change, this, &ScheduleHomeContentView::onFilterChanged);
-    m_divider = BroltListBgWithLineSupported::create(0, 0, 0x262D32, Constants::STAGE_WIDTH, 0.5, DIVIDER_COLOUR);
+    m_divider = BroltListBgWithLineSupported::create(this, 0, 0, 0x262D32, Constants::STAGE_WIDTH, 0.5, DIVIDER_COLOUR);
     m_divider->setObjectName(QStringLiteral("divider"));
-    adopt(m_divider, this);
     layout();
 }
 

@@ -70,12 +70,16 @@ DescriptionField::DescriptionField(const QVariantMap &record, QQuickItem *parent
     });
 }
 
-DescriptionField *DescriptionField::create(const QVariantMap &record)
+DescriptionField *DescriptionField::create(QObject *owner, const QVariantMap &record)
 {
-    if (!ViewFactory::engine())
-        return new DescriptionField(record);
+    if (!ViewFactory::engine()) {
+        auto *bare = new DescriptionField(record);
+        bare->setParent(owner);
+        return bare;
+    }
     auto *field = ViewFactory::create<DescriptionField>(
         QStringLiteral("screens/scheduledetail/DescriptionFieldView.qml"), nullptr);
+    field->setParent(owner);
     // The view made it bare: hand it the record now.
     field->m_descriptionText = present(record, QStringLiteral("description"));
     field->m_dissmisalTime = present(record, QStringLiteral("dissmisalTime"));

@@ -62,8 +62,9 @@ public:
     static constexpr double FONT_SIZE = 50;
 
     explicit DescriptionField(const QVariantMap &record = {}, QQuickItem *parent = nullptr);
-    // With its view when an engine is set.
-    static DescriptionField *create(const QVariantMap &record);
+    // With its view when an engine is set. `owner` owns it as an object only:
+    // it builds when first shown, so the caller puts it on the scene once set.
+    static DescriptionField *create(QObject *owner, const QVariantMap &record);
 
     // The block's record from a schedule item: description, dissmisalTime and
     // departureTime, each only when the item's value has content; empty when

@@ -53,7 +53,7 @@ void PracticeEvent::build()
     addItem(makeTextArea());
     const QVariantMap record = DescriptionField::recordFrom(data);
     if (!record.isEmpty()) {
-        m_description = DescriptionField::create(record);
+        m_description = DescriptionField::create(scrollContainer(), record);
         m_description->setObjectName(QStringLiteral("descriptionField"));
         m_description->setBackgroundColor(QColor::fromRgb(Constants::CONFIG_SCHEDULE_EVENT_PRACTICE_BOTTOM_COLOR));
         m_description->setWidth(Constants::STAGE_WIDTH);

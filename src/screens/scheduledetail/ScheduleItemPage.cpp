@@ -88,14 +88,12 @@ void ScheduleItemPage::initialize()
     if (m_built || isDisposed())
         return;
     m_built = true;
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
+    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), this);
     m_loader->setObjectName(QStringLiteral("pullToRefreshLoader"));
-    adopt(m_loader.data(), this);
     m_loader->setZ(1);
     connect(m_loader, &PullToRefreshLayout::stateChanged, this, &ScheduleItemPage::layout);
-    m_scroller = ProfileScroller::create();
+    m_scroller = ProfileScroller::create(this);
     m_scroller->setObjectName(QStringLiteral("scrollContainer"));
-    adopt(m_scroller.data(), this);
     connect(m_scroller, &ProfileScroller::scrolled, this, &ScheduleItemPage::onListScroll);
     if (auto *header = qobject_cast<BannerHeader *>(Constants::INTERNAL_HEADER.data()))
         header->showBanner(Constants::SELECTED_SPORT + QLatin1Char('/') + m_pageId);
@@ -279,7 +277,7 @@ void ScheduleItemPage::addAlbum(const QVariantMap &album)
     BroltBackground *back = BroltBackground::plain(Constants::STAGE_WIDTH, units(STRIP_BACKGROUND_HEIGHT),
                                                    QColor::fromRgb(Constants::CONFIG_GALLERY_BG));
     back->setObjectName(QStringLiteral("albumStrip"));
-    GalleryGadget *strip = GalleryGadget::create(Constants::STAGE_WIDTH, units(STRIP_HEIGHT), units(STRIP_HEIGHT),
+    GalleryGadget *strip = GalleryGadget::create(back, Constants::STAGE_WIDTH, units(STRIP_HEIGHT), units(STRIP_HEIGHT),
                                                  units(STRIP_HEIGHT), true, items);
     strip->setObjectName(QStringLiteral("photoStrip"));
     strip->setMediaData(photos);

@@ -33,9 +33,9 @@ void SchoolListContentView::initialize()
         adopt(m_strip, this);
     auto *head = new SchoolListHead(Constants::STAGE_WIDTH);
     // The colour goes with a full top byte, which the rectangle ignores.
-    m_header = BroltExternalHeader::create(Constants::STAGE_WIDTH, units(411), double(0xFF000000u | HEADER_COLOUR),
-                                           false, {}, AppButtonFactory::getInstance().generateMainMenuButton(), head,
-                                           nullptr, units(411), 0, units(47));
+    m_header = BroltExternalHeader::create(
+        this, Constants::STAGE_WIDTH, units(411), double(0xFF000000u | HEADER_COLOUR), false, {},
+        AppButtonFactory::getInstance().generateMainMenuButton(), head, nullptr, units(411), 0, units(47));
     m_header->setObjectName(QStringLiteral("header"));
     adopt(m_header, this);
     m_header->showBanner(PAGE_ID);

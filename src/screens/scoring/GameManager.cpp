@@ -407,9 +407,10 @@ void GameManager::restoreFromCaches()
 
 RoundGroup *GameManager::newGroup(QQuickItem *bar)
 {
-    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"), nullptr);
+    auto *g = ViewFactory::create<RoundGroup>(QStringLiteral("screens/scoring/RoundGroupView.qml"),
+                                              m_groupHolder ? m_groupHolder.data() : this);
+    // The sheet owns its groups, whichever holder shows them.
     g->setParent(this);
-    g->setParentItem(m_groupHolder ? m_groupHolder.data() : this);
     g->setBar(bar);
     connect(g, &RoundGroup::buttonTapped, this, &GameManager::onGroupButton);
     connect(g, &RoundGroup::highlightChanged, this, &GameManager::writeHighlightText);

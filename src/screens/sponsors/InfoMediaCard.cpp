@@ -26,18 +26,14 @@ InfoMediaCard::InfoMediaCard(Kind kind, const QString &picture, double width, do
             [this] { m_picture->loadSource(QStringLiteral("defaultVideoCover")); });
     connect(m_picture, &ImageLoader::triggered, this, &InfoMediaCard::open);
 
-    auto *shade = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+    auto *shade = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), this);
     shade->setTextureName(QStringLiteral("mediaComponentBottomShade"));
     shade->setStretch(true);
-    shade->setParent(this);
-    shade->setParentItem(this);
     shade->setSize({width, units(241)});
     shade->setPosition({0, height - units(241)});
     if (kind == Kind::Video) {
-        auto *play = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+        auto *play = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), this);
         play->setTextureName(QStringLiteral("playBtn"));
-        play->setParent(this);
-        play->setParentItem(this);
         play->setWidthKeepingAspect(units(180));
         play->setPosition({(width - play->width()) / 2, (height - play->height()) / 2});
     }

@@ -56,7 +56,7 @@ void SponsorDetailScreen::build()
     setStatusStrip(colour);
     AppButton *back = AppButtonFactory::getInstance().generateMainMenuBackButton({}, Commands::BACK_EXTERNAL, true);
     setHeader(BroltExternalHeader::create(
-        0, units(758), colour, false, {}, back,
+        this, 0, units(758), colour, false, {}, back,
         logoGroup(d.value(QStringLiteral("sponsor_logo")), units(600), units(454), units(110), true), nullptr,
         units(615), 0, units(47)));
 

@@ -32,9 +32,7 @@ void SponsorHomeContentView::setupPage()
         m_strip->setParent(this);
         m_strip->setParentItem(this);
     }
-    m_header = BroltInternalHeader::create();
-    m_header->setParent(this);
-    m_header->setParentItem(this);
+    m_header = BroltInternalHeader::create(this);
     m_header->UpdateLeftItem(AppButtonFactory::getInstance().generateMainMenuButton());
     const QString title =
         Constants::SPONSOR_BUTTON_NAME.isEmpty() ? QStringLiteral("Sponsors") : Constants::SPONSOR_BUTTON_NAME;

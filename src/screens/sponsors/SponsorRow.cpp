@@ -21,9 +21,7 @@ SponsorRow::SponsorRow(QQuickItem *parent)
     setImplicitSize(width, rowHeight());
     // A configuration without the colour gives black rows: it has no default.
     BroltListBgWithLineSupported *background = BroltListBgWithLineSupported::create(
-        width, units(314), Constants::CONFIG_SPONSOR_LIST_BG_COLOR.value_or(0), width, 1, 0x5E5E5E);
-    background->setParent(this);
-    background->setParentItem(this);
+        this, width, units(314), Constants::CONFIG_SPONSOR_LIST_BG_COLOR.value_or(0), width, 1, 0x5E5E5E);
     background->setZ(-1);
 
     m_logo = new ImageLoader(&AssetManager::instance(), this);

@@ -112,9 +112,7 @@ void AppEntryInternal::initialize()
     group->setClip(true);
     m_vlGroup = group;
 
-    BroltInternalHeader *header = BroltInternalHeader::create();
-    header->setParent(group);
-    header->setParentItem(group);
+    BroltInternalHeader *header = BroltInternalHeader::create(group);
     m_header = header;
     Constants::INTERNAL_HEADER = header;
     connect(header, &QQuickItem::heightChanged, this, &AppEntryInternal::layoutChildren);

@@ -91,8 +91,8 @@ void ExtendedStaffDetailRenderer::build()
 
     m_loaderRow = new QQuickItem(m_content);
     m_loaderRow->setObjectName(QStringLiteral("loaderRow"));
-    m_loader = ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), nullptr);
-    adopt(m_loader, m_loaderRow);
+    m_loader =
+        ViewFactory::create<PullToRefreshLayout>(QStringLiteral("gadgets/PullToRefreshLayoutView.qml"), m_loaderRow);
     connect(m_loader, &QQuickItem::visibleChanged, this, &ExtendedStaffDetailRenderer::layout);
     connect(m_loader, &QQuickItem::implicitHeightChanged, this, &ExtendedStaffDetailRenderer::layout);
 

@@ -37,8 +37,7 @@ void StaffHome::initialize()
         m_strip->setObjectName(QStringLiteral("statusStrip"));
         adopt(m_strip, this);
     }
-    m_header = BroltInternalHeader::create();
-    adopt(m_header, this);
+    m_header = BroltInternalHeader::create(this);
     Constants::INTERNAL_HEADER = m_header;
     showMenuButton();
     AppLabel *title = CommonFunctions().GenerateLabel(QStringLiteral("Staff"), QStringLiteral("OpenSans"), units(78),

@@ -13,9 +13,7 @@ BroltWebView::BroltWebView(double totalWidth, double totalHeight, double positio
                            QQuickItem *parent)
     : QQuickItem(parent)
 {
-    m_webView = WebSurface::create();
-    m_webView->setParent(this);
-    m_webView->setParentItem(this);
+    m_webView = WebSurface::create(this);
     m_webView->setSize({totalWidth, totalHeight});
     m_webView->setY(positionY);
     setSize({totalWidth, positionY + totalHeight});

@@ -8,12 +8,12 @@
 class MediaViewers : public MediaViewerFactory
 {
 public:
-    QQuickItem *makePhotoView(const QVariantList &photos, const QVariant &showFirstItemId) override
+    QQuickItem *makePhotoView(QObject *owner, const QVariantList &photos, const QVariant &showFirstItemId) override
     {
-        return PhotoView::create(photos, showFirstItemId);
+        return PhotoView::create(owner, photos, showFirstItemId);
     }
-    QQuickItem *makeVideoView(const QString &url, const QString &videoType) override
+    QQuickItem *makeVideoView(QObject *owner, const QString &url, const QString &videoType) override
     {
-        return VideoView::create(url, videoType);
+        return VideoView::create(owner, url, videoType);
     }
 };

@@ -88,9 +88,11 @@ PhotoView::~PhotoView()
     dispose();
 }
 
-PhotoView *PhotoView::create(const QVariantList &photos, const QVariant &showFirstItemId)
+PhotoView *PhotoView::create(QObject *owner, const QVariantList &photos, const QVariant &showFirstItemId)
 {
+    // Off the scene until it is open and sized.
     PhotoView *view = ViewFactory::create<PhotoView>(QStringLiteral("views/media/PhotoViewView.qml"), nullptr);
+    view->setParent(owner);
     view->open(photos, showFirstItemId);
     return view;
 }
@@ -181,11 +183,9 @@ QQuickItem *PhotoView::makeLoadingSprite()
     auto *sprite = new QQuickItem;
     sprite->setObjectName(QStringLiteral("loading"));
     sprite->setSize(size());
-    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), nullptr);
+    auto *quad = ViewFactory::create<AssetImage>(QStringLiteral("common/AssetImageView.qml"), sprite);
     quad->setTextureName(QStringLiteral("loadingQuad"));
     quad->setSize({quad->implicitWidth(), quad->implicitHeight()});
-    quad->setParent(sprite);
-    quad->setParentItem(sprite);
     quad->setPosition({(width() - quad->width()) / 2, (height() - quad->height()) / 2});
     auto *spinner = ViewFactory::create<LoadingAnimation>(QStringLiteral("common/LoadingAnimationView.qml"), sprite);
     spinner->setFrames(LoadingScreen::frameNames());

@@ -47,8 +47,9 @@ public:
     explicit PhotoView(QQuickItem *parent = nullptr);
     ~PhotoView() override;
 
-    // Builds the viewer from its view when a QML engine is there, and opens the photos.
-    static PhotoView *create(const QVariantList &photos, const QVariant &showFirstItemId = 0);
+    // Builds the viewer from its view when a QML engine is there, and opens the
+    // photos. `owner` owns it as an object; the caller puts it on the scene.
+    static PhotoView *create(QObject *owner, const QVariantList &photos, const QVariant &showFirstItemId = 0);
     void open(const QVariantList &photos, const QVariant &showFirstItemId = 0);
 
     // Tests and mobile builds put their own here (not owned); null: the desktop's.

@@ -38,9 +38,11 @@ VideoView::~VideoView()
     FrameClock::instance().cancel(m_fade);
 }
 
-VideoView *VideoView::create(const QString &url, const QString &videoType)
+VideoView *VideoView::create(QObject *owner, const QString &url, const QString &videoType)
 {
+    // Off the scene until it is open and sized.
     VideoView *view = ViewFactory::create<VideoView>(QStringLiteral("views/media/VideoViewView.qml"), nullptr);
+    view->setParent(owner);
     view->open(url, videoType);
     return view;
 }
@@ -87,9 +89,7 @@ void VideoView::open(const QString &url, const QString &videoType)
     });
     const double stageW = Constants::STAGE_WIDTH;
     const QRectF band = bandRect();
-    m_webView = WebSurface::create();
-    m_webView->setParent(this);
-    m_webView->setParentItem(this);
+    m_webView = WebSurface::create(this);
     m_webView->setSize({stageW, band.height()});
     m_webView->setTransformOrigin(QQuickItem::TopLeft);
     m_webView->setScale(PLAYER_SCALE);

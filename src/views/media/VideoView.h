@@ -23,8 +23,9 @@ public:
     explicit VideoView(QQuickItem *parent = nullptr);
     ~VideoView() override;
 
-    // Builds the popup from its view when a QML engine is there, and starts the player.
-    static VideoView *create(const QString &url, const QString &videoType);
+    // Builds the popup from its view when a QML engine is there, and starts the
+    // player. `owner` owns it as an object; the caller puts it on the scene.
+    static VideoView *create(QObject *owner, const QString &url, const QString &videoType);
 
     // The player pages' host (scheme and host): Constants::PLAYER_HOST, from the configuration.
     static QString playerHost();
