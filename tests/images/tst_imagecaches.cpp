@@ -208,8 +208,15 @@ private slots:
         if (format.isEmpty()) {
             QFile text(path);
             QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
-        } else if (!picture.save(path, format.constData())) {
-            QSKIP("no writer for this format here");
+        } else if (format == "GIF") {
+            // Qt reads GIF but writes none: a 6x4 picture as its bytes.
+            static const char gif[] = "\x47\x49\x46\x38\x39\x61\x06\x00\x04\x00\xf0\x00\x00\x00\x00\xff\x00\x00\x00"
+                                      "\x21\xf9\x04\x00\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x06\x00\x04\x00\x00\x02"
+                                      "\x04\x84\x8f\xa9\x57\x00\x3b";
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(gif, sizeof gif - 1) == qint64(sizeof gif - 1));
+        } else {
+            QVERIFY(picture.save(path, format.constData()));
         }
         QImageReader reader(path);
         QCOMPARE(ImageCacheFiles::readAsContentSays(reader, path), named);
